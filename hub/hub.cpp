@@ -1,0 +1,1 @@
+// Entries are added with the native bridge.
