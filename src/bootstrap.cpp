@@ -1,8 +1,139 @@
 #include "bootstrap.h"
 
-#include <QApplication>
+#include "app/kmv_application.h"
+#include "app/view/app.h"
+#include "configs/config_production.h"
+#include "configs/environment_config.h"
+#include "data/local/local_database.h"
+#include "features/oven_communication/native/native_bridge.h"
+#include "shared/assets/asset_bundle.h"
+#include "shared/manuals/manual_map.h"
+#include "shared/platform/package_info.h"
+#include "shared/platform/platform_plugins.h"
+#include "shared/service_registry.h"
+
+#include <QStandardPaths>
+
+#include <cstdio>
+
+Bootstrap::Bootstrap(KmvApplication& application)
+    : m_application(application) {}
+
+QCoro::Task<std::optional<Bootstrap::Failure>> Bootstrap::run() {
+    using Step = std::optional<QString> (Bootstrap::*)();
+    const auto runStep = [this](const QString& name, Step step) -> std::optional<Failure> {
+        if (auto error = (this->*step)())
+            return Failure{name, *error};
+        m_completed.append(name);
+        return std::nullopt;
+    };
+    static const QList<QPair<QString, Step>> beforeHub{
+        {"configuration", &Bootstrap::loadConfiguration},
+        {"app config", &Bootstrap::registerAppConfig},
+        {"error hook", &Bootstrap::installErrorHook},
+        {"window toolkit", &Bootstrap::initializeWindowToolkit},
+        {"manuals", &Bootstrap::initializePdfFiles},
+    };
+    static const QList<QPair<QString, Step>> afterHub{
+        {"local database", &Bootstrap::initializeIsar},
+        {"package information", &Bootstrap::registerPackageInfo},
+        {"application data", &Bootstrap::initializeAppData},
+        {"root", &Bootstrap::showRoot},
+    };
+    for (const auto& [name, step] : beforeHub) {
+        if (auto failure = runStep(name, step))
+            co_return failure;
+    }
+    if (auto error = co_await initializeNativeHubStep())
+        co_return Failure{QStringLiteral("native hub"), *error};
+    m_completed.append(QStringLiteral("native hub"));
+    for (const auto& [name, step] : afterHub) {
+        if (auto failure = runStep(name, step))
+            co_return failure;
+    }
+    co_return std::nullopt;
+}
+
+std::optional<QString> Bootstrap::loadConfiguration() {
+    auto environment = EnvironmentConfig::loadFromFolder(AssetBundle::root());
+    if (!environment.ok())
+        return environment.error;
+    ServiceRegistry::instance().registerSingleton(
+        std::make_shared<EnvironmentConfig>(std::move(*environment.value)));
+    return std::nullopt;
+}
+
+std::optional<QString> Bootstrap::registerAppConfig() {
+    ServiceRegistry::instance().registerSingleton<AppConfig>(std::make_shared<ConfigProduction>());
+    return std::nullopt;
+}
+
+std::optional<QString> Bootstrap::installErrorHook() {
+    m_application.installErrorHook();
+    return std::nullopt;
+}
+
+std::optional<QString> Bootstrap::initializeWindowToolkit() {
+    return std::nullopt;
+}
+
+std::optional<QString> Bootstrap::initializePdfFiles() {
+    auto manuals = std::make_shared<ManualMap>();
+    if (auto error = ManualMap::load(*manuals))
+        return error;
+    ServiceRegistry::instance().registerSingleton(std::move(manuals));
+    return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> Bootstrap::initializeNativeHubStep() {
+    co_return co_await initializeNativeHub();
+}
+
+std::optional<QString> Bootstrap::initializeIsar() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        return QStringLiteral("No documents folder is known for this user");
+    auto database = LocalDatabase::open(documents);
+    if (!database.ok())
+        return database.error;
+    ServiceRegistry::instance().registerSingleton(std::move(*database.value));
+    return std::nullopt;
+}
+
+std::optional<QString> Bootstrap::registerPackageInfo() {
+    ServiceRegistry::instance().registerSingleton(
+        std::make_shared<PackageInfo>(PackageInfo::fromApplication()));
+    return std::nullopt;
+}
+
+std::optional<QString> Bootstrap::initializeAppData() {
+    auto database = ServiceRegistry::instance().get<LocalDatabase>();
+    auto existing = database->firstAppData();
+    if (!existing.ok())
+        return existing.error;
+    if (existing.value)
+        return std::nullopt;
+    auto written = database->putAppData(AppDataIsar{});
+    return written.ok() ? std::nullopt : std::optional<QString>(written.error);
+}
+
+std::optional<QString> Bootstrap::showRoot() {
+    m_root = std::make_unique<App>();
+    m_root->show();
+    return std::nullopt;
+}
 
 int runApplication(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    PlatformPlugins::registerAll();
+    KmvApplication application(argc, argv);
+    Bootstrap bootstrap(application);
+    if (const auto failure = QCoro::waitFor(bootstrap.run())) {
+        std::fprintf(stderr, "Start-up failed at step \"%s\": %s\n", qPrintable(failure->step),
+                     qPrintable(failure->error));
+        return 1;
+    }
+    const int status = application.exec();
+    // The database connection closes while the application object is still alive.
+    ServiceRegistry::instance().clear();
+    return status;
 }

@@ -1,3 +1,51 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+
+class App;
+class KmvApplication;
+
+// The start-up sequence. Steps run strictly one after another; the first failing step
+// ends start-up, and no window is shown.
+class Bootstrap {
+public:
+    struct Failure {
+        QString step;
+        QString error;
+    };
+
+    explicit Bootstrap(KmvApplication& application);
+
+    // Runs every step; on success the root window is shown and kept in root().
+    QCoro::Task<std::optional<Failure>> run();
+
+    App* root() const { return m_root.get(); }
+    // Names of the steps that completed, in order.
+    QStringList completedSteps() const { return m_completed; }
+
+private:
+    std::optional<QString> loadConfiguration();
+    std::optional<QString> registerAppConfig();
+    std::optional<QString> installErrorHook();
+    std::optional<QString> initializeWindowToolkit();
+    std::optional<QString> initializePdfFiles();
+    QCoro::Task<std::optional<QString>> initializeNativeHubStep();
+    std::optional<QString> initializeIsar();
+    std::optional<QString> registerPackageInfo();
+    std::optional<QString> initializeAppData();
+    std::optional<QString> showRoot();
+
+    KmvApplication& m_application;
+    std::unique_ptr<App> m_root;
+    QStringList m_completed;
+};
+
+// The entry point's body: registers the platform plug-ins, runs start-up, then the
+// event loop. A start-up failure is printed on stderr and gives exit code 1.
 int runApplication(int argc, char** argv);

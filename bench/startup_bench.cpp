@@ -1,0 +1,96 @@
+// Time from process start to the first painted frame: the app's splash route beside a bare
+// Qt Widgets window. Each iteration starts both as child processes of this program.
+#include "app/app_router.h"
+#include "app/kmv_application.h"
+#include "app/view/app.h"
+#include "bootstrap.h"
+#include "features/oven_communication/native/native_bridge.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+const char* const childApp = "--child-app";
+const char* const childBare = "--child-bare";
+
+// Quits the application right after the first paint of the watched widget.
+class FirstFrameWatcher : public QObject {
+public:
+    explicit FirstFrameWatcher(QWidget* widget) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+int runAppChild(int argc, char** argv) {
+    KmvApplication application(argc, argv);
+    Bootstrap bootstrap(application);
+    if (QCoro::waitFor(bootstrap.run()))
+        return 1;
+    FirstFrameWatcher watcher(bootstrap.root()->router().view());
+    const int status = application.exec();
+    QCoro::waitFor(finalizeNativeHub());
+    return status;
+}
+
+int runBareChild(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(1280, 800);
+    FirstFrameWatcher watcher(&window);
+    window.show();
+    return application.exec();
+}
+
+double runChild(const char* mode, const QString& home) {
+    QProcess process;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("HOME", home);
+    environment.insert("XDG_DOCUMENTS_DIR", home + "/Documents");
+    process.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QCoreApplication::applicationFilePath(), {mode});
+    process.waitForFinished(60000);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    QTemporaryDir home;
+    double appTotal = 0;
+    double bareTotal = 0;
+    for (auto _ : state) {
+        appTotal += runChild(childApp, home.path());
+        bareTotal += runChild(childBare, home.path());
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["app_ms"] = appTotal / iterations;
+    state.counters["bare_ms"] = bareTotal / iterations;
+    state.counters["ratio"] = appTotal / bareTotal;
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], childApp) == 0)
+        return runAppChild(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], childBare) == 0)
+        return runBareChild(argc, argv);
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,130 @@
+#include "hub_runtime.h"
+
+#include "hub_messages.h"
+#include "oven_connection.h"
+
+#include "native_signal_id.h"
+
+#include <QMutexLocker>
+#include <QThread>
+
+#include <cstdlib>
+
+namespace {
+// Null only for an empty buffer.
+QByteArray adopt(uint8_t* buffer, intptr_t length) {
+    QByteArray copy;
+    if (buffer && length > 0)
+        copy = QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(length));
+    std::free(buffer);
+    return copy;
+}
+} // namespace
+
+HubRuntime& HubRuntime::instance() {
+    // Never destroyed: a worker thread still running at exit must not be torn down from here.
+    static auto* runtime = new HubRuntime;
+    return *runtime;
+}
+
+void HubRuntime::storePostFunction(KmvNativePostFunction postFunction) {
+    m_postFunction = postFunction;
+}
+
+void HubRuntime::preparePort(intptr_t port) {
+    m_port = port;
+}
+
+void HubRuntime::start() {
+    QMutexLocker locker(&m_mutex);
+    if (m_thread)
+        return;
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("hub worker"));
+    m_connection = new OvenConnection(
+        [this](qint64 signalId, const QByteArray& bytes, const QByteArray& attachment) {
+            post(signalId, bytes, attachment);
+        });
+    m_connection->moveToThread(m_thread);
+    // Deferred deletions still run on the worker thread after its loop has ended.
+    QObject::connect(m_thread, &QThread::finished, m_connection, &QObject::deleteLater);
+    m_thread->start();
+}
+
+void HubRuntime::stop() {
+    QMutexLocker locker(&m_mutex);
+    if (!m_thread)
+        return;
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    m_connection = nullptr;
+}
+
+void HubRuntime::receive(intptr_t signalId, uint8_t* bytes, intptr_t byteCount, uint8_t* attachment,
+                         intptr_t attachmentLength) {
+    const QByteArray message = adopt(bytes, byteCount);
+    adopt(attachment, attachmentLength);
+    dispatch(qint64(signalId), message);
+}
+
+void HubRuntime::dispatch(qint64 signalId, const QByteArray& bytes) {
+    switch (signalId) {
+    case NativeSignalId::connectOvenData:
+        if (const auto request = HubMessages::decodeConnectOvenData(bytes)) {
+            queue([request = *request](OvenConnection& connection) {
+                connection.connectTo(request.url, request.connectionId);
+            });
+            return;
+        }
+        break;
+    case NativeSignalId::disconnectOvenData:
+        if (HubMessages::isDisconnectOvenData(bytes)) {
+            queue([](OvenConnection& connection) { connection.disconnectFromOven(); });
+            return;
+        }
+        break;
+    case NativeSignalId::ovenInputData:
+        if (const auto text = HubMessages::decodeOvenInputData(bytes)) {
+            queue([text = *text](OvenConnection& connection) { connection.sendText(text); });
+            return;
+        }
+        break;
+    default:
+        log(QStringLiteral("hub: dropped a message with the unknown signal id %1").arg(signalId));
+        return;
+    }
+    log(QStringLiteral("hub: dropped an unreadable message with the signal id %1").arg(signalId));
+}
+
+void HubRuntime::queue(std::function<void(OvenConnection&)> request) {
+    QMutexLocker locker(&m_mutex);
+    if (!m_connection) {
+        log(QStringLiteral("hub: the logic is not started; a message was dropped"));
+        return;
+    }
+    QMetaObject::invokeMethod(
+        m_connection,
+        [connection = m_connection, request = std::move(request)] { request(*connection); },
+        Qt::QueuedConnection);
+}
+
+void HubRuntime::post(qint64 signalId, const QByteArray& bytes,
+                      const QByteArray& attachment) const {
+    const KmvNativePostFunction postFunction = m_postFunction;
+    if (!postFunction)
+        return;
+    const KmvNativeMessage message{
+        signalId,
+        reinterpret_cast<const uint8_t*>(bytes.constData()),
+        intptr_t(bytes.size()),
+        reinterpret_cast<const uint8_t*>(attachment.constData()),
+        intptr_t(attachment.size()),
+    };
+    postFunction(m_port, &message);
+}
+
+void HubRuntime::log(const QString& line) const {
+    post(NativeSignalId::logLine, {}, line.toUtf8());
+}

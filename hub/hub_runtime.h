@@ -1,0 +1,45 @@
+#pragma once
+
+#include "native_hub_abi.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+class OvenConnection;
+class QThread;
+
+// The state of the stand-in library behind its five entries: the host's post function and
+// port, and the worker thread on which the oven connection lives. Only the worker thread
+// touches the connection; requests are queued into it.
+class HubRuntime {
+public:
+    static HubRuntime& instance();
+
+    void storePostFunction(KmvNativePostFunction postFunction);
+    void preparePort(intptr_t port);
+    void start();
+    void stop();
+    // Takes ownership of both buffers.
+    void receive(intptr_t signalId, uint8_t* bytes, intptr_t byteCount, uint8_t* attachment,
+                 intptr_t attachmentLength);
+
+private:
+    HubRuntime() = default;
+
+    void dispatch(qint64 signalId, const QByteArray& bytes);
+    void queue(std::function<void(OvenConnection&)> request);
+    // Safe from any thread.
+    void post(qint64 signalId, const QByteArray& bytes, const QByteArray& attachment) const;
+    void log(const QString& line) const;
+
+    std::atomic<KmvNativePostFunction> m_postFunction{nullptr};
+    std::atomic<int64_t> m_port{0};
+    // Guards the thread and the connection pointer; never taken on the worker thread.
+    QMutex m_mutex;
+    QThread* m_thread = nullptr;
+    OvenConnection* m_connection = nullptr;
+};

@@ -1,0 +1,253 @@
+#include "oven_connection.h"
+
+#include "hub_messages.h"
+
+#include "native_signal_id.h"
+
+#include <QJsonDocument>
+#include <QUrl>
+#include <QWebSocket>
+
+namespace {
+using namespace std::chrono_literals;
+
+constexpr auto connectTimeout = 10s;
+constexpr auto answerTimeout = 30s;
+constexpr auto disconnectTimeout = 2s;
+// The oven link's code for an answer that never came.
+constexpr qint32 timeoutStatus = 22;
+
+// Tests and trials point the hub at a simulated oven instead of the address it is given.
+QString targetFor(const QString& url) {
+    const QString override = qEnvironmentVariable("KMV_HUB_OVEN_URL");
+    return override.isEmpty() ? url : override;
+}
+
+bool isOvenAddress(const QUrl& url) {
+    return url.isValid() &&
+           (url.scheme() == QLatin1String("ws") || url.scheme() == QLatin1String("wss")) &&
+           !url.host().isEmpty();
+}
+
+void initTimer(QTimer& timer, std::chrono::milliseconds interval) {
+    timer.setSingleShot(true);
+    timer.setInterval(interval);
+}
+} // namespace
+
+OvenConnection::OvenConnection(Poster post, QObject* parent)
+    : QObject(parent)
+    , m_post(std::move(post))
+    , m_connectTimer(this)
+    , m_answerTimer(this)
+    , m_disconnectTimer(this) {
+    initTimer(m_connectTimer, connectTimeout);
+    initTimer(m_answerTimer, answerTimeout);
+    initTimer(m_disconnectTimer, disconnectTimeout);
+    connect(&m_connectTimer, &QTimer::timeout, this, [this] {
+        failConnect(QStringLiteral("The oven at %1 did not answer within %2 seconds")
+                        .arg(m_target)
+                        .arg(connectTimeout.count()));
+    });
+    connect(&m_answerTimer, &QTimer::timeout, this, &OvenConnection::onAnswerTimeout);
+    connect(&m_disconnectTimer, &QTimer::timeout, this, &OvenConnection::finishDisconnect);
+}
+
+void OvenConnection::connectTo(const QString& url, qint32 connectionId) {
+    abandonConnection();
+    m_connectionId = connectionId;
+    m_target = targetFor(url);
+    const QUrl target(m_target);
+    if (!isOvenAddress(target)) {
+        postConnectResult(QStringLiteral("The oven address \"%1\" is not valid").arg(m_target));
+        return;
+    }
+    log(QStringLiteral("hub: connecting to %1").arg(m_target));
+    openSocket(target);
+}
+
+void OvenConnection::sendText(const QString& text) {
+    if (m_phase != Phase::Connected) {
+        log(QStringLiteral("hub: no oven connected; a text was not sent"));
+        postOvenStatus(timeoutStatus);
+        return;
+    }
+    sendFrame({{QStringLiteral("type"), QStringLiteral("data")}, {QStringLiteral("data"), text}});
+    ++m_outstandingAnswers;
+    m_answerTimer.start();
+}
+
+void OvenConnection::disconnectFromOven() {
+    switch (m_phase) {
+    case Phase::Idle:
+        postDisconnected();
+        return;
+    case Phase::Connecting:
+        postConnectResult(QStringLiteral("The connection was cancelled"));
+        closeSocket();
+        postDisconnected();
+        return;
+    case Phase::Connected:
+        // Answers still due belong to the transfer that is ending.
+        m_outstandingAnswers = 0;
+        m_answerTimer.stop();
+        sendFrame({{QStringLiteral("type"), QStringLiteral("disconnect")}});
+        m_phase = Phase::Disconnecting;
+        m_disconnectTimer.start();
+        m_pendingDisconnectReplies = 1;
+        return;
+    case Phase::Disconnecting:
+        ++m_pendingDisconnectReplies;
+        return;
+    }
+}
+
+// A new connect replaces whatever was there; each request still gets its answer.
+void OvenConnection::abandonConnection() {
+    if (m_phase == Phase::Connecting)
+        postConnectResult(QStringLiteral("A newer connection request replaced this one"));
+    if (m_phase == Phase::Disconnecting) {
+        finishDisconnect();
+        return;
+    }
+    closeSocket();
+}
+
+void OvenConnection::openSocket(const QUrl& target) {
+    m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    connect(m_socket, &QWebSocket::textMessageReceived, this, &OvenConnection::onFrame);
+    connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            &OvenConnection::onSocketError);
+    connect(m_socket, &QWebSocket::disconnected, this, &OvenConnection::onSocketClosed);
+    m_phase = Phase::Connecting;
+    m_connectTimer.start();
+    m_socket->open(target);
+}
+
+void OvenConnection::closeSocket() {
+    m_connectTimer.stop();
+    m_answerTimer.stop();
+    m_disconnectTimer.stop();
+    m_outstandingAnswers = 0;
+    m_phase = Phase::Idle;
+    if (!m_socket)
+        return;
+    disconnect(m_socket, nullptr, this, nullptr);
+    // A close frame needs an open connection; anything earlier is cut off.
+    if (m_socket->state() == QAbstractSocket::ConnectedState)
+        m_socket->close();
+    else
+        m_socket->abort();
+    m_socket->deleteLater();
+    m_socket = nullptr;
+}
+
+void OvenConnection::onFrame(const QString& frame) {
+    const QJsonDocument document = QJsonDocument::fromJson(frame.toUtf8());
+    if (!document.isObject()) {
+        log(QStringLiteral("hub: ignored an unreadable frame from the oven"));
+        return;
+    }
+    const QString type = document.object().value(QStringLiteral("type")).toString();
+    if (type == QLatin1String("status"))
+        onStatus(document.object());
+    else if (type == QLatin1String("disconnected") && m_phase == Phase::Disconnecting)
+        finishDisconnect();
+}
+
+void OvenConnection::onStatus(const QJsonObject& frame) {
+    if (m_phase == Phase::Connecting) {
+        m_connectTimer.stop();
+        m_phase = Phase::Connected;
+        log(QStringLiteral("hub: connected"));
+        postConnectResult(QString());
+        return;
+    }
+    // Late answers after a timeout or a disconnect request belong to nobody.
+    if (m_phase != Phase::Connected || m_outstandingAnswers == 0)
+        return;
+    if (--m_outstandingAnswers == 0)
+        m_answerTimer.stop();
+    else
+        m_answerTimer.start();
+    postOvenStatus(frame.value(QStringLiteral("status")).toInt());
+}
+
+void OvenConnection::onSocketError() {
+    if (m_phase == Phase::Connecting)
+        failConnect(connectFailure());
+    else
+        log(QStringLiteral("hub: connection error: %1").arg(m_socket->errorString()));
+}
+
+void OvenConnection::onSocketClosed() {
+    switch (m_phase) {
+    case Phase::Connecting:
+        failConnect(connectFailure());
+        return;
+    case Phase::Connected: {
+        log(QStringLiteral("hub: the oven closed the connection"));
+        const int unanswered = m_outstandingAnswers;
+        closeSocket();
+        for (int i = 0; i < unanswered; ++i)
+            postOvenStatus(timeoutStatus);
+        return;
+    }
+    case Phase::Disconnecting:
+        finishDisconnect();
+        return;
+    case Phase::Idle:
+        return;
+    }
+}
+
+void OvenConnection::onAnswerTimeout() {
+    log(QStringLiteral("hub: the oven did not answer within %1 seconds")
+            .arg(answerTimeout.count()));
+    for (; m_outstandingAnswers > 0; --m_outstandingAnswers)
+        postOvenStatus(timeoutStatus);
+}
+
+// The socket may report the end of the connection before the error that caused it.
+QString OvenConnection::connectFailure() const {
+    if (m_socket->error() == QAbstractSocket::UnknownSocketError)
+        return QStringLiteral("The oven at %1 closed the connection").arg(m_target);
+    return QStringLiteral("Could not connect to the oven at %1: %2")
+        .arg(m_target, m_socket->errorString());
+}
+
+void OvenConnection::failConnect(const QString& reason) {
+    log(QStringLiteral("hub: %1").arg(reason));
+    closeSocket();
+    postConnectResult(reason);
+}
+
+void OvenConnection::finishDisconnect() {
+    closeSocket();
+    log(QStringLiteral("hub: disconnected"));
+    for (; m_pendingDisconnectReplies > 0; --m_pendingDisconnectReplies)
+        postDisconnected();
+}
+
+void OvenConnection::sendFrame(const QJsonObject& frame) {
+    m_socket->sendTextMessage(
+        QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+}
+
+void OvenConnection::postConnectResult(const QString& status) {
+    m_post(NativeSignalId::connectOvenOutputData,
+           HubMessages::encodeConnectOvenOutputData(status, m_connectionId), {});
+}
+
+void OvenConnection::postOvenStatus(qint32 status) {
+    m_post(NativeSignalId::ovenOutputData, HubMessages::encodeOvenOutputData(status), {});
+}
+
+void OvenConnection::postDisconnected() {
+    m_post(NativeSignalId::disconnectOvenOutputData, HubMessages::encodeDisconnectOvenOutputData(),
+           {});
+}
+
+void OvenConnection::log(const QString& line) {
+    m_post(NativeSignalId::logLine, {}, line.toUtf8());
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QWebSocket;
+
+// The hub's link to one oven, living on the hub's worker thread. Every request of the
+// application gets exactly one answer: a connect its ConnectOvenOutputData, a text its
+// OvenOutputData, a disconnect its DisconnectOvenOutputData.
+//
+// The hub and the oven talk in JSON text frames over a WebSocket:
+//   hub to oven   {"type":"data","data":"<text>"}     one text of a transfer
+//                 {"type":"disconnect"}                the hub is about to close
+//   oven to hub   {"type":"status"}                    ready; sent once when the connection opens
+//                 {"type":"status","status":<int>}     the answer to one data frame, 0 accepted
+//                 {"type":"disconnected"}              the answer to a disconnect frame
+// Frames of other types are ignored.
+class OvenConnection : public QObject {
+public:
+    // Posts one message to the application: signal id, message bytes, attachment.
+    using Poster = std::function<void(qint64, const QByteArray&, const QByteArray&)>;
+
+    explicit OvenConnection(Poster post, QObject* parent = nullptr);
+
+    void connectTo(const QString& url, qint32 connectionId);
+    void sendText(const QString& text);
+    void disconnectFromOven();
+
+private:
+    enum class Phase { Idle, Connecting, Connected, Disconnecting };
+
+    void abandonConnection();
+    void openSocket(const QUrl& target);
+    void closeSocket();
+    void onFrame(const QString& frame);
+    void onStatus(const QJsonObject& frame);
+    void onSocketError();
+    void onSocketClosed();
+    void onAnswerTimeout();
+    QString connectFailure() const;
+    void failConnect(const QString& reason);
+    void finishDisconnect();
+    void sendFrame(const QJsonObject& frame);
+    void postConnectResult(const QString& status);
+    void postOvenStatus(qint32 status);
+    void postDisconnected();
+    void log(const QString& line);
+
+    Poster m_post;
+    QWebSocket* m_socket = nullptr;
+    Phase m_phase = Phase::Idle;
+    QString m_target;
+    qint32 m_connectionId = 0;
+    int m_outstandingAnswers = 0;
+    int m_pendingDisconnectReplies = 0;
+    QTimer m_connectTimer;
+    QTimer m_answerTimer;
+    QTimer m_disconnectTimer;
+};

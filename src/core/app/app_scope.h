@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class AppCubit;
+class AuthCubit;
+class CategoryCubit;
+class DashboardCubit;
+class MenuTransferCubit;
+class OvenCommunicationCubit;
+class OvenCubit;
+class OvenSettingsCubit;
+class RecipeCubit;
+class RegionsCubit;
+class RetailChainCubit;
+class StoreCubit;
+class SystemSettingsCubit;
+class UserCubit;
+class UserEventCubit;
+
+// The application-wide state holders. Each is created on its first look-up by its
+// constructor without arguments and lives as long as the scope, which the root owns.
+class AppScope : public QObject {
+    Q_OBJECT
+public:
+    explicit AppScope(QObject* parent = nullptr);
+
+    RegionsCubit* regionsCubit();
+    RetailChainCubit* retailChainCubit();
+    StoreCubit* storeCubit();
+    UserEventCubit* userEventCubit();
+    AppCubit* appCubit();
+    AuthCubit* authCubit();
+    OvenCubit* ovenCubit();
+    OvenCommunicationCubit* ovenCommunicationCubit();
+    UserCubit* userCubit();
+    RecipeCubit* recipeCubit();
+    CategoryCubit* categoryCubit();
+    MenuTransferCubit* menuTransferCubit();
+    OvenSettingsCubit* ovenSettingsCubit();
+    DashboardCubit* dashboardCubit();
+    SystemSettingsCubit* systemSettingsCubit();
+
+    // Class names of the holders created so far, in creation order.
+    QStringList createdHolders() const { return m_created; }
+
+private:
+    template <typename T>
+    T* lookUp(T*& slot);
+
+    RegionsCubit* m_regions = nullptr;
+    RetailChainCubit* m_retailChain = nullptr;
+    StoreCubit* m_store = nullptr;
+    UserEventCubit* m_userEvent = nullptr;
+    AppCubit* m_app = nullptr;
+    AuthCubit* m_auth = nullptr;
+    OvenCubit* m_oven = nullptr;
+    OvenCommunicationCubit* m_ovenCommunication = nullptr;
+    UserCubit* m_user = nullptr;
+    RecipeCubit* m_recipe = nullptr;
+    CategoryCubit* m_category = nullptr;
+    MenuTransferCubit* m_menuTransfer = nullptr;
+    OvenSettingsCubit* m_ovenSettings = nullptr;
+    DashboardCubit* m_dashboard = nullptr;
+    SystemSettingsCubit* m_systemSettings = nullptr;
+    QStringList m_created;
+};

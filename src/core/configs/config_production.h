@@ -1,0 +1,9 @@
+#pragma once
+
+#include "configs/app_config.h"
+
+class ConfigProduction : public AppConfig {
+public:
+    QString apiBaseUrl() const override;
+    SupportUrls supportUrls() const override;
+};

@@ -1,0 +1,87 @@
+#include "environment_config.h"
+
+#include "shared/service_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+QString unquoted(const QString& value) {
+    const bool quoted = value.size() >= 2 &&
+                        (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
+                        value.back() == value.front();
+    return quoted ? value.mid(1, value.size() - 2) : value;
+}
+
+bool isSkipped(const QString& line) {
+    return line.isEmpty() || line.startsWith(QLatin1Char('#'));
+}
+} // namespace
+
+Outcome<EnvironmentConfig> EnvironmentConfig::loadFromFolder(const QString& assetsFolder) {
+    return loadFile(QDir(assetsFolder).filePath(QLatin1String(kAssetPath)));
+}
+
+Outcome<EnvironmentConfig> EnvironmentConfig::loadFile(const QString& filePath) {
+    if (!QFileInfo::exists(filePath)) {
+        return Outcome<EnvironmentConfig>::failure(
+            QStringLiteral("The configuration file %1 is missing").arg(filePath));
+    }
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return Outcome<EnvironmentConfig>::failure(
+            QStringLiteral("The configuration file %1 cannot be read: %2")
+                .arg(filePath, file.errorString()));
+    }
+    return parse(file.readAll(), filePath);
+}
+
+Outcome<EnvironmentConfig> EnvironmentConfig::parse(const QByteArray& text,
+                                                    const QString& sourceName) {
+    EnvironmentConfig config;
+    config.m_sourceName = sourceName;
+    QString content = QString::fromUtf8(text);
+    if (content.startsWith(QChar(0xFEFF)))
+        content.remove(0, 1);
+    const QStringList lines = content.split(QLatin1Char('\n'));
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QString line = lines.at(index).trimmed();
+        if (isSkipped(line))
+            continue;
+        const qsizetype separator = line.indexOf(QLatin1Char('='));
+        const QString key = line.left(separator).trimmed();
+        if (separator < 0 || key.isEmpty()) {
+            return Outcome<EnvironmentConfig>::failure(
+                QStringLiteral("%1 line %2: expected KEY=VALUE").arg(sourceName).arg(index + 1));
+        }
+        config.m_values.insert(key, unquoted(line.mid(separator + 1).trimmed()));
+    }
+    return Outcome<EnvironmentConfig>::success(std::move(config));
+}
+
+std::optional<QString> EnvironmentConfig::value(const QString& key) const {
+    const auto it = m_values.constFind(key);
+    if (it == m_values.cend())
+        return std::nullopt;
+    return *it;
+}
+
+Outcome<QString> EnvironmentConfig::require(const QString& key) const {
+    const std::optional<QString> found = value(key);
+    if (!found || found->isEmpty()) {
+        return Outcome<QString>::failure(
+            QStringLiteral("The configuration key %1 is missing in %2").arg(key, m_sourceName));
+    }
+    return Outcome<QString>::success(*found);
+}
+
+Outcome<QString> EnvironmentConfig::registeredValue(const QString& key) {
+    const auto config = ServiceRegistry::instance().get<EnvironmentConfig>();
+    if (!config) {
+        return Outcome<QString>::failure(
+            QStringLiteral("The configuration %1 is not loaded").arg(QLatin1String(kAssetPath)));
+    }
+    return config->require(key);
+}

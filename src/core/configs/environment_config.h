@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/repositories/outcome.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+// The KEY=VALUE configuration asset "env/.env.production", loaded at start-up and registered
+// in the ServiceRegistry. Blank lines and lines starting with "#" are skipped; a value runs
+// from the first "=" to the end of the line, trimmed, one pair of enclosing quotes removed.
+// Values may be secrets: they never reach a log line or an error text.
+class EnvironmentConfig {
+public:
+    static constexpr auto kAssetPath = "env/.env.production";
+    static constexpr auto kApiBase = "API_BASE";
+    static constexpr auto kEncryptionKey = "ENCRYPTION_KEY";
+    static constexpr auto kEncryptionIv = "ENCRYPTION_IV";
+
+    // Reads kAssetPath inside the assets folder.
+    static Outcome<EnvironmentConfig> loadFromFolder(const QString& assetsFolder);
+    static Outcome<EnvironmentConfig> loadFile(const QString& filePath);
+    static Outcome<EnvironmentConfig> parse(const QByteArray& text, const QString& sourceName);
+
+    // None when the key is not in the file; a key with nothing after "=" gives "".
+    std::optional<QString> value(const QString& key) const;
+    // Fails when the key is missing or its value is empty.
+    Outcome<QString> require(const QString& key) const;
+    // require() on the registered configuration; fails when none is registered yet.
+    static Outcome<QString> registeredValue(const QString& key);
+
+private:
+    QHash<QString, QString> m_values;
+    QString m_sourceName;
+};

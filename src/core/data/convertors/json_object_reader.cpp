@@ -1,0 +1,110 @@
+#include "data/convertors/json_object_reader.h"
+
+#include <cmath>
+
+namespace {
+
+// 2^63: exactly representable as a double, the first value past the qint64 range.
+constexpr double kInt64Bound = 9223372036854775808.0;
+
+QString kindName(QJsonValue::Type kind) {
+    switch (kind) {
+    case QJsonValue::Double:
+        return QStringLiteral("a number");
+    case QJsonValue::String:
+        return QStringLiteral("a string");
+    case QJsonValue::Array:
+        return QStringLiteral("an array");
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    default:
+        return QStringLiteral("a value");
+    }
+}
+
+// A JSON number as an integer, truncated toward zero; none when it lies outside qint64.
+std::optional<qint64> truncatedInteger(const QJsonValue& value) {
+    // Whole numbers beyond 2^53 keep every digit only in Qt's integer form; two different
+    // fallbacks tell such a value apart from one that has no integer form.
+    const qint64 exact = value.toInteger(0);
+    if (exact == value.toInteger(1))
+        return exact;
+    const double number = value.toDouble();
+    if (!std::isfinite(number))
+        return std::nullopt;
+    const double truncated = std::trunc(number);
+    if (truncated < -kInt64Bound || truncated >= kInt64Bound)
+        return std::nullopt;
+    return static_cast<qint64>(truncated);
+}
+
+} // namespace
+
+JsonObjectReader::JsonObjectReader(const QJsonObject& object, const char* recordName)
+    : m_object(object)
+    , m_recordName(recordName) {}
+
+qint64 JsonObjectReader::integer(const char* key) {
+    return readInteger(key, Presence::Required).value_or(0);
+}
+
+qint64 JsonObjectReader::integer(const char* key, qint64 fallback) {
+    return readInteger(key, Presence::Optional).value_or(fallback);
+}
+
+std::optional<qint64> JsonObjectReader::optionalInteger(const char* key) {
+    return readInteger(key, Presence::Optional);
+}
+
+QString JsonObjectReader::text(const char* key) {
+    return readText(key, Presence::Required).value_or(QString());
+}
+
+QString JsonObjectReader::text(const char* key, const QString& fallback) {
+    return readText(key, Presence::Optional).value_or(fallback);
+}
+
+std::optional<QString> JsonObjectReader::optionalText(const char* key) {
+    return readText(key, Presence::Optional);
+}
+
+std::optional<QJsonValue> JsonObjectReader::take(const char* key, QJsonValue::Type kind,
+                                                 Presence presence) {
+    if (failed())
+        return std::nullopt;
+    const QJsonValue value = m_object.value(QLatin1StringView(key));
+    if (value.isUndefined() || value.isNull()) {
+        if (presence == Presence::Required)
+            fail(key, value.isNull() ? QStringLiteral(" is null") : QStringLiteral(" is missing"));
+        return std::nullopt;
+    }
+    if (value.type() != kind) {
+        fail(key, QStringLiteral(" must be ") + kindName(kind));
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<qint64> JsonObjectReader::readInteger(const char* key, Presence presence) {
+    const auto value = take(key, QJsonValue::Double, presence);
+    if (!value)
+        return std::nullopt;
+    const auto number = truncatedInteger(*value);
+    if (!number)
+        fail(key, QStringLiteral(" is outside the 64-bit integer range"));
+    return number;
+}
+
+std::optional<QString> JsonObjectReader::readText(const char* key, Presence presence) {
+    const auto value = take(key, QJsonValue::String, presence);
+    if (!value)
+        return std::nullopt;
+    return value->toString();
+}
+
+void JsonObjectReader::fail(const char* key, const QString& detail) {
+    if (!m_error)
+        m_error = QStringLiteral("%1: \"%2\"")
+                      .arg(QLatin1StringView(m_recordName), QLatin1StringView(key)) +
+                  detail;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHashFunctions>
+#include <QList>
+
+#include <cstddef>
+#include <optional>
+
+// Hash codes of records, agreeing with their value equality: absent optionals, optionals
+// holding a value and lists (order-sensitive) all contribute, nested records by their qHash.
+namespace record_hash {
+
+inline size_t combine(size_t seed, size_t hash) {
+    return seed ^ (hash + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+template <typename T> size_t hashValue(const T& value);
+template <typename T> size_t hashValue(const std::optional<T>& value);
+template <typename T> size_t hashValue(const QList<T>& list);
+
+template <typename T> size_t hashValue(const T& value) {
+    return qHash(value, 0);
+}
+
+template <typename T> size_t hashValue(const std::optional<T>& value) {
+    return value ? combine(1, hashValue(*value)) : 0;
+}
+
+template <typename T> size_t hashValue(const QList<T>& list) {
+    size_t hash = static_cast<size_t>(list.size());
+    for (const T& element : list)
+        hash = combine(hash, hashValue(element));
+    return hash;
+}
+
+} // namespace record_hash
+
+template <typename... Fields> size_t hashFields(size_t seed, const Fields&... fields) {
+    ((seed = record_hash::combine(seed, record_hash::hashValue(fields))), ...);
+    return seed;
+}

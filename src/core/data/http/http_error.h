@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/http/http_response.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+enum class HttpErrorKind {
+    BadResponse,     // an answer with a status outside 200 to 299
+    ConnectionError, // no answer: refused, host not found, connection lost
+    Timeout,         // no answer within the transfer timeout
+    Cancelled,       // the client was closed while the request ran
+    RefusedAddress,  // not sent: the address is not allowed
+    InvalidAnswer,   // an answer declared as JSON that does not decode
+    Rejected,        // an interceptor turned the request or answer into an error
+};
+
+// A failed request. It carries the answer when there was one.
+struct HttpError {
+    HttpErrorKind kind = HttpErrorKind::ConnectionError;
+    QString message;
+    std::optional<HttpResponse> response;
+    QString path; // loggable path of the request
+
+    // The text form: the kind in words and the message.
+    QString toString() const;
+    // The answer's body when it is a JSON object.
+    std::optional<QJsonObject> bodyObject() const;
+};
+
+QString httpErrorKindName(HttpErrorKind kind);

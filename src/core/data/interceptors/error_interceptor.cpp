@@ -1,0 +1,26 @@
+#include "error_interceptor.h"
+
+#include <QDebug>
+
+ErrorInterceptor::ErrorInterceptor()
+    : m_acceptedStatusCodes{200, 201, 204} {}
+
+std::optional<HttpError> ErrorInterceptor::onResponse(const HttpResponse& response,
+                                                      const HttpRequest& request) {
+    if (m_acceptedStatusCodes.contains(response.statusCode))
+        return std::nullopt;
+    qDebug().noquote() << QStringLiteral("RESPONSE[%1] => PATH: %2")
+                              .arg(response.statusCode)
+                              .arg(request.loggablePath());
+    return HttpError{HttpErrorKind::Rejected,
+                     QStringLiteral("Failed to request data with code %1. Error: %2")
+                         .arg(response.statusCode)
+                         .arg(response.statusMessage),
+                     std::nullopt, request.loggablePath()};
+}
+
+void ErrorInterceptor::onError(HttpError& error) {
+    const QString status =
+        error.response ? QString::number(error.response->statusCode) : QStringLiteral("null");
+    qWarning().noquote() << QStringLiteral("ERROR[%1] => PATH: %2").arg(status, error.path);
+}

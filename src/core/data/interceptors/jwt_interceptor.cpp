@@ -1,0 +1,12 @@
+#include "jwt_interceptor.h"
+
+#include "data/local/local_database.h"
+#include "shared/service_registry.h"
+
+std::optional<HttpError> JwtInterceptor::onRequest(HttpRequest& request) {
+    const auto database = ServiceRegistry::instance().get<LocalDatabase>();
+    const std::optional<QString> token = database ? database->storedToken() : std::nullopt;
+    request.headers.insert("Authorization",
+                           token ? token->toUtf8() : QByteArray(kNotAuthenticated));
+    return std::nullopt;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "data/http/http_interceptor.h"
+
+// Puts the stored login token, read anew for every request, into "Authorization";
+// "NOT AUTHENTICATED" when nobody is logged in or the stored token cannot be used.
+class JwtInterceptor : public HttpInterceptor {
+public:
+    static constexpr auto kNotAuthenticated = "NOT AUTHENTICATED";
+
+    std::optional<HttpError> onRequest(HttpRequest& request) override;
+};

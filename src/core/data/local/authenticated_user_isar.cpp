@@ -1,0 +1,53 @@
+#include "authenticated_user_isar.h"
+
+#include "shared/data_protection/data_protection.h"
+
+namespace {
+template <typename To, typename From>
+std::optional<To> converted(const std::optional<From>& value) {
+    return value ? std::optional<To>(static_cast<To>(*value)) : std::nullopt;
+}
+} // namespace
+
+Outcome<AuthenticatedUserIsar> AuthenticatedUserIsar::fromEntity(const AuthenticatedUser& user,
+                                                                 const DataProtection& protection) {
+    const std::optional<QByteArray> protectedToken = protection.protect(user.token.toUtf8());
+    if (!protectedToken)
+        return Outcome<AuthenticatedUserIsar>::failure(
+            QStringLiteral("The login token could not be protected for storing"));
+    AuthenticatedUserIsar record;
+    record.id = user.localId;
+    record.permissions = user.permissions;
+    record.regionId = converted<qint64>(user.regionId);
+    record.retailChainId = converted<qint64>(user.retailChainId);
+    record.storeId = converted<qint64>(user.storeId);
+    record.token = QString::fromLatin1(protectedToken->toBase64());
+    record.username = user.username;
+    return Outcome<AuthenticatedUserIsar>::success(std::move(record));
+}
+
+AuthenticatedUser AuthenticatedUserIsar::toEntity(const DataProtection& protection) const {
+    AuthenticatedUser user;
+    user.username = username.value_or(QString());
+    user.token = unprotectedToken(protection).value_or(QString());
+    user.permissions = permissions.value_or(QStringList());
+    user.localId = id;
+    user.storeId = converted<int>(storeId);
+    user.retailChainId = converted<int>(retailChainId);
+    user.regionId = converted<int>(regionId);
+    return user;
+}
+
+std::optional<QString>
+AuthenticatedUserIsar::unprotectedToken(const DataProtection& protection) const {
+    if (!token)
+        return std::nullopt;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(token->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    const std::optional<QByteArray> plain = protection.unprotect(*decoded);
+    if (!plain || plain->isEmpty())
+        return std::nullopt;
+    return QString::fromUtf8(*plain);
+}

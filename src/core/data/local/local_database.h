@@ -1,0 +1,61 @@
+#pragma once
+
+#include "data/local/app_data_isar.h"
+#include "data/local/authenticated_user_isar.h"
+#include "data/repositories/outcome.h"
+#include "shared/data_protection/data_protection.h"
+
+#include <QString>
+
+#include <memory>
+
+class QSqlDatabase;
+
+// The local object database: one SQLite file with the tables AuthenticatedUserIsar and
+// AppDataIsar, each meant to hold one record. Readers take the record with the lowest id;
+// every write runs in a transaction. Used on the main thread only.
+class LocalDatabase {
+public:
+    static constexpr auto kFileName = "kmv_tavrolin.sqlite";
+
+    // Opens (and creates) the database file in folder, creating the folder when missing.
+    static Outcome<std::shared_ptr<LocalDatabase>>
+    open(const QString& folder,
+         std::shared_ptr<const DataProtection> protection = DataProtection::createForPlatform());
+    ~LocalDatabase();
+    LocalDatabase(const LocalDatabase&) = delete;
+    LocalDatabase& operator=(const LocalDatabase&) = delete;
+
+    QString filePath() const { return m_filePath; }
+    // The protection of the stored token, for fromEntity and toEntity.
+    const DataProtection& dataProtection() const { return *m_protection; }
+
+    // Succeeds without a value when no user is stored.
+    Outcome<AuthenticatedUserIsar> firstAuthenticatedUser() const;
+    // Inserts, or replaces the record with the same id; gives the record's id.
+    Outcome<qint64> putAuthenticatedUser(const AuthenticatedUserIsar& record);
+    // Deletes every stored user and puts this one, in one transaction: one row remains.
+    Outcome<qint64> replaceAuthenticatedUser(const AuthenticatedUserIsar& record);
+    Outcome<void> clearAuthenticatedUsers();
+    // The first stored user's token in the clear; none when nobody is stored or the stored
+    // token is absent, empty or does not unprotect.
+    std::optional<QString> storedToken() const;
+
+    // Succeeds without a value when the table is empty.
+    Outcome<AppDataIsar> firstAppData() const;
+    Outcome<qint64> putAppData(const AppDataIsar& record);
+
+private:
+    LocalDatabase(QString connectionName, QString filePath,
+                  std::shared_ptr<const DataProtection> protection);
+
+    QSqlDatabase connection() const;
+    Outcome<void> createTables();
+    Outcome<qint64> insertUser(const AuthenticatedUserIsar& record);
+    Outcome<void> deleteUsers();
+    template <typename Result, typename Write> Result inTransaction(Write write);
+
+    QString m_connectionName;
+    QString m_filePath;
+    std::shared_ptr<const DataProtection> m_protection;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/convertors/json_result.h"
+#include "data/convertors/ordered_json_object.h"
+#include "data/mixins/image_properties.h"
+#include "data/models/category/recipe_category.h"
+#include "data/models/category/recipe_subcategory.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace menu {
+
+// The category payload of a menu row. Its JSON form reads as a history::RecipeCategory and
+// that record's JSON form reads as one.
+struct CategoryModel : ImageProperties<CategoryModel> {
+    static constexpr qint64 defaultImageZoom = 50;
+    static constexpr qint64 defaultTransparency = 50;
+
+    qint64 id = 0;
+    QString name;
+    std::optional<QString> image;
+    QString color;
+    qint64 categoryLevel = 0;
+    qint64 imageZoom = defaultImageZoom;
+    qint64 transparency = defaultTransparency;
+    std::optional<QString> imageData;
+    qint64 indexNumber = 0;
+
+    bool operator==(const CategoryModel&) const = default;
+
+    // The payloads of the tree's categories always get the default zoom, whatever the
+    // category held; subcategories and recipes become rows of their own.
+    static CategoryModel fromRecipeCategory(const RecipeCategory& category);
+    static CategoryModel fromRecipeSubcategory(const RecipeSubcategory& subcategory);
+
+    static JsonResult<CategoryModel> fromJson(const QJsonObject& json);
+    OrderedJsonObject toJson() const;
+    QString toString() const;
+};
+
+size_t qHash(const CategoryModel& category, size_t seed = 0);
+
+} // namespace menu

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/convertors/json_result.h"
+#include "data/convertors/ordered_json_object.h"
+#include "data/models/category/recipe_child.h"
+#include "data/models/category/step_model.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace menu {
+
+// The recipe payload of a menu row; no client identity and no category. Its JSON form
+// reads as a Recipe and a Recipe's JSON form reads as one.
+struct RecipeModel {
+    qint64 id = 0;
+    QString name;
+    qint64 number = 0;
+    std::optional<QString> image;
+    qint64 imageZoom = 0;
+    qint64 transparency = 0;
+    QString color;
+    std::optional<QString> imageData;
+    QList<StepModel> recipeSteps;
+    qint64 indexNumber = 0;
+
+    bool operator==(const RecipeModel&) const = default;
+
+    // Steps converted in order; the child's recipeCategoryId is dropped.
+    static RecipeModel fromRecipeChild(const RecipeChild& child);
+
+    static JsonResult<RecipeModel> fromJson(const QJsonObject& json);
+    OrderedJsonObject toJson() const;
+    QString toString() const;
+};
+
+size_t qHash(const RecipeModel& recipe, size_t seed = 0);
+
+} // namespace menu

@@ -1,0 +1,120 @@
+#include "data/models/hierarchy_node/hierarchy_node.h"
+
+#include "data/convertors/record_hash.h"
+#include "data/convertors/record_text.h"
+
+#include <QUuid>
+
+namespace {
+
+QString freshUuid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// Within one level recipes come before categories, each group in the order it was sent.
+QList<HierarchyNode> childNodes(const QList<Recipe>& recipes,
+                                const QList<history::RecipeCategory>& categories, qint64 depth,
+                                const QString& parentDeviceUuid) {
+    QList<HierarchyNode> children;
+    children.reserve(recipes.size() + categories.size());
+    for (const Recipe& recipe : recipes)
+        children.append(HierarchyNode::fromRecipe(recipe, depth, parentDeviceUuid));
+    for (const history::RecipeCategory& category : categories)
+        children.append(HierarchyNode::fromRecipeCategory(category, depth, parentDeviceUuid));
+    return children;
+}
+
+void appendPreorder(const HierarchyNode& node, QList<HierarchyNode>& out) {
+    out.append(node);
+    for (const HierarchyNode& child : node.children)
+        appendPreorder(child, out);
+}
+
+void appendExpandable(const HierarchyNode& node, const QSet<HierarchyNode>& expandedNodes,
+                      bool isFullyExpanded, QList<HierarchyNode>& out) {
+    out.append(node);
+    if (!isFullyExpanded && !expandedNodes.contains(node))
+        return;
+    for (const HierarchyNode& child : node.children)
+        appendExpandable(child, expandedNodes, false, out);
+}
+
+} // namespace
+
+HierarchyNode HierarchyNode::fromRecipeHierarchy(const history::RecipeHierarchy& hierarchy) {
+    const QString uuid = freshUuid();
+    return HierarchyNode{
+        .orderNumber = 0,
+        .depth = -1,
+        .deviceUuid = uuid,
+        .parentDeviceUuid = std::nullopt,
+        .children = childNodes(hierarchy.recipesRoot, hierarchy.recipeCategories, 0, uuid),
+        .content = std::nullopt,
+    };
+}
+
+HierarchyNode HierarchyNode::fromRecipeCategory(const history::RecipeCategory& category,
+                                                qint64 depth, const QString& parentDeviceUuid) {
+    const QString uuid = freshUuid();
+    return HierarchyNode{
+        .orderNumber = 0,
+        .depth = depth,
+        .deviceUuid = uuid,
+        .parentDeviceUuid = parentDeviceUuid,
+        .children = childNodes(category.recipes, category.recipeSubCategories, depth + 1, uuid),
+        .content = HierarchyNodeContent{.recipe = std::nullopt, .category = category},
+    };
+}
+
+HierarchyNode HierarchyNode::fromRecipe(const Recipe& recipe, qint64 depth,
+                                        const QString& parentDeviceUuid) {
+    return HierarchyNode{
+        .orderNumber = 0,
+        .depth = depth,
+        .deviceUuid = freshUuid(),
+        .parentDeviceUuid = parentDeviceUuid,
+        .children = {},
+        .content = HierarchyNodeContent{.recipe = recipe, .category = std::nullopt},
+    };
+}
+
+QList<HierarchyNode> HierarchyNode::preorderTraversal() const {
+    QList<HierarchyNode> nodes;
+    appendPreorder(*this, nodes);
+    return nodes;
+}
+
+QList<HierarchyNode>
+HierarchyNode::expandablePreorderTraversal(const QSet<HierarchyNode>& expandedNodes,
+                                           bool isFullyExpanded) const {
+    QList<HierarchyNode> nodes;
+    appendExpandable(*this, expandedNodes, isFullyExpanded, nodes);
+    return nodes;
+}
+
+OrderedJsonObject HierarchyNode::toJson() const {
+    OrderedJsonObject json;
+    json.insert("orderNumber", orderNumber)
+        .insert("depth", depth)
+        .insert("deviceUuid", deviceUuid)
+        .insert("parentDeviceUuid", parentDeviceUuid)
+        .insert("children", children)
+        .insert("content", content);
+    return json;
+}
+
+QString HierarchyNode::toString() const {
+    return RecordText("HierarchyNode")
+        .field("orderNumber", orderNumber)
+        .field("depth", depth)
+        .field("deviceUuid", deviceUuid)
+        .field("parentDeviceUuid", parentDeviceUuid)
+        .field("children", children)
+        .field("content", content)
+        .toString();
+}
+
+size_t qHash(const HierarchyNode& node, size_t seed) {
+    return hashFields(seed, node.orderNumber, node.depth, node.deviceUuid, node.parentDeviceUuid,
+                      node.children, node.content);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/convertors/ordered_json_object.h"
+#include "data/models/hierarchy_node_content/hierarchy_node_content.h"
+#include "data/models/recipe/recipe.h"
+#include "data/models/recipe_category/recipe_category.h"
+#include "data/models/recipe_hierarchy/recipe_hierarchy.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+// A node of a stored menu revision as a tree. Every node the builders make gets a fresh
+// random deviceUuid, so nodes of different trees, or distinct nodes of one tree, are never
+// equal: a set of nodes only ever matches nodes of the tree it was taken from.
+struct HierarchyNode {
+    qint64 orderNumber = 0;
+    qint64 depth = 0;
+    QString deviceUuid;
+    std::optional<QString> parentDeviceUuid;
+    QList<HierarchyNode> children;
+    std::optional<HierarchyNodeContent> content;
+
+    bool operator==(const HierarchyNode&) const = default;
+
+    // The root (depth -1, no parent, no content): top-level recipes first, then categories.
+    static HierarchyNode fromRecipeHierarchy(const history::RecipeHierarchy& hierarchy);
+    // A category with its whole subtree: its recipes first, then its subcategories.
+    static HierarchyNode fromRecipeCategory(const history::RecipeCategory& category, qint64 depth,
+                                            const QString& parentDeviceUuid);
+    static HierarchyNode fromRecipe(const Recipe& recipe, qint64 depth,
+                                    const QString& parentDeviceUuid);
+
+    // The node and all its descendants in pre-order.
+    QList<HierarchyNode> preorderTraversal() const;
+    // What an expandable list shows: the node, and the subtree of every node that is open.
+    // A node is open when it is in expandedNodes; isFullyExpanded opens this node only,
+    // not the levels below it.
+    QList<HierarchyNode> expandablePreorderTraversal(const QSet<HierarchyNode>& expandedNodes,
+                                                     bool isFullyExpanded = false) const;
+
+    OrderedJsonObject toJson() const;
+    QString toString() const;
+};
+
+size_t qHash(const HierarchyNode& node, size_t seed = 0);

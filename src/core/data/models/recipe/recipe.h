@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/convertors/json_result.h"
+#include "data/convertors/ordered_json_object.h"
+#include "data/mixins/image_properties.h"
+#include "data/models/recipe_category/recipe_category.h"
+#include "data/models/recipe_step/recipe_step.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One cooking program with its steps. The editor finds recipes by deviceUuid, never by
+// list position.
+struct Recipe : ImageProperties<Recipe> {
+    static constexpr qint64 defaultTransparency = 100;
+    static constexpr qint64 defaultImageZoom = 0;
+
+    qint64 id = 0;
+    QString name;
+    qint64 number = 0;
+    QString color;
+    qint64 transparency = defaultTransparency;
+    qint64 imageZoom = defaultImageZoom;
+    QString deviceUuid;
+    QList<RecipeStep> recipeSteps;
+    std::optional<history::RecipeCategory> recipeCategory;
+    std::optional<qint64> recipeCategoryId;
+    std::optional<QString> image;
+    std::optional<QString> imageData;
+
+    bool operator==(const Recipe&) const = default;
+
+    // The first step, in list order, with that step number.
+    std::optional<RecipeStep> getStep(qint64 stepNumber) const;
+
+    static JsonResult<Recipe> fromJson(const QJsonObject& json);
+    OrderedJsonObject toJson() const;
+    QString toString() const;
+};
+
+size_t qHash(const Recipe& recipe, size_t seed = 0);

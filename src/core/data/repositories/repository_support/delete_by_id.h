@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/repositories/data_repository.h"
+#include "data/repositories/repository_support/address_id.h"
+#include "data/repositories/repository_support/answer_reading.h"
+
+#include <QCoro/QCoroTask>
+
+// DELETE of the address that `address` makes of the id; the result carries only its message.
+template <typename Address>
+QCoro::Task<DataRepositoryResult<NoData>> deleteById(DataRepository& repository, qint64 id,
+                                                     Address address) {
+    const std::optional<int> addressable = addressableId(id);
+    if (!addressable)
+        co_return DataRepositoryResult<NoData>{.message = unaddressableId(id)};
+    co_return messageOnly(co_await repository.del(address(*addressable)));
+}

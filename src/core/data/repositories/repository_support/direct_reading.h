@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/convertors/json_record_reading.h"
+#include "data/http/http_result.h"
+#include "data/repositories/outcome.h"
+#include "data/repositories/repository_support/answer_reading.h"
+
+#include <QStringList>
+
+// Readers for the calls a repository makes on its client directly: a failed request comes
+// back as the client's error with its body, an answer that does not fit as the read's error.
+
+// The body must hold the record.
+template <typename Record> Outcome<Record> requiredRecord(const HttpResult& result) {
+    if (!result.isOk())
+        return Outcome<Record>::failure(result.error());
+    const std::optional<QJsonValue> data = result.response().data();
+    if (!data)
+        return Outcome<Record>::failure(unreadableAnswer(QStringLiteral("the answer has no body")));
+    auto record = readRecord<Record>(*data);
+    if (!record)
+        return Outcome<Record>::failure(unreadableAnswer(record.error()));
+    return Outcome<Record>::success(std::move(record).value());
+}
+
+// A JSON list of texts; the empty list when the answer has no body.
+Outcome<QStringList> textList(const HttpResult& result);

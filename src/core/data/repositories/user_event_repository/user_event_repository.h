@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/models/user_event/user_event.h"
+#include "data/repositories/authenticated_repository.h"
+#include "data/repositories/data_repository_result.h"
+#include "shared/endpoints/endpoints_mapper.h"
+
+#include <QCoro/QCoroTask>
+
+// The transfer events on the back-end's events resource.
+class UserEventRepository : public AuthenticatedRepository {
+public:
+    using AuthenticatedRepository::AuthenticatedRepository;
+
+    // POST of the event's JSON. data is the stored event when the answer has a body; a body
+    // that is no event fails the call with the reading error.
+    QCoro::Task<DataRepositoryResult<UserEvent>> createOne(UserEvent event);
+
+private:
+    EndpointsMapper m_endpoints;
+};

@@ -1,0 +1,8 @@
+#include "features/category/cubit/category_cubit.h"
+
+CategoryCubit::CategoryCubit(QObject* parent)
+    : Cubit(CategoryCubitState{}, parent) {}
+
+void CategoryCubit::resetEditing() {
+    emitState(CategoryCubitState{});
+}

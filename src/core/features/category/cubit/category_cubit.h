@@ -1,0 +1,15 @@
+#pragma once
+
+#include "features/category/cubit/state/category_cubit_state.h"
+#include "shared/cubit.h"
+#include "shared/cubit_contracts/editable_feature.h"
+
+// The menu editor's holder for the whole run.
+class CategoryCubit : public Cubit<CategoryCubitState>, public EditableFeature {
+    Q_OBJECT
+public:
+    explicit CategoryCubit(QObject* parent = nullptr);
+
+    // Both hierarchies emptied, editing locked, no action and no error.
+    void resetEditing() override;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "features/dashboard/cubit/state/dashboard_state.h"
+#include "shared/cubit.h"
+#include "shared/cubit_contracts/editable_feature.h"
+
+// The editing lock of the stores page.
+class DashboardCubit : public Cubit<DashboardState>, public EditableFeature {
+    Q_OBJECT
+public:
+    explicit DashboardCubit(QObject* parent = nullptr);
+
+    // Locks the page again.
+    void resetEditing() override;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/convertors/json_result.h"
+#include "data/convertors/ordered_json_object.h"
+#include "data/models/oven/oven.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The ovens of the user's store and the current oven, to which transfers go.
+struct OvenCubitState {
+    QList<Oven> ovens; // in the order the oven choice lists them
+    std::optional<Oven> selectedOven;
+    std::optional<QString> errorMessage; // of the last failed back-end call
+    bool isLoading = false;
+
+    bool operator==(const OvenCubitState&) const = default;
+
+    OrderedJsonObject toJson() const;
+    static JsonResult<OvenCubitState> fromJson(const QJsonObject& json);
+};

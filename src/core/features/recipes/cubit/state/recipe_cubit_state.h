@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/convertors/ordered_json_object.h"
+#include "data/models/recipe/recipe.h"
+#include "data/models/recipe_changes/recipe_changes.h"
+#include "data/models/recipe_step/recipe_step.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+// The recipe editor: the server list, the recipe and step being edited and the local changes
+// not yet uploaded.
+struct RecipeCubitState {
+    std::optional<Recipe> selectedRecipe;                   // with its edits
+    std::optional<RecipeStep> selectedStep;                 // a step of selectedRecipe
+    std::optional<QList<Recipe>> recipes = QList<Recipe>{}; // as last downloaded or uploaded
+    std::optional<QString> errorMessage;
+    std::optional<QString> recipeNameFilter;
+    bool isLoading = false;
+    bool isEditingEnabled = false;
+    QSet<QString> checkedItems; // deviceUuids of the checked recipes
+    RecipeChanges changes;
+
+    bool operator==(const RecipeCubitState&) const = default;
+
+    OrderedJsonObject toJson() const;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "features/retail_chain/cubit/state/retail_chain_state.h"
+#include "shared/cubit.h"
+#include "shared/cubit_contracts/editable_feature.h"
+
+// The retail chains of the organisation, loaded by the retail chains page, the splash page
+// and the login.
+class RetailChainCubit : public Cubit<RetailChainState>, public EditableFeature {
+    Q_OBJECT
+public:
+    explicit RetailChainCubit(QObject* parent = nullptr);
+
+    // Drops the list and locks the page again.
+    void resetEditing() override;
+    // Empties the list only; the login's back steps leave the flags and the error as they are.
+    void clearRetailChains();
+};

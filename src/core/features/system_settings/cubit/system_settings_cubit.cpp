@@ -1,0 +1,8 @@
+#include "features/system_settings/cubit/system_settings_cubit.h"
+
+SystemSettingsCubit::SystemSettingsCubit(QObject* parent)
+    : Cubit(SystemSettingsState{}, parent) {}
+
+void SystemSettingsCubit::resetEditing() {
+    emitState(SystemSettingsState{});
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "features/system_settings/cubit/state/system_settings_state.h"
+#include "shared/cubit.h"
+#include "shared/cubit_contracts/editable_feature.h"
+
+// The editing lock of the system-settings page, where the store's ovens are managed.
+class SystemSettingsCubit : public Cubit<SystemSettingsState>, public EditableFeature {
+    Q_OBJECT
+public:
+    explicit SystemSettingsCubit(QObject* parent = nullptr);
+
+    // Locks the page again.
+    void resetEditing() override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/convertors/json_result.h"
+#include "data/convertors/ordered_json_object.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+// The posting of transfer events; no screen shows it.
+struct UserEventCubitState {
+    std::optional<QString> errorMessage; // of the last failed post
+    bool isLoading = false;
+
+    bool operator==(const UserEventCubitState&) const = default;
+
+    OrderedJsonObject toJson() const;
+    static JsonResult<UserEventCubitState> fromJson(const QJsonObject& json);
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shared/data_protection/data_protection.h"
+
+#include <QString>
+
+// AES-256-GCM under a random key kept in a file that only the user may read (0600).
+// The key is made on the first protect; without it nothing unprotects.
+class AesGcmDataProtection : public DataProtection {
+public:
+    explicit AesGcmDataProtection(QString keyFilePath);
+
+    // "token_protection.key" in the application's configuration folder.
+    static QString defaultKeyFilePath();
+
+    std::optional<QByteArray> protect(const QByteArray& plain) const override;
+    std::optional<QByteArray> unprotect(const QByteArray& protectedData) const override;
+
+private:
+    std::optional<QByteArray> readKey() const;
+    std::optional<QByteArray> readOrCreateKey() const;
+    std::optional<QByteArray> createKey() const;
+
+    QString m_keyFilePath;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <memory>
+#include <optional>
+
+// The operating system's per-user protection of stored secrets (the login token).
+// Both directions give none when they fail; unprotect also fails for data that another
+// user, another key or tampering produced.
+class DataProtection {
+public:
+    virtual ~DataProtection() = default;
+
+    virtual std::optional<QByteArray> protect(const QByteArray& plain) const = 0;
+    virtual std::optional<QByteArray> unprotect(const QByteArray& protectedData) const = 0;
+
+    // The protection of this platform: DPAPI on Windows, AES-256-GCM under a per-user key
+    // file in the application's configuration folder elsewhere.
+    static std::shared_ptr<DataProtection> createForPlatform();
+};

@@ -1,0 +1,45 @@
+#include "windows_data_protection.h"
+
+#ifdef Q_OS_WIN
+
+#include <windows.h>
+
+#include <dpapi.h>
+
+#pragma comment(lib, "crypt32")
+
+namespace {
+DATA_BLOB blobOf(const QByteArray& data) {
+    DATA_BLOB blob;
+    blob.cbData = static_cast<DWORD>(data.size());
+    blob.pbData = reinterpret_cast<BYTE*>(const_cast<char*>(data.constData()));
+    return blob;
+}
+
+std::optional<QByteArray> takeBlob(BOOL succeeded, DATA_BLOB& output) {
+    if (!succeeded)
+        return std::nullopt;
+    QByteArray result(reinterpret_cast<const char*>(output.pbData),
+                      static_cast<qsizetype>(output.cbData));
+    LocalFree(output.pbData);
+    return result;
+}
+} // namespace
+
+std::optional<QByteArray> WindowsDataProtection::protect(const QByteArray& plain) const {
+    DATA_BLOB input = blobOf(plain);
+    DATA_BLOB output{};
+    const BOOL succeeded = CryptProtectData(&input, L"", nullptr, nullptr, nullptr,
+                                            CRYPTPROTECT_UI_FORBIDDEN, &output);
+    return takeBlob(succeeded, output);
+}
+
+std::optional<QByteArray> WindowsDataProtection::unprotect(const QByteArray& protectedData) const {
+    DATA_BLOB input = blobOf(protectedData);
+    DATA_BLOB output{};
+    const BOOL succeeded = CryptUnprotectData(&input, nullptr, nullptr, nullptr, nullptr,
+                                              CRYPTPROTECT_UI_FORBIDDEN, &output);
+    return takeBlob(succeeded, output);
+}
+
+#endif

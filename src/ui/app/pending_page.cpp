@@ -1,0 +1,6 @@
+#include "pending_page.h"
+
+PendingPage::PendingPage(const QString& routeName, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(routeName);
+}

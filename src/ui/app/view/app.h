@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+class AppRouter;
+class AppScope;
+class OvenCommunicationListener;
+class QTranslator;
+
+// The root window: owns the state holders' scope and the router, follows the language
+// of AppCubit, and stops the oven library before it lets itself be closed.
+class App : public QWidget {
+    Q_OBJECT
+public:
+    explicit App(QWidget* parent = nullptr);
+    ~App() override;
+
+    AppScope& scope() const { return *m_scope; }
+    AppRouter& router() const { return *m_router; }
+    OvenCommunicationListener& listener() const { return *m_listener; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QCoro::Task<> shutDown();
+    void applyLocale();
+
+    AppScope* m_scope;
+    AppRouter* m_router;
+    OvenCommunicationListener* m_listener;
+    QTranslator* m_toolkitTranslator = nullptr;
+    QString m_languageCode;
+    bool m_shutDownDone = false;
+    bool m_shuttingDown = false;
+};

@@ -1,0 +1,108 @@
+#include "app_icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+using Glyph = AppIcons::Glyph;
+
+// Paths on a 24 by 24 grid.
+void drawLock(QPainter& painter, bool open) {
+    // The open lock lifts the shackle's left leg out of the body.
+    QPainterPath shackle;
+    shackle.moveTo(open ? 16 : 8, 11);
+    shackle.lineTo(open ? 16 : 8, 7.5);
+    shackle.arcTo(8, 3.5, 8, 8, open ? 0 : 180, open ? 180 : -180);
+    if (open)
+        shackle.lineTo(8, 8.5);
+    else
+        shackle.lineTo(16, 11);
+    painter.drawPath(shackle);
+    painter.save();
+    painter.setBrush(painter.pen().color());
+    painter.drawRoundedRect(QRectF(5, 11, 14, 10), 2, 2);
+    painter.restore();
+}
+
+void drawChevron(QPainter& painter, Glyph glyph) {
+    QPolygonF points;
+    switch (glyph) {
+    case Glyph::ChevronRight:
+        points << QPointF(9.5, 6) << QPointF(15.5, 12) << QPointF(9.5, 18);
+        break;
+    case Glyph::ExpandMore:
+        points << QPointF(6, 9.5) << QPointF(12, 15.5) << QPointF(18, 9.5);
+        break;
+    default:
+        points << QPointF(6, 14.5) << QPointF(12, 8.5) << QPointF(18, 14.5);
+        break;
+    }
+    painter.drawPolyline(points);
+}
+
+void drawFolder(QPainter& painter) {
+    QPainterPath folder;
+    folder.moveTo(3, 6.5);
+    folder.lineTo(9.5, 6.5);
+    folder.lineTo(11.5, 8.5);
+    folder.lineTo(21, 8.5);
+    folder.lineTo(21, 19);
+    folder.lineTo(3, 19);
+    folder.closeSubpath();
+    painter.drawPath(folder);
+}
+
+void drawGlyph(QPainter& painter, Glyph glyph) {
+    switch (glyph) {
+    case Glyph::LockOpen:
+    case Glyph::LockClosed:
+        drawLock(painter, glyph == Glyph::LockOpen);
+        break;
+    case Glyph::ChevronRight:
+    case Glyph::ExpandMore:
+    case Glyph::ExpandLess:
+        drawChevron(painter, glyph);
+        break;
+    case Glyph::ArrowDropDown:
+        painter.setBrush(painter.pen().color());
+        painter.drawPolygon(QPolygonF{QPointF(7.5, 10), QPointF(16.5, 10), QPointF(12, 14.5)});
+        break;
+    case Glyph::Folder:
+        drawFolder(painter);
+        break;
+    case Glyph::Add:
+        painter.drawLine(QPointF(12, 5), QPointF(12, 19));
+        [[fallthrough]];
+    case Glyph::Remove:
+        painter.drawLine(QPointF(5, 12), QPointF(19, 12));
+        break;
+    }
+}
+
+} // namespace
+
+QPixmap AppIcons::pixmap(Glyph glyph, const QColor& color, int size, qreal devicePixelRatio) {
+    QPixmap pixmap(QSize(size, size) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 24.0, size / 24.0);
+    painter.setPen(QPen(color, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    drawGlyph(painter, glyph);
+    return pixmap;
+}
+
+QIcon AppIcons::icon(Glyph glyph, const QColor& color, int size) {
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0})
+        icon.addPixmap(pixmap(glyph, color, size, ratio));
+    QColor disabled = color;
+    disabled.setAlpha(97);
+    for (const qreal ratio : {1.0, 2.0})
+        icon.addPixmap(pixmap(glyph, disabled, size, ratio), QIcon::Disabled);
+    return icon;
+}

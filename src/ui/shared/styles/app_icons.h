@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+
+// The small line icons of the shared elements, drawn in code so that they take any
+// colour and stay sharp at every scale.
+class AppIcons {
+public:
+    enum class Glyph {
+        LockOpen,
+        LockClosed,
+        ChevronRight,
+        ExpandMore,
+        ExpandLess,
+        ArrowDropDown,
+        Folder,
+        Add,
+        Remove,
+    };
+
+    static QIcon icon(Glyph glyph, const QColor& color, int size = 24);
+    static QPixmap pixmap(Glyph glyph, const QColor& color, int size, qreal devicePixelRatio);
+};

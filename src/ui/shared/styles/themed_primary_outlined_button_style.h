@@ -1,0 +1,11 @@
+#pragma once
+
+#include "button_style.h"
+
+class QWidget;
+
+// Outlined buttons of page headers and footers: fixed-width tiles on the mobile layout.
+class ThemedPrimaryOutlinedButtonStyle {
+public:
+    static ButtonStyle fromContext(const QWidget* context);
+};

@@ -1,0 +1,9 @@
+#include "themed_primary_outlined_icon_button_style.h"
+
+#include "shared/build_context_extensions/theme_getter.h"
+
+ButtonStyle ThemedPrimaryOutlinedIconButtonStyle::fromContext(const QWidget* context) {
+    if (ThemeGetter::isMobile(context))
+        return ButtonStyle{QSize(96, 48), QSize(256, 72), 4, 2, true};
+    return ButtonStyle{std::nullopt, std::nullopt, 8, 16, false};
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "button_style.h"
+
+class QWidget;
+
+// Outlined buttons with an icon, such as popup-menu buttons; wider limits on mobile.
+class ThemedPrimaryOutlinedIconButtonStyle {
+public:
+    static ButtonStyle fromContext(const QWidget* context);
+};

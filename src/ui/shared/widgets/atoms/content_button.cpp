@@ -1,0 +1,68 @@
+#include "content_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+constexpr int borderWidth = 2;
+constexpr int iconGap = 8;
+constexpr int glyphSize = 20;
+
+QLabel* passiveLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+ContentButton::ContentButton(const QString& label, const QIcon& icon, QWidget* parent)
+    : QPushButton(parent)
+    , m_row(new QHBoxLayout(this))
+    , m_icon(passiveLabel(this))
+    , m_label(passiveLabel(this)) {
+    m_row->setSpacing(iconGap);
+    m_row->addWidget(m_icon);
+    m_row->addWidget(m_label);
+    m_icon->setVisible(!icon.isNull());
+    if (!icon.isNull())
+        m_icon->setPixmap(icon.pixmap(QSize(glyphSize, glyphSize), devicePixelRatio()));
+    setLabel(label);
+    setButtonStyle(ButtonStyle{std::nullopt, std::nullopt, 16, 8, true});
+}
+
+void ContentButton::setLabel(const QString& label) {
+    m_label->setText(label);
+    updateGeometry();
+}
+
+QString ContentButton::label() const {
+    return m_label->text();
+}
+
+void ContentButton::setButtonStyle(const ButtonStyle& style) {
+    setMinimumSize(style.minimumSize.value_or(QSize(0, 0)));
+    setMaximumSize(style.maximumSize.value_or(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+    m_row->setContentsMargins(style.padding() + QMargins(borderWidth, borderWidth, borderWidth,
+                                                         borderWidth));
+    setContentAlignment(style.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void ContentButton::setMaximumLines(int lines) {
+    m_label->setWordWrap(lines > 1);
+    m_label->setMaximumHeight(lines > 1 ? lines * fontMetrics().lineSpacing() : QWIDGETSIZE_MAX);
+}
+
+void ContentButton::setContentAlignment(Qt::Alignment alignment) {
+    m_row->setAlignment(alignment);
+    m_label->setAlignment(alignment);
+}
+
+QSize ContentButton::sizeHint() const {
+    return m_row->sizeHint();
+}
+
+QSize ContentButton::minimumSizeHint() const {
+    return m_row->minimumSize();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shared/styles/button_style.h"
+
+#include <QIcon>
+#include <QPushButton>
+
+class QHBoxLayout;
+class QLabel;
+
+// An outlined push button whose face is a row: an optional icon, a gap of 8 and a label
+// that may wrap. The button styles decide its size limits, padding and alignment.
+class ContentButton : public QPushButton {
+    Q_OBJECT
+public:
+    ContentButton(const QString& label, const QIcon& icon, QWidget* parent = nullptr);
+
+    void setLabel(const QString& label);
+    QString label() const;
+    void setButtonStyle(const ButtonStyle& style);
+    // Up to this many lines; 1 keeps the label on one line.
+    void setMaximumLines(int lines);
+    void setContentAlignment(Qt::Alignment alignment);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    QHBoxLayout* m_row;
+    QLabel* m_icon;
+    QLabel* m_label;
+};

@@ -1,0 +1,58 @@
+#include "navigation_button.h"
+
+#include "shared/build_context_extensions/theme_getter.h"
+#include "shared/styles/app_icons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+constexpr int padding = 8;
+constexpr int chevronSize = 24;
+
+QLabel* passiveLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+NavigationButton::NavigationButton(const QString& label, QWidget* parent)
+    : QPushButton(parent)
+    , m_label(passiveLabel(this)) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+    QFont bold = font();
+    bold.setBold(true);
+    m_label->setFont(bold);
+    m_label->setText(label);
+
+    QLabel* chevron = passiveLabel(this);
+    chevron->setPixmap(AppIcons::pixmap(AppIcons::Glyph::ChevronRight,
+                                        ThemeGetter::colorScheme(this).onSurface, chevronSize,
+                                        devicePixelRatio()));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(padding, padding, padding, padding);
+    row->addWidget(m_label, 1);
+    row->addWidget(chevron);
+}
+
+void NavigationButton::setLabel(const QString& label) {
+    m_label->setText(label);
+    updateGeometry();
+}
+
+QString NavigationButton::label() const {
+    return m_label->text();
+}
+
+QSize NavigationButton::sizeHint() const {
+    return layout()->sizeHint();
+}
+
+QSize NavigationButton::minimumSizeHint() const {
+    return layout()->minimumSize();
+}

@@ -1,0 +1,19 @@
+#include "styled_outlined_icon_button.h"
+
+#include "shared/build_context_extensions/layout_mode_watcher.h"
+#include "shared/styles/themed_primary_outlined_button_style.h"
+
+StyledOutlinedIconButton::StyledOutlinedIconButton(const QString& label, const QIcon& icon,
+                                                   QWidget* parent)
+    : ContentButton(label, icon, parent)
+    , m_layoutMode(new LayoutModeWatcher(this)) {
+    connect(m_layoutMode, &LayoutModeWatcher::layoutModeChanged, this,
+            &StyledOutlinedIconButton::applyStyle);
+    applyStyle();
+}
+
+void StyledOutlinedIconButton::applyStyle() {
+    setButtonStyle(ThemedPrimaryOutlinedButtonStyle::fromContext(this));
+    // The row is centred in every layout; the style only widens it on desktop.
+    setContentAlignment(Qt::AlignCenter);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+
+// A collapsible panel whose open state its owner keeps: a tap on the header emits
+// titleTapped(); the owner flips the flag with setExpanded(). The body shows only while
+// expanded.
+class ControlledExpansionTile : public QWidget {
+    Q_OBJECT
+public:
+    ControlledExpansionTile(bool expanded, QWidget* title, QWidget* body,
+                            QWidget* parent = nullptr);
+
+    void setExpanded(bool expanded);
+    bool isExpanded() const { return m_expanded; }
+
+    QFrame* header() const { return m_header; }
+    QWidget* body() const { return m_body; }
+
+signals:
+    void titleTapped();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fadeInBody();
+
+    QFrame* m_header;
+    QLabel* m_badge;
+    QFrame* m_bodyBox;
+    QWidget* m_body;
+    bool m_expanded = false;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+// A label, a gap of 4 and a one-line text field. The field is the text controller: the
+// owner reads and writes it through text(), setText() and textChanged().
+class TextInput : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        bool readOnly = false;
+        bool obscure = false;
+        bool digitsOnly = false;
+        std::optional<int> maxLength;
+    };
+
+    TextInput(const QString& label, const QString& hint, const Options& options,
+              QWidget* parent = nullptr);
+    TextInput(const QString& label, const QString& hint, QWidget* parent = nullptr);
+
+    void setLabel(const QString& label);
+    void setHint(const QString& hint);
+    QString text() const;
+    void setText(const QString& text);
+
+    QLineEdit* lineEdit() const { return m_field; }
+    QLabel* labelWidget() const { return m_label; }
+    // "typed/maximum" under the field; nullptr without a maximum length.
+    QLabel* counter() const { return m_counter; }
+
+signals:
+    void textChanged(const QString& text);
+
+private:
+    void updateCounter();
+
+    QLabel* m_label;
+    QLineEdit* m_field;
+    QLabel* m_counter = nullptr;
+    std::optional<int> m_maxLength;
+};

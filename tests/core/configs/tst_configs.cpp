@@ -1,0 +1,264 @@
+#include "configs/config_production.h"
+#include "configs/environment_config.h"
+#include "shared/endpoints/endpoints_mapper.h"
+#include "shared/service_registry.h"
+#include "test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <functional>
+
+using Member = std::function<QString(const EndpointsMapper&)>;
+Q_DECLARE_METATYPE(Member)
+
+namespace {
+
+const QString kBuiltIn = ConfigProduction().apiBaseUrl();
+
+void registerEnvironment(const QByteArray& text) {
+    const auto config = EnvironmentConfig::parse(text, "test");
+    QVERIFY2(config.ok(), qPrintable(config.error));
+    ServiceRegistry::instance().registerSingleton(
+        std::make_shared<EnvironmentConfig>(*config.value));
+}
+} // namespace
+
+class TestConfigs : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> m_environment;
+
+    QString writeAsset(const QByteArray& content) {
+        const QString folder = m_environment->home() + "/assets";
+        QDir().mkpath(folder + "/env");
+        QFile file(folder + "/" + EnvironmentConfig::kAssetPath);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return folder;
+    }
+
+private slots:
+    void init() {
+        m_environment = std::make_unique<TestEnvironment>();
+        ServiceRegistry::instance().clear();
+        ServiceRegistry::instance().registerSingleton<AppConfig>(
+            std::make_shared<ConfigProduction>());
+    }
+
+    void cleanup() {
+        ServiceRegistry::instance().clear();
+        m_environment.reset();
+    }
+
+    void readsKeyValueLines_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected"); // "<none>" when the key is not there
+        QTest::newRow("plain") << QByteArray("API_BASE=https://a.example/api\n") << "API_BASE"
+                               << "https://a.example/api";
+        QTest::newRow("value with =") << QByteArray("ENCRYPTION_KEY=ab=cd==\n") << "ENCRYPTION_KEY"
+                                      << "ab=cd==";
+        QTest::newRow("comments and blank lines")
+            << QByteArray("# note\n\n   \nENCRYPTION_IV=0123456789abcdef\n# ENCRYPTION_IV=x\n")
+            << "ENCRYPTION_IV"
+            << "0123456789abcdef";
+        QTest::newRow("blanks around") << QByteArray("  KEY =  value  \n") << "KEY"
+                                       << "value";
+        QTest::newRow("quoted") << QByteArray("KEY=\" spaced \"\n") << "KEY"
+                                << " spaced ";
+        QTest::newRow("windows line ends") << QByteArray("A=1\r\nKEY=two\r\n") << "KEY"
+                                           << "two";
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBFKEY=v") << "KEY"
+                                         << "v";
+        QTest::newRow("empty value") << QByteArray("API_BASE=\n") << "API_BASE"
+                                     << "";
+        QTest::newRow("missing key") << QByteArray("A=1\n") << "KEY"
+                                     << "<none>";
+        QTest::newRow("commented key") << QByteArray("#KEY=1\n") << "KEY"
+                                       << "<none>";
+    }
+
+    void readsKeyValueLines() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        const auto config = EnvironmentConfig::parse(text, "test");
+        QVERIFY2(config.ok(), qPrintable(config.error));
+        QCOMPARE(config.value->value(key).value_or("<none>"), expected);
+    }
+
+    void malformedLineFails_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no =") << QByteArray("A=1\njust words\n")
+                              << "test line 2: expected KEY=VALUE";
+        QTest::newRow("no key") << QByteArray("=value\n") << "test line 1: expected KEY=VALUE";
+    }
+
+    void malformedLineFails() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, error);
+        const auto config = EnvironmentConfig::parse(text, "test");
+        QVERIFY(!config.ok());
+        QCOMPARE(config.error, error);
+    }
+
+    void loadsTheAssetFromAFolder() {
+        const QString folder = writeAsset("ENCRYPTION_KEY=k\nENCRYPTION_IV=i\n");
+        const auto config = EnvironmentConfig::loadFromFolder(folder);
+        QVERIFY2(config.ok(), qPrintable(config.error));
+        QCOMPARE(config.value->value("ENCRYPTION_IV"), std::optional<QString>("i"));
+    }
+
+    void missingAssetFails() {
+        const QString folder = m_environment->home() + "/nowhere";
+        const auto config = EnvironmentConfig::loadFromFolder(folder);
+        QVERIFY(!config.ok());
+        QCOMPARE(config.error,
+                 QString("The configuration file %1/env/.env.production is missing").arg(folder));
+    }
+
+    void unreadableAssetFails() {
+        // A folder in the file's place cannot be read, whoever runs the test.
+        const QString folder = m_environment->home() + "/assets";
+        const QString path = folder + "/" + EnvironmentConfig::kAssetPath;
+        QVERIFY(QDir().mkpath(path));
+        const auto config = EnvironmentConfig::loadFromFolder(folder);
+        QVERIFY(!config.ok());
+        QVERIFY2(
+            config.error.startsWith(QString("The configuration file %1 cannot be read").arg(path)),
+            qPrintable(config.error));
+    }
+
+    void registeredValues() {
+        const auto notLoaded =
+            EnvironmentConfig::registeredValue(EnvironmentConfig::kEncryptionKey);
+        QCOMPARE(notLoaded.error, QString("The configuration env/.env.production is not loaded"));
+        registerEnvironment("ENCRYPTION_KEY=0123456789abcdef0123456789abcdef\nENCRYPTION_IV=\n");
+        const auto key = EnvironmentConfig::registeredValue(EnvironmentConfig::kEncryptionKey);
+        QCOMPARE(key.value, std::optional<QString>("0123456789abcdef0123456789abcdef"));
+        const auto emptyIv = EnvironmentConfig::registeredValue(EnvironmentConfig::kEncryptionIv);
+        QCOMPARE(emptyIv.error, QString("The configuration key ENCRYPTION_IV is missing in test"));
+        const auto missing = EnvironmentConfig::registeredValue("OTHER");
+        QVERIFY(!missing.ok());
+        QVERIFY(!missing.error.contains("0123456789abcdef"));
+    }
+
+    void apiBase_data() {
+        QTest::addColumn<QByteArray>("environment"); // "<none>": nothing registered
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no environment") << QByteArray("<none>") << kBuiltIn;
+        QTest::newRow("API_BASE absent") << QByteArray("ENCRYPTION_KEY=k\n") << kBuiltIn;
+        QTest::newRow("API_BASE empty") << QByteArray("API_BASE=\n") << kBuiltIn;
+        QTest::newRow("API_BASE set")
+            << QByteArray("API_BASE=http://127.0.0.1:8080/api\n") << "http://127.0.0.1:8080/api";
+    }
+
+    void apiBase() {
+        QFETCH(QByteArray, environment);
+        QFETCH(QString, expected);
+        if (environment != "<none>")
+            registerEnvironment(environment);
+        const EndpointsMapper endpoints;
+        QCOMPARE(endpoints.api(), expected);
+        QCOMPARE(endpoints.ovens(), expected + "/Ovens");
+    }
+
+    void builtInConfiguration() {
+        const ConfigProduction config;
+        QVERIFY(kBuiltIn.startsWith("https://") && kBuiltIn.endsWith("/api"));
+        const SupportUrls urls = config.supportUrls();
+        for (const QUrl& url :
+             {urls.questions, urls.howTo, urls.contact, urls.catalogue, urls.accessRequest}) {
+            QVERIFY(url.isValid());
+            QCOMPARE(url.scheme(), QString("https"));
+        }
+        QVERIFY(urls.catalogue.path().endsWith(".pdf"));
+    }
+
+    void loginAdminQuery_data() {
+        QTest::addColumn<std::optional<int>>("regionId");
+        QTest::addColumn<std::optional<int>>("retailChainId");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("region only")
+            << std::optional<int>(3) << std::optional<int>() << "/Users/adminlogin?regionId=3";
+        QTest::newRow("retail chain only")
+            << std::optional<int>() << std::optional<int>(7) << "/Users/adminlogin?retailChainId=7";
+        QTest::newRow("both") << std::optional<int>(3) << std::optional<int>(7)
+                              << "/Users/adminlogin?regionId=3&retailChainId=7";
+        QTest::newRow("neither") << std::optional<int>() << std::optional<int>()
+                                 << "/Users/adminlogin?";
+    }
+
+    void loginAdminQuery() {
+        QFETCH(std::optional<int>, regionId);
+        QFETCH(std::optional<int>, retailChainId);
+        QFETCH(QString, suffix);
+        QCOMPARE(EndpointsMapper().loginAdmin(regionId, retailChainId), kBuiltIn + suffix);
+    }
+
+    void everyAddress_data() {
+        QTest::addColumn<Member>("member");
+        QTest::addColumn<QString>("suffix");
+        const auto row = [](const char* name, Member member, const char* suffix) {
+            QTest::newRow(name) << member << QString(suffix);
+        };
+        row("api", &EndpointsMapper::api, "");
+        row("login", &EndpointsMapper::login, "/Users/login");
+        row("users", &EndpointsMapper::users, "/Users");
+        row(
+            "usersId", [](auto& e) { return e.usersId(12); }, "/Users/12");
+        row("userRoles", &EndpointsMapper::userRoles, "/UserRoles");
+        row("stores", &EndpointsMapper::stores, "/Stores");
+        row(
+            "storesId", [](auto& e) { return e.storesId(4); }, "/Stores/4");
+        row("region", &EndpointsMapper::region, "/Region");
+        row(
+            "regionId", [](auto& e) { return e.regionId(-1); }, "/Region/-1");
+        row("retailChains", &EndpointsMapper::retailChains, "/RetailChain");
+        row(
+            "retailChainsId", [](auto& e) { return e.retailChainsId(2); }, "/RetailChain/2");
+        row("ovens", &EndpointsMapper::ovens, "/Ovens");
+        row(
+            "ovensId", [](auto& e) { return e.ovensId(9); }, "/Ovens/9");
+        row(
+            "ovenSettingsById", [](auto& e) { return e.ovenSettingsById(9); }, "/Ovens/9/settings");
+        row("ovensSettings", &EndpointsMapper::ovensSettings, "/Ovens/settings");
+        row("ovenRecipeSet", &EndpointsMapper::ovenRecipeSet, "/Ovens/recipesetpayload");
+        row("ovenSettingsByIdForTransfer", &EndpointsMapper::ovenSettingsByIdForTransfer,
+            "/Ovens/systemdatapayload");
+        row("ovenRecipeSetUsb", &EndpointsMapper::ovenRecipeSetUsb, "/Ovens/usbrecipeset");
+        row("ovenSettingsByIdForFileSave", &EndpointsMapper::ovenSettingsByIdForFileSave,
+            "/Ovens/usbsystemdata");
+        row(
+            "ovenUsbRecipesetWithPassword",
+            [](auto& e) { return e.ovenUsbRecipesetWithPassword("a+b&c#d e"); },
+            "/Ovens/usbrecipeset?password=a%2Bb%26c%23d%20e");
+        row(
+            "ovenUsbSettingsWithPassword",
+            [](auto& e) { return e.ovenUsbSettingsWithPassword("p=1/2"); },
+            "/Ovens/usbsystemdata?password=p%3D1%2F2");
+        row("recipes", &EndpointsMapper::recipes, "/Recipes");
+        row("recipesGetAll", &EndpointsMapper::recipesGetAll, "/Recipes/complete");
+        row("recipesHierarchy", &EndpointsMapper::recipesHierarchy, "/Recipes/hierarchy");
+        row("recipeListHistory", &EndpointsMapper::recipeListHistory, "/RecipeListHistory");
+        row(
+            "recipeListHistoryById", [](auto& e) { return e.recipeListHistoryById(31); },
+            "/RecipeListHistory/31");
+        row("userEvents", &EndpointsMapper::userEvents, "/Events");
+        row("userEventsDashboardExport", &EndpointsMapper::userEventsDashboardExport,
+            "/Events/export");
+    }
+
+    void everyAddress() {
+        QFETCH(Member, member);
+        QFETCH(QString, suffix);
+        registerEnvironment("API_BASE=https://backend.example.org/api\n");
+        QCOMPARE(member(EndpointsMapper()), "https://backend.example.org/api" + suffix);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConfigs)
+#include "tst_configs.moc"

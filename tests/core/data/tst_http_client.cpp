@@ -1,0 +1,426 @@
+#include "configs/config_production.h"
+#include "configs/environment_config.h"
+#include "data/http/http_client.h"
+#include "data/local/local_database.h"
+#include "data/repositories/authenticated_repository.h"
+#include "data/repositories/data_repository.h"
+#include "fake_backend.h"
+#include "log_capture.h"
+#include "shared/data_protection/aes_gcm_data_protection.h"
+#include "shared/endpoints/endpoints_mapper.h"
+#include "shared/service_registry.h"
+#include "test_environment.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(FakeResponse)
+
+namespace {
+const QJsonValue kNone(QJsonValue::Undefined);
+const QByteArray kToken = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiI0MiJ9.s1g-_+/=";
+
+// A port on which nobody listens: the listener closes when it goes out of scope.
+quint16 closedPort() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+QString report(const QString& body, const QString& error, const QString& method = "GET") {
+    return QStringLiteral("[CAUGHT_ERROR]: \n[RESPONSE_BODY]: %1\n%2 -> [STACKTRACE]: "
+                          "DataRepository %3 {path}")
+        .arg(body, error, method);
+}
+
+QCoro::Task<DataRepositoryResult<QJsonValue>> call(DataRepository& repository, QByteArray method,
+                                                   QString path, JsonBody body) {
+    if (method == "POST")
+        co_return co_await repository.post(path, body);
+    if (method == "PUT")
+        co_return co_await repository.put(path, body);
+    if (method == "DELETE")
+        co_return co_await repository.del(path);
+    co_return co_await repository.get(path);
+}
+
+class CountingInterceptor : public HttpInterceptor {
+public:
+    CountingInterceptor(int& requests, int& errors)
+        : m_requests(requests)
+        , m_errors(errors) {}
+    std::optional<HttpError> onRequest(HttpRequest&) override {
+        ++m_requests;
+        return std::nullopt;
+    }
+    void onError(HttpError&) override { ++m_errors; }
+
+private:
+    int& m_requests;
+    int& m_errors;
+};
+} // namespace
+
+class TestHttpClient : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> m_environment;
+    std::unique_ptr<FakeBackend> m_backend;
+    std::shared_ptr<LocalDatabase> m_database;
+    EndpointsMapper m_endpoints;
+
+    void useApiBase(const QString& base) {
+        const auto config = EnvironmentConfig::parse(("API_BASE=" + base).toUtf8(), "test");
+        ServiceRegistry::instance().registerSingleton(
+            std::make_shared<EnvironmentConfig>(*config.value));
+    }
+
+    void storeToken(std::optional<QString> storedToken) {
+        AuthenticatedUserIsar record;
+        record.username = "anna";
+        record.token = std::move(storedToken);
+        QVERIFY(m_database->putAuthenticatedUser(record).ok());
+    }
+
+    void prepareLogin(const QString& setup) {
+        if (setup == "stored login") {
+            AuthenticatedUser user{.username = "anna", .token = QString::fromUtf8(kToken)};
+            const auto record =
+                AuthenticatedUserIsar::fromEntity(user, m_database->dataProtection());
+            QVERIFY(m_database->putAuthenticatedUser(*record.value).ok());
+        } else if (setup == "absent token") {
+            storeToken(std::nullopt);
+        } else if (setup == "token in the clear") {
+            storeToken(QString::fromUtf8(kToken));
+        } else if (setup == "token of another key") {
+            const AesGcmDataProtection other(m_environment->home() + "/other.key");
+            storeToken(QString::fromLatin1(other.protect(kToken)->toBase64()));
+        } else if (setup == "no database") {
+            ServiceRegistry::instance().clear();
+            useApiBase(m_backend->baseUrl());
+        }
+    }
+
+private slots:
+    void init() {
+        m_environment = std::make_unique<TestEnvironment>();
+        auto& registry = ServiceRegistry::instance();
+        registry.clear();
+        m_backend = std::make_unique<FakeBackend>();
+        QVERIFY(m_backend->listen());
+        m_backend->setCollection("Ovens", QJsonArray{QJsonObject{{"id", 1}, {"name", "Front"}}});
+        registry.registerSingleton<AppConfig>(std::make_shared<ConfigProduction>());
+        useApiBase(m_backend->baseUrl());
+        auto opened = LocalDatabase::open(
+            m_environment->home() + "/Documents",
+            std::make_shared<AesGcmDataProtection>(m_environment->home() + "/token.key"));
+        QVERIFY2(opened.ok(), qPrintable(opened.error));
+        m_database = *opened.value;
+        registry.registerSingleton<LocalDatabase>(m_database);
+    }
+
+    void cleanup() {
+        ServiceRegistry::instance().clear();
+        m_database.reset();
+        m_backend.reset();
+        m_environment.reset();
+    }
+
+    void statusFilter_data() {
+        QTest::addColumn<FakeResponse>("answer"); // status 0: the seeded list of the route
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QJsonValue>("data");
+        QTest::addColumn<int>("status"); // of the result's response, 0 for none
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QJsonValue>("errorBody");
+        QTest::addColumn<QStringList>("log"); // "{path}" stands for the address
+
+        const QJsonObject invalid{{"message", "INVALIDDATA"}};
+        QTest::newRow("200 seeded list")
+            << FakeResponse::empty(0) << false
+            << QJsonValue(QJsonArray{QJsonObject{{"id", 1}, {"name", "Front"}}}) << 200 << QString()
+            << kNone << QStringList();
+        QTest::newRow("201 object")
+            << FakeResponse::json(201, QJsonObject{{"id", 9}}) << false
+            << QJsonValue(QJsonObject{{"id", 9}}) << 201 << QString() << kNone << QStringList();
+        QTest::newRow("204 without body") << FakeResponse::empty(204) << false << kNone << 204
+                                          << QString() << kNone << QStringList();
+        QTest::newRow("200 JSON string")
+            << FakeResponse::json(200, "QkFTRTY0") << false << QJsonValue("QkFTRTY0") << 200
+            << QString() << kNone << QStringList();
+        QTest::newRow("200 plain text")
+            << FakeResponse::raw(200, "plain words") << false << QJsonValue("plain words") << 200
+            << QString() << kNone << QStringList();
+        const QString accepted = "HttpError [rejected]: Failed to request data with code 202. "
+                                 "Error: Accepted";
+        QTest::newRow("202") << FakeResponse::json(202, QJsonObject{{"queued", true}}) << false
+                             << kNone << 0 << accepted << kNone
+                             << QStringList{"RESPONSE[202] => PATH: {path}",
+                                            "ERROR[null] => PATH: {path}",
+                                            report("null", accepted)};
+        const QString reset = "HttpError [rejected]: Failed to request data with code 205. "
+                              "Error: Reset Everything";
+        QTest::newRow("205 own status text")
+            << FakeResponse::empty(205).withReason("Reset Everything") << false << kNone << 0
+            << reset << kNone
+            << QStringList{"RESPONSE[205] => PATH: {path}", "ERROR[null] => PATH: {path}",
+                           report("null", reset)};
+        const QString bad = "HttpError [bad response]: The request failed with the status 400 "
+                            "(Bad Request)";
+        QTest::newRow("400 JSON message")
+            << FakeResponse::json(400, invalid) << false << kNone << 0 << bad << QJsonValue(invalid)
+            << QStringList{"ERROR[400] => PATH: {path}",
+                           report("{\n  \"message\": \"INVALIDDATA\"\n}", bad)};
+        const QString server = "HttpError [bad response]: The request failed with the status "
+                               "500 (Internal Server Error)";
+        QTest::newRow("500 plain text")
+            << FakeResponse::raw(500, "it broke") << false << kNone << 0 << server << kNone
+            << QStringList{"ERROR[500] => PATH: {path}", report("\"it broke\"", server)};
+        const QString broken = "HttpError [invalid answer]: The answer declared as JSON does not "
+                               "decode: unterminated object";
+        QTest::newRow("200 broken JSON")
+            << FakeResponse::raw(200, "{\"a\":1", "application/json") << false << kNone << 0
+            << broken << kNone
+            << QStringList{"ERROR[200] => PATH: {path}", report("\"{\\\"a\\\":1\"", broken)};
+        const QString refused = "HttpError [connection error]: Connection refused";
+        QTest::newRow("connection refused")
+            << FakeResponse::empty(0) << true << kNone << 0 << refused << kNone
+            << QStringList{"ERROR[null] => PATH: {path}", report("null", refused)};
+    }
+
+    void statusFilter() {
+        QFETCH(FakeResponse, answer);
+        QFETCH(bool, refused);
+        QFETCH(QJsonValue, data);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(QJsonValue, errorBody);
+        QFETCH(QStringList, log);
+        if (answer.status != 0)
+            m_backend->script("GET", "/Ovens", answer);
+        if (refused)
+            useApiBase(QStringLiteral("http://127.0.0.1:%1/api").arg(closedPort()));
+        const QString path = m_endpoints.ovens();
+
+        LogCapture capture;
+        AuthenticatedRepository repository;
+        const auto result = QCoro::waitFor(repository.get(path));
+
+        QCOMPARE(result.data.value_or(kNone), data);
+        QCOMPARE(result.response ? result.response->statusCode : 0, status);
+        QCOMPARE(result.message.value_or(QString()), message);
+        QCOMPARE(result.isSuccess(), message.isEmpty());
+        QCOMPARE(result.errorBody ? QJsonValue(*result.errorBody) : kNone, errorBody);
+        QCOMPARE(capture.entries(), log.replaceInStrings("{path}", path));
+    }
+
+    void authorizationHeader_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("nobody logged in") << "nobody" << QByteArray("NOT AUTHENTICATED");
+        QTest::newRow("stored login") << "stored login" << kToken;
+        QTest::newRow("absent token") << "absent token" << QByteArray("NOT AUTHENTICATED");
+        QTest::newRow("token in the clear")
+            << "token in the clear" << QByteArray("NOT AUTHENTICATED");
+        QTest::newRow("token of another key")
+            << "token of another key" << QByteArray("NOT AUTHENTICATED");
+        QTest::newRow("no database") << "no database" << QByteArray("NOT AUTHENTICATED");
+    }
+
+    void authorizationHeader() {
+        QFETCH(QString, setup);
+        QFETCH(QByteArray, expected);
+        prepareLogin(setup);
+        AuthenticatedRepository repository;
+        const auto result = QCoro::waitFor(repository.get(m_endpoints.ovens()));
+        QVERIFY(result.isSuccess());
+        const auto received = m_backend->requestsTo("GET", "/Ovens");
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().header("Authorization"), expected);
+    }
+
+    void tokenIsReadAnewForEveryRequest() {
+        AuthenticatedRepository repository;
+        QVERIFY(QCoro::waitFor(repository.get(m_endpoints.ovens())).isSuccess());
+        prepareLogin("stored login");
+        QVERIFY(QCoro::waitFor(repository.get(m_endpoints.ovens())).isSuccess());
+        const auto received = m_backend->requestsTo("GET", "/Ovens");
+        QCOMPARE(received.at(0).header("Authorization"), QByteArray("NOT AUTHENTICATED"));
+        QCOMPARE(received.at(1).header("Authorization"), kToken);
+    }
+
+    void plainRepositorySendsNoToken() {
+        prepareLogin("stored login");
+        DataRepository repository;
+        QVERIFY(QCoro::waitFor(repository.get(m_endpoints.ovens())).isSuccess());
+        QVERIFY(!m_backend->requestsTo("GET", "/Ovens").first().hasHeader("Authorization"));
+    }
+
+    void requestCarriesContentTypeAndBody_data() {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("sentText"); // empty: a JSON object is sent
+        QTest::addColumn<QByteArray>("expectedBody");
+        QTest::newRow("GET") << QByteArray("GET") << QByteArray() << QByteArray();
+        QTest::newRow("DELETE") << QByteArray("DELETE") << QByteArray() << QByteArray();
+        QTest::newRow("POST object")
+            << QByteArray("POST") << QByteArray() << QByteArray(R"({"id":0,"name":"North"})");
+        QTest::newRow("PUT finished text unchanged")
+            << QByteArray("PUT") << QByteArray("{ \"name\" : \"North\",\n \"id\": 0 }")
+            << QByteArray("{ \"name\" : \"North\",\n \"id\": 0 }");
+    }
+
+    void requestCarriesContentTypeAndBody() {
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, sentText);
+        QFETCH(QByteArray, expectedBody);
+        m_backend->script(method, "/Region", FakeResponse::empty(204));
+        const JsonBody body = sentText.isEmpty()
+                                  ? JsonBody(QJsonObject{{"id", 0}, {"name", "North"}})
+                                  : JsonBody::fromText(sentText);
+        AuthenticatedRepository repository;
+        const auto result =
+            QCoro::waitFor(call(repository, method, m_endpoints.region(),
+                                method == "GET" || method == "DELETE" ? JsonBody() : body));
+        QVERIFY(result.isSuccess());
+        const auto received = m_backend->requestsTo(method, "/Region");
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().header("Content-Type"), QByteArray("application/json"));
+        QCOMPARE(received.first().body, expectedBody);
+    }
+
+    void passwordArrivesWholeAndIsNeverLogged_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("status");
+        QTest::newRow("plus") << "a+b" << 400;
+        QTest::newRow("ampersand") << "x&y=z" << 400;
+        QTest::newRow("hash") << "p#q9" << 202;
+        QTest::newRow("blank") << "my secret" << 500;
+        QTest::newRow("all of them") << " +&#%=? " << 400;
+    }
+
+    void passwordArrivesWholeAndIsNeverLogged() {
+        QFETCH(QString, password);
+        QFETCH(int, status);
+        m_backend->script("POST", "/Ovens/usbrecipeset",
+                          FakeResponse::json(status, QJsonObject{{"message", "WRONGPASSWORD"}}));
+        LogCapture capture;
+        AuthenticatedRepository repository;
+        const auto result = QCoro::waitFor(repository.post(
+            m_endpoints.ovenUsbRecipesetWithPassword(password), QJsonValue("ZmlsZQ==")));
+
+        QVERIFY(!result.isSuccess());
+        const auto received = m_backend->requestsTo("POST", "/Ovens/usbrecipeset");
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().queryValue("password"), std::optional<QString>(password));
+        QCOMPARE(received.first().body, QByteArray("\"ZmlsZQ==\""));
+        const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(password));
+        const QStringList texts = capture.everything() << *result.message;
+        QVERIFY(!texts.isEmpty());
+        for (const QString& text : texts) {
+            QVERIFY2(!text.contains(password) && !text.contains(encoded), qPrintable(text));
+        }
+        const QString loggedPath = m_backend->baseUrl() + "/Ovens/usbrecipeset?password=";
+        QVERIFY(capture.entries().contains(
+            QStringLiteral("ERROR[%1] => PATH: %2")
+                .arg(status == 202 ? "null" : QString::number(status), loggedPath)));
+    }
+
+    void addressPolicy_data() {
+        QTest::addColumn<QString>("address"); // "%1": the fake back-end's port
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("http remote host") << "http://example.com/api/Ovens" << true;
+        QTest::newRow("http private address") << "http://10.1.2.3:%1/api/Ovens" << true;
+        QTest::newRow("other scheme") << "ftp://127.0.0.1:%1/api/Ovens" << true;
+        QTest::newRow("no address") << "/api/Ovens" << true;
+        QTest::newRow("http loopback") << "http://127.0.0.1:%1/api/Ovens" << false;
+        QTest::newRow("http localhost") << "http://localhost:%1/api/Ovens" << false;
+        QTest::newRow("http loopback range") << "http://127.4.5.6:%1/api/Ovens" << false;
+        QTest::newRow("http loopback v6") << "http://[::1]:%1/api/Ovens" << false;
+        QTest::newRow("https") << "https://127.0.0.1:%1/api/Ovens" << false;
+    }
+
+    void addressPolicy() {
+        QFETCH(QString, address);
+        QFETCH(bool, refused);
+        int requests = 0;
+        int errors = 0;
+        HttpClient client;
+        client.addInterceptor(std::make_unique<CountingInterceptor>(requests, errors));
+        if (address.contains("%1"))
+            address = address.arg(m_backend->port());
+        const HttpResult result = QCoro::waitFor(client.get(address));
+        if (refused) {
+            QVERIFY(!result.isOk());
+            QCOMPARE(result.error().kind, HttpErrorKind::RefusedAddress);
+            QVERIFY(!result.error().message.isEmpty());
+            QCOMPARE(requests, 0);
+            QCOMPARE(errors, 1);
+            QVERIFY(m_backend->requests().isEmpty());
+        } else {
+            QVERIFY(result.isOk() || result.error().kind != HttpErrorKind::RefusedAddress);
+            QCOMPARE(requests, 1);
+        }
+    }
+
+    void redirectIsNotFollowed() {
+        m_backend->script(
+            "GET", "/Ovens",
+            FakeResponse::empty(302).withHeader("Location", m_endpoints.stores().toUtf8()));
+        AuthenticatedRepository repository;
+        const auto result = QCoro::waitFor(repository.get(m_endpoints.ovens()));
+        QCOMPARE(
+            result.message.value_or(QString()),
+            QString("HttpError [bad response]: The request failed with the status 302 (Found)"));
+        QVERIFY(m_backend->requestsTo("GET", "/Stores").isEmpty());
+    }
+
+    void repositoryOptions() {
+        AuthenticatedRepository repository;
+        const HttpOptions& options = repository.client().options();
+        QCOMPARE(options.headers,
+                 (QMap<QByteArray, QByteArray>{{"Content-Type", "application/json"}}));
+        QCOMPARE(options.transferTimeout, 60s);
+    }
+
+    void noAnswerWithinTimeoutIsAnError() {
+        m_backend->script("GET", "/Ovens", FakeResponse::json(200, QJsonArray()).withDelay(5000));
+        HttpClient client;
+        client.setOptions(HttpOptions{.transferTimeout = 100ms});
+        const HttpResult result = QCoro::waitFor(client.get(m_endpoints.ovens()));
+        QVERIFY(!result.isOk());
+        QCOMPARE(result.error().kind, HttpErrorKind::Timeout);
+        QVERIFY(!result.error().response);
+    }
+
+    void closeCancelsRunningAndLaterRequests() {
+        m_backend->script("GET", "/Ovens", FakeResponse::json(200, QJsonArray()).withDelay(5000));
+        AuthenticatedRepository repository;
+        auto running = repository.get(m_endpoints.ovens());
+        QVERIFY(QTest::qWaitFor([this] { return !m_backend->requests().isEmpty(); }));
+        repository.close();
+        const auto cancelled = QCoro::waitFor(std::move(running));
+        QVERIFY(cancelled.message->startsWith("HttpError [cancelled]"));
+        const auto later = QCoro::waitFor(repository.get(m_endpoints.ovens()));
+        QVERIFY(later.message->startsWith("HttpError [cancelled]"));
+        QCOMPARE(m_backend->requests().size(), 1);
+    }
+
+    void separateQueryParametersAreEncoded() {
+        m_backend->script("GET", "/Ovens/usbrecipeset", FakeResponse::raw(200, "file"));
+        HttpClient client;
+        const HttpResult result = QCoro::waitFor(
+            client.get(m_endpoints.ovenRecipeSetUsb(), {{"id", "7"}, {"note", "a+b&c"}}));
+        QVERIFY(result.isOk());
+        const FakeRequest received = m_backend->requests().first();
+        QCOMPARE(received.queryValue("id"), std::optional<QString>("7"));
+        QCOMPARE(received.queryValue("note"), std::optional<QString>("a+b&c"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttpClient)
+#include "tst_http_client.moc"

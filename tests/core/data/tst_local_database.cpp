@@ -1,0 +1,343 @@
+#include "data/local/local_database.h"
+#include "data/models/authenticated_user/authenticated_user.h"
+#include "shared/data_protection/aes_gcm_data_protection.h"
+#include "test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+const QString kToken = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.c2VjcmV0LXRva2Vu.Zm9v");
+
+AuthenticatedUser sampleUser() {
+    return AuthenticatedUser{.username = "anna",
+                             .token = kToken,
+                             .permissions = {"regions.screen.lockToggle", "users.screen"},
+                             .storeId = 5,
+                             .retailChainId = 2,
+                             .regionId = 3};
+}
+
+int rowCount(const QString& filePath, const QString& table) {
+    int count = -1;
+    {
+        QSqlDatabase check = QSqlDatabase::addDatabase("QSQLITE", "row-count");
+        check.setDatabaseName(filePath);
+        check.open();
+        QSqlQuery query(check);
+        if (query.exec("SELECT COUNT(*) FROM " + table) && query.next())
+            count = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("row-count");
+    return count;
+}
+
+// Bytes of the database file and any journal beside it.
+QByteArray storedBytes(const QString& filePath) {
+    QByteArray bytes;
+    for (const char* suffix : {"", "-journal", "-wal"}) {
+        QFile file(filePath + suffix);
+        if (file.open(QIODevice::ReadOnly))
+            bytes += file.readAll();
+    }
+    return bytes;
+}
+} // namespace
+
+class TestLocalDatabase : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> m_environment;
+    std::shared_ptr<AesGcmDataProtection> m_protection;
+    std::shared_ptr<LocalDatabase> m_database;
+
+    QString folder() const { return m_environment->home() + "/Documents/nested"; }
+    QString keyFile() const { return m_environment->home() + "/config/token.key"; }
+
+    void reopen() {
+        m_database.reset();
+        auto opened = LocalDatabase::open(folder(), m_protection);
+        QVERIFY2(opened.ok(), qPrintable(opened.error));
+        m_database = *opened.value;
+    }
+
+    AuthenticatedUserIsar stored(const AuthenticatedUser& user) {
+        return *AuthenticatedUserIsar::fromEntity(user, *m_protection).value;
+    }
+
+private slots:
+    void init() {
+        m_environment = std::make_unique<TestEnvironment>();
+        m_protection = std::make_shared<AesGcmDataProtection>(keyFile());
+        reopen();
+    }
+
+    void cleanup() {
+        m_database.reset();
+        m_environment.reset();
+    }
+
+    void openCreatesFolderWithEmptyTables() {
+        QVERIFY(QFile::exists(folder() + "/" + LocalDatabase::kFileName));
+        QCOMPARE(m_database->filePath(), QDir(folder()).filePath(LocalDatabase::kFileName));
+        const auto user = m_database->firstAuthenticatedUser();
+        QVERIFY(user.ok());
+        QVERIFY(!user.value);
+        const auto appData = m_database->firstAppData();
+        QVERIFY(appData.ok());
+        QVERIFY(!appData.value);
+    }
+
+    void openRefusesAFileThatIsNoDatabase() {
+        m_database.reset();
+        QFile file(QDir(folder()).filePath(LocalDatabase::kFileName));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        const auto opened = LocalDatabase::open(folder(), m_protection);
+        QVERIFY(!opened.ok());
+        QVERIFY(opened.error.startsWith("The local database failed: "));
+    }
+
+    void userRoundTripGetsAutomaticId() {
+        const AuthenticatedUser user = sampleUser();
+        const auto id = m_database->putAuthenticatedUser(stored(user));
+        QVERIFY(id.ok());
+        reopen();
+        const auto first = m_database->firstAuthenticatedUser();
+        QCOMPARE(first.value->id, std::optional<qint64>(*id.value));
+        AuthenticatedUser expected = user;
+        expected.localId = *id.value;
+        QCOMPARE(first.value->toEntity(*m_protection), expected);
+    }
+
+    void putWithExistingIdReplacesThatRecord() {
+        const qint64 id = *m_database->putAuthenticatedUser(stored(sampleUser())).value;
+        AuthenticatedUser changed = sampleUser();
+        changed.localId = id;
+        changed.storeId = 8;
+        QCOMPARE(*m_database->putAuthenticatedUser(stored(changed)).value, id);
+        QCOMPARE(rowCount(m_database->filePath(), "AuthenticatedUserIsar"), 1);
+        QCOMPARE(m_database->firstAuthenticatedUser().value->storeId, std::optional<qint64>(8));
+    }
+
+    void absentFieldsStayAbsent() {
+        AuthenticatedUserIsar record;
+        QVERIFY(m_database->putAuthenticatedUser(record).ok());
+        const AuthenticatedUserIsar first = *m_database->firstAuthenticatedUser().value;
+        QVERIFY(!first.permissions && !first.regionId && !first.retailChainId && !first.storeId &&
+                !first.token && !first.username);
+        const AuthenticatedUser user = first.toEntity(*m_protection);
+        QCOMPARE(user.username, QString(""));
+        QCOMPARE(user.token, QString(""));
+        QVERIFY(user.permissions.isEmpty());
+        QCOMPARE(user.localId, first.id);
+        QVERIFY(!user.storeId && !user.retailChainId && !user.regionId);
+        QVERIFY(!m_database->storedToken());
+    }
+
+    void emptyPermissionListIsNotAbsent() {
+        AuthenticatedUser user = sampleUser();
+        user.permissions = {"", "a", ""};
+        QVERIFY(m_database->putAuthenticatedUser(stored(user)).ok());
+        QCOMPARE(m_database->firstAuthenticatedUser().value->permissions,
+                 std::optional<QStringList>({"", "a", ""}));
+    }
+
+    void tokenIsNotStoredInTheClear() {
+        QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
+        const AuthenticatedUserIsar first = *m_database->firstAuthenticatedUser().value;
+        QVERIFY(first.token && !first.token->contains(kToken));
+        m_database.reset();
+        const QByteArray bytes = storedBytes(QDir(folder()).filePath(LocalDatabase::kFileName));
+        QVERIFY(bytes.contains("anna"));
+        QVERIFY(!bytes.contains(kToken.toUtf8()));
+        QVERIFY(!bytes.contains(kToken.toUtf8().toBase64()));
+    }
+
+    void tokenThatDoesNotUnprotectCountsAsAbsent_data() {
+        QTest::addColumn<QString>("storedToken");
+        QTest::newRow("token in the clear") << kToken;
+        QTest::newRow("not base64") << "%%%";
+        QTest::newRow("tampered") << "tampered";
+        QTest::newRow("other key") << "other key";
+    }
+
+    void tokenThatDoesNotUnprotectCountsAsAbsent() {
+        QFETCH(QString, storedToken);
+        AuthenticatedUserIsar record = stored(sampleUser());
+        if (storedToken == "tampered") {
+            QByteArray bytes = QByteArray::fromBase64(record.token->toLatin1());
+            bytes[bytes.size() - 1] = static_cast<char>(bytes.back() ^ 0x01);
+            record.token = QString::fromLatin1(bytes.toBase64());
+        } else if (storedToken == "other key") {
+            const AesGcmDataProtection other(m_environment->home() + "/other.key");
+            record.token = QString::fromLatin1(other.protect(kToken.toUtf8())->toBase64());
+        } else {
+            record.token = storedToken;
+        }
+        QVERIFY(m_database->putAuthenticatedUser(record).ok());
+        QVERIFY(!m_database->storedToken());
+        QCOMPARE(m_database->firstAuthenticatedUser().value->toEntity(*m_protection).token,
+                 QString());
+    }
+
+    void storedTokenIsTheTokenByteForByte() {
+        QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
+        QCOMPARE(m_database->storedToken(), std::optional<QString>(kToken));
+    }
+
+    void firstRecordIsTheLowestId() {
+        for (const qint64 id : {7, 3, 5}) {
+            AuthenticatedUser user = sampleUser();
+            user.localId = id;
+            user.username = QString::number(id);
+            QVERIFY(m_database->putAuthenticatedUser(stored(user)).ok());
+            AppDataIsar appData{.id = id, .selectedStoreId = id};
+            QVERIFY(m_database->putAppData(appData).ok());
+        }
+        QCOMPARE(m_database->firstAuthenticatedUser().value->username, std::optional<QString>("3"));
+        QCOMPARE(m_database->firstAppData().value->selectedStoreId, 3);
+    }
+
+    void replaceLeavesExactlyOneRow() {
+        QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
+        QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
+        QCOMPARE(rowCount(m_database->filePath(), "AuthenticatedUserIsar"), 2);
+        AuthenticatedUser next = sampleUser();
+        next.username = "bert";
+        const auto id = m_database->replaceAuthenticatedUser(stored(next));
+        QVERIFY(id.ok());
+        QCOMPARE(rowCount(m_database->filePath(), "AuthenticatedUserIsar"), 1);
+        const AuthenticatedUserIsar first = *m_database->firstAuthenticatedUser().value;
+        QCOMPARE(first.id, std::optional<qint64>(*id.value));
+        QCOMPARE(first.username, std::optional<QString>("bert"));
+    }
+
+    void clearRemovesEveryUser() {
+        QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
+        QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
+        QVERIFY(m_database->clearAuthenticatedUsers().ok());
+        QVERIFY(!m_database->firstAuthenticatedUser().value);
+        QVERIFY(!m_database->storedToken());
+    }
+
+    void appDataPutAndReplace() {
+        const auto id = m_database->putAppData(AppDataIsar{});
+        QVERIFY(id.ok());
+        AppDataIsar first = *m_database->firstAppData().value;
+        QCOMPARE(first, (AppDataIsar{.id = *id.value}));
+        first.isTnCAccepted = true;
+        first.selectedRegionId = 3;
+        first.selectedRetailChainId = 7;
+        first.selectedStoreId = 11;
+        QCOMPARE(*m_database->putAppData(first).value, *id.value);
+        reopen();
+        QCOMPARE(*m_database->firstAppData().value, first);
+        QCOMPARE(rowCount(m_database->filePath(), "AppDataIsar"), 1);
+    }
+
+    void damagedPermissionsFailTheRead() {
+        QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
+        m_database.reset();
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "damage");
+            raw.setDatabaseName(QDir(folder()).filePath(LocalDatabase::kFileName));
+            QVERIFY(raw.open());
+            QVERIFY(QSqlQuery(raw).exec("UPDATE AuthenticatedUserIsar SET permissions = '{oops'"));
+        }
+        QSqlDatabase::removeDatabase("damage");
+        reopen();
+        const auto first = m_database->firstAuthenticatedUser();
+        QVERIFY(!first.ok());
+        QCOMPARE(first.error, QString("The stored permissions are damaged"));
+        QVERIFY(!m_database->storedToken());
+    }
+
+    void keyFileIsPrivateAndMadeOnFirstProtect() {
+        QVERIFY(!QFile::exists(keyFile()));
+        QVERIFY(!m_protection->unprotect("KMV1-anything-long-enough-to-look-real"));
+        QVERIFY(!QFile::exists(keyFile()));
+        const auto protectedData = m_protection->protect("secret");
+        QVERIFY(protectedData);
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                                          QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther;
+        QCOMPARE(QFile(keyFile()).permissions() & others, QFile::Permissions());
+        QCOMPARE(QFile(keyFile()).size(), 32);
+        const AesGcmDataProtection sameKey(keyFile());
+        QCOMPARE(sameKey.unprotect(*protectedData), std::optional<QByteArray>("secret"));
+        QVERIFY(*m_protection->protect("secret") != *protectedData);
+    }
+
+    void damagedKeyFileIsReplaced() {
+        QDir().mkpath(QFileInfo(keyFile()).absolutePath());
+        QFile file(keyFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("short");
+        file.close();
+        const auto protectedData = m_protection->protect("secret");
+        QVERIFY(protectedData);
+        QCOMPARE(QFile(keyFile()).size(), 32);
+        QCOMPARE(m_protection->unprotect(*protectedData), std::optional<QByteArray>("secret"));
+    }
+
+    void platformProtectionLivesInTheConfigFolder() {
+        const QString configFolder =
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QVERIFY(configFolder.startsWith(m_environment->home()));
+        QCOMPARE(AesGcmDataProtection::defaultKeyFilePath(),
+                 QDir(configFolder).filePath("token_protection.key"));
+        const auto protection = DataProtection::createForPlatform();
+        const auto protectedData = protection->protect("headless");
+        QVERIFY(protectedData);
+        QCOMPARE(protection->unprotect(*protectedData), std::optional<QByteArray>("headless"));
+    }
+
+    void computePermissions_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("absent") << QString() << QStringList();
+        QTest::newRow("empty") << "" << QStringList();
+        QTest::newRow("one") << "users.screen" << QStringList{"users.screen"};
+        QTest::newRow("one blank") << "a b" << QStringList{"a", "b"};
+        QTest::newRow("two blanks") << "a  b" << QStringList{"a", "", "b"};
+        QTest::newRow("outer blanks") << " a " << QStringList{"", "a", ""};
+    }
+
+    void computePermissions() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        QCOMPARE(AuthenticatedUser::computePermissions(text), expected);
+    }
+
+    void userJsonAndTextForm() {
+        AuthenticatedUser user = sampleUser();
+        user.regionId.reset();
+        const QJsonObject json = user.toJson();
+        QCOMPARE(json.keys(), (QStringList{"localId", "permissions", "regionId", "retailChainId",
+                                           "storeId", "token", "username"}));
+        QVERIFY(json.value("localId").isNull() && json.value("regionId").isNull());
+        QCOMPARE(json.value("storeId").toInt(), 5);
+        QCOMPARE(json.value("permissions").toArray().size(), 2);
+        const QString text = user.toString();
+        QVERIFY(text.contains("anna") && text.contains("storeId: 5"));
+        QVERIFY(!text.contains(kToken));
+        QVERIFY(!text.contains("c2VjcmV0"));
+    }
+
+    void userEquality() {
+        AuthenticatedUser reordered = sampleUser();
+        reordered.permissions = {"users.screen", "regions.screen.lockToggle"};
+        QVERIFY(sampleUser() == sampleUser());
+        QVERIFY(!(reordered == sampleUser()));
+        QCOMPARE(qHash(sampleUser()), qHash(sampleUser()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocalDatabase)
+#include "tst_local_database.moc"

@@ -1,0 +1,15 @@
+kmv_add_qtest(NAME test_core_models_json
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_record_json.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/fixture_reader.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/fixture_reader.h
+  LIBS tavrolin_core)
+kmv_add_qtest(NAME test_core_models_records
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_record_values.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/fixture_reader.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/fixture_reader.h
+  LIBS tavrolin_core)
+kmv_add_qtest(NAME test_core_models_tree
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hierarchy_node.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/fixture_reader.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/fixture_reader.h
+  LIBS tavrolin_core)

@@ -1,0 +1,139 @@
+#include "fixture_reader.h"
+
+#include "data/models/hierarchy_node/hierarchy_node.h"
+
+#include <QJsonArray>
+#include <QTest>
+#include <QUuid>
+
+namespace {
+
+HierarchyNode fixtureTree() {
+    const auto hierarchy =
+        history::RecipeHierarchy::fromJson(fixtureObject("history_hierarchy.json"));
+    return HierarchyNode::fromRecipeHierarchy(hierarchy.value());
+}
+
+QString labelOf(const HierarchyNode& node) {
+    if (!node.content)
+        return QStringLiteral("root");
+    return node.content->recipe ? node.content->recipe->name : node.content->category->name;
+}
+
+QStringList labelsOf(const QList<HierarchyNode>& nodes) {
+    QStringList labels;
+    for (const HierarchyNode& node : nodes)
+        labels.append(labelOf(node));
+    return labels;
+}
+
+HierarchyNode nodeLabelled(const HierarchyNode& root, const QString& label) {
+    for (const HierarchyNode& node : root.preorderTraversal()) {
+        if (labelOf(node) == label)
+            return node;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestHierarchyNode : public QObject {
+    Q_OBJECT
+private slots:
+    void buildsRecipesBeforeCategoriesAtEveryLevel() {
+        const HierarchyNode root = fixtureTree();
+        const QList<HierarchyNode> nodes = root.preorderTraversal();
+        QCOMPARE(labelsOf(nodes), (QStringList{"root", "A", "B", "C", "c1", "S", "s1"}));
+        QList<qint64> depths;
+        for (const HierarchyNode& node : nodes)
+            depths.append(node.depth);
+        QCOMPARE(depths, (QList<qint64>{-1, 0, 0, 0, 1, 1, 2}));
+
+        QVERIFY(!root.parentDeviceUuid && !root.content);
+        QCOMPARE(nodes[1].parentDeviceUuid, std::optional<QString>(root.deviceUuid));
+        QCOMPARE(nodes[4].parentDeviceUuid, std::optional<QString>(nodes[3].deviceUuid));
+        QCOMPARE(nodes[5].parentDeviceUuid, std::optional<QString>(nodes[3].deviceUuid));
+        QCOMPARE(nodes[6].parentDeviceUuid, std::optional<QString>(nodes[5].deviceUuid));
+        for (const HierarchyNode& node : nodes) {
+            QCOMPARE(node.orderNumber, 0);
+            QCOMPARE(QUuid::fromString(node.deviceUuid).version(), QUuid::Random);
+            if (node.content)
+                QVERIFY(node.content->recipe.has_value() != node.content->category.has_value());
+        }
+        // The category node keeps its whole category, recipes and subcategories included.
+        QCOMPARE(nodes[3].content->category->recipeSubCategories.size(), 1);
+    }
+
+    void emptyMenuGivesABareRoot() {
+        const HierarchyNode root = HierarchyNode::fromRecipeHierarchy({});
+        QCOMPARE(root.depth, -1);
+        QVERIFY(root.children.isEmpty());
+        QCOMPARE(root.preorderTraversal().size(), 1);
+    }
+
+    void expandableTraversalOpensOnlyExpandedNodes_data() {
+        QTest::addColumn<QStringList>("expanded");
+        QTest::addColumn<bool>("fullyExpanded");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("flag opens the first level")
+            << QStringList{} << true << QStringList{"root", "A", "B", "C"};
+        QTest::newRow("C open") << QStringList{"C"} << true
+                                << QStringList{"root", "A", "B", "C", "c1", "S"};
+        QTest::newRow("S open below closed C")
+            << QStringList{"S"} << true << QStringList{"root", "A", "B", "C"};
+        QTest::newRow("C and S open")
+            << QStringList{"C", "S"} << true << QStringList{"root", "A", "B", "C", "c1", "S", "s1"};
+        QTest::newRow("without the flag") << QStringList{} << false << QStringList{"root"};
+        QTest::newRow("root in the set")
+            << QStringList{"root"} << false << QStringList{"root", "A", "B", "C"};
+    }
+
+    void expandableTraversalOpensOnlyExpandedNodes() {
+        QFETCH(QStringList, expanded);
+        QFETCH(bool, fullyExpanded);
+        QFETCH(QStringList, shown);
+        const HierarchyNode root = fixtureTree();
+        QSet<HierarchyNode> expandedNodes;
+        for (const QString& label : expanded)
+            expandedNodes.insert(nodeLabelled(root, label));
+        QCOMPARE(labelsOf(root.expandablePreorderTraversal(expandedNodes, fullyExpanded)), shown);
+    }
+
+    void treesBuiltTwiceShareNoNode() {
+        const HierarchyNode first = fixtureTree();
+        const HierarchyNode second = fixtureTree();
+        QVERIFY(first != second);
+        QSet<QString> uuids;
+        QSet<HierarchyNode> expandedOfFirst;
+        for (const HierarchyNode& node : first.preorderTraversal()) {
+            uuids.insert(node.deviceUuid);
+            expandedOfFirst.insert(node);
+        }
+        for (const HierarchyNode& node : second.preorderTraversal())
+            uuids.insert(node.deviceUuid);
+        QCOMPARE(uuids.size(), 14);
+        QCOMPARE(labelsOf(second.expandablePreorderTraversal(expandedOfFirst)),
+                 QStringList{"root"});
+        QCOMPARE(qHash(first), qHash(HierarchyNode(first)));
+    }
+
+    void writesEveryFieldWithNulls() {
+        const HierarchyNode root = fixtureTree();
+        const QJsonObject json = root.toJson().toJsonObject();
+        QCOMPARE(root.toJson().keys(), (QStringList{"orderNumber", "depth", "deviceUuid",
+                                                    "parentDeviceUuid", "children", "content"}));
+        QCOMPARE(json.value("orderNumber").toInteger(-1), 0);
+        QVERIFY(json.value("parentDeviceUuid").isNull());
+        QVERIFY(json.value("content").isNull());
+
+        const QJsonObject recipeNode = json.value("children").toArray().at(0).toObject();
+        QCOMPARE(recipeNode.value("orderNumber").toInteger(-1), 0);
+        QCOMPARE(recipeNode.value("children").toArray(), QJsonArray());
+        const QJsonObject content = recipeNode.value("content").toObject();
+        QCOMPARE(content.value("recipe").toObject().value("name").toString(), QString("A"));
+        QVERIFY(content.value("category").isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHierarchyNode)
+#include "tst_hierarchy_node.moc"

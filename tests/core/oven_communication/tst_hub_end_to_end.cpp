@@ -1,0 +1,166 @@
+#include "features/oven_communication/native/native_bridge.h"
+#include "oven_simulator.h"
+#include "stream_recorder.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTest>
+
+#include <QCoro/QCoroTask>
+
+namespace oc = oven_communication;
+
+// The real stand-in library against the simulated oven on loopback.
+namespace {
+const QString hubFolder = QStringLiteral(KMV_HUB_DIR);
+
+void sendConnect(const std::string& url, int connectionId) {
+    oc::ConnectOvenData message;
+    message.set_url(url);
+    message.set_connectionid(connectionId);
+    QVERIFY(!sendSignalToNative(message));
+}
+
+void sendText(const QString& text) {
+    oc::OvenInputData message;
+    message.set_data(text.toStdString());
+    QVERIFY(!sendSignalToNative(message));
+}
+
+void sendDisconnect() {
+    QVERIFY(!sendSignalToNative(oc::DisconnectOvenData()));
+}
+
+// A loopback port on which nothing listens.
+QUrl closedPortUrl() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.serverPort()));
+}
+} // namespace
+
+class TestHubEndToEnd : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<StreamRecorder> m_recorder;
+    std::unique_ptr<OvenSimulator> m_oven;
+
+    void pointHubAt(const QUrl& url) { qputenv("KMV_HUB_OVEN_URL", url.toString().toUtf8()); }
+
+    void start() {
+        const auto error = QCoro::waitFor(initializeNativeHub(hubFolder));
+        QVERIFY2(!error, qPrintable(error.value_or(QString())));
+    }
+
+private slots:
+    void initTestCase() { m_recorder = std::make_unique<StreamRecorder>(); }
+
+    void init() {
+        m_recorder->lines.clear();
+        m_recorder->connects.clear();
+        m_oven = std::make_unique<OvenSimulator>();
+        QVERIFY(m_oven->listen());
+        pointHubAt(m_oven->url());
+        start();
+    }
+
+    void cleanup() {
+        QCoro::waitFor(finalizeNativeHub());
+        m_oven.reset();
+        qunsetenv("KMV_HUB_OVEN_URL");
+    }
+
+    void transferRoundTrip_data() {
+        QTest::addColumn<int>("answerDelay");
+        QTest::newRow("immediate answers") << 0;
+        QTest::newRow("delayed answers") << 40;
+    }
+
+    void transferRoundTrip() {
+        QFETCH(int, answerDelay);
+        m_oven->setAnswerDelay(std::chrono::milliseconds(answerDelay));
+        m_oven->setStatuses({0, 133, 0});
+        // The library's own log line reaches the developer log.
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("hub: connecting to ") +
+                                                    m_oven->url().toString()));
+
+        sendConnect("wss://192.0.2.10:443", 41);
+        QTRY_COMPARE(m_recorder->lines, QStringList{QStringLiteral("connect status=\"\" id=41")});
+
+        const QStringList texts{QStringLiteral("first"), QString(), QStringLiteral("third ✓")};
+        for (const QString& text : texts)
+            sendText(text);
+        QTRY_COMPARE(m_recorder->lines.size(), 4);
+        QCOMPARE(m_recorder->lines.mid(1), (QStringList{QStringLiteral("output status=0"),
+                                                        QStringLiteral("output status=133"),
+                                                        QStringLiteral("output status=0")}));
+        QCOMPARE(m_oven->receivedTexts(), texts);
+
+        sendDisconnect();
+        QTRY_COMPARE(m_recorder->lines.size(), 5);
+        QCOMPARE(m_recorder->lines.last(), QStringLiteral("disconnect"));
+        QCOMPARE(m_oven->disconnectRequests(), 1);
+    }
+
+    void failedConnectionIsReported_data() {
+        QTest::addColumn<bool>("refusing");
+        QTest::newRow("refused by the oven") << true;
+        QTest::newRow("nobody listening") << false;
+    }
+
+    void failedConnectionIsReported() {
+        QFETCH(bool, refusing);
+        m_oven->setRefusing(refusing);
+        if (!refusing)
+            pointHubAt(closedPortUrl());
+
+        sendConnect("wss://192.0.2.11:443", 7);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->connects.size(), 1, 15000);
+        QCOMPARE(m_recorder->connects.first().connectionid(), 7);
+        QVERIFY(!m_recorder->connects.first().status().empty());
+
+        sendDisconnect();
+        QTRY_COMPARE(m_recorder->lines.size(), 2);
+        QCOMPARE(m_recorder->lines.last(), QStringLiteral("disconnect"));
+        QVERIFY(m_oven->receivedTexts().isEmpty());
+    }
+
+    void everyRequestIsAnsweredWithoutConnection() {
+        sendText(QStringLiteral("lost"));
+        sendDisconnect();
+        QTRY_COMPARE(m_recorder->lines, (QStringList{QStringLiteral("output status=22"),
+                                                     QStringLiteral("disconnect")}));
+    }
+
+    void cancelWhileConnectingAnswersBoth() {
+        m_oven->setAnswerDelay(std::chrono::milliseconds(2000));
+        sendConnect("wss://192.0.2.12:443", 9);
+        sendDisconnect();
+        QTRY_COMPARE(m_recorder->lines.size(), 2);
+        QCOMPARE(m_recorder->connects.first().connectionid(), 9);
+        QVERIFY(!m_recorder->connects.first().status().empty());
+        QCOMPARE(m_recorder->lines.last(), QStringLiteral("disconnect"));
+    }
+
+    void restartsAfterStop() {
+        sendConnect("wss://192.0.2.13:443", 1);
+        QTRY_COMPARE(m_recorder->lines.size(), 1);
+        QCoro::waitFor(finalizeNativeHub());
+        start();
+        sendConnect("wss://192.0.2.13:443", 2);
+        QTRY_COMPARE(m_recorder->lines.size(), 2);
+        QCOMPARE(m_recorder->lines.last(), QStringLiteral("connect status=\"\" id=2"));
+    }
+
+    void finalizeCompletesNoSoonerThanTenMilliseconds() {
+        sendConnect("wss://192.0.2.14:443", 3);
+        QTRY_COMPARE(m_recorder->lines.size(), 1);
+        QElapsedTimer clock;
+        clock.start();
+        QCoro::waitFor(finalizeNativeHub());
+        QVERIFY(clock.elapsed() >= 10);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHubEndToEnd)
+#include "tst_hub_end_to_end.moc"

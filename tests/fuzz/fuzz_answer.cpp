@@ -1,0 +1,74 @@
+// One libFuzzer target per back-end answer: KMV_FUZZ_RECORD names the record whose reader
+// the target feeds. Any input must be read or refused without a crash, and whatever is read
+// must write JSON that reads back as the same value.
+#include "data/convertors/json_record_reading.h"
+#include "data/models/category/hierarchy_item.h"
+#include "data/models/category/recipe_hierarchy.h"
+#include "data/models/dashboard_export/dashboard_export.h"
+#include "data/models/hierarchy_node/hierarchy_node.h"
+#include "data/models/oven/oven.h"
+#include "data/models/oven_settings/oven_settings.h"
+#include "data/models/recipe/recipe.h"
+#include "data/models/recipe_hierarchy/recipe_hierarchy.h"
+#include "data/models/recipe_history/recipe_history.h"
+#include "data/models/region/region.h"
+#include "data/models/retail_chain/retail_chain.h"
+#include "data/models/role/role.h"
+#include "data/models/store/store.h"
+#include "data/models/user/user.h"
+#include "data/models/user_event/user_event.h"
+
+#include <QJsonDocument>
+#include <QSet>
+
+#include <cstdint>
+#include <cstdlib>
+#include <type_traits>
+
+namespace {
+
+template <typename Record> void requireRoundTrip(const Record& record) {
+    const QJsonDocument written = QJsonDocument::fromJson(record.toJson().toJsonText());
+    const auto reread = Record::fromJson(written.object());
+    if (!written.isObject() || !reread || !(*reread == record) || qHash(*reread) != qHash(record))
+        std::abort();
+}
+
+// The menu transfer history turns this answer into a tree and walks it.
+void requireWalkableTree(const history::RecipeHierarchy& hierarchy) {
+    const HierarchyNode root = HierarchyNode::fromRecipeHierarchy(hierarchy);
+    const QList<HierarchyNode> nodes = root.preorderTraversal();
+    const QSet<HierarchyNode> everyNode(nodes.cbegin(), nodes.cend());
+    if (root.expandablePreorderTraversal(everyNode, true).size() != nodes.size())
+        std::abort();
+    (void)root.toJson().toJsonText();
+}
+
+template <typename Record> void exercise(const Record& record) {
+    requireRoundTrip(record);
+    (void)record.toString();
+    if constexpr (requires { record.decodedImage(); })
+        (void)record.decodedImage();
+    if constexpr (std::is_same_v<Record, history::RecipeHierarchy>)
+        requireWalkableTree(record);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using Record = KMV_FUZZ_RECORD;
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (document.isArray()) {
+        const auto records = readRecordList<Record>(QJsonValue(document.array()));
+        if (records) {
+            for (const Record& record : *records)
+                exercise(record);
+        }
+    } else if (document.isObject()) {
+        const auto record = readRecord<Record>(QJsonValue(document.object()));
+        if (record)
+            exercise(*record);
+    }
+    return 0;
+}

@@ -1,0 +1,129 @@
+#include "app/app_router.h"
+#include "app/app_scope.h"
+#include "app/cubit/app_cubit.h"
+#include "app/route_stack.h"
+#include "features/oven/view/oven_page.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestAppRouter : public QObject {
+    Q_OBJECT
+private slots:
+    void routeTable_data();
+    void routeTable();
+    void startsOnSplash();
+    void ovenWithoutChildShowsRecipes();
+    void pushKeepsPageBelowAndReplaceDropsIt();
+    void replaceAllLeavesOnePage();
+    void everyCurrentPageIsObserved();
+    void frameReportsChildAfterTheFrame();
+    void unknownPathChangesNothing();
+};
+
+void TestAppRouter::routeTable_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("oven") << "/oven" << "OvenRoute";
+    QTest::newRow("login") << "/login" << "LoginRoute";
+    QTest::newRow("splash") << "/splash" << "SplashRoute";
+    QTest::newRow("home") << "home" << "HomeRoute";
+    QTest::newRow("recipes") << "recipes" << "RecipesRoute";
+    QTest::newRow("category") << "recipe_category" << "CategoryRoute";
+    QTest::newRow("menu transfer") << "menu_transfer" << "MenuTransferRoute";
+    QTest::newRow("oven settings") << "oven_settings" << "OvenSettingsRoute";
+    QTest::newRow("support") << "support" << "SupportRoute";
+    QTest::newRow("system settings") << "system_settings" << "SystemSettingsRoute";
+    QTest::newRow("user options") << "user_options" << "UserOptionsRoute";
+    QTest::newRow("retail chains") << "retail_chains" << "RetailChainRoute";
+    QTest::newRow("stores") << "stores" << "DashboardRoute";
+    QTest::newRow("users") << "users" << "UsersRoute";
+    QTest::newRow("regions") << "regions" << "RegionsRoute";
+    QTest::newRow("unknown") << "/nowhere" << "";
+}
+
+void TestAppRouter::routeTable() {
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QCOMPARE(AppRouter::routeName(path), name);
+}
+
+void TestAppRouter::startsOnSplash() {
+    AppScope scope;
+    AppRouter router(scope);
+    router.start();
+    QCOMPARE(router.currentPath(), QString("/splash"));
+}
+
+void TestAppRouter::ovenWithoutChildShowsRecipes() {
+    AppScope scope;
+    AppRouter router(scope);
+    router.push("/oven");
+    QCOMPARE(router.currentPath(), QString("/oven/recipes"));
+}
+
+void TestAppRouter::pushKeepsPageBelowAndReplaceDropsIt() {
+    AppScope scope;
+    AppRouter router(scope);
+    auto* stack = qobject_cast<RouteStack*>(router.view());
+    router.start();
+    router.push("/oven/home");
+    QCOMPARE(stack->paths(), QStringList({"/splash", "/oven"}));
+    router.replace("/login");
+    QCOMPARE(stack->paths(), QStringList({"/splash", "/login"}));
+    QVERIFY(router.pop());
+    QCOMPARE(router.currentPath(), QString("/splash"));
+    QVERIFY(!router.pop());
+}
+
+void TestAppRouter::replaceAllLeavesOnePage() {
+    AppScope scope;
+    AppRouter router(scope);
+    auto* stack = qobject_cast<RouteStack*>(router.view());
+    router.start();
+    router.push("/oven/home");
+    router.replaceAll("/login");
+    QCOMPARE(stack->paths(), QStringList({"/login"}));
+}
+
+void TestAppRouter::everyCurrentPageIsObserved() {
+    AppScope scope;
+    AppRouter router(scope);
+    QSignalSpy spy(&router, &AppRouter::pageBecameCurrent);
+    router.start();
+    router.push("/oven/home");
+    auto* frame = qobject_cast<OvenPage*>(qobject_cast<RouteStack*>(router.view())->currentPage());
+    QVERIFY(frame);
+    frame->replaceChild("support");
+    QStringList seen;
+    for (const auto& call : spy)
+        seen.append(call.at(0).toString());
+    QCOMPARE(seen.first(), QString("/splash"));
+    QCOMPARE(seen.last(), QString("/oven/home"));
+    QCOMPARE(router.currentPath(), QString("/oven/support"));
+}
+
+void TestAppRouter::frameReportsChildAfterTheFrame() {
+    AppScope scope;
+    AppRouter router(scope);
+    router.push("/oven/home");
+    QCOMPARE(scope.appCubit()->state().currentRoute, QString());
+    QTRY_COMPARE(scope.appCubit()->state().currentRoute, QString("home"));
+    auto* frame = qobject_cast<OvenPage*>(qobject_cast<RouteStack*>(router.view())->currentPage());
+    frame->replaceChild("users");
+    QTRY_COMPARE(scope.appCubit()->state().currentRoute, QString("users"));
+    frame->pushChild("regions");
+    QTRY_COMPARE(scope.appCubit()->state().currentRoute, QString("regions"));
+}
+
+void TestAppRouter::unknownPathChangesNothing() {
+    AppScope scope;
+    AppRouter router(scope);
+    router.start();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unknown route"));
+    router.push("/nowhere");
+    QCOMPARE(router.currentPath(), QString("/splash"));
+}
+
+QTEST_MAIN(TestAppRouter)
+#include "tst_app_router.moc"

@@ -1,0 +1,192 @@
+#include "bootstrap.h"
+
+#include "app/app_router.h"
+#include "app/kmv_application.h"
+#include "app/view/app.h"
+#include "app/app_scope.h"
+#include "app/view/oven_communication_listener.h"
+#include "data/local/local_database.h"
+#include "features/oven_communication/native/native_bridge.h"
+#include "shared/service_registry.h"
+#include "test_environment.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QDirIterator>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+// A private copy of the built asset bundle that a test may break.
+class AssetCopy {
+public:
+    AssetCopy() {
+        const QString source = qEnvironmentVariable("KMV_ASSETS_DIR");
+        QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString target = m_dir.filePath(QDir(source).relativeFilePath(file));
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(file, target);
+        }
+    }
+    QString path() const { return m_dir.path(); }
+    void remove(const QString& asset) { QVERIFY(QFile::remove(m_dir.filePath(asset))); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+int appDataRows(const QString& databaseFile) {
+    int rows = -1;
+    {
+        auto db = QSqlDatabase::addDatabase("QSQLITE", "count");
+        db.setDatabaseName(databaseFile);
+        db.open();
+        QSqlQuery query("SELECT COUNT(*) FROM AppDataIsar", db);
+        if (query.next())
+            rows = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("count");
+    return rows;
+}
+} // namespace
+
+class TestBootstrap : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ServiceRegistry::instance().clear(); }
+    void cleanup() {
+        QCoro::waitFor(finalizeNativeHub());
+        ServiceRegistry::instance().clear();
+        qunsetenv("KMV_ASSETS_DIR");
+        qputenv("KMV_ASSETS_DIR", m_bundle);
+    }
+    void initTestCase() { m_bundle = qgetenv("KMV_ASSETS_DIR"); }
+
+    void stepsRunInOrderAndShowTheSplash();
+    void listenerSubscribesAfterFirstFrame();
+    void closingStopsTheLibraryBeforeTheWindowCloses();
+    void firstRunCreatesOneAppDataRowAndSecondRunNone();
+    void missingAssetEndsStartUpWithoutWindow_data();
+    void missingAssetEndsStartUpWithoutWindow();
+    void executableExitsNonZeroOnFailure();
+
+private:
+    QByteArray m_bundle;
+};
+
+void TestBootstrap::stepsRunInOrderAndShowTheSplash() {
+    TestEnvironment environment;
+    auto* application = static_cast<KmvApplication*>(qApp);
+    Bootstrap bootstrap(*application);
+    const auto failure = QCoro::waitFor(bootstrap.run());
+    QVERIFY2(!failure, failure ? qPrintable(failure->step + ": " + failure->error) : "");
+    QCOMPARE(bootstrap.completedSteps(),
+             QStringList({"configuration", "app config", "error hook", "window toolkit", "manuals",
+                          "native hub", "local database", "package information",
+                          "application data", "root"}));
+    App* root = bootstrap.root();
+    QVERIFY(root->isVisible());
+    QCOMPARE(root->router().currentPath(), QString("/splash"));
+}
+
+void TestBootstrap::listenerSubscribesAfterFirstFrame() {
+    TestEnvironment environment;
+    Bootstrap bootstrap(*static_cast<KmvApplication*>(qApp));
+    QVERIFY(!QCoro::waitFor(bootstrap.run()));
+    App* root = bootstrap.root();
+    QVERIFY(!root->scope().createdHolders().contains("OvenCommunicationCubit"));
+    QTRY_VERIFY(root->listener().isSubscribed());
+    QVERIFY(root->scope().createdHolders().contains("OvenCommunicationCubit"));
+}
+
+void TestBootstrap::closingStopsTheLibraryBeforeTheWindowCloses() {
+    TestEnvironment environment;
+    Bootstrap bootstrap(*static_cast<KmvApplication*>(qApp));
+    QVERIFY(!QCoro::waitFor(bootstrap.run()));
+    App* root = bootstrap.root();
+    QElapsedTimer sinceClose;
+    sinceClose.start();
+    root->close();
+    QVERIFY(root->isVisible());
+    QTRY_VERIFY(!root->isVisible());
+    QVERIFY(sinceClose.elapsed() >= 10);
+}
+
+void TestBootstrap::firstRunCreatesOneAppDataRowAndSecondRunNone() {
+    TestEnvironment environment;
+    auto* application = static_cast<KmvApplication*>(qApp);
+    QString databaseFile;
+    for (int run = 0; run < 2; ++run) {
+        Bootstrap bootstrap(*application);
+        QVERIFY(!QCoro::waitFor(bootstrap.run()));
+        auto database = ServiceRegistry::instance().get<LocalDatabase>();
+        databaseFile = database->filePath();
+        const auto row = database->firstAppData();
+        QVERIFY(row.ok() && row.value);
+        QCOMPARE(row.value->isTnCAccepted, false);
+        QCOMPARE(row.value->selectedRegionId, 0);
+        QCOMPARE(row.value->selectedRetailChainId, 0);
+        QCOMPARE(row.value->selectedStoreId, 0);
+        QCoro::waitFor(finalizeNativeHub());
+        ServiceRegistry::instance().clear();
+    }
+    QVERIFY(databaseFile.startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    QCOMPARE(appDataRows(databaseFile), 1);
+}
+
+void TestBootstrap::missingAssetEndsStartUpWithoutWindow_data() {
+    QTest::addColumn<QString>("asset");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("env file") << "env/.env.production" << "configuration";
+    QTest::newRow("first manual") << "assets/pdf/instructions_en.pdf" << "manuals";
+    QTest::newRow("last manual") << "assets/pdf/instructions_pt.pdf" << "manuals";
+}
+
+void TestBootstrap::missingAssetEndsStartUpWithoutWindow() {
+    QFETCH(QString, asset);
+    QFETCH(QString, step);
+    TestEnvironment environment;
+    AssetCopy assets;
+    assets.remove(asset);
+    qputenv("KMV_ASSETS_DIR", assets.path().toUtf8());
+
+    Bootstrap bootstrap(*static_cast<KmvApplication*>(qApp));
+    const auto failure = QCoro::waitFor(bootstrap.run());
+    QVERIFY(failure);
+    QCOMPARE(failure->step, step);
+    QVERIFY(!bootstrap.completedSteps().contains("native hub"));
+    QVERIFY(!bootstrap.root());
+    QVERIFY(!ServiceRegistry::instance().isRegistered<LocalDatabase>());
+}
+
+void TestBootstrap::executableExitsNonZeroOnFailure() {
+    TestEnvironment environment;
+    AssetCopy assets;
+    assets.remove("assets/pdf/instructions_ja.pdf");
+    QProcess process;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("KMV_ASSETS_DIR", assets.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(QCoreApplication::applicationDirPath() + "/kmv-tavrolin");
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(errors.contains("Start-up failed at step \"manuals\""), qPrintable(errors));
+    QVERIFY2(errors.contains("instructions_ja.pdf"), qPrintable(errors));
+}
+
+int main(int argc, char** argv) {
+    KmvApplication application(argc, argv);
+    TestBootstrap test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bootstrap.moc"

@@ -1,0 +1,6 @@
+#pragma once
+
+class ElementGallery;
+
+// Every shared element in the states worth looking at.
+void addGalleryEntries(ElementGallery& gallery);
