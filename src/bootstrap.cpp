@@ -11,6 +11,7 @@
 #include "shared/platform/package_info.h"
 #include "shared/platform/platform_plugins.h"
 #include "shared/service_registry.h"
+#include "shared/styles/app_themes.h"
 
 #include <QStandardPaths>
 
@@ -74,6 +75,8 @@ std::optional<QString> Bootstrap::installErrorHook() {
 }
 
 std::optional<QString> Bootstrap::initializeWindowToolkit() {
+    // The dark theme is the one shown; the light theme exists but is never installed.
+    AppThemes::apply(m_application);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "fake_http_server.h"
 #include "resource_routes.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,9 +55,18 @@ bool FakeBackend::loadSeed(const QByteArray& json, QString* errorMessage) {
             return fail(errorMessage,
                         QStringLiteral("The seed entry %1 is not a list").arg(it.key()));
     }
-    for (auto it = seed.begin(); it != seed.end(); ++it)
-        m_collections.insert(it.key(), it.value().toArray());
+    for (auto it = seed.begin(); it != seed.end(); ++it) {
+        if (it.key() != QLatin1String("//"))
+            m_collections.insert(it.key(), it.value().toArray());
+    }
     return true;
+}
+
+bool FakeBackend::loadDemoSeed(QString* errorMessage) {
+    QFile file(demoSeedPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(errorMessage, QStringLiteral("The demo seed is not built in"));
+    return loadSeed(file.readAll(), errorMessage);
 }
 
 QJsonArray FakeBackend::collection(const QString& resource) const {

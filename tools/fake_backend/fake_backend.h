@@ -30,7 +30,11 @@ public:
     QString baseUrl() const;
 
     // The seed is a JSON object of resource name to list; it replaces those resources.
+    // The entry "//" holds notes for the reader and is skipped.
     bool loadSeed(const QByteArray& json, QString* errorMessage = nullptr);
+    // The demo data built into the library (demo_seed.json).
+    bool loadDemoSeed(QString* errorMessage = nullptr);
+    static QString demoSeedPath() { return QStringLiteral(":/fake_backend/demo_seed.json"); }
     QJsonArray collection(const QString& resource) const;
     void setCollection(const QString& resource, QJsonArray items);
 

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         QStringLiteral("FILE"));
     const QCommandLineOption seedOption(
         QStringLiteral("seed"), QStringLiteral("JSON seed data; default: the demo data."),
-        QStringLiteral("FILE"), QStringLiteral(":/fake_backend/demo_seed.json"));
+        QStringLiteral("FILE"), FakeBackend::demoSeedPath());
     parser.addOptions({portOption, portFileOption, seedOption});
     parser.process(app);
 

@@ -2,4 +2,5 @@
 
 class FakeBackend;
 
+// The ovens with their settings.
 void addOvensRoutes(FakeBackend& backend);

@@ -3,6 +3,7 @@
 #include "element_gallery.h"
 
 #include "shared/assets/asset_bundle.h"
+#include "shared/styles/app_icons.h"
 #include "shared/utils/temperature_utils.h"
 #include "shared/widgets/atoms/color_dropdown.h"
 #include "shared/widgets/atoms/dropdown_input.h"
@@ -35,6 +36,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QPainter>
 
 namespace {
@@ -90,6 +92,17 @@ QWidget* buttons() {
     });
 }
 
+// The menu of a StyledDropdownButton, drawn in place instead of as a popup.
+QWidget* dropdownMenu() {
+    auto* menu = new QMenu;
+    menu->setWindowFlags(Qt::Widget);
+    menu->addAction(QStringLiteral("Export as CSV"));
+    menu->addAction(QStringLiteral("Export as PDF"));
+    menu->addAction(QStringLiteral("Not available"))->setEnabled(false);
+    menu->setActiveAction(menu->actions().at(1));
+    return menu;
+}
+
 QWidget* styledButtons() {
     auto* dropdown = new StyledDropdownButton(QStringLiteral("Export"), [](QMenu&) {});
     return row({new StyledOutlinedIconButton(QStringLiteral("Upload")), dropdown,
@@ -99,12 +112,14 @@ QWidget* styledButtons() {
 QWidget* textInputs() {
     auto* filled = new TextInput(QStringLiteral("User name"), QStringLiteral("Name"));
     filled->setText(QStringLiteral("chef.anna"));
-    auto* password = new TextInput(QStringLiteral("Password"), {}, TextInput::Options{.obscure = true});
+    auto* password =
+        new TextInput(QStringLiteral("Password"), {}, TextInput::Options{.obscure = true});
     password->setText(QStringLiteral("secret"));
     auto* limited = new TextInput(QStringLiteral("Revision"), QStringLiteral("At most 12"),
                                   TextInput::Options{.maxLength = 12});
     limited->setText(QStringLiteral("Spring"));
-    auto* readOnly = new TextInput(QStringLiteral("Read only"), {}, TextInput::Options{.readOnly = true});
+    auto* readOnly =
+        new TextInput(QStringLiteral("Read only"), {}, TextInput::Options{.readOnly = true});
     readOnly->setText(QStringLiteral("fixed"));
     auto* empty = new TextInput(QStringLiteral("Number"), QStringLiteral("Digits only"),
                                 TextInput::Options{.digitsOnly = true});
@@ -126,8 +141,9 @@ QWidget* dropdowns() {
 }
 
 QWidget* thumbnail() {
-    auto* content = new ThumbnailContent(QStringLiteral("12"), QStringLiteral("Roast chicken wings"),
-                                         QColor::fromRgba(0xFFFFEB3B), QMargins(8, 0, 8, 0));
+    auto* content =
+        new ThumbnailContent(QStringLiteral("12"), QStringLiteral("Roast chicken wings"),
+                             QColor::fromRgba(0xFFFFEB3B), QMargins(8, 0, 8, 0));
     auto* background = new ImageWithOpacity(samplePicture(), 0.6);
     return new ThumbnailPreview(QStringLiteral("Preview"), background, content,
                                 ThumbnailPreview::titleSize);
@@ -142,8 +158,8 @@ QWidget* expansionTiles() {
 }
 
 QWidget* header() {
-    auto* header = new PageHeader(QStringLiteral("Recipe Create / Edit"),
-                                  QStringLiteral("Home / Recipes"));
+    auto* header =
+        new PageHeader(QStringLiteral("Recipe Create / Edit"), QStringLiteral("Home / Recipes"));
     header->showLock(true);
     header->addAction(new QPushButton(QStringLiteral("Download")));
     header->addAction(new FilledButton(QStringLiteral("Save")));
@@ -151,8 +167,8 @@ QWidget* header() {
 }
 
 QWidget* footer() {
-    return new PageFooter({new QPushButton(QStringLiteral("Cancel")),
-                           new FilledButton(QStringLiteral("Send"))});
+    return new PageFooter(
+        {new QPushButton(QStringLiteral("Cancel")), new FilledButton(QStringLiteral("Send"))});
 }
 
 QWidget* scaffold(bool mobile) {
@@ -164,22 +180,37 @@ QWidget* scaffold(bool mobile) {
 
 QWidget* grid() {
     const QList<int> items{1, 2, 3, 4, 5, 6, 7};
-    return new GridLayout(3, items, std::function<QWidget*(const QList<int>&)>(
-                                        [](const QList<int>& run) {
-                                            QList<QWidget*> cells;
-                                            for (int item : run)
-                                                cells.append(new QPushButton(QString::number(item)));
-                                            return row(cells);
-                                        }));
+    return new GridLayout(3, items,
+                          std::function<QWidget*(const QList<int>&)>([](const QList<int>& run) {
+                              QList<QWidget*> cells;
+                              for (int item : run)
+                                  cells.append(new QPushButton(QString::number(item)));
+                              return row(cells);
+                          }));
+}
+
+QWidget* icons() {
+    using Glyph = AppIcons::Glyph;
+    QList<QWidget*> labels;
+    for (const Glyph glyph :
+         {Glyph::LockOpen, Glyph::LockClosed, Glyph::ChevronRight, Glyph::ExpandMore,
+          Glyph::ExpandLess, Glyph::ArrowDropDown, Glyph::Folder, Glyph::Add, Glyph::Remove}) {
+        auto* label = new QLabel;
+        label->setPixmap(AppIcons::pixmap(glyph, QColor::fromRgba(0xFF00B7F1), 48, 1.0));
+        labels.append(label);
+    }
+    return row(labels);
 }
 
 } // namespace
 
 void addGalleryEntries(ElementGallery& gallery) {
     const QSize mobile = ElementGallery::mobileWindow;
+    gallery.add(QStringLiteral("icons"), icons);
     gallery.add(QStringLiteral("buttons"), buttons);
     gallery.add(QStringLiteral("styled_buttons_desktop"), styledButtons);
     gallery.add(QStringLiteral("styled_buttons_mobile"), styledButtons, mobile);
+    gallery.add(QStringLiteral("dropdown_menu"), dropdownMenu);
     gallery.add(QStringLiteral("navigation_button"),
                 [] { return new NavigationButton(QStringLiteral("Oven Settings")); });
     gallery.add(QStringLiteral("text_switch"), [] {
@@ -204,9 +235,9 @@ void addGalleryEntries(ElementGallery& gallery) {
     });
     gallery.add(QStringLiteral("thumbnail_preview"), thumbnail);
     gallery.add(QStringLiteral("image_button"), [] {
-        auto* button = new ImageButton(AssetBundle::path(QStringLiteral("assets/images/home_1.jpg")),
-                                       QStringLiteral("Recipes"),
-                                       QStringLiteral("Create and edit cooking programs."));
+        auto* button = new ImageButton(
+            AssetBundle::path(QStringLiteral("assets/images/home_1.jpg")),
+            QStringLiteral("Recipes"), QStringLiteral("Create and edit cooking programs."));
         button->setFixedSize(360, 220);
         return button;
     });
@@ -219,6 +250,7 @@ void addGalleryEntries(ElementGallery& gallery) {
     gallery.add(QStringLiteral("page_footer_desktop"), footer);
     gallery.add(QStringLiteral("page_footer_mobile"), footer, mobile);
     gallery.add(QStringLiteral("desktop_scaffold"), [] { return scaffold(false); });
-    gallery.add(QStringLiteral("mobile_scaffold"), [] { return scaffold(true); }, mobile);
+    gallery.add(
+        QStringLiteral("mobile_scaffold"), [] { return scaffold(true); }, mobile);
     gallery.add(QStringLiteral("grid_layout"), grid);
 }

@@ -42,9 +42,9 @@ private:
 void TestColorTableAndTemperatures::englishLabelsAreTheStoredNames() {
     const QList<ColorDropdownItem> options =
         ColorTable::buildTranslatedColorOptions(catalogue(QStringLiteral("en")));
-    const QStringList expected{"Black", "Blue",  "Lime",   "Cyan",   "Red",
-                               "Fuchsia", "Yellow", "White", "Navy", "Green",
-                               "Teal",  "Maroon", "Purple", "Olive", "Gray"};
+    const QStringList expected{"Black",   "Blue",   "Lime",   "Cyan",  "Red",
+                               "Fuchsia", "Yellow", "White",  "Navy",  "Green",
+                               "Teal",    "Maroon", "Purple", "Olive", "Gray"};
     QCOMPARE(options.size(), expected.size());
     for (qsizetype i = 0; i < options.size(); ++i) {
         QCOMPARE(options[i].label, expected[i]);
@@ -60,11 +60,11 @@ void TestColorTableAndTemperatures::translatedLabels_data() {
     QTest::addColumn<QRgb>("color");
     QTest::newRow("en blue") << "en" << 1 << "Blue" << MaterialPalette::blue500;
     QTest::newRow("en navy is indigo") << "en" << 8 << "Navy" << MaterialPalette::indigo500;
-    QTest::newRow("en fuchsia is purple accent") << "en" << 5 << "Fuchsia"
-                                                 << MaterialPalette::purpleAccentA200;
+    QTest::newRow("en fuchsia is purple accent")
+        << "en" << 5 << "Fuchsia" << MaterialPalette::purpleAccentA200;
     QTest::newRow("en maroon is brown") << "en" << 11 << "Maroon" << MaterialPalette::brown500;
-    QTest::newRow("en olive is light green") << "en" << 13 << "Olive"
-                                             << MaterialPalette::lightGreen500;
+    QTest::newRow("en olive is light green")
+        << "en" << 13 << "Olive" << MaterialPalette::lightGreen500;
     QTest::newRow("de gray") << "de" << 14 << "Grau" << MaterialPalette::grey500;
     QTest::newRow("de blue") << "de" << 1 << "Blau" << MaterialPalette::blue500;
 }
@@ -93,12 +93,12 @@ void TestColorTableAndTemperatures::computeColorOption_data() {
     QTest::newRow("empty") << "en" << std::optional<QString>("") << MaterialPalette::white;
     QTest::newRow("absent") << "en" << none << MaterialPalette::white;
     QTest::newRow("Pink") << "en" << std::optional<QString>("Pink") << MaterialPalette::white;
-    QTest::newRow("de stored Gray") << "de" << std::optional<QString>("Gray")
-                                    << MaterialPalette::grey500;
-    QTest::newRow("de label Grau") << "de" << std::optional<QString>("Grau")
-                                   << MaterialPalette::grey500;
-    QTest::newRow("de label needs exact case") << "de" << std::optional<QString>("grau")
-                                               << MaterialPalette::white;
+    QTest::newRow("de stored Gray")
+        << "de" << std::optional<QString>("Gray") << MaterialPalette::grey500;
+    QTest::newRow("de label Grau")
+        << "de" << std::optional<QString>("Grau") << MaterialPalette::grey500;
+    QTest::newRow("de label needs exact case")
+        << "de" << std::optional<QString>("grau") << MaterialPalette::white;
 }
 
 void TestColorTableAndTemperatures::computeColorOption() {

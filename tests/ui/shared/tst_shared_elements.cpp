@@ -117,8 +117,8 @@ void TestSharedElements::sliderButtons_data() {
     QTest::newRow("minus at min") << 0.0 << false << QList<double>{} << "0%";
     QTest::newRow("minus at 5") << 5.0 << false << QList<double>{0.0} << "0%";
     QTest::newRow("minus at 42.5 rounds half up") << 42.5 << false << QList<double>{32.5} << "33%";
-    QTest::newRow("plus above max comes back to max") << 150.0 << true << QList<double>{100.0}
-                                                      << "100%";
+    QTest::newRow("plus above max comes back to max")
+        << 150.0 << true << QList<double>{100.0} << "100%";
 }
 
 void TestSharedElements::sliderButtons() {
@@ -194,11 +194,21 @@ void TestSharedElements::textInputRules_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("counter");
-    QTest::newRow("plain") << false << -1 << false << "ab 12" << "ab 12" << "";
-    QTest::newRow("digits only") << true << -1 << false << "1a2-b3" << "123" << "";
-    QTest::newRow("max length") << false << 4 << false << "abcdef" << "abcd" << "4/4";
-    QTest::newRow("digits and max length") << true << 3 << false << "9x8765" << "987" << "3/3";
-    QTest::newRow("obscured") << false << -1 << true << "secret" << "secret" << "";
+    QTest::newRow("plain") << false << -1 << false << "ab 12"
+                           << "ab 12"
+                           << "";
+    QTest::newRow("digits only") << true << -1 << false << "1a2-b3"
+                                 << "123"
+                                 << "";
+    QTest::newRow("max length") << false << 4 << false << "abcdef"
+                                << "abcd"
+                                << "4/4";
+    QTest::newRow("digits and max length") << true << 3 << false << "9x8765"
+                                           << "987"
+                                           << "3/3";
+    QTest::newRow("obscured") << false << -1 << true << "secret"
+                              << "secret"
+                              << "";
 }
 
 void TestSharedElements::textInputRules() {
@@ -294,8 +304,9 @@ void TestSharedElements::pageFooterFollowsTheWindow() {
 
 void TestSharedElements::themedDropDownButtonSuffix() {
     QVariantList presets{180, 190, 200};
-    ThemedDropDownButton button(presets, 190, [](const QVariant& item) { return item.toString(); },
-                                std::nullopt, QStringLiteral("°C"));
+    ThemedDropDownButton button(
+        presets, 190, [](const QVariant& item) { return item.toString(); }, std::nullopt,
+        QStringLiteral("°C"));
     QCOMPARE(button.comboBox()->itemText(0), QStringLiteral("180°C"));
     QCOMPARE(button.comboBox()->currentText(), QStringLiteral("190°C"));
     QCOMPARE(button.comboBox()->size(), QSize(ThemedDropDownButton::defaultWidth, 32));
@@ -315,8 +326,9 @@ void TestSharedElements::dropdownInputValues() {
     DropdownInput input(
         items, 20,
         [](const QVariant& item, int position) {
-            return item.toString() == QStringLiteral("None") ? std::nullopt
-                                                             : std::optional<int>(position * 10 + 10);
+            return item.toString() == QStringLiteral("None")
+                       ? std::nullopt
+                       : std::optional<int>(position * 10 + 10);
         },
         [](const QVariant& item) { return item.toString().toUpper(); });
     QCOMPARE(input.currentText(), QStringLiteral("SOUTH"));

@@ -126,8 +126,8 @@ void TestTheme::buttonStyles_data() {
     const QSize mobile(800, 599);
     const QSize desktop(800, 600);
     const ButtonStyle wide{std::nullopt, std::nullopt, 8, 16, false};
-    QTest::newRow("outlined mobile") << 0 << mobile
-                                     << ButtonStyle{QSize(128, 48), QSize(128, 72), 4, 2, true};
+    QTest::newRow("outlined mobile")
+        << 0 << mobile << ButtonStyle{QSize(128, 48), QSize(128, 72), 4, 2, true};
     QTest::newRow("outlined desktop") << 0 << desktop << wide;
     QTest::newRow("outlined icon mobile")
         << 1 << mobile << ButtonStyle{QSize(96, 48), QSize(256, 72), 4, 2, true};
@@ -144,9 +144,10 @@ void TestTheme::buttonStyles() {
     QFETCH(ButtonStyle, expected);
     QWidget context;
     context.resize(window);
-    const ButtonStyle style = factory == 0   ? ThemedPrimaryOutlinedButtonStyle::fromContext(&context)
-                              : factory == 1 ? ThemedPrimaryOutlinedIconButtonStyle::fromContext(&context)
-                                             : ThemedIconButtonStyle::fromContext(&context);
+    const ButtonStyle style = factory == 0 ? ThemedPrimaryOutlinedButtonStyle::fromContext(&context)
+                              : factory == 1
+                                  ? ThemedPrimaryOutlinedIconButtonStyle::fromContext(&context)
+                                  : ThemedIconButtonStyle::fromContext(&context);
     QCOMPARE(style, expected);
 
     // Applied to a button, the limits hold and the theme's border stays.

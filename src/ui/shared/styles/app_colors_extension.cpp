@@ -12,9 +12,9 @@ int lerpComponent(int from, int to, double t) {
 }
 
 QColor lerpColor(const QColor& from, const QColor& to, double t) {
-    return QColor(lerpComponent(from.red(), to.red(), t), lerpComponent(from.green(), to.green(), t),
-                  lerpComponent(from.blue(), to.blue(), t),
-                  lerpComponent(from.alpha(), to.alpha(), t));
+    return QColor(
+        lerpComponent(from.red(), to.red(), t), lerpComponent(from.green(), to.green(), t),
+        lerpComponent(from.blue(), to.blue(), t), lerpComponent(from.alpha(), to.alpha(), t));
 }
 
 } // namespace

@@ -10,15 +10,19 @@ using Glyph = AppIcons::Glyph;
 
 // Paths on a 24 by 24 grid.
 void drawLock(QPainter& painter, bool open) {
-    // The open lock lifts the shackle's left leg out of the body.
     QPainterPath shackle;
-    shackle.moveTo(open ? 16 : 8, 11);
-    shackle.lineTo(open ? 16 : 8, 7.5);
-    shackle.arcTo(8, 3.5, 8, 8, open ? 0 : 180, open ? 180 : -180);
-    if (open)
-        shackle.lineTo(8, 8.5);
-    else
+    if (open) {
+        // Lifted, with its left leg out of the body.
+        shackle.moveTo(16, 11);
+        shackle.lineTo(16, 5.5);
+        shackle.arcTo(8, 1.5, 8, 8, 0, 180);
+        shackle.lineTo(8, 7);
+    } else {
+        shackle.moveTo(8, 11);
+        shackle.lineTo(8, 7.5);
+        shackle.arcTo(8, 3.5, 8, 8, 180, -180);
         shackle.lineTo(16, 11);
+    }
     painter.drawPath(shackle);
     painter.save();
     painter.setBrush(painter.pen().color());

@@ -34,8 +34,8 @@ QPalette AppPalette::build(const AppColorScheme& scheme) {
     palette.setColor(QPalette::Shadow, scheme.background);
 
     const QColor disabledText = withAlpha(scheme.onSurface, 97);
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text,
-                                           QPalette::ButtonText, QPalette::PlaceholderText})
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText})
         palette.setColor(QPalette::Disabled, role, disabledText);
     palette.setColor(QPalette::Disabled, QPalette::Highlight, withAlpha(scheme.primary, 0x4D));
     return palette;

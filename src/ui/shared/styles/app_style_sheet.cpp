@@ -95,6 +95,7 @@ QComboBox QAbstractItemView {
     selection-color: %onSurface%;
     selection-background-color: %primaryPressed%;
 }
+QSlider:horizontal { min-height: 24px; }
 QSlider::groove:horizontal {
     height: 4px;
     background-color: %primaryTrack%;

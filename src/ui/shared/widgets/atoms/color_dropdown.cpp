@@ -29,7 +29,8 @@ ColorDropdown::ColorDropdown(const std::optional<QString>& value, bool disabled,
         if (!isEnabled() || index < 0)
             return;
         setCurrentIndex(index);
-        const QString storedName = ColorTable::storedName(ColorTable::rows()[std::size_t(index)].key);
+        const QString storedName =
+            ColorTable::storedName(ColorTable::rows()[std::size_t(index)].key);
         m_value = storedName;
         emit changed(storedName);
     });

@@ -6,7 +6,8 @@
 
 // A dropdown over the fifteen title colours, each row a swatch and its label in the
 // current language. The row whose key matches the stored value is selected (none for an
-// unknown value). setDisabled() comes from QWidget. A choice emits changed() with the colour's stored (English) name.
+// unknown value). setDisabled() comes from QWidget. A choice emits changed() with the colour's
+// stored (English) name.
 class ColorDropdown : public ThemedComboBox {
     Q_OBJECT
 public:

@@ -44,8 +44,8 @@ QString ContentButton::label() const {
 void ContentButton::setButtonStyle(const ButtonStyle& style) {
     setMinimumSize(style.minimumSize.value_or(QSize(0, 0)));
     setMaximumSize(style.maximumSize.value_or(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
-    m_row->setContentsMargins(style.padding() + QMargins(borderWidth, borderWidth, borderWidth,
-                                                         borderWidth));
+    m_row->setContentsMargins(style.padding() +
+                              QMargins(borderWidth, borderWidth, borderWidth, borderWidth));
     setContentAlignment(style.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
 }
 

@@ -25,9 +25,9 @@ QLabel* passiveLabel(const QFont& font, QWidget* parent) {
 // Scaled to cover the whole target, cut to its centre.
 QRect coverSource(const QSize& picture, const QSize& target) {
     const QSize scaled = target.scaled(picture, Qt::KeepAspectRatio);
-    return QRect(QPoint((picture.width() - scaled.width()) / 2,
-                        (picture.height() - scaled.height()) / 2),
-                 scaled);
+    return QRect(
+        QPoint((picture.width() - scaled.width()) / 2, (picture.height() - scaled.height()) / 2),
+        scaled);
 }
 
 } // namespace
@@ -37,8 +37,8 @@ ImageButton::ImageButton(const QString& picturePath, const std::optional<QString
     : QAbstractButton(parent)
     , m_title(passiveLabel(
           ThemeGetter::font(this, ThemeGetter::textTheme(this).headlineSmall.bold()), this))
-    , m_subtitle(passiveLabel(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodySmall),
-                              this))
+    , m_subtitle(
+          passiveLabel(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodySmall), this))
     , m_picture(picturePath)
     , m_fadeIn(new QVariantAnimation(this)) {
     setCursor(Qt::PointingHandCursor);

@@ -16,8 +16,7 @@ public:
                         bool disabled, QWidget* parent = nullptr);
 
     // New inputs from the owner: the current value starts again at startValue.
-    void setInputs(double minimum, double maximum, double startValue, int divisions,
-                   bool disabled);
+    void setInputs(double minimum, double maximum, double startValue, int divisions, bool disabled);
     double currentValue() const { return m_currentValue; }
     // The current value rounded half away from zero, followed by "%".
     static QString percentText(double value);

@@ -34,7 +34,8 @@ QPushButton* TextSwitch::makeButton(const QString& objectName, int reportedValue
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     button->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodySmall.bold()));
     button->setCursor(Qt::PointingHandCursor);
-    connect(button, &QPushButton::clicked, this, [this, reportedValue] { emit changed(reportedValue); });
+    connect(button, &QPushButton::clicked, this,
+            [this, reportedValue] { emit changed(reportedValue); });
     return button;
 }
 

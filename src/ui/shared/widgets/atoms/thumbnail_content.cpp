@@ -1,7 +1,7 @@
 #include "thumbnail_content.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
 #include "elided_label.h"
+#include "shared/build_context_extensions/theme_getter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

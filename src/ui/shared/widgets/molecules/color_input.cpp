@@ -25,4 +25,3 @@ void ColorInput::setLabel(const QString& label) {
 void ColorInput::setValue(const std::optional<QString>& value) {
     m_dropdown->setValue(value);
 }
-

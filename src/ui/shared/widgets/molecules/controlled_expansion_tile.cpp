@@ -58,8 +58,8 @@ void ControlledExpansionTile::setExpanded(bool expanded) {
         return;
     m_expanded = expanded;
     const auto glyph = expanded ? AppIcons::Glyph::ExpandLess : AppIcons::Glyph::ExpandMore;
-    m_badge->setPixmap(AppIcons::pixmap(glyph, ThemeGetter::colorScheme(this).onSurface, 20,
-                                        devicePixelRatio()));
+    m_badge->setPixmap(
+        AppIcons::pixmap(glyph, ThemeGetter::colorScheme(this).onSurface, 20, devicePixelRatio()));
     m_bodyBox->setVisible(expanded);
     if (expanded)
         fadeInBody();

@@ -20,7 +20,8 @@ FilePathInput::FilePathInput(const QString& label, bool disabled,
     m_field->setReadOnly(true);
     m_field->setCursor(Qt::PointingHandCursor);
     m_field->installEventFilter(this);
-    m_button->setIcon(AppIcons::icon(AppIcons::Glyph::Folder, ThemeGetter::colorScheme(this).primary));
+    m_button->setIcon(
+        AppIcons::icon(AppIcons::Glyph::Folder, ThemeGetter::colorScheme(this).primary));
     m_button->setIconSize(QSize(24, 24));
     connect(m_button, &QToolButton::clicked, this, &FilePathInput::pickRequested);
 

@@ -23,8 +23,8 @@ TextInput::TextInput(const QString& label, const QString& hint, const Options& o
     if (options.obscure)
         m_field->setEchoMode(QLineEdit::Password);
     if (options.digitsOnly) {
-        m_field->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[0-9]*")), m_field));
+        m_field->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_field));
     }
 
     auto* column = new QVBoxLayout(this);

@@ -26,6 +26,7 @@ ThumbnailPreview::ThumbnailPreview(const QString& label, QWidget* background, QW
     , m_box(new QFrame(this)) {
     m_box->setObjectName(QStringLiteral("thumbnailBox"));
     m_box->setFixedSize(size);
+    m_box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Children are clipped to the rounded box, as the pictures must not show past it.
     m_box->setMask(roundedRegion(size));
     auto* stack = new QStackedLayout(m_box);

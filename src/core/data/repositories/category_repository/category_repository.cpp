@@ -1,0 +1,23 @@
+#include "data/repositories/category_repository/category_repository.h"
+
+#include "data/repositories/repository_support/direct_reading.h"
+
+QCoro::Task<Outcome<menu::RecipeHierarchy>> CategoryRepository::getAll() {
+    co_return requiredRecord<menu::RecipeHierarchy>(
+        co_await client().get(m_endpoints.recipesHierarchy()));
+}
+
+QCoro::Task<Outcome<void>> CategoryRepository::createRevision(menu::CategoryChanges changes) {
+    const HttpResult result = co_await client().post(
+        m_endpoints.recipesHierarchy(), JsonBody::fromText(changes.toJson().toJsonText()));
+    co_return result.isOk() ? Outcome<void>::success() : Outcome<void>::failure(result.error());
+}
+
+QCoro::Task<Outcome<menu::RecipeHierarchy>> CategoryRepository::decodeUsbFile(QString fileContent,
+                                                                              QString password) {
+    const HttpResult result = co_await client().post(
+        m_endpoints.ovenUsbRecipesetWithPassword(password), JsonBody(QJsonValue(fileContent)));
+    if (result.isOk() && result.response().statusCode != 200)
+        co_return Outcome<menu::RecipeHierarchy>::success(std::nullopt);
+    co_return requiredRecord<menu::RecipeHierarchy>(result);
+}

@@ -1,0 +1,20 @@
+#include "data/repositories/menu_transfer_repository/menu_transfer_repository.h"
+
+#include "data/repositories/repository_support/address_id.h"
+#include "data/repositories/repository_support/answer_reading.h"
+
+QCoro::Task<DataRepositoryResult<QList<RecipeHistory>>> MenuTransferRepository::getHistory() {
+    co_return listRead<RecipeHistory>(co_await get(m_endpoints.recipeListHistory()));
+}
+
+QCoro::Task<DataRepositoryResult<HierarchyNode>> MenuTransferRepository::getHierarchy(qint64 id) {
+    const std::optional<int> addressable = addressableId(id);
+    if (!addressable)
+        co_return DataRepositoryResult<HierarchyNode>{.message = unaddressableId(id)};
+    const auto read = recordRead<history::RecipeHierarchy>(
+        co_await get(m_endpoints.recipeListHistoryById(*addressable)));
+    DataRepositoryResult<HierarchyNode> result{.message = read.message};
+    if (read.data)
+        result.data = HierarchyNode::fromRecipeHierarchy(*read.data);
+    co_return result;
+}

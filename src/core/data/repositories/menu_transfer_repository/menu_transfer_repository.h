@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/models/hierarchy_node/hierarchy_node.h"
+#include "data/models/recipe_history/recipe_history.h"
+#include "data/repositories/authenticated_repository.h"
+#include "data/repositories/data_repository_result.h"
+#include "shared/endpoints/endpoints_mapper.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+
+// The menu revisions that were sent, and the menu of each.
+class MenuTransferRepository : public AuthenticatedRepository {
+public:
+    using AuthenticatedRepository::AuthenticatedRepository;
+
+    // A missing body, also on failure, is the empty list.
+    QCoro::Task<DataRepositoryResult<QList<RecipeHistory>>> getHistory();
+    // data: the revision's menu as a tree (its root node); none when the answer has no body.
+    QCoro::Task<DataRepositoryResult<HierarchyNode>> getHierarchy(qint64 id);
+
+private:
+    EndpointsMapper m_endpoints;
+};

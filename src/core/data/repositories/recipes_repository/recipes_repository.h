@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/models/recipe/recipe.h"
+#include "data/models/recipe_changes/recipe_changes.h"
+#include "data/repositories/authenticated_repository.h"
+#include "data/repositories/data_repository_result.h"
+#include "shared/endpoints/endpoints_mapper.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+
+// The recipes of the back-end. Every recipe read from an answer, and each of its steps, gets
+// a new random deviceUuid: identities from the back-end are never kept.
+class RecipesRepository : public AuthenticatedRepository {
+public:
+    using AuthenticatedRepository::AuthenticatedRepository;
+
+    // A missing body, also on failure, is the empty list.
+    QCoro::Task<DataRepositoryResult<QList<Recipe>>> getAll();
+    // Uploads the changes; data is the back-end's list after them. The error body is passed
+    // on, since its "message" names the back-end's refusals (the recipe limit).
+    QCoro::Task<DataRepositoryResult<QList<Recipe>>> createChanges(RecipeChanges changes);
+
+    // A recipe not yet on the back-end: number + 1, "New recipe", "Blue", three empty steps
+    // of which the first is in sequence.
+    static Recipe createLocal(qint64 number);
+
+private:
+    EndpointsMapper m_endpoints;
+};

@@ -1,0 +1,113 @@
+#include "data/repositories/user_repository/user_repository.h"
+
+#include "data/convertors/json_object_reader.h"
+#include "data/local/local_database.h"
+#include "data/repositories/repository_support/address_id.h"
+#include "data/repositories/repository_support/delete_by_id.h"
+#include "shared/service_registry.h"
+
+namespace {
+JsonResult<std::optional<int>> narrowed(std::optional<qint64> id, const char* key) {
+    if (!id)
+        return std::optional<int>();
+    const std::optional<int> value = addressableId(*id);
+    if (!value)
+        return JsonError{QStringLiteral("LoginAnswer: \"%1\" is out of range").arg(key)};
+    return value;
+}
+
+JsonResult<AuthenticatedUser> readLoginAnswer(const QString& username, const QJsonValue& answer) {
+    if (!answer.isObject())
+        return JsonError{QStringLiteral("the login answer is not a JSON object")};
+    JsonObjectReader read(answer.toObject(), "LoginAnswer");
+    const QString token = read.text("token");
+    const std::optional<qint64> storeId = read.optionalInteger("storeId");
+    const std::optional<qint64> retailChainId = read.optionalInteger("retailChainId");
+    const QString permissions = read.text("permissions", QString());
+    if (read.failed())
+        return read.result(AuthenticatedUser{});
+    const auto store = narrowed(storeId, "storeId");
+    const auto retailChain = narrowed(retailChainId, "retailChainId");
+    if (!store || !retailChain)
+        return JsonError{store ? retailChain.error() : store.error()};
+    return AuthenticatedUser{.username = username,
+                             .token = token,
+                             .permissions = AuthenticatedUser::computePermissions(permissions),
+                             .storeId = *store,
+                             .retailChainId = *retailChain};
+}
+
+QByteArray loginBody(const QString& username, const QString& password) {
+    OrderedJsonObject body;
+    body.insert("username", username).insert("password", password);
+    return body.toJsonText();
+}
+
+QByteArray userBody(const User& user) {
+    OrderedJsonObject body = user.toJson();
+    body.remove(QStringLiteral("userRole"));
+    body.insert("confirmPassword", user.password);
+    return body.toJsonText();
+}
+} // namespace
+
+QCoro::Task<DataRepositoryResult<AuthenticatedUser>> UserRepository::login(QString username,
+                                                                           QString password) {
+    return postLogin(m_endpoints.login(), std::move(username), std::move(password),
+                     BodyMessage::Use);
+}
+
+QCoro::Task<DataRepositoryResult<AuthenticatedUser>>
+UserRepository::loginAdmin(QString username, QString password, std::optional<int> regionId,
+                           std::optional<int> retailChainId, QString authorization) {
+    authorize(authorization);
+    return postLogin(m_endpoints.loginAdmin(regionId, retailChainId), std::move(username),
+                     std::move(password), BodyMessage::Ignore);
+}
+
+QCoro::Task<DataRepositoryResult<QList<User>>> UserRepository::getAll(QString authorization) {
+    authorize(authorization);
+    co_return listRead<User>(co_await get(m_endpoints.users()));
+}
+
+QCoro::Task<DataRepositoryResult<User>> UserRepository::createOne(User user) {
+    authorizeWithStoredToken();
+    const auto answer = co_await post(m_endpoints.users(), JsonBody::fromText(userBody(user)));
+    co_return recordRead<User>(requireStatus200(answer, BodyMessage::Use));
+}
+
+QCoro::Task<DataRepositoryResult<User>> UserRepository::updateOne(User user) {
+    authorizeWithStoredToken();
+    const auto answer = co_await put(m_endpoints.users(), JsonBody::fromText(userBody(user)));
+    co_return recordRead<User>(requireStatus200(answer, BodyMessage::Use));
+}
+
+QCoro::Task<DataRepositoryResult<NoData>> UserRepository::deleteOne(User user) {
+    authorizeWithStoredToken();
+    return deleteById(*this, user.id, [this](int id) { return m_endpoints.usersId(id); });
+}
+
+QCoro::Task<DataRepositoryResult<AuthenticatedUser>>
+UserRepository::postLogin(QString address, QString username, QString password,
+                          BodyMessage useBodyMessage) {
+    const auto answer = requireStatus200(
+        co_await post(std::move(address), JsonBody::fromText(loginBody(username, password))),
+        useBodyMessage);
+    if (!answer.isSuccess())
+        co_return DataRepositoryResult<AuthenticatedUser>{.message = answer.message};
+    auto user = readLoginAnswer(username, answer.data.value_or(QJsonValue()));
+    if (!user)
+        co_return DataRepositoryResult<AuthenticatedUser>{.message =
+                                                              unreadableAnswer(user.error())};
+    co_return DataRepositoryResult<AuthenticatedUser>{.data = std::move(user).value()};
+}
+
+void UserRepository::authorize(const QString& authorization) {
+    client().setHeader("Authorization", authorization.toUtf8());
+}
+
+// Read when the operation starts, so a login or log-out in between takes effect.
+void UserRepository::authorizeWithStoredToken() {
+    const auto database = ServiceRegistry::instance().get<LocalDatabase>();
+    authorize(database ? database->storedToken().value_or(QString()) : QString());
+}

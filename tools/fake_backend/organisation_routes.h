@@ -1,0 +1,6 @@
+#pragma once
+
+class FakeBackend;
+
+// Stores, regions and retail chains.
+void addOrganisationRoutes(FakeBackend& backend);
