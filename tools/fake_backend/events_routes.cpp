@@ -15,7 +15,8 @@ const QString kExport = QStringLiteral("EventsExport");
 void count(QJsonObject& row, qint64 eventType) {
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     if (eventType == 1 || eventType == 5)
-        row.insert(QStringLiteral("numberOfAttempts"), row.value("numberOfAttempts").toInteger() + 1);
+        row.insert(QStringLiteral("numberOfAttempts"),
+                   row.value("numberOfAttempts").toInteger() + 1);
     else if (eventType == 2 || eventType == 6)
         row.insert(QStringLiteral("lastSuccessfulTransferDate"), now);
     else if (eventType == 3 || eventType == 7)
@@ -23,8 +24,8 @@ void count(QJsonObject& row, qint64 eventType) {
 }
 
 void countInExport(FakeBackend& backend, const QJsonObject& event) {
-    const auto oven = findById(backend.collection(QStringLiteral("Ovens")),
-                               event.value("ovenId").toInteger());
+    const auto oven =
+        findById(backend.collection(QStringLiteral("Ovens")), event.value("ovenId").toInteger());
     if (!oven)
         return;
     QJsonArray rows = backend.collection(kExport);

@@ -20,7 +20,8 @@ qsizetype indexOfId(const QJsonArray& items, qint64 id) {
 qint64 nextId(const QJsonArray& items) {
     qint64 largest = 0;
     for (const QJsonValue& item : items)
-        largest = std::max(largest, integerOf(item.toObject().value(QLatin1String("id"))).value_or(0));
+        largest =
+            std::max(largest, integerOf(item.toObject().value(QLatin1String("id"))).value_or(0));
     return largest + 1;
 }
 

@@ -62,9 +62,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption portFileOption(
         QStringLiteral("port-file"), QStringLiteral("File to write the port to once listening."),
         QStringLiteral("FILE"));
-    const QCommandLineOption seedOption(
-        QStringLiteral("seed"), QStringLiteral("JSON seed data; default: the demo data."),
-        QStringLiteral("FILE"), FakeBackend::demoSeedPath());
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("JSON seed data; default: the demo data."),
+                                        QStringLiteral("FILE"), FakeBackend::demoSeedPath());
     parser.addOptions({portOption, portFileOption, seedOption});
     parser.process(app);
 

@@ -41,8 +41,9 @@ public:
         const qint64 type = row.value("type").toInteger();
         if (type == 0)
             return addCategory(key, parent, payload(row, "category", {"id", "categoryLevel"}));
-        return type == 1 && addRecipe(parent, payload(row, "recipe",
-                                         {"id", "number", "imageZoom", "transparency"}));
+        return type == 1 &&
+               addRecipe(parent,
+                         payload(row, "recipe", {"id", "number", "imageZoom", "transparency"}));
     }
 
     QJsonObject menu() const {

@@ -10,14 +10,22 @@ const QString kOvens = QStringLiteral("Ovens");
 // Settings every new oven starts with: Celsius, English, mid volume and brightness.
 QJsonObject defaultSettings(qint64 ovenId) {
     return QJsonObject{
-        {"id", ovenId},           {"ovenId", ovenId},
-        {"preheatTemperature", 200}, {"lowestCookingTemperature", 50},
-        {"loudness", 2},          {"lengthOfBeep", 1},
-        {"pitchOfBeep", 1},       {"preheatedBeep", 1},
-        {"doorAlarm", 1},         {"pitchOfBeepClean", 1},
-        {"memoryNumberDigit", 2}, {"lcdBrightness", 3},
-        {"homeSettings", 0},      {"temperatureUnit", 0},
-        {"callForCavityCleaning", 1}, {"firstLanguage", 0},
+        {"id", ovenId},
+        {"ovenId", ovenId},
+        {"preheatTemperature", 200},
+        {"lowestCookingTemperature", 50},
+        {"loudness", 2},
+        {"lengthOfBeep", 1},
+        {"pitchOfBeep", 1},
+        {"preheatedBeep", 1},
+        {"doorAlarm", 1},
+        {"pitchOfBeepClean", 1},
+        {"memoryNumberDigit", 2},
+        {"lcdBrightness", 3},
+        {"homeSettings", 0},
+        {"temperatureUnit", 0},
+        {"callForCavityCleaning", 1},
+        {"firstLanguage", 0},
         {"secondLanguage", 1},
     };
 }
@@ -36,8 +44,8 @@ std::optional<QJsonObject> writtenOven(const FakeBackend& backend, const FakeReq
                                       : defaultSettings(id);
     settings.insert(QStringLiteral("ovenId"), id);
     oven->insert(QStringLiteral("ovenSettings"), settings);
-    const auto store = findById(backend.collection(QStringLiteral("Stores")),
-                                oven->value("storeId").toInteger());
+    const auto store =
+        findById(backend.collection(QStringLiteral("Stores")), oven->value("storeId").toInteger());
     oven->insert(QStringLiteral("storeName"),
                  store ? store->value("storeName") : QJsonValue(QJsonValue::Null));
     return oven;

@@ -41,6 +41,7 @@ std::optional<qint64> pathId(const FakeRequest& request) {
 
 std::optional<qint64> queryId(const FakeRequest& request) {
     bool valid = false;
-    const qint64 id = request.queryValue(QStringLiteral("id")).value_or(QString()).toLongLong(&valid);
+    const qint64 id =
+        request.queryValue(QStringLiteral("id")).value_or(QString()).toLongLong(&valid);
     return valid ? std::optional<qint64>(id) : std::nullopt;
 }

@@ -121,9 +121,8 @@ std::optional<QJsonObject> writtenUser(const FakeBackend& backend, const FakeReq
     user->remove(QStringLiteral("userRole"));
     user->insert(QStringLiteral("storeName"),
                  nameOf(backend, QStringLiteral("Stores"), user->value("storeId"), "storeName"));
-    user->insert(QStringLiteral("retailChainName"),
-                 nameOf(backend, QStringLiteral("RetailChain"), user->value("retailChainId"),
-                        "name"));
+    user->insert(QStringLiteral("retailChainName"), nameOf(backend, QStringLiteral("RetailChain"),
+                                                           user->value("retailChainId"), "name"));
     return user;
 }
 

@@ -4,6 +4,8 @@
 #include "app/kmv_application.h"
 #include "app/view/app.h"
 #include "app/app_scope.h"
+#include "app/cubit/app_cubit.h"
+#include "features/recipes/cubit/recipe_cubit.h"
 #include "app/view/oven_communication_listener.h"
 #include "data/local/local_database.h"
 #include "features/oven_communication/native/native_bridge.h"
@@ -68,6 +70,7 @@ private slots:
     void initTestCase() { m_bundle = qgetenv("KMV_ASSETS_DIR"); }
 
     void stepsRunInOrderAndShowTheSplash();
+    void languageSwitchRetitlesAndKeepsHolders();
     void listenerSubscribesAfterFirstFrame();
     void closingStopsTheLibraryBeforeTheWindowCloses();
     void firstRunCreatesOneAppDataRowAndSecondRunNone();
@@ -92,6 +95,21 @@ void TestBootstrap::stepsRunInOrderAndShowTheSplash() {
     App* root = bootstrap.root();
     QVERIFY(root->isVisible());
     QCOMPARE(root->router().currentPath(), QString("/splash"));
+}
+
+void TestBootstrap::languageSwitchRetitlesAndKeepsHolders() {
+    TestEnvironment environment;
+    Bootstrap bootstrap(*static_cast<KmvApplication*>(qApp));
+    QVERIFY(!QCoro::waitFor(bootstrap.run()));
+    App* root = bootstrap.root();
+    QCOMPARE(root->windowTitle(), QString("KMV Tavrolin"));
+    AppCubit* appCubit = root->scope().appCubit();
+    RecipeCubit* recipes = root->scope().recipeCubit();
+    appCubit->change("sv");
+    QCOMPARE(root->windowTitle(), QString::fromUtf8("Tavrolin för KMV-utresekort"));
+    QCOMPARE(root->scope().recipeCubit(), recipes);
+    appCubit->change("en");
+    QCOMPARE(root->windowTitle(), QString("KMV Tavrolin"));
 }
 
 void TestBootstrap::listenerSubscribesAfterFirstFrame() {

@@ -5,6 +5,7 @@
 #include "app/cubit/app_cubit.h"
 #include "app/view/oven_communication_listener.h"
 #include "features/oven_communication/native/native_bridge.h"
+#include "l10n/app_localizations.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,7 +20,6 @@ App::App(QWidget* parent)
     , m_router(new AppRouter(*m_scope, this))
     , m_listener(new OvenCommunicationListener(*m_scope, this)) {
     setObjectName(QStringLiteral("App"));
-    setWindowTitle(QStringLiteral("KMV Tavrolin"));
     resize(1280, 800);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -42,6 +42,8 @@ void App::applyLocale() {
         return;
     m_languageCode = code;
     QLocale::setDefault(m_scope->appCubit()->state().locale);
+    if (const AppLocalizations* texts = lookupAppLocalizations(code))
+        setWindowTitle(texts->appBarTitle());
 
     // The toolkit's own standard texts follow the language; installing a translator
     // also sends LanguageChange to every widget, so pages re-label in place.

@@ -42,8 +42,7 @@ QCoro::Task<DataRepositoryResult<NoData>> OvenRepository::deleteOne(Oven oven) {
 }
 
 QCoro::Task<DataRepositoryResult<NoData>> OvenRepository::saveSettings(Oven oven) {
-    co_return messageOnly(co_await put(m_endpoints.ovensSettings(), bodyOf(oven)),
-                          ErrorBody::Pass);
+    co_return messageOnly(co_await put(m_endpoints.ovensSettings(), bodyOf(oven)), ErrorBody::Pass);
 }
 
 QCoro::Task<Outcome<FileDownloadResult>> OvenRepository::getRecipeSet(qint64 ovenId,
@@ -73,8 +72,8 @@ OvenRepository::decodeSettingsUsbFile(QString fileContent, QString password) {
     co_return recordRead<OvenSettings>(answer, ErrorBody::Pass);
 }
 
-QCoro::Task<Outcome<FileDownloadResult>>
-OvenRepository::getPayload(QString address, qint64 ovenId, int connectionId) {
+QCoro::Task<Outcome<FileDownloadResult>> OvenRepository::getPayload(QString address, qint64 ovenId,
+                                                                    int connectionId) {
     const Outcome<QStringList> texts =
         textList(co_await client().get(std::move(address), ovenQuery(ovenId)));
     if (!texts.ok())

@@ -4,9 +4,9 @@
 #include "data/models/oven_settings/oven_settings.h"
 #include "data/repositories/authenticated_repository.h"
 #include "data/repositories/data_repository_result.h"
+#include "data/repositories/outcome.h"
 #include "data/repositories/oven_repository/file_download_result.h"
 #include "data/repositories/oven_repository/usb_file_download_result.h"
-#include "data/repositories/outcome.h"
 #include "data/repositories/repository_support/answer_reading.h"
 #include "shared/endpoints/endpoints_mapper.h"
 

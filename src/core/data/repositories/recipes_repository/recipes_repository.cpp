@@ -23,9 +23,8 @@ DataRepositoryResult<QList<Recipe>> withFreshIdentities(DataRepositoryResult<QLi
 }
 
 RecipeStep emptyStep(qint64 stepNumber) {
-    return RecipeStep{.stepNumber = stepNumber,
-                      .sequence = stepNumber == 1 ? 1 : 0,
-                      .deviceUuid = freshUuid()};
+    return RecipeStep{
+        .stepNumber = stepNumber, .sequence = stepNumber == 1 ? 1 : 0, .deviceUuid = freshUuid()};
 }
 } // namespace
 

@@ -4,7 +4,8 @@
 #include "data/repositories/repository_support/record_resource_repository.h"
 
 // The regions on the back-end: getAll, createOne, updateOne, deleteOne.
-class RegionRepository : public RecordResourceRepository<Region, &EndpointsMapper::region, &EndpointsMapper::regionId> {
+class RegionRepository : public RecordResourceRepository<Region, &EndpointsMapper::region,
+                                                         &EndpointsMapper::regionId> {
 public:
     using RecordResourceRepository::RecordResourceRepository;
 };

@@ -102,8 +102,11 @@ UserRepository::postLogin(QString address, QString username, QString password,
     co_return DataRepositoryResult<AuthenticatedUser>{.data = std::move(user).value()};
 }
 
+// An empty value is still sent: the header must be present, only without a token.
 void UserRepository::authorize(const QString& authorization) {
-    client().setHeader("Authorization", authorization.toUtf8());
+    QByteArray value("");
+    value += authorization.toUtf8();
+    client().setHeader("Authorization", value);
 }
 
 // Read when the operation starts, so a login or log-out in between takes effect.

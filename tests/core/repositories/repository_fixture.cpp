@@ -1,0 +1,56 @@
+#include "repository_fixture.h"
+
+#include "configs/config_production.h"
+#include "configs/environment_config.h"
+#include "data/local/local_database.h"
+#include "shared/data_protection/aes_gcm_data_protection.h"
+#include "shared/service_registry.h"
+
+#include <QTcpServer>
+
+RepositoryFixture::RepositoryFixture()
+    : m_backend(std::make_unique<FakeBackend>()) {
+    auto& registry = ServiceRegistry::instance();
+    registry.clear();
+    registry.registerSingleton<AppConfig>(std::make_shared<ConfigProduction>());
+    if (!m_backend->loadDemoSeed(&m_problem))
+        return;
+    if (!m_backend->listen()) {
+        m_problem = QStringLiteral("The fake back-end does not listen");
+        return;
+    }
+    useApiBase(m_backend->baseUrl());
+    auto opened = LocalDatabase::open(m_environment.home() + QStringLiteral("/Documents"),
+                                      std::make_shared<AesGcmDataProtection>(
+                                          m_environment.home() + QStringLiteral("/token.key")));
+    if (!opened.ok()) {
+        m_problem = opened.error;
+        return;
+    }
+    m_database = *opened.value;
+    registry.registerSingleton<LocalDatabase>(m_database);
+}
+
+RepositoryFixture::~RepositoryFixture() {
+    ServiceRegistry::instance().clear();
+}
+
+bool RepositoryFixture::storeLogin(const QString& token) {
+    const AuthenticatedUser user{.username = QStringLiteral("store"), .token = token};
+    const auto record = AuthenticatedUserIsar::fromEntity(user, m_database->dataProtection());
+    return record.ok() && m_database->replaceAuthenticatedUser(*record.value).ok();
+}
+
+void RepositoryFixture::pointAtClosedPort() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = server.serverPort();
+    server.close();
+    useApiBase(QStringLiteral("http://127.0.0.1:%1/api").arg(port));
+}
+
+void RepositoryFixture::useApiBase(const QString& base) {
+    const auto config = EnvironmentConfig::parse(("API_BASE=" + base).toUtf8(), "test");
+    ServiceRegistry::instance().registerSingleton(
+        std::make_shared<EnvironmentConfig>(*config.value));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "fake_backend.h"
+#include "test_environment.h"
+
+#include <QString>
+
+#include <memory>
+
+class LocalDatabase;
+
+// One test case's world: a temporary home, the fake back-end on a loopback port seeded with
+// the demo data, the configuration pointing at it and an open local database in the registry.
+class RepositoryFixture {
+public:
+    static constexpr auto kStoredToken = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiI0MiJ9.s1g-_+/=";
+
+    RepositoryFixture();
+    ~RepositoryFixture();
+    RepositoryFixture(const RepositoryFixture&) = delete;
+    RepositoryFixture& operator=(const RepositoryFixture&) = delete;
+
+    // Empty when the world is ready; the reason otherwise.
+    QString problem() const { return m_problem; }
+
+    FakeBackend& backend() { return *m_backend; }
+    LocalDatabase& database() { return *m_database; }
+
+    // A stored login holding this token, as the login state holder leaves it.
+    bool storeLogin(const QString& token = QString::fromLatin1(kStoredToken));
+    // Every address then leads to a loopback port where nobody listens.
+    void pointAtClosedPort();
+
+private:
+    void useApiBase(const QString& base);
+
+    TestEnvironment m_environment;
+    std::unique_ptr<FakeBackend> m_backend;
+    std::shared_ptr<LocalDatabase> m_database;
+    QString m_problem;
+};
