@@ -3,6 +3,7 @@
 #include "app/pending_page.h"
 #include "app/route_stack.h"
 #include "features/oven/view/oven_page.h"
+#include "features/splash/view/splash_page.h"
 
 #include <QHash>
 
@@ -125,6 +126,8 @@ QWidget* AppRouter::createTopLevelPage(const QString& path, QString* stackPath) 
 }
 
 QWidget* AppRouter::createPage(const QString& routeName) {
+    if (routeName == QLatin1String("SplashRoute"))
+        return new SplashPage(m_scope, *this);
     // Pages whose features are not built yet stand as empty pages under their route names.
     return new PendingPage(routeName);
 }

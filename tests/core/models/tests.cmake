@@ -13,3 +13,6 @@ kmv_add_qtest(NAME test_core_models_tree
           ${CMAKE_CURRENT_LIST_DIR}/fixture_reader.cpp
           ${CMAKE_CURRENT_LIST_DIR}/fixture_reader.h
   LIBS tavrolin_core)
+kmv_add_qtest(NAME test_core_models_json_text
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ordered_json_text.cpp
+  LIBS tavrolin_core)

@@ -7,11 +7,60 @@ namespace {
 
 void appendText(QByteArray& out, const QCborValue& value);
 
-// Scalars go through QJsonDocument so that escaping and number forms are Qt's own.
+void appendString(QByteArray& out, const QString& text) {
+    static const char hex[] = "0123456789abcdef";
+    out.append('"');
+    const QByteArray utf8 = text.toUtf8();
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': out.append("\\\""); break;
+        case '\\': out.append("\\\\"); break;
+        case '\b': out.append("\\b"); break;
+        case '\f': out.append("\\f"); break;
+        case '\n': out.append("\\n"); break;
+        case '\r': out.append("\\r"); break;
+        case '\t': out.append("\\t"); break;
+        default:
+            if (byte < 0x20) {
+                out.append("\\u00");
+                out.append(hex[byte >> 4]);
+                out.append(hex[byte & 0xF]);
+            } else {
+                out.append(c);
+            }
+        }
+    }
+    out.append('"');
+}
+
+// Written by hand: going through QJsonDocument per value made large bodies several times
+// slower than serialising them whole.
 void appendScalar(QByteArray& out, const QCborValue& value) {
-    const QByteArray wrapped =
-        QJsonDocument(QJsonArray{value.toJsonValue()}).toJson(QJsonDocument::Compact);
-    out.append(wrapped.mid(1, wrapped.size() - 2));
+    switch (value.type()) {
+    case QCborValue::Integer:
+        out.append(QByteArray::number(value.toInteger()));
+        break;
+    case QCborValue::Double: {
+        const double number = value.toDouble();
+        if (qIsFinite(number))
+            out.append(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
+        else
+            out.append("null");
+        break;
+    }
+    case QCborValue::True:
+        out.append("true");
+        break;
+    case QCborValue::False:
+        out.append("false");
+        break;
+    case QCborValue::String:
+        appendString(out, value.toString());
+        break;
+    default:
+        out.append("null");
+    }
 }
 
 void appendMap(QByteArray& out, const QCborMap& map) {
@@ -21,7 +70,7 @@ void appendMap(QByteArray& out, const QCborMap& map) {
         if (!first)
             out.append(',');
         first = false;
-        appendScalar(out, QCborValue(it.key().toString()));
+        appendString(out, it.key().toString());
         out.append(':');
         appendText(out, it.value());
     }

@@ -4,15 +4,29 @@
 #include "shared/cubit.h"
 #include "shared/cubit_contracts/editable_feature.h"
 
+#include <QCoro/QCoroTask>
+#include <QList>
+
+#include <optional>
+
 // The ovens of the user's store and the current oven.
 class OvenCubit : public Cubit<OvenCubitState>, public EditableFeature {
     Q_OBJECT
 public:
     explicit OvenCubit(QObject* parent = nullptr);
 
+    // Fetches all ovens and keeps those of the store, sorted by name regardless of case; the
+    // first becomes the current oven (none for an empty list). Gives the kept list, or none
+    // when the request failed, which keeps the list and the current oven and sets
+    // errorMessage. A success keeps an earlier error.
+    QCoro::Task<std::optional<QList<Oven>>> getOvens(qint64 storeId);
+
     // Makes the first listed oven with that id the current oven; the list, the error and the
     // loading flag stay. An id that no listed oven has leaves the current oven as it is.
     void updateCurrentOven(qint64 ovenId);
     // No ovens, no current oven, no error.
     void resetEditing() override;
+
+private:
+    void setLoading(bool isLoading);
 };

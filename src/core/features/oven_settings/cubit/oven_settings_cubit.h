@@ -3,10 +3,17 @@
 #include "features/oven_settings/cubit/state/oven_settings_cubit_state.h"
 #include "shared/cubit.h"
 
+#include <QCoro/QCoroTask>
+
 // The settings of the oven the settings page shows. Not reset at log-out: the page loads the
 // current oven's settings whenever it opens.
 class OvenSettingsCubit : public Cubit<OvenSettingsCubitState> {
     Q_OBJECT
 public:
     explicit OvenSettingsCubit(QObject* parent = nullptr);
+
+    // Loads the oven with its settings; a success keeps an earlier error. A failure leaves no
+    // oven and no settings, so nothing of another oven can be edited or uploaded in its
+    // place, and sets errorMessage.
+    QCoro::Task<> getSettings(qint64 ovenId);
 };

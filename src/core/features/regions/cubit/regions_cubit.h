@@ -4,6 +4,8 @@
 #include "shared/cubit.h"
 #include "shared/cubit_contracts/editable_feature.h"
 
+#include <QCoro/QCoroTask>
+
 // The regions of the organisation: the regions page, the splash page and the region step of
 // the login load them through this holder.
 class RegionsCubit : public Cubit<RegionsState>, public EditableFeature {
@@ -11,6 +13,13 @@ class RegionsCubit : public Cubit<RegionsState>, public EditableFeature {
 public:
     explicit RegionsCubit(QObject* parent = nullptr);
 
+    // Replaces the list by the back-end's; a failure keeps the list and sets errorMessage.
+    // A success keeps an earlier error.
+    QCoro::Task<> getAll();
+
     // Drops the list and locks the page again.
     void resetEditing() override;
+
+private:
+    void setLoading(bool isLoading);
 };

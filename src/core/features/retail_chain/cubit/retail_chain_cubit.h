@@ -4,6 +4,8 @@
 #include "shared/cubit.h"
 #include "shared/cubit_contracts/editable_feature.h"
 
+#include <QCoro/QCoroTask>
+
 // The retail chains of the organisation, loaded by the retail chains page, the splash page
 // and the login.
 class RetailChainCubit : public Cubit<RetailChainState>, public EditableFeature {
@@ -11,8 +13,15 @@ class RetailChainCubit : public Cubit<RetailChainState>, public EditableFeature 
 public:
     explicit RetailChainCubit(QObject* parent = nullptr);
 
+    // Replaces the list by the back-end's; a failure keeps the list and sets errorMessage.
+    // A success keeps an earlier error.
+    QCoro::Task<> getAll();
+
     // Drops the list and locks the page again.
     void resetEditing() override;
     // Empties the list only; the login's back steps leave the flags and the error as they are.
     void clearRetailChains();
+
+private:
+    void setLoading(bool isLoading);
 };

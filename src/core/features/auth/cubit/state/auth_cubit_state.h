@@ -12,6 +12,8 @@ struct AuthCubitState {
     // Of the last failed login: the back-end's error code or text, or "USER_IS_NULL".
     std::optional<QString> errorMessage;
     bool isLoading = false;
+    // Part of the state's shape for its readers; no operation sets it.
+    std::optional<QString> connectionError;
     std::optional<AuthenticatedUser> user; // none while nobody is logged in
 
     bool operator==(const AuthCubitState&) const = default;

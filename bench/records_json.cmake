@@ -1,0 +1,2 @@
+add_executable(bench_records_json ${CMAKE_CURRENT_LIST_DIR}/records_json_bench.cpp)
+target_link_libraries(bench_records_json PRIVATE tavrolin_core benchmark::benchmark)

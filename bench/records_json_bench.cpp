@@ -1,0 +1,85 @@
+// Reading a recipe-list answer into records beside parsing the same bytes alone, and
+// writing the upload body beside serialising an equal plain JSON document.
+#include "data/convertors/json_record_reading.h"
+#include "data/models/recipe/recipe.h"
+#include "data/models/recipe_changes/recipe_changes.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int recipeCount = 5000;
+
+Recipe makeRecipe(qint64 index) {
+    Recipe recipe;
+    recipe.id = index + 1;
+    recipe.name = QStringLiteral("Recipe %1").arg(index);
+    recipe.number = index + 1;
+    recipe.color = QStringLiteral("Blue");
+    recipe.deviceUuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    for (qint64 stepNumber = 1; stepNumber <= 3; ++stepNumber) {
+        RecipeStep step;
+        step.id = index * 3 + stepNumber;
+        step.stepNumber = stepNumber;
+        step.cookingTime = 60 * stepNumber;
+        step.microwavePower = 500;
+        step.fanSpeed = 50;
+        step.convectionOven = 200;
+        step.deviceUuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        recipe.recipeSteps.append(step);
+    }
+    return recipe;
+}
+
+QList<Recipe> makeRecipes() {
+    QList<Recipe> recipes;
+    for (qint64 index = 0; index < recipeCount; ++index)
+        recipes.append(makeRecipe(index));
+    return recipes;
+}
+
+QByteArray answerBytes() {
+    QJsonArray answer;
+    for (const Recipe& recipe : makeRecipes())
+        answer.append(recipe.toJson().toJsonObject());
+    return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
+void BM_ParseRecipeAnswerOnly(benchmark::State& state) {
+    const QByteArray bytes = answerBytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+}
+BENCHMARK(BM_ParseRecipeAnswerOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ReadRecipeAnswerIntoRecords(benchmark::State& state) {
+    const QByteArray bytes = answerBytes();
+    for (auto _ : state) {
+        const auto records = readRecordList<Recipe>(QJsonDocument::fromJson(bytes).array());
+        if (!records)
+            state.SkipWithError("the answer did not read");
+        benchmark::DoNotOptimize(records);
+    }
+}
+BENCHMARK(BM_ReadRecipeAnswerIntoRecords)->Unit(benchmark::kMillisecond);
+
+void BM_SerialisePlainUploadBody(benchmark::State& state) {
+    RecipeChanges changes{QStringLiteral("Spring"), makeRecipes(), {1, 2, 3}};
+    const QJsonObject body = changes.toJson().toJsonObject();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+BENCHMARK(BM_SerialisePlainUploadBody)->Unit(benchmark::kMillisecond);
+
+void BM_WriteUploadBodyFromRecords(benchmark::State& state) {
+    RecipeChanges changes{QStringLiteral("Spring"), makeRecipes(), {1, 2, 3}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(changes.toJson().toJsonText());
+}
+BENCHMARK(BM_WriteUploadBodyFromRecords)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,64 @@
+#include "features/auth/utils/authentication_flows.h"
+
+#include "app/app_scope.h"
+#include "data/local/local_database.h"
+#include "features/auth/cubit/auth_cubit.h"
+#include "features/category/cubit/category_cubit.h"
+#include "features/dashboard/cubit/dashboard_cubit.h"
+#include "features/menu_transfer/cubit/menu_transfer_cubit.h"
+#include "features/oven/cubit/oven_cubit.h"
+#include "features/recipes/cubit/recipe_cubit.h"
+#include "features/regions/cubit/regions_cubit.h"
+#include "features/retail_chain/cubit/retail_chain_cubit.h"
+#include "features/system_settings/cubit/system_settings_cubit.h"
+#include "features/users/cubit/user_cubit.h"
+#include "shared/service_registry.h"
+
+#include <QDebug>
+
+#include <initializer_list>
+#include <utility>
+
+void AuthenticationFlows::clearEditableState(AppScope& scope) {
+    const std::initializer_list<EditableFeature*> holders{
+        scope.recipeCubit(),      scope.categoryCubit(),       scope.menuTransferCubit(),
+        scope.ovenCubit(),        scope.userCubit(),           scope.dashboardCubit(),
+        scope.retailChainCubit(), scope.systemSettingsCubit(), scope.regionsCubit()};
+    for (EditableFeature* holder : holders)
+        holder->resetEditing();
+}
+
+QCoro::Task<Outcome<void>> AuthenticationFlows::clearDatabase() {
+    const auto database = ServiceRegistry::instance().get<LocalDatabase>();
+    if (!database)
+        co_return Outcome<void>::failure(QStringLiteral("The local database is not open"));
+    const Outcome<AppDataIsar> stored = database->firstAppData();
+    if (!stored.ok())
+        co_return Outcome<void>::failure(stored.error);
+    if (!stored.value)
+        co_return Outcome<void>::success();
+    AppDataIsar cleared = *stored.value;
+    cleared.selectedRegionId = 0;
+    cleared.selectedRetailChainId = 0;
+    cleared.selectedStoreId = 0;
+    const Outcome<qint64> written = database->putAppData(cleared);
+    co_return written.ok() ? Outcome<void>::success() : Outcome<void>::failure(written.error);
+}
+
+QCoro::Task<> AuthenticationFlows::logOut(AppScope& scope) {
+    co_await scope.authCubit()->logout();
+    clearEditableState(scope);
+    const Outcome<void> cleared = co_await clearDatabase();
+    if (!cleared.ok())
+        qWarning().noquote() << "The login choices could not be cleared:" << cleared.error;
+}
+
+std::function<void()>
+AuthenticationFlows::buildHandleLogout(AppScope& scope, std::function<void()> navigateToLogin) {
+    return [&scope, navigateToLogin = std::move(navigateToLogin)] {
+        [](AppScope& scope, std::function<void()> navigate) -> QCoro::Task<> {
+            co_await logOut(scope);
+            navigate();
+        }(scope, navigateToLogin);
+    };
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QWidget>
+
+#include <chrono>
+
+class AppRouter;
+class AppScope;
+class QLabel;
+class QPushButton;
+
+// The first page of every run: shows the start picture while it decides whether the user
+// goes to the login or, with a stored login, straight into the navigation frame.
+class SplashPage : public QWidget {
+    Q_OBJECT
+public:
+    struct Delays {
+        std::chrono::milliseconds decision{1200};
+        std::chrono::milliseconds reconnection{10000};
+    };
+
+    SplashPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
+    SplashPage(AppScope& scope, AppRouter& router, Delays delays, QWidget* parent = nullptr);
+
+    bool showsReconnection() const { return m_reconnection; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QCoro::Task<> decide();
+    QCoro::Task<> goToLogin();
+    void showReconnection();
+    void retranslate();
+
+    AppScope& m_scope;
+    AppRouter& m_router;
+    QLabel* m_message;
+    QPushButton* m_goToLogin;
+    bool m_reconnection = false;
+};

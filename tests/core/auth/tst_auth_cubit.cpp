@@ -1,0 +1,431 @@
+#include "tst_auth_cubit.h"
+
+#include "../data/log_capture.h"
+#include "../repositories/repository_fixture.h"
+#include "auth_test_support.h"
+#include "features/auth/cubit/auth_cubit.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace auth_test;
+
+Q_DECLARE_METATYPE(FakeResponse)
+Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<AuthenticatedUser>)
+
+namespace {
+
+// Reaches the end of login with an answer the repository does not produce today.
+class FinishingAuthCubit : public AuthCubit {
+public:
+    using AuthCubit::finishLogin;
+};
+
+QList<bool> loadingFlags(const QList<AuthCubitState>& states) {
+    QList<bool> flags;
+    for (const AuthCubitState& state : states)
+        flags.append(state.isLoading);
+    return flags;
+}
+
+AuthenticatedUser restorable() {
+    return AuthenticatedUser{.username = "store",
+                             .token = "t0k3n",
+                             .permissions = {"recipe.screen.lockToggle"},
+                             .storeId = 1,
+                             .retailChainId = 1,
+                             .regionId = 1};
+}
+
+} // namespace
+
+TestAuthCubit::TestAuthCubit() = default;
+TestAuthCubit::~TestAuthCubit() = default;
+
+void TestAuthCubit::init() {
+    m_world = std::make_unique<RepositoryFixture>();
+    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
+}
+
+void TestAuthCubit::cleanup() {
+    m_world.reset();
+}
+
+void TestAuthCubit::loginStoresTheOnlyLoginRecord_data() {
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<std::optional<int>>("storeId");
+    QTest::addColumn<std::optional<int>>("retailChainId");
+    QTest::addColumn<int>("permissionCount");
+
+    QTest::newRow("store user") << "store" << std::optional(1) << std::optional(1) << 4;
+    QTest::newRow("organisation admin")
+        << "admin" << std::optional<int>() << std::optional<int>() << 12;
+}
+
+void TestAuthCubit::loginStoresTheOnlyLoginRecord() {
+    QFETCH(QString, account);
+    QFETCH(std::optional<int>, storeId);
+    QFETCH(std::optional<int>, retailChainId);
+    QFETCH(int, permissionCount);
+    // A login left behind by an earlier run must not stay beside the new one.
+    QVERIFY(m_world->storeLogin("left.behind"));
+    AuthCubit auth;
+    StateLog log(auth);
+
+    const std::optional<AuthenticatedUser> user = logIn(auth, account);
+
+    QVERIFY(user);
+    QCOMPARE(user->username, account);
+    QVERIFY(user->token.startsWith("demo."));
+    QCOMPARE(user->storeId, storeId);
+    QCOMPARE(user->retailChainId, retailChainId);
+    QCOMPARE(user->regionId, std::nullopt);
+    QCOMPARE(user->permissions.size(), permissionCount);
+    QCOMPARE(auth.state().user, user);
+    QCOMPARE(auth.state().errorMessage, std::nullopt);
+    QCOMPARE(loadingFlags(log.states()), (QList<bool>{true, false}));
+
+    QCOMPARE(storedUserCount(m_world->database()), 1);
+    const std::optional<AuthenticatedUser> stored = storedUser(m_world->database());
+    QVERIFY(stored);
+    QCOMPARE(stored->token, user->token);
+    QCOMPARE(stored->username, account);
+    QCOMPARE(stored->permissions, user->permissions);
+    QCOMPARE(stored->storeId, storeId);
+    QCOMPARE(stored->retailChainId, retailChainId);
+    const auto record = m_world->database().firstAuthenticatedUser();
+    QVERIFY(!record.value->token->contains(user->token));
+
+    const QList<FakeRequest> logins = m_world->backend().requestsTo("POST", "/Users/login");
+    QCOMPARE(logins.size(), 1);
+    QVERIFY(!logins.first().hasHeader("Authorization"));
+}
+
+void TestAuthCubit::failedLoginKeepsTheErrorCode_data() {
+    QTest::addColumn<bool>("scripted");
+    QTest::addColumn<FakeResponse>("answer");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("exact"); // else error is a part of the stored text
+
+    const auto code = [](int status, const char* message) {
+        return FakeResponse::json(status, QJsonObject{{"message", message}});
+    };
+    QTest::newRow("wrong password") << false << FakeResponse() << "nope"
+                                    << "INVALIDCREDENTIALS" << true;
+    QTest::newRow("locked for a while") << true << code(401, "TIMEOUT") << "store"
+                                        << "TIMEOUT" << true;
+    QTest::newRow("unknown account") << true << code(404, "NODATAFOUND") << "store"
+                                     << "NODATAFOUND" << true;
+    QTest::newRow("unknown account, other spelling")
+        << true << code(404, "NO_DATA_FOUND") << "store"
+        << "NO_DATA_FOUND" << true;
+    QTest::newRow("refused without body") << true << FakeResponse::empty(500) << "store"
+                                          << "500" << false;
+    QTest::newRow("answer without token")
+        << true << FakeResponse::json(200, QJsonObject{{"storeId", 1}}) << "store"
+        << "token" << false;
+    QTest::newRow("created instead of ok")
+        << true << FakeResponse::json(201, QJsonObject{{"token", "t"}}) << "store"
+        << "201" << false;
+}
+
+void TestAuthCubit::failedLoginKeepsTheErrorCode() {
+    QFETCH(bool, scripted);
+    QFETCH(FakeResponse, answer);
+    QFETCH(QString, password);
+    QFETCH(QString, error);
+    QFETCH(bool, exact);
+    if (scripted)
+        m_world->backend().script("POST", "/Users/login", answer);
+    AuthCubit auth;
+
+    const auto user = QCoro::waitFor(auth.login("store", password));
+
+    QCOMPARE(user, std::nullopt);
+    QCOMPARE(auth.state().user, std::nullopt);
+    QCOMPARE(auth.state().isLoading, false);
+    const std::optional<QString> stored = auth.state().errorMessage;
+    QVERIFY(stored);
+    if (exact)
+        QCOMPARE(*stored, error);
+    else
+        QVERIFY2(stored->contains(error), qPrintable(*stored));
+    QCOMPARE(storedUserCount(m_world->database()), 0);
+}
+
+void TestAuthCubit::answerWithoutUserIsUserIsNull() {
+    FinishingAuthCubit auth;
+
+    QCOMPARE(auth.finishLogin(DataRepositoryResult<AuthenticatedUser>{}), std::nullopt);
+
+    QCOMPARE(auth.state().errorMessage, QString("USER_IS_NULL"));
+    QCOMPARE(auth.state().user, std::nullopt);
+    QCOMPARE(storedUserCount(m_world->database()), 0);
+}
+
+void TestAuthCubit::successfulLoginKeepsTheEarlierError() {
+    AuthCubit auth;
+    QCOMPARE(QCoro::waitFor(auth.login("store", "wrong")), std::nullopt);
+
+    QVERIFY(logIn(auth, "store"));
+
+    QCOMPARE(auth.state().errorMessage, QString("INVALIDCREDENTIALS"));
+    QVERIFY(auth.state().user);
+}
+
+void TestAuthCubit::noSecretReachesTheLog() {
+    const QString password = QStringLiteral("Pa55-w0rd!");
+    QJsonArray users = m_world->backend().collection("Users");
+    users.append(QJsonObject{{"id", 3},
+                             {"userName", "chef"},
+                             {"userRoleId", 1},
+                             {"permissions", "regions.screen.lockToggle"},
+                             {"password", password},
+                             {"storeId", QJsonValue::Null},
+                             {"retailChainId", QJsonValue::Null},
+                             {"regionId", QJsonValue::Null}});
+    m_world->backend().setCollection("Users", users);
+    AuthCubit auth;
+    const LogCapture log;
+
+    QCOMPARE(QCoro::waitFor(auth.login("chef", "wr0ng-Pa55")), std::nullopt);
+    const auto first = QCoro::waitFor(auth.login("chef", password));
+    QVERIFY(first);
+    const auto scoped = QCoro::waitFor(auth.loginAdmin("chef", password, 1, std::nullopt));
+    QVERIFY2(scoped.ok(), qPrintable(scoped.error));
+
+    for (const QString& entry : log.everything()) {
+        for (const QString& secret :
+             {password, QString("wr0ng-Pa55"), first->token, scoped.value->token})
+            QVERIFY2(!entry.contains(secret), qPrintable(entry));
+    }
+}
+
+void TestAuthCubit::permissionsOfTheLoggedInUser_data() {
+    QTest::addColumn<QString>("account"); // empty: nobody logged in
+    QTest::addColumn<QString>("permission");
+    QTest::addColumn<bool>("granted");
+
+    QTest::newRow("admin unlocks regions") << "admin"
+                                           << "regions.screen.lockToggle" << true;
+    QTest::newRow("admin sees users") << "admin"
+                                      << "users.screen.view" << true;
+    QTest::newRow("store user cannot unlock regions") << "store"
+                                                      << "regions.screen.lockToggle" << false;
+    QTest::newRow("store user unlocks recipes") << "store"
+                                                << "recipe.screen.lockToggle" << true;
+    QTest::newRow("store user unlocks the store's ovens")
+        << "store"
+        << "systemSettings.screen.lockToggle" << true;
+    QTest::newRow("other case") << "store"
+                                << "Recipe.screen.lockToggle" << false;
+    QTest::newRow("part of an entry") << "store"
+                                      << "recipe.screen" << false;
+    QTest::newRow("nobody logged in") << ""
+                                      << "recipe.screen.lockToggle" << false;
+}
+
+void TestAuthCubit::permissionsOfTheLoggedInUser() {
+    QFETCH(QString, account);
+    QFETCH(QString, permission);
+    QFETCH(bool, granted);
+    AuthCubit auth;
+    if (!account.isEmpty())
+        QVERIFY(logIn(auth, account));
+
+    QCOMPARE(auth.state().verifyPermission(permission), granted);
+}
+
+void TestAuthCubit::loginAdminNarrowsTheScope_data() {
+    QTest::addColumn<std::optional<int>>("regionId");
+    QTest::addColumn<std::optional<int>>("retailChainId");
+    QTest::addColumn<QByteArray>("query");
+
+    QTest::newRow("region step") << std::optional(2) << std::optional<int>()
+                                 << QByteArray("regionId=2");
+    QTest::newRow("retail chain step after a region")
+        << std::optional(1) << std::optional(2) << QByteArray("regionId=1&retailChainId=2");
+    QTest::newRow("retail chain step alone")
+        << std::optional<int>() << std::optional(2) << QByteArray("retailChainId=2");
+}
+
+void TestAuthCubit::loginAdminNarrowsTheScope() {
+    QFETCH(std::optional<int>, regionId);
+    QFETCH(std::optional<int>, retailChainId);
+    QFETCH(QByteArray, query);
+    AuthCubit auth;
+    const std::optional<AuthenticatedUser> first = logIn(auth, "admin");
+    QVERIFY(first);
+    AuthenticatedUser withRegion = *first;
+    withRegion.regionId = 1;
+    QVERIFY(QCoro::waitFor(auth.updateUser(withRegion)).ok());
+    const qint64 recordId = *m_world->database().firstAuthenticatedUser().value->id;
+    StateLog log(auth);
+
+    const Outcome<AuthenticatedUser> scoped =
+        QCoro::waitFor(auth.loginAdmin("admin", "admin", regionId, retailChainId));
+
+    QVERIFY2(scoped.ok(), qPrintable(scoped.error));
+    const AuthenticatedUser& user = *scoped.value;
+    QVERIFY(user.token != first->token);
+    QCOMPARE(user.retailChainId, retailChainId);
+    QCOMPARE(user.regionId, std::nullopt);
+    QCOMPARE(auth.state().user, user);
+    QCOMPARE(auth.state().errorMessage, std::nullopt);
+    QCOMPARE(loadingFlags(log.states()), (QList<bool>{true, false}));
+
+    const QList<FakeRequest> calls = m_world->backend().requestsTo("POST", "/Users/adminlogin");
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().rawQuery, query);
+    QCOMPARE(calls.first().header("Authorization"), first->token.toUtf8());
+
+    QCOMPARE(storedUserCount(m_world->database()), 1);
+    const std::optional<AuthenticatedUser> stored = storedUser(m_world->database());
+    QCOMPARE(stored->localId, recordId);
+    QCOMPARE(stored->username, QString("admin"));
+    QCOMPARE(stored->token, user.token);
+    QCOMPARE(stored->permissions, user.permissions);
+    QCOMPARE(stored->retailChainId, retailChainId);
+    QCOMPARE(stored->storeId, std::nullopt);
+    QCOMPARE(stored->regionId, std::nullopt);
+}
+
+void TestAuthCubit::refusedLoginAdminChangesNothing() {
+    AuthCubit auth;
+    QVERIFY(logIn(auth, "store"));
+    const AuthCubitState before = auth.state();
+    const auto recordBefore = m_world->database().firstAuthenticatedUser().value;
+
+    const Outcome<AuthenticatedUser> scoped =
+        QCoro::waitFor(auth.loginAdmin("store", "wrong", 1, std::nullopt));
+
+    QVERIFY(!scoped.ok());
+    // The re-login reports the call's own text, not the back-end's code.
+    QVERIFY2(scoped.error.contains("401"), qPrintable(scoped.error));
+    QCOMPARE(auth.state(), before);
+    QCOMPARE(m_world->database().firstAuthenticatedUser().value, recordBefore);
+}
+
+void TestAuthCubit::loginAdminWithoutStoredLoginFails() {
+    AuthCubit auth;
+    QVERIFY(logIn(auth, "admin"));
+    const AuthCubitState before = auth.state();
+    QVERIFY(m_world->database().clearAuthenticatedUsers().ok());
+
+    const Outcome<AuthenticatedUser> scoped =
+        QCoro::waitFor(auth.loginAdmin("admin", "admin", 1, std::nullopt));
+
+    QCOMPARE(scoped.error, QString("Unauthenticated user cannot log in as admin"));
+    QCOMPARE(auth.state(), before);
+    QCOMPARE(storedUserCount(m_world->database()), 0);
+}
+
+void TestAuthCubit::updateUserRewritesTheStoredLogin() {
+    AuthCubit auth;
+    const std::optional<AuthenticatedUser> user = logIn(auth, "admin");
+    QVERIFY(user);
+    const qint64 recordId = *m_world->database().firstAuthenticatedUser().value->id;
+    AuthenticatedUser inStore = *user;
+    inStore.storeId = 2;
+    StateLog log(auth);
+
+    const Outcome<void> updated = QCoro::waitFor(auth.updateUser(inStore));
+
+    QVERIFY2(updated.ok(), qPrintable(updated.error));
+    QCOMPARE(auth.state().user, inStore);
+    QCOMPARE(loadingFlags(log.states()), (QList<bool>{true, false}));
+    QCOMPARE(storedUserCount(m_world->database()), 1);
+    AuthenticatedUser expected = inStore;
+    expected.localId = recordId;
+    QCOMPARE(storedUser(m_world->database()), expected);
+}
+
+void TestAuthCubit::updateUserWithoutStoredLoginFails() {
+    AuthCubit auth;
+    const std::optional<AuthenticatedUser> user = logIn(auth, "store");
+    QVERIFY(user);
+    QVERIFY(m_world->database().clearAuthenticatedUsers().ok());
+    AuthenticatedUser inStore = *user;
+    inStore.storeId = 2;
+
+    const Outcome<void> updated = QCoro::waitFor(auth.updateUser(inStore));
+
+    QCOMPARE(updated.error, QString("Unauthenticated user cannot be updated"));
+    QCOMPARE(auth.state().user, user);
+    QCOMPARE(auth.state().isLoading, false);
+    QCOMPARE(storedUserCount(m_world->database()), 0);
+}
+
+void TestAuthCubit::logoutForgetsTheLogin() {
+    AuthCubit auth;
+    QCOMPARE(QCoro::waitFor(auth.login("store", "wrong")), std::nullopt);
+    QVERIFY(logIn(auth, "store"));
+
+    QCOMPARE(QCoro::waitFor(auth.logout()), true);
+
+    QCOMPARE(auth.state().user, std::nullopt);
+    QCOMPARE(auth.state().errorMessage, QString("INVALIDCREDENTIALS"));
+    QCOMPARE(storedUserCount(m_world->database()), 0);
+    QCOMPARE(m_world->database().storedToken(), std::nullopt);
+}
+
+void TestAuthCubit::logoutWithNothingStored() {
+    AuthCubit auth;
+
+    QCOMPARE(QCoro::waitFor(auth.logout()), true);
+
+    QCOMPARE(auth.state(), AuthCubitState{});
+    QCOMPARE(storedUserCount(m_world->database()), 0);
+}
+
+void TestAuthCubit::initializeAuthRestoresOnlyCompleteLogins_data() {
+    QTest::addColumn<std::optional<AuthenticatedUser>>("stored");
+    QTest::addColumn<bool>("damagedToken");
+    QTest::addColumn<bool>("restored");
+
+    AuthenticatedUser withoutChain = restorable();
+    withoutChain.retailChainId.reset();
+    AuthenticatedUser withoutStore = restorable();
+    withoutStore.storeId.reset();
+
+    QTest::newRow("complete") << std::optional(restorable()) << false << true;
+    QTest::newRow("without retail chain") << std::optional(withoutChain) << false << false;
+    QTest::newRow("without store") << std::optional(withoutStore) << false << false;
+    QTest::newRow("token that does not unprotect") << std::optional(restorable()) << true << false;
+    QTest::newRow("nothing stored") << std::optional<AuthenticatedUser>() << false << false;
+}
+
+void TestAuthCubit::initializeAuthRestoresOnlyCompleteLogins() {
+    QFETCH(std::optional<AuthenticatedUser>, stored);
+    QFETCH(bool, damagedToken);
+    QFETCH(bool, restored);
+    LocalDatabase& database = m_world->database();
+    if (stored)
+        QVERIFY(storeUser(database, *stored));
+    if (damagedToken) {
+        AuthenticatedUserIsar record = *database.firstAuthenticatedUser().value;
+        record.token = QStringLiteral("AAAA");
+        QVERIFY(database.putAuthenticatedUser(record).ok());
+    }
+    AuthCubit auth;
+    StateLog log(auth);
+
+    const std::optional<AuthenticatedUser> user = QCoro::waitFor(auth.initializeAuth());
+
+    QVERIFY(m_world->backend().requests().isEmpty());
+    if (!restored) {
+        QCOMPARE(user, std::nullopt);
+        QVERIFY(log.states().isEmpty());
+        QCOMPARE(storedUserCount(database), 0);
+        return;
+    }
+    AuthenticatedUser expected = *stored;
+    expected.localId = database.firstAuthenticatedUser().value->id;
+    QCOMPARE(user, expected);
+    QCOMPARE(auth.state().user, expected);
+    QCOMPARE(storedUserCount(database), 1);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class RepositoryFixture;
+
+class TestAuthCubit : public QObject {
+    Q_OBJECT
+public:
+    TestAuthCubit();
+    ~TestAuthCubit() override;
+
+private slots:
+    void init();
+    void cleanup();
+
+    void loginStoresTheOnlyLoginRecord_data();
+    void loginStoresTheOnlyLoginRecord();
+    void failedLoginKeepsTheErrorCode_data();
+    void failedLoginKeepsTheErrorCode();
+    void answerWithoutUserIsUserIsNull();
+    void successfulLoginKeepsTheEarlierError();
+    void noSecretReachesTheLog();
+    void permissionsOfTheLoggedInUser_data();
+    void permissionsOfTheLoggedInUser();
+
+    void loginAdminNarrowsTheScope_data();
+    void loginAdminNarrowsTheScope();
+    void refusedLoginAdminChangesNothing();
+    void loginAdminWithoutStoredLoginFails();
+
+    void updateUserRewritesTheStoredLogin();
+    void updateUserWithoutStoredLoginFails();
+
+    void logoutForgetsTheLogin();
+    void logoutWithNothingStored();
+
+    void initializeAuthRestoresOnlyCompleteLogins_data();
+    void initializeAuthRestoresOnlyCompleteLogins();
+
+private:
+    std::unique_ptr<RepositoryFixture> m_world;
+};

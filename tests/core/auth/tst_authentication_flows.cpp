@@ -1,0 +1,134 @@
+#include "tst_authentication_flows.h"
+
+#include "../repositories/repository_fixture.h"
+#include "app/app_scope.h"
+#include "auth_test_support.h"
+#include "features/auth/cubit/auth_cubit.h"
+#include "features/auth/utils/authentication_flows.h"
+#include "features/oven/cubit/oven_cubit.h"
+#include "features/regions/cubit/regions_cubit.h"
+#include "features/retail_chain/cubit/retail_chain_cubit.h"
+#include "features/store/cubit/store_cubit.h"
+
+#include <QCoro/QCoroTask>
+#include <QTest>
+
+using namespace auth_test;
+
+Q_DECLARE_METATYPE(std::optional<AppDataIsar>)
+
+namespace {
+const QStringList kResetOrder{"RecipeCubit",      "CategoryCubit",       "MenuTransferCubit",
+                              "OvenCubit",        "UserCubit",           "DashboardCubit",
+                              "RetailChainCubit", "SystemSettingsCubit", "RegionsCubit"};
+
+std::optional<AppDataIsar> appData(const LocalDatabase& database) {
+    return database.firstAppData().value;
+}
+} // namespace
+
+TestAuthenticationFlows::TestAuthenticationFlows() = default;
+TestAuthenticationFlows::~TestAuthenticationFlows() = default;
+
+void TestAuthenticationFlows::init() {
+    m_world = std::make_unique<RepositoryFixture>();
+    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
+}
+
+void TestAuthenticationFlows::cleanup() {
+    m_world.reset();
+}
+
+void TestAuthenticationFlows::clearEditableStateCreatesHoldersInOrder() {
+    AppScope scope;
+
+    AuthenticationFlows::clearEditableState(scope);
+
+    QCOMPARE(scope.createdHolders(), kResetOrder);
+}
+
+void TestAuthenticationFlows::clearEditableStateResetsUsedHoldersRegionsLast() {
+    QVERIFY(m_world->storeLogin());
+    AppScope scope;
+    QVERIFY(QCoro::waitFor(scope.ovenCubit()->getOvens(1)));
+    QCoro::waitFor(scope.retailChainCubit()->getAll());
+    QCoro::waitFor(scope.regionsCubit()->getAll());
+    QCoro::waitFor(scope.storeCubit()->getStores());
+    QVERIFY(!scope.ovenCubit()->state().ovens.isEmpty());
+    QVERIFY(!scope.retailChainCubit()->state().retailChains.isEmpty());
+    QVERIFY(!scope.regionsCubit()->state().regions.isEmpty());
+    const StoreCubitState stores = scope.storeCubit()->state();
+    QStringList resets;
+    for (CubitBase* holder : std::initializer_list<CubitBase*>{
+             scope.ovenCubit(), scope.retailChainCubit(), scope.regionsCubit(), scope.storeCubit()})
+        connect(holder, &CubitBase::stateChanged, this, [&resets, holder] {
+            resets.append(QString::fromLatin1(holder->metaObject()->className()));
+        });
+
+    AuthenticationFlows::clearEditableState(scope);
+
+    QCOMPARE(resets, (QStringList{"OvenCubit", "RetailChainCubit", "RegionsCubit"}));
+    QCOMPARE(scope.ovenCubit()->state(), OvenCubitState{});
+    QCOMPARE(scope.retailChainCubit()->state(), RetailChainState{});
+    QCOMPARE(scope.regionsCubit()->state(), RegionsState{});
+    // The stores are not among the editing holders.
+    QCOMPARE(scope.storeCubit()->state(), stores);
+}
+
+void TestAuthenticationFlows::clearDatabaseForgetsOnlyTheChoices_data() {
+    QTest::addColumn<std::optional<AppDataIsar>>("stored");
+    QTest::addColumn<std::optional<AppDataIsar>>("expected");
+
+    QTest::newRow("choices made, terms accepted")
+        << std::optional(AppDataIsar{.isTnCAccepted = true,
+                                     .selectedRegionId = 1,
+                                     .selectedRetailChainId = 2,
+                                     .selectedStoreId = 3})
+        << std::optional(AppDataIsar{.id = 1, .isTnCAccepted = true});
+    QTest::newRow("terms not accepted")
+        << std::optional(AppDataIsar{.selectedStoreId = 3}) << std::optional(AppDataIsar{.id = 1});
+    QTest::newRow("no record") << std::optional<AppDataIsar>() << std::optional<AppDataIsar>();
+}
+
+void TestAuthenticationFlows::clearDatabaseForgetsOnlyTheChoices() {
+    QFETCH(std::optional<AppDataIsar>, stored);
+    QFETCH(std::optional<AppDataIsar>, expected);
+    if (stored)
+        QVERIFY(m_world->database().putAppData(*stored).ok());
+
+    const Outcome<void> cleared = QCoro::waitFor(AuthenticationFlows::clearDatabase());
+
+    QVERIFY2(cleared.ok(), qPrintable(cleared.error));
+    QCOMPARE(appData(m_world->database()), expected);
+}
+
+void TestAuthenticationFlows::logOutHandlerNavigatesAfterEverythingIsCleared() {
+    LocalDatabase& database = m_world->database();
+    QVERIFY(database
+                .putAppData(AppDataIsar{.isTnCAccepted = true,
+                                        .selectedRegionId = 1,
+                                        .selectedRetailChainId = 1,
+                                        .selectedStoreId = 1})
+                .ok());
+    AppScope scope;
+    QVERIFY(logIn(*scope.authCubit(), "store"));
+    QCoro::waitFor(scope.regionsCubit()->getAll());
+    QVERIFY(QCoro::waitFor(scope.ovenCubit()->getOvens(1)));
+    int navigations = 0;
+    std::optional<AppDataIsar> choicesAtNavigation;
+    int storedUsersAtNavigation = -1;
+    const auto handleLogout = AuthenticationFlows::buildHandleLogout(scope, [&] {
+        ++navigations;
+        choicesAtNavigation = appData(database);
+        storedUsersAtNavigation = storedUserCount(database);
+    });
+
+    handleLogout();
+    QTRY_COMPARE(navigations, 1);
+
+    QCOMPARE(storedUsersAtNavigation, 0);
+    QCOMPARE(choicesAtNavigation, (AppDataIsar{.id = 1, .isTnCAccepted = true}));
+    QCOMPARE(scope.authCubit()->state().user, std::nullopt);
+    QCOMPARE(scope.ovenCubit()->state(), OvenCubitState{});
+    QCOMPARE(scope.regionsCubit()->state(), RegionsState{});
+}

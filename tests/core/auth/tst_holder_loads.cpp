@@ -1,0 +1,334 @@
+#include "tst_holder_loads.h"
+
+#include "../repositories/repository_fixture.h"
+#include "auth_test_support.h"
+#include "features/oven/cubit/oven_cubit.h"
+#include "features/oven_settings/cubit/oven_settings_cubit.h"
+#include "features/regions/cubit/regions_cubit.h"
+#include "features/retail_chain/cubit/retail_chain_cubit.h"
+#include "features/store/cubit/store_cubit.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+#include <QTimeZone>
+
+#include <functional>
+
+using namespace auth_test;
+
+Q_DECLARE_METATYPE(FakeResponse)
+Q_DECLARE_METATYPE(std::optional<OvenSettingsCubitState>)
+
+namespace {
+
+template <typename Holder> QList<bool> loadingFlags(const StateLog<Holder>& log) {
+    QList<bool> flags;
+    for (const auto& state : log.states())
+        flags.append(state.isLoading);
+    return flags;
+}
+
+template <typename Unit> QStringList namesOf(const QList<Unit>& units) {
+    QStringList names;
+    for (const Unit& unit : units)
+        names.append(unit.name);
+    return names;
+}
+
+// The shared list load of the regions and the retail chains: the list replaced on success,
+// kept on failure, and an error kept by a later success.
+template <typename Holder, typename State, typename List>
+void checkListLoad(FakeBackend& backend, const QString& path, List State::*list,
+                   const QStringList& names) {
+    Holder holder;
+    StateLog log(holder);
+    QCoro::waitFor(holder.getAll());
+    QCOMPARE(namesOf(holder.state().*list), names);
+    QCOMPARE(loadingFlags(log), (QList<bool>{true, false, false}));
+    QCOMPARE(holder.state().errorMessage, std::nullopt);
+
+    backend.script("GET", path, FakeResponse::json(503, QJsonObject{{"message", "DOWN"}}));
+    QCoro::waitFor(holder.getAll());
+    QCOMPARE(namesOf(holder.state().*list), names);
+    QCOMPARE(holder.state().isLoading, false);
+    const std::optional<QString> failure = holder.state().errorMessage;
+    QVERIFY(failure);
+    QVERIFY2(failure->contains("503"), qPrintable(*failure));
+
+    backend.clearScripts();
+    QCoro::waitFor(holder.getAll());
+    QCOMPARE(holder.state().errorMessage, failure);
+}
+
+QJsonObject ovenJson(qint64 id, const QString& name, const QJsonValue& storeId) {
+    return QJsonObject{{"id", id},
+                       {"name", name},
+                       {"serialNumber", QString("KMV-%1").arg(id)},
+                       {"ip", "10.0.0.1"},
+                       {"storeId", storeId}};
+}
+
+QDateTime at(const QString& isoText) {
+    return QDateTime::fromString(isoText, Qt::ISODate);
+}
+
+DashboardExport row(std::optional<qint64> storeId, std::optional<qint64> attempts,
+                    std::optional<QDateTime> success, std::optional<QDateTime> error,
+                    const QString& oven) {
+    return DashboardExport{.storeId = storeId,
+                           .ovenDescription = oven,
+                           .ipAddress = oven + ".ip",
+                           .ovenSerialNumber = oven + ".serial",
+                           .numberOfAttempts = attempts,
+                           .lastSuccessfulTransferDate = success,
+                           .lastErrorTransferDate = error,
+                           .storeDevices = 3};
+}
+
+std::optional<DashboardExport> summaryOf(const DashboardData& data, qint64 storeId) {
+    const std::optional<Unionizable> summary = data.value(storeId).value("export");
+    return summary ? std::optional(std::get<DashboardExport>(*summary)) : std::nullopt;
+}
+
+Store storeOf(const DashboardData& data, qint64 storeId) {
+    return std::get<Store>(*data.value(storeId).value("store"));
+}
+
+} // namespace
+
+TestHolderLoads::TestHolderLoads() = default;
+TestHolderLoads::~TestHolderLoads() = default;
+
+void TestHolderLoads::init() {
+    m_world = std::make_unique<RepositoryFixture>();
+    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
+    QVERIFY(m_world->storeLogin());
+}
+
+void TestHolderLoads::cleanup() {
+    m_world.reset();
+}
+
+void TestHolderLoads::regionsGetAll() {
+    checkListLoad<RegionsCubit>(m_world->backend(), "/Region", &RegionsState::regions,
+                                {"North", "South"});
+}
+
+void TestHolderLoads::retailChainsGetAll() {
+    checkListLoad<RetailChainCubit>(m_world->backend(), "/RetailChain",
+                                    &RetailChainState::retailChains, {"FreshMart", "BakeHouse"});
+}
+
+void TestHolderLoads::getOvensKeepsTheStoresOvensByName_data() {
+    QTest::addColumn<qint64>("storeId");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("several ovens") << qint64(1) << QStringList{"alpha", "Beta", "gamma"};
+    QTest::newRow("one oven") << qint64(2) << QStringList{"Zeta"};
+    QTest::newRow("no oven") << qint64(9) << QStringList();
+}
+
+void TestHolderLoads::getOvensKeepsTheStoresOvensByName() {
+    QFETCH(qint64, storeId);
+    QFETCH(QStringList, names);
+    m_world->backend().setCollection(
+        "Ovens", QJsonArray{ovenJson(1, "gamma", 1), ovenJson(2, "Beta", 1), ovenJson(3, "Zeta", 2),
+                            ovenJson(4, "alpha", 1), ovenJson(5, "aardvark", QJsonValue::Null)});
+    OvenCubit ovens;
+    // A current oven of an earlier store must not survive the load.
+    QVERIFY(QCoro::waitFor(ovens.getOvens(2)));
+    QVERIFY(ovens.state().selectedOven);
+
+    const std::optional<QList<Oven>> kept = QCoro::waitFor(ovens.getOvens(storeId));
+
+    QVERIFY(kept);
+    QCOMPARE(namesOf(*kept), names);
+    QCOMPARE(ovens.state().ovens, *kept);
+    QCOMPARE(ovens.state().selectedOven,
+             kept->isEmpty() ? std::nullopt : std::optional(kept->first()));
+    QCOMPARE(ovens.state().isLoading, false);
+    QCOMPARE(ovens.state().errorMessage, std::nullopt);
+}
+
+void TestHolderLoads::failedGetOvensKeepsTheList() {
+    OvenCubit ovens;
+    const auto loaded = QCoro::waitFor(ovens.getOvens(1));
+    QVERIFY(loaded && loaded->size() == 2);
+    ovens.updateCurrentOven(*loaded->last().id);
+    const OvenCubitState before = ovens.state();
+    m_world->backend().script("GET", "/Ovens", FakeResponse::empty(500));
+
+    QCOMPARE(QCoro::waitFor(ovens.getOvens(1)), std::nullopt);
+
+    QCOMPARE(ovens.state().ovens, before.ovens);
+    QCOMPARE(ovens.state().selectedOven, before.selectedOven);
+    QCOMPARE(ovens.state().isLoading, false);
+    const std::optional<QString> failure = ovens.state().errorMessage;
+    QVERIFY(failure && failure->contains("500"));
+
+    m_world->backend().clearScripts();
+    QVERIFY(QCoro::waitFor(ovens.getOvens(1)));
+    QCOMPARE(ovens.state().errorMessage, failure);
+}
+
+void TestHolderLoads::getStoresBuildsTheDashboardData() {
+    StoreCubit stores;
+    StateLog log(stores);
+
+    QCoro::waitFor(stores.getStores());
+
+    const StoreCubitState& state = stores.state();
+    QCOMPARE(loadingFlags(log), (QList<bool>{true, false, false}));
+    QCOMPARE(state.errorMessage, std::nullopt);
+    QCOMPARE(state.stores.size(), 3);
+    QCOMPARE(state.dashboardExports.size(), 3);
+    QCOMPARE(state.dashboardData.keys(), (QList<qint64>{1, 2, 3}));
+    QCOMPARE(storeOf(state.dashboardData, 3), state.stores.at(2));
+
+    const std::optional<DashboardExport> hamburg = summaryOf(state.dashboardData, 1);
+    QVERIFY(hamburg);
+    QCOMPARE(hamburg->numberOfAttempts, 9);
+    QCOMPARE(hamburg->lastSuccessfulTransferDate, at("2024-03-15T08:05:40.000Z"));
+    QCOMPARE(hamburg->lastErrorTransferDate, at("2024-03-10T16:20:05.000Z"));
+    QCOMPARE(hamburg->ovenDescription, QString("Front counter"));
+    const std::optional<DashboardExport> munich = summaryOf(state.dashboardData, 2);
+    QVERIFY(munich);
+    QCOMPARE(munich->lastSuccessfulTransferDate, std::nullopt);
+    QCOMPARE(summaryOf(state.dashboardData, 3), std::nullopt);
+}
+
+void TestHolderLoads::aggregationSummarisesTheRowsOfEachStore() {
+    const QDateTime d1 = at("2024-03-01T10:00:00Z");
+    const QDateTime d2 = at("2024-03-02T10:00:00Z");
+    const QList<Store> stores{Store{.id = 7, .name = "seven"}, Store{.id = 8, .name = "eight"},
+                              Store{.id = 7, .name = "seven again"}};
+    const QList<DashboardExport> rows{
+        row(7, 2, std::nullopt, std::nullopt, "first"), row(99, 40, d2, d2, "elsewhere"),
+        row(7, std::nullopt, d2, std::nullopt, "second"), row(std::nullopt, 40, d2, d2, "nowhere"),
+        row(7, 5, d1, std::nullopt, "third")};
+
+    const DashboardData data = StoreCubit::aggregateDashboardData(stores, rows);
+
+    QCOMPARE(data.keys(), (QList<qint64>{7, 8}));
+    QCOMPARE(storeOf(data, 7).name, QString("seven again"));
+    QCOMPARE(summaryOf(data, 8), std::nullopt);
+    DashboardExport expected = rows.first();
+    expected.numberOfAttempts = 7;
+    expected.lastSuccessfulTransferDate = d2;
+    expected.lastErrorTransferDate = std::nullopt;
+    QCOMPARE(summaryOf(data, 7), expected);
+}
+
+void TestHolderLoads::aggregationKeepsTheLaterOfEqualMoments() {
+    const QDateTime utc = at("2024-03-01T10:00:00Z");
+    const QDateTime sameMoment = utc.toTimeZone(QTimeZone(3600));
+    QCOMPARE(utc, sameMoment);
+    const QList<DashboardExport> rows{row(7, 1, utc, sameMoment, "first"),
+                                      row(7, 1, sameMoment, utc, "second")};
+
+    const DashboardData data =
+        StoreCubit::aggregateDashboardData({Store{.id = 7, .name = "seven"}}, rows);
+
+    const std::optional<DashboardExport> summary = summaryOf(data, 7);
+    QVERIFY(summary);
+    QCOMPARE(summary->lastSuccessfulTransferDate->offsetFromUtc(), 3600);
+    QCOMPARE(summary->lastErrorTransferDate->offsetFromUtc(), 0);
+}
+
+void TestHolderLoads::failedGetStoresReportsTheFirstFailure_data() {
+    QTest::addColumn<bool>("storesFail");
+    QTest::addColumn<bool>("statisticsFail");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("stores") << true << false << "503";
+    QTest::newRow("statistics") << false << true << "502";
+    QTest::newRow("both") << true << true << "503";
+}
+
+void TestHolderLoads::failedGetStoresReportsTheFirstFailure() {
+    QFETCH(bool, storesFail);
+    QFETCH(bool, statisticsFail);
+    QFETCH(QString, error);
+    StoreCubit stores;
+    QCoro::waitFor(stores.getStores());
+    const StoreCubitState loaded = stores.state();
+    if (storesFail)
+        m_world->backend().script("GET", "/Stores", FakeResponse::empty(503));
+    if (statisticsFail)
+        m_world->backend().script("GET", "/Events/export", FakeResponse::empty(502));
+    m_world->backend().clearRequests();
+
+    QCoro::waitFor(stores.getStores());
+
+    // The statistics are asked for whatever the stores call gave.
+    QCOMPARE(m_world->backend().requestsTo("GET", "/Events/export").size(), 1);
+    StoreCubitState expected = loaded;
+    QVERIFY(stores.state().errorMessage);
+    QVERIFY2(stores.state().errorMessage->contains(error),
+             qPrintable(*stores.state().errorMessage));
+    expected.errorMessage = stores.state().errorMessage;
+    QCOMPARE(stores.state(), expected);
+}
+
+void TestHolderLoads::getSettingsStates_data() {
+    QTest::addColumn<qint64>("ovenId");
+    QTest::addColumn<bool>("scripted");
+    QTest::addColumn<FakeResponse>("answer");
+    QTest::addColumn<bool>("withOven");
+    QTest::addColumn<bool>("withSettings");
+
+    QJsonObject bare = ovenJson(7, "bare", 1);
+    QTest::newRow("oven with settings") << qint64(3) << false << FakeResponse() << true << true;
+    QTest::newRow("oven without settings")
+        << qint64(7) << true << FakeResponse::json(200, bare) << true << false;
+    QTest::newRow("unknown oven") << qint64(99) << false << FakeResponse() << false << false;
+    QTest::newRow("answer without body")
+        << qint64(7) << true << FakeResponse::empty(200) << false << false;
+}
+
+void TestHolderLoads::getSettingsStates() {
+    QFETCH(qint64, ovenId);
+    QFETCH(bool, scripted);
+    QFETCH(FakeResponse, answer);
+    QFETCH(bool, withOven);
+    QFETCH(bool, withSettings);
+    if (scripted)
+        m_world->backend().script("GET", QString("/Ovens/%1/settings").arg(ovenId), answer);
+    OvenSettingsCubit settings;
+    // Settings of another oven, loaded before, must not stay in place of a failed load.
+    QCoro::waitFor(settings.getSettings(1));
+    QVERIFY(settings.state().ovenSettings);
+    StateLog log(settings);
+
+    QCoro::waitFor(settings.getSettings(ovenId));
+
+    QCOMPARE(log.states().size(), 2);
+    OvenSettingsCubitState loading = log.states().first();
+    QCOMPARE(loading.isLoading, true);
+    loading.isLoading = false;
+    QCOMPARE(loading.oven->id, 1);
+    const OvenSettingsCubitState& done = log.states().last();
+    QCOMPARE(done.isLoading, false);
+    QCOMPARE(done.oven.has_value(), withOven);
+    QCOMPARE(done.ovenSettings.has_value(), withSettings);
+    if (withOven)
+        QCOMPARE(done.oven->id, ovenId);
+    if (withSettings)
+        QCOMPARE(done.ovenSettings, done.oven->ovenSettings);
+    QCOMPARE(done.errorMessage.has_value(), !withOven);
+}
+
+void TestHolderLoads::getSettingsKeepsAnEarlierError() {
+    OvenSettingsCubit settings;
+    QCoro::waitFor(settings.getSettings(99));
+    const std::optional<QString> failure = settings.state().errorMessage;
+    QVERIFY(failure);
+
+    QCoro::waitFor(settings.getSettings(2));
+
+    QCOMPARE(settings.state().errorMessage, failure);
+    QVERIFY(settings.state().ovenSettings);
+    QCOMPARE(settings.state().oven->id, 2);
+}

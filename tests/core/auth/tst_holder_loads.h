@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class RepositoryFixture;
+
+class TestHolderLoads : public QObject {
+    Q_OBJECT
+public:
+    TestHolderLoads();
+    ~TestHolderLoads() override;
+
+private slots:
+    void init();
+    void cleanup();
+
+    void regionsGetAll();
+    void retailChainsGetAll();
+
+    void getOvensKeepsTheStoresOvensByName_data();
+    void getOvensKeepsTheStoresOvensByName();
+    void failedGetOvensKeepsTheList();
+
+    void getStoresBuildsTheDashboardData();
+    void aggregationSummarisesTheRowsOfEachStore();
+    void aggregationKeepsTheLaterOfEqualMoments();
+    void failedGetStoresReportsTheFirstFailure_data();
+    void failedGetStoresReportsTheFirstFailure();
+
+    void getSettingsStates_data();
+    void getSettingsStates();
+    void getSettingsKeepsAnEarlierError();
+
+private:
+    std::unique_ptr<RepositoryFixture> m_world;
+};

@@ -1,0 +1,46 @@
+#include "data/convertors/ordered_json_object.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+// The ordered writer produces its JSON text itself: it must agree with Qt's parser.
+class TestOrderedJsonText : public QObject {
+    Q_OBJECT
+private slots:
+    void scalarsReadBackAsWritten_data() {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("integer") << QJsonValue(qint64(-42)) << QByteArray("-42");
+        QTest::newRow("large integer") << QJsonValue(qint64(9007199254740993)) << QByteArray("9007199254740993");
+        QTest::newRow("fraction") << QJsonValue(2.5) << QByteArray("2.5");
+        QTest::newRow("true") << QJsonValue(true) << QByteArray("true");
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << QByteArray("null");
+        QTest::newRow("quotes and backslash") << QJsonValue("say \"hi\" \\ o/")
+                                              << QByteArray("\"say \\\"hi\\\" \\\\ o/\"");
+        QTest::newRow("control characters") << QJsonValue(QString("a\nb\tc") + QChar(0x01))
+                                            << QByteArray("\"a\\nb\\tc\\u0001\"");
+        QTest::newRow("non-ASCII") << QJsonValue(QString::fromUtf8("Crème brûlée 焼き"))
+                                   << QString::fromUtf8("\"Crème brûlée 焼き\"").toUtf8();
+    }
+
+    void scalarsReadBackAsWritten() {
+        QFETCH(QJsonValue, value);
+        QFETCH(QByteArray, text);
+        OrderedJsonObject object;
+        object.insert("v", value);
+        const QByteArray written = object.toJsonText();
+        QCOMPARE(written, "{\"v\":" + text + "}");
+        QCOMPARE(QJsonDocument::fromJson(written).object().value("v"), value);
+    }
+
+    void nestedOrderIsKept() {
+        OrderedJsonObject inner;
+        inner.insert("z", 1).insert("a", 2);
+        OrderedJsonObject outer;
+        outer.insert("second", inner).insert("first", QJsonValue("x"));
+        QCOMPARE(outer.toJsonText(), QByteArray("{\"second\":{\"z\":1,\"a\":2},\"first\":\"x\"}"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrderedJsonText)
+#include "tst_ordered_json_text.moc"
