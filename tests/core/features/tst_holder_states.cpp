@@ -129,7 +129,7 @@ void TestHolderStates::initialStates_data() {
         << JsonWriter(initialJson<RecipeCubit>)
         << QByteArray(R"({"selectedRecipe":null,"selectedStep":null,"recipes":[],)"
                       R"("errorMessage":null,"recipeNameFilter":null,"isLoading":false,)"
-                      R"("isEditingEnabled":false,"checkedItems":[],)"
+                      R"("isEditingEnabled":false,"checkedItems":[],"constraints":[],)"
                       R"("changes":{"revisionName":"","recipes":[],"deleteIds":[]}})");
     QTest::newRow("menu editor")
         << JsonWriter(initialJson<CategoryCubit>)

@@ -4,6 +4,7 @@
 #include "data/models/recipe/recipe.h"
 #include "data/models/recipe_changes/recipe_changes.h"
 #include "data/models/recipe_step/recipe_step.h"
+#include "features/recipes/utils/recipe_constraint_set.h"
 
 #include <QList>
 #include <QSet>
@@ -21,10 +22,17 @@ struct RecipeCubitState {
     std::optional<QString> recipeNameFilter;
     bool isLoading = false;
     bool isEditingEnabled = false;
-    QSet<QString> checkedItems; // deviceUuids of the checked recipes
+    QSet<QString> checkedItems;      // deviceUuids of the checked recipes
+    RecipeConstraintSet constraints; // of the selected recipe
     RecipeChanges changes;
 
     bool operator==(const RecipeCubitState&) const = default;
+
+    // The server list with each recipe in its local version, followed by the recipes of the
+    // local changes that the back-end does not store yet (id 0). The recipe list shows it.
+    QList<Recipe> recipesWithChanges() const;
+    // Changed or new recipes plus deleted ones: what an upload would send.
+    qsizetype changesCount() const;
 
     OrderedJsonObject toJson() const;
 };

@@ -1,0 +1,2 @@
+add_executable(bench_recipe_editor ${CMAKE_CURRENT_LIST_DIR}/recipe_editor_bench.cpp)
+target_link_libraries(bench_recipe_editor PRIVATE tavrolin_core benchmark::benchmark)

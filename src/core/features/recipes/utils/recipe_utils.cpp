@@ -1,0 +1,52 @@
+#include "features/recipes/utils/recipe_utils.h"
+
+#include "features/recipes/cubit/recipe_cubit.h"
+
+#include <QPointer>
+
+namespace {
+QCoro::Task<> download(QPointer<RecipeCubit> cubit,
+                       std::function<QCoro::Task<>()> openDownloadDialog) {
+    // The dialog shows the download's progress, so the download runs on by itself.
+    cubit->getRecipes();
+    co_await openDownloadDialog();
+    if (cubit)
+        cubit->clearError();
+}
+} // namespace
+
+namespace RecipeUtils {
+
+std::function<void()> buildHandleCreateNew(RecipeCubit& cubit) {
+    return [cubit = QPointer<RecipeCubit>(&cubit)] {
+        if (cubit)
+            cubit->createLocalRecipe();
+    };
+}
+
+std::function<void()> buildHandleDownload(RecipeCubit& cubit,
+                                          std::function<QCoro::Task<>()> openDownloadDialog) {
+    return [cubit = QPointer<RecipeCubit>(&cubit),
+            openDownloadDialog = std::move(openDownloadDialog)] {
+        if (cubit)
+            download(cubit, openDownloadDialog);
+    };
+}
+
+QString recipeLabel(const Recipe& recipe) {
+    return QStringLiteral("%1 %2").arg(recipe.number, 3, 10, QLatin1Char('0')).arg(recipe.name);
+}
+
+QList<Recipe> filterByName(const QList<Recipe>& recipes, const std::optional<QString>& filter) {
+    if (!filter || filter->isEmpty())
+        return recipes;
+    const QString wanted = filter->toLower();
+    QList<Recipe> shown;
+    for (const Recipe& recipe : recipes) {
+        if (recipeLabel(recipe).toLower().contains(wanted))
+            shown.append(recipe);
+    }
+    return shown;
+}
+
+} // namespace RecipeUtils

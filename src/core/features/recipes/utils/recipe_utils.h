@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/models/recipe/recipe.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class RecipeCubit;
+
+// The list handlers that the page headers share, and the name filter of the recipe list.
+namespace RecipeUtils {
+
+// Creates a new local recipe on the holder.
+std::function<void()> buildHandleCreateNew(RecipeCubit& cubit);
+// Starts the download without waiting for it, opens the download dialog at once, and clears
+// the error when the dialog has closed.
+std::function<void()> buildHandleDownload(RecipeCubit& cubit,
+                                          std::function<QCoro::Task<>()> openDownloadDialog);
+
+// The number filled to three digits, a blank, the name: "007 Pizza".
+QString recipeLabel(const Recipe& recipe);
+// The recipes whose label contains the filter, both in lower case; none or an empty filter
+// keeps them all.
+QList<Recipe> filterByName(const QList<Recipe>& recipes, const std::optional<QString>& filter);
+
+} // namespace RecipeUtils

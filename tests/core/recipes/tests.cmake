@@ -1,0 +1,12 @@
+kmv_add_qtest(NAME test_core_recipe_rules
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_recipe_rules.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/recipe_samples.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/recipe_samples.h
+  LIBS tavrolin_core)
+kmv_add_qtest(NAME test_core_recipe_cubit
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_recipe_cubit.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/recipe_samples.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/recipe_samples.h
+          ${CMAKE_CURRENT_LIST_DIR}/../repositories/repository_fixture.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/../repositories/repository_fixture.h
+  LIBS tavrolin_core kmv_fake_backend)

@@ -1,0 +1,541 @@
+#include "../features/driven_holder.h"
+#include "../repositories/repository_fixture.h"
+#include "features/recipes/cubit/recipe_cubit.h"
+#include "features/recipes/utils/recipe_utils.h"
+#include "recipe_samples.h"
+
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(Recipe)
+
+namespace {
+using HeldCubit = DrivenHolder<RecipeCubit>;
+
+const QString kZero = QStringLiteral("0/0/0/0/0/0/0");
+const QStringList kTimed{"60/0/100/200/0/0/1", "45/0/100/180/0/0/1", "15/0/100/0/2/0/1"};
+
+Recipe serverRecipe(qint64 id, qint64 number) {
+    return samples::recipe(kTimed, QStringLiteral("uuid-%1").arg(id), id, number);
+}
+
+QSet<QString> uuidsOf(const QList<Recipe>& recipes) {
+    QSet<QString> uuids;
+    for (const Recipe& recipe : recipes) {
+        uuids.insert(recipe.deviceUuid);
+        for (const RecipeStep& step : recipe.recipeSteps)
+            uuids.insert(step.deviceUuid);
+    }
+    return uuids;
+}
+
+QList<qint64> numbersOf(const QList<Recipe>& recipes) {
+    QList<qint64> numbers;
+    for (const Recipe& recipe : recipes)
+        numbers.append(recipe.number);
+    return numbers;
+}
+
+QList<qint64> idsOf(const QJsonArray& recipes) {
+    QList<qint64> ids;
+    for (const QJsonValue& recipe : recipes)
+        ids.append(recipe.toObject().value("id").toInteger());
+    return ids;
+}
+
+AuthCubitState loggedIn(const QStringList& permissions) {
+    return AuthCubitState{.user =
+                              AuthenticatedUser{.username = "chef", .permissions = permissions}};
+}
+
+// A state with server recipes 1 and 2, recipe 1 edited locally and selected, a check and a
+// filter: the things a download or an upload may replace.
+RecipeCubitState editingState() {
+    Recipe edited = serverRecipe(1, 1);
+    edited.name = "Edited";
+    return RecipeCubitState{.selectedRecipe = edited,
+                            .selectedStep = edited.recipeSteps.first(),
+                            .recipes = QList<Recipe>{serverRecipe(1, 1), serverRecipe(2, 2)},
+                            .errorMessage = "OLD",
+                            .recipeNameFilter = "Cro",
+                            .checkedItems = {"uuid-2"},
+                            .changes = RecipeChanges{.recipes = {edited}}};
+}
+} // namespace
+
+// The user's close of a dialog.
+class DialogCloser : public QObject {
+    Q_OBJECT
+signals:
+    void closed();
+};
+
+class TestRecipeCubit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void initialStateWritesEveryField();
+    void downloadReplacesTheListAndDropsTheLocalState();
+    void failedDownloadKeepsTheList();
+    void uploadPostsTheChangesAsANamedRevision();
+    void uploadRefusedAtTheRecipeLimitKeepsEverything();
+    void uploadFailureWithoutMessageKeepsTheChanges();
+    void secondUploadWhileOneRunsDoesNothing();
+    void newRecipesAreNumberedAfterTheHighest_data();
+    void newRecipesAreNumberedAfterTheHighest();
+    void lockNeedsThePermission_data();
+    void lockNeedsThePermission();
+    void selectionFollowsTheDeviceUuid();
+    void stepEditRecordsTheRecipeEvenWithoutAChange();
+    void stepEditRepairsTheSelectedRecipe();
+    void titleEditIsRecordedOnlyByApplyChanges();
+    void deleteCheckedRecipesRecordsServerIdsOnly();
+    void resetChangesSelectsTheServerVersion();
+    void resetChangesRemovesALocalOnlyRecipe();
+    void importAndTheListsWithChanges();
+    void stateJsonNamesTheConstraints();
+    void downloadHandlerClearsTheErrorWhenTheDialogCloses();
+    void nameFilterMatchesTheLabel_data();
+    void nameFilterMatchesTheLabel();
+
+private:
+    std::unique_ptr<RepositoryFixture> m_world;
+};
+
+void TestRecipeCubit::init() {
+    m_world = std::make_unique<RepositoryFixture>();
+    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
+    QVERIFY(m_world->storeLogin());
+}
+
+void TestRecipeCubit::cleanup() {
+    m_world.reset();
+}
+
+void TestRecipeCubit::initialStateWritesEveryField() {
+    QCOMPARE(RecipeCubit().state().toJson().toJsonText(),
+             QByteArray(R"({"selectedRecipe":null,"selectedStep":null,"recipes":[],)"
+                        R"("errorMessage":null,"recipeNameFilter":null,"isLoading":false,)"
+                        R"("isEditingEnabled":false,"checkedItems":[],"constraints":[],)"
+                        R"("changes":{"revisionName":"","recipes":[],"deleteIds":[]}})"));
+}
+
+void TestRecipeCubit::downloadReplacesTheListAndDropsTheLocalState() {
+    HeldCubit cubit;
+    RecipeCubitState start = editingState();
+    start.isEditingEnabled = true;
+    cubit.drive(start);
+    QList<std::optional<QString>> errorsWhileLoading;
+    connect(&cubit, &CubitBase::stateChanged, this, [&] {
+        if (cubit.state().isLoading)
+            errorsWhileLoading.append(cubit.state().errorMessage);
+    });
+
+    QCoro::waitFor(cubit.getRecipes());
+
+    const RecipeCubitState& state = cubit.state();
+    QCOMPARE(errorsWhileLoading, (QList<std::optional<QString>>{std::nullopt}));
+    QCOMPARE(numbersOf(*state.recipes), (QList<qint64>{1, 2, 3, 4}));
+    QCOMPARE(state.recipes->at(2).name, QString("Pizza Margherita"));
+    QCOMPARE(uuidsOf(*state.recipes).size(), 4 * 4); // every recipe and step has its own
+    QVERIFY(!uuidsOf(*state.recipes).contains(QString()));
+    QCOMPARE(state.changes, RecipeChanges{});
+    QCOMPARE(state.selectedRecipe, std::nullopt);
+    QCOMPARE(state.selectedStep, std::nullopt);
+    QCOMPARE(state.recipeNameFilter, std::nullopt);
+    QVERIFY(state.checkedItems.isEmpty());
+    QCOMPARE(state.errorMessage, std::nullopt);
+    QCOMPARE(state.isLoading, false);
+    QCOMPARE(state.isEditingEnabled, true);
+    QCOMPARE(m_world->backend().requestsTo("GET", "/Recipes/complete").size(), 1);
+}
+
+void TestRecipeCubit::failedDownloadKeepsTheList() {
+    HeldCubit cubit;
+    const RecipeCubitState start = editingState();
+    cubit.drive(start);
+    m_world->backend().script("GET", "/Recipes/complete", FakeResponse::json(500, QJsonObject()));
+
+    QCoro::waitFor(cubit.getRecipes());
+
+    RecipeCubitState expected = start;
+    expected.errorMessage = cubit.state().errorMessage;
+    QVERIFY(expected.errorMessage && expected.errorMessage->contains("500"));
+    QCOMPARE(cubit.state(), expected);
+}
+
+void TestRecipeCubit::uploadPostsTheChangesAsANamedRevision() {
+    RecipeCubit cubit;
+    QCoro::waitFor(cubit.getRecipes());
+    const QList<Recipe> downloaded = *cubit.state().recipes;
+    cubit.selectRecipe(downloaded[0].deviceUuid);
+    cubit.updateSelectedStep(SetBuzzer{1});
+    cubit.createLocalRecipe();
+    const QString keptNew = cubit.state().selectedRecipe->deviceUuid;
+    cubit.createLocalRecipe();
+    cubit.registerRecipeCheck(downloaded[1].deviceUuid);
+    cubit.registerRecipeCheck(cubit.state().selectedRecipe->deviceUuid);
+    cubit.deleteCheckedRecipes();
+    QCOMPARE(cubit.state().changesCount(), 3); // recipe 1, one new recipe, one deletion
+
+    QCoro::waitFor(cubit.createChanges("Spring menu"));
+
+    const QList<FakeRequest> posts = m_world->backend().requestsTo("POST", "/Recipes");
+    QCOMPARE(posts.size(), 1);
+    const QJsonObject body = QJsonDocument::fromJson(posts[0].body).object();
+    QCOMPARE(body.value("revisionName").toString(), QString("Spring menu"));
+    const QJsonArray sent = body.value("recipes").toArray();
+    QCOMPARE(idsOf(sent), (QList<qint64>{1, 0}));
+    QCOMPARE(sent[0].toObject().value("recipeSteps").toArray()[0].toObject().value("buzzer"),
+             QJsonValue(1));
+    QCOMPARE(sent[1].toObject().value("number"), QJsonValue(5));
+    QCOMPARE(sent[1].toObject().value("deviceUuid").toString(), keptNew);
+    QCOMPARE(body.value("deleteIds").toArray(), QJsonArray({2}));
+
+    const RecipeCubitState& state = cubit.state();
+    QCOMPARE(state.recipes->size(), 4);
+    QCOMPARE(state.recipes->last().id, 5);
+    QCOMPARE(state.recipes->first().recipeSteps.first().buzzer, 1);
+    QVERIFY(!uuidsOf(*state.recipes).intersects(uuidsOf(downloaded) | QSet<QString>{keptNew}));
+    QCOMPARE(state.changes, RecipeChanges{});
+    QVERIFY(state.checkedItems.isEmpty());
+    QCOMPARE(state.selectedRecipe, std::nullopt);
+    QCOMPARE(state.isLoading, false);
+    QCOMPARE(state.errorMessage, std::nullopt);
+}
+
+void TestRecipeCubit::uploadRefusedAtTheRecipeLimitKeepsEverything() {
+    QJsonArray full;
+    for (qint64 id = 1; id <= 100; ++id)
+        full.append(QJsonValue(serverRecipe(id, id).toJson().toJsonObject()));
+    m_world->backend().setCollection("Recipes", full);
+    RecipeCubit cubit;
+    QCoro::waitFor(cubit.getRecipes());
+    cubit.createLocalRecipe();
+    const RecipeCubitState before = cubit.state();
+
+    QCoro::waitFor(cubit.createChanges("One too many"));
+
+    RecipeCubitState expected = before;
+    expected.errorMessage = "RECIPEANDCATEGORYLIMITERROR";
+    QCOMPARE(cubit.state(), expected);
+    QCOMPARE(m_world->backend().collection("Recipes").size(), 100);
+}
+
+void TestRecipeCubit::uploadFailureWithoutMessageKeepsTheChanges() {
+    HeldCubit cubit;
+    const RecipeCubitState start = editingState();
+    cubit.drive(start);
+    m_world->backend().script("POST", "/Recipes", FakeResponse::empty(503));
+
+    QCoro::waitFor(cubit.createChanges("x"));
+
+    RecipeCubitState expected = start;
+    expected.errorMessage = cubit.state().errorMessage;
+    QVERIFY(expected.errorMessage && expected.errorMessage->contains("503"));
+    QCOMPARE(cubit.state(), expected);
+}
+
+void TestRecipeCubit::secondUploadWhileOneRunsDoesNothing() {
+    HeldCubit cubit;
+    cubit.drive(editingState());
+    m_world->backend().script("POST", "/Recipes",
+                              FakeResponse::json(200, QJsonArray()).withDelay(100));
+
+    auto first = cubit.createChanges("first");
+    QVERIFY(cubit.state().isLoading);
+    QCoro::waitFor(cubit.createChanges("second"));
+    QVERIFY(cubit.state().isLoading);
+    QCoro::waitFor(first);
+
+    const QList<FakeRequest> posts = m_world->backend().requestsTo("POST", "/Recipes");
+    QCOMPARE(posts.size(), 1);
+    QVERIFY(posts[0].body.contains(R"("revisionName":"first")"));
+    QCOMPARE(cubit.state().isLoading, false);
+    QCOMPARE(cubit.state().changes, RecipeChanges{});
+    QCOMPARE(cubit.state().errorMessage, std::nullopt); // the stale one went when it started
+
+    // Once the upload has ended, the next one goes out.
+    QCoro::waitFor(cubit.createChanges("third"));
+    QCOMPARE(m_world->backend().requestsTo("POST", "/Recipes").size(), 2);
+}
+
+void TestRecipeCubit::newRecipesAreNumberedAfterTheHighest_data() {
+    QTest::addColumn<QList<Recipe>>("server");
+    QTest::addColumn<QList<Recipe>>("local");
+    QTest::addColumn<int>("creations");
+    QTest::addColumn<QList<qint64>>("numbers"); // of the created recipes
+
+    Recipe renumbered = serverRecipe(3, 3);
+    renumbered.number = 20;
+    QTest::newRow("no recipes") << QList<Recipe>{} << QList<Recipe>{} << 1 << QList<qint64>{1};
+    QTest::newRow("gaps are not filled") << QList<Recipe>{serverRecipe(3, 3), serverRecipe(7, 7)}
+                                         << QList<Recipe>{} << 1 << QList<qint64>{8};
+    QTest::newRow("twice in a row") << QList<Recipe>{serverRecipe(3, 3), serverRecipe(7, 7)}
+                                    << QList<Recipe>{} << 2 << QList<qint64>{8, 9};
+    QTest::newRow("the local version counts")
+        << QList<Recipe>{serverRecipe(3, 3)} << QList<Recipe>{renumbered} << 1 << QList<qint64>{21};
+}
+
+void TestRecipeCubit::newRecipesAreNumberedAfterTheHighest() {
+    QFETCH(QList<Recipe>, server);
+    QFETCH(QList<Recipe>, local);
+    QFETCH(int, creations);
+    QFETCH(QList<qint64>, numbers);
+    HeldCubit cubit;
+    cubit.drive(RecipeCubitState{.recipes = server, .changes = RecipeChanges{.recipes = local}});
+
+    for (int i = 0; i < creations; ++i)
+        cubit.createLocalRecipe();
+
+    const RecipeCubitState& state = cubit.state();
+    const QList<Recipe> created = state.changes.recipes.mid(local.size());
+    QCOMPARE(numbersOf(created), numbers);
+    QCOMPARE(state.changesCount(), local.size() + creations);
+    QCOMPARE(state.selectedRecipe, created.last());
+    QCOMPARE(state.selectedStep, created.last().getStep(1));
+    QCOMPARE(samples::stepLines(created.last()), samples::newRecipeLines());
+    QCOMPARE(state.constraints.size(), 8); // the validator's result for an empty recipe
+}
+
+void TestRecipeCubit::lockNeedsThePermission_data() {
+    QTest::addColumn<AuthCubitState>("auth");
+    QTest::addColumn<bool>("toggles");
+    QTest::newRow("permitted") << loggedIn({"recipe.screen.view", "recipe.screen.lockToggle"})
+                               << true;
+    QTest::newRow("other permissions") << loggedIn({"recipe.screen.view"}) << false;
+    QTest::newRow("case matters") << loggedIn({"Recipe.Screen.LockToggle"}) << false;
+    QTest::newRow("nobody logged in") << AuthCubitState{} << false;
+}
+
+void TestRecipeCubit::lockNeedsThePermission() {
+    QFETCH(AuthCubitState, auth);
+    QFETCH(bool, toggles);
+    RecipeCubit cubit;
+    cubit.toggleEditing(auth);
+    QCOMPARE(cubit.state().isEditingEnabled, toggles);
+    cubit.toggleEditing(auth);
+    QCOMPARE(cubit.state().isEditingEnabled, false);
+}
+
+void TestRecipeCubit::selectionFollowsTheDeviceUuid() {
+    HeldCubit cubit;
+    cubit.selectStep("uuid-1-s2");
+    QCOMPARE(cubit.state(), RecipeCubitState{}); // no recipe selected: nothing happens
+
+    cubit.drive(editingState());
+    cubit.selectRecipe("uuid-2");
+    QCOMPARE(cubit.state().selectedRecipe, serverRecipe(2, 2));
+    QCOMPARE(cubit.state().selectedStep->deviceUuid, QString("uuid-2-s1"));
+    QCOMPARE(cubit.state().constraints, RecipeValidator().validate(serverRecipe(2, 2)));
+
+    cubit.selectRecipe("uuid-1"); // the local version wins
+    QCOMPARE(cubit.state().selectedRecipe->name, QString("Edited"));
+    cubit.selectStep("uuid-1-s3");
+    QCOMPARE(cubit.state().selectedStep->stepNumber, 3);
+    cubit.selectStep("no such step");
+    QCOMPARE(cubit.state().selectedStep, std::nullopt);
+
+    cubit.selectRecipe(QString());
+    QCOMPARE(cubit.state().selectedRecipe, std::nullopt);
+    QCOMPARE(cubit.state().selectedStep, std::nullopt);
+    QVERIFY(cubit.state().constraints.isEmpty());
+
+    cubit.selectRecipe("uuid-2");
+    cubit.clearSelectedRecipe();
+    QCOMPARE(cubit.state().selectedRecipe, std::nullopt);
+    QCOMPARE(cubit.state().selectedStep, std::nullopt);
+}
+
+void TestRecipeCubit::stepEditRecordsTheRecipeEvenWithoutAChange() {
+    HeldCubit cubit;
+    Recipe recipe = serverRecipe(2, 2);
+    recipe.recipeSteps[0].sequence = 0;
+    cubit.drive(RecipeCubitState{.recipes = QList<Recipe>{recipe}});
+    cubit.selectRecipe("uuid-2");
+
+    cubit.updateSelectedStep(SetCookingTimer{CookingTimerOptionValue::bell});
+
+    QCOMPARE(cubit.state().changesCount(), 1);
+    QCOMPARE(cubit.state().changes.recipes.first(), *cubit.state().selectedRecipe);
+    QCOMPARE(cubit.state().selectedStep->sequence, 1);
+    QCOMPARE(cubit.state().selectedRecipe->recipeSteps.first(), *cubit.state().selectedStep);
+}
+
+void TestRecipeCubit::stepEditRepairsTheSelectedRecipe() {
+    HeldCubit cubit;
+    cubit.drive(RecipeCubitState{.recipes = QList<Recipe>{serverRecipe(1, 1)}});
+    cubit.updateSelectedStep(SetGrill{1});
+    QCOMPARE(cubit.state().changesCount(), 0); // nothing selected: nothing happens
+
+    cubit.selectRecipe("uuid-1");
+    cubit.updateSelectedStep(SetConvection{ConvectionOptionValue::off});
+
+    const RecipeCubitState& state = cubit.state();
+    QCOMPARE(samples::stepLines(*state.selectedRecipe),
+             (QStringList{"0/0/0/0/0/0/1", kZero, kZero}));
+    QCOMPARE(state.selectedStep, state.selectedRecipe->getStep(1));
+    QCOMPARE(state.constraints, RecipeValidator().validate(*state.selectedRecipe));
+    QCOMPARE(state.changes.recipes, QList<Recipe>{*state.selectedRecipe});
+}
+
+void TestRecipeCubit::titleEditIsRecordedOnlyByApplyChanges() {
+    HeldCubit cubit;
+    cubit.drive(RecipeCubitState{.recipes = QList<Recipe>{serverRecipe(1, 1)}});
+    cubit.selectRecipe("uuid-1");
+    const RecipeConstraintSet constraints = cubit.state().constraints;
+
+    cubit.updateSelectedRecipe(SetRecipeName{"Focaccia"});
+    QCOMPARE(cubit.state().selectedRecipe->name, QString("Focaccia"));
+    QCOMPARE(cubit.state().changesCount(), 0);
+    QCOMPARE(cubit.state().constraints, constraints);
+
+    cubit.applyChanges();
+    cubit.updateSelectedRecipe(SetRecipeNumber{9});
+    cubit.applyChanges();
+    QCOMPARE(cubit.state().changesCount(), 1);
+    QCOMPARE(cubit.state().changes.recipes.first().name, QString("Focaccia"));
+    QCOMPARE(cubit.state().changes.recipes.first().number, 9);
+}
+
+void TestRecipeCubit::deleteCheckedRecipesRecordsServerIdsOnly() {
+    HeldCubit cubit;
+    RecipeCubitState start = editingState(); // recipe 1 changed locally, recipe 2 checked
+    const Recipe fresh = samples::recipe(samples::newRecipeLines(), "new", 0, 3);
+    start.changes.recipes.append(fresh);
+    start.changes.deleteIds = {9};
+    start.changes.revisionName = "kept";
+    start.checkedItems = {"uuid-1", "new"};
+    cubit.drive(start);
+
+    cubit.deleteCheckedRecipes();
+
+    const RecipeCubitState& state = cubit.state();
+    QCOMPARE(*state.recipes, QList<Recipe>{serverRecipe(2, 2)});
+    QCOMPARE(state.changes,
+             (RecipeChanges{.revisionName = "kept", .recipes = {}, .deleteIds = {9, 1}}));
+    QVERIFY(state.checkedItems.isEmpty());
+    QCOMPARE(state.selectedRecipe, std::nullopt);
+    QCOMPARE(state.errorMessage, start.errorMessage);
+    QCOMPARE(state.recipeNameFilter, start.recipeNameFilter);
+}
+
+void TestRecipeCubit::resetChangesSelectsTheServerVersion() {
+    HeldCubit cubit;
+    cubit.drive(editingState());
+    cubit.selectRecipe("uuid-1");
+    cubit.updateSelectedStep(SetConvection{ConvectionOptionValue::off});
+
+    cubit.resetChanges();
+
+    const RecipeCubitState& state = cubit.state();
+    QCOMPARE(state.selectedRecipe, serverRecipe(1, 1));
+    QCOMPARE(state.selectedStep, serverRecipe(1, 1).getStep(1));
+    QCOMPARE(state.constraints, RecipeValidator().validate(serverRecipe(1, 1)));
+    QCOMPARE(state.changesCount(), 0);
+}
+
+void TestRecipeCubit::resetChangesRemovesALocalOnlyRecipe() {
+    RecipeCubit cubit;
+    cubit.createLocalRecipe();
+    cubit.updateSelectedStep(SetGrill{2});
+
+    cubit.resetChanges();
+
+    QCOMPARE(cubit.state().changesCount(), 0);
+    QCOMPARE(cubit.state().selectedRecipe, std::nullopt);
+    QCOMPARE(cubit.state().selectedStep, std::nullopt);
+    QVERIFY(cubit.state().constraints.isEmpty());
+    QVERIFY(cubit.state().recipesWithChanges().isEmpty());
+}
+
+void TestRecipeCubit::importAndTheListsWithChanges() {
+    HeldCubit cubit;
+    RecipeCubitState start{.recipes = QList<Recipe>{serverRecipe(1, 1), serverRecipe(2, 2)}};
+    start.changes = RecipeChanges{.revisionName = "draft", .deleteIds = {2}};
+    cubit.drive(start);
+    Recipe edited = serverRecipe(1, 1);
+    edited.name = "Edited";
+    const Recipe unknownOnServer = serverRecipe(7, 7);
+    const Recipe imported = samples::recipe(kTimed, "imported", 0, 12);
+
+    cubit.importFileRecipes({edited, unknownOnServer, imported});
+
+    const RecipeCubitState& state = cubit.state();
+    QCOMPARE(state.changes.revisionName, QString("draft"));
+    QCOMPARE(state.changes.deleteIds, QList<qint64>{2});
+    QCOMPARE(state.changesCount(), 4);
+    // The list shown: server recipes in their local version, then the ones not yet stored.
+    QCOMPARE(state.recipesWithChanges(), (QList<Recipe>{edited, serverRecipe(2, 2), imported}));
+    // What an upload would leave: without the deleted one, with every change.
+    QCOMPARE(cubit.getRecipesWithChanges(), (QList<Recipe>{edited, unknownOnServer, imported}));
+}
+
+void TestRecipeCubit::stateJsonNamesTheConstraints() {
+    HeldCubit cubit;
+    cubit.drive(RecipeCubitState{.recipes = QList<Recipe>{serverRecipe(1, 1)}});
+    cubit.selectRecipe("uuid-1");
+    const QJsonObject json = cubit.state().toJson().toJsonObject();
+    QVERIFY(json.value("constraints").toArray().contains(QJsonValue("disableFanStep2Off")));
+    QCOMPARE(json.value("constraints").toArray().size(), cubit.state().constraints.size());
+}
+
+void TestRecipeCubit::downloadHandlerClearsTheErrorWhenTheDialogCloses() {
+    RecipeCubit cubit;
+    m_world->backend().script("GET", "/Recipes/complete", FakeResponse::json(500, QJsonObject()));
+    DialogCloser user;
+    bool openedWhileLoading = false;
+    bool closed = false;
+    // Stands in for the download dialog, which stays open until the user closes it.
+    auto dialog = [&]() -> QCoro::Task<> {
+        openedWhileLoading = cubit.state().isLoading;
+        co_await qCoro(&user, &DialogCloser::closed);
+        closed = true;
+    };
+
+    RecipeUtils::buildHandleDownload(cubit, dialog)();
+
+    QVERIFY(openedWhileLoading);
+    QTRY_VERIFY(cubit.state().errorMessage.has_value()); // shown by the open dialog
+    QVERIFY(!closed);
+    emit user.closed();
+    QTRY_VERIFY(closed);
+    QCOMPARE(cubit.state().errorMessage, std::nullopt);
+
+    RecipeUtils::buildHandleCreateNew(cubit)();
+    QCOMPARE(cubit.state().changesCount(), 1);
+}
+
+void TestRecipeCubit::nameFilterMatchesTheLabel_data() {
+    QTest::addColumn<std::optional<QString>>("filter");
+    QTest::addColumn<QList<qint64>>("numbers");
+    QTest::newRow("none") << std::optional<QString>() << QList<qint64>{7, 70, 107, 8, 9};
+    QTest::newRow("empty") << std::optional<QString>("") << QList<qint64>{7, 70, 107, 8, 9};
+    QTest::newRow("any case") << std::optional<QString>("PIZ") << QList<qint64>{8, 9};
+    QTest::newRow("leading zeros") << std::optional<QString>("007") << QList<qint64>{7};
+    QTest::newRow("number or name") << std::optional<QString>("07") << QList<qint64>{7, 70, 107, 9};
+}
+
+void TestRecipeCubit::nameFilterMatchesTheLabel() {
+    QFETCH(std::optional<QString>, filter);
+    QFETCH(QList<qint64>, numbers);
+    QList<Recipe> recipes{serverRecipe(1, 7), serverRecipe(2, 70), serverRecipe(3, 107),
+                          serverRecipe(4, 8), serverRecipe(5, 9)};
+    recipes[3].name = "Pizza";
+    recipes[4].name = "pizza 07";
+    QCOMPARE(RecipeUtils::recipeLabel(recipes[0]), QString("007 Recipe 7"));
+    QCOMPARE(numbersOf(RecipeUtils::filterByName(recipes, filter)), numbers);
+}
+
+QTEST_GUILESS_MAIN(TestRecipeCubit)
+#include "tst_recipe_cubit.moc"
