@@ -45,7 +45,7 @@ QCoro::Task<std::optional<Bootstrap::Failure>> Bootstrap::run() {
         if (auto failure = runStep(name, step))
             co_return failure;
     }
-    if (auto error = co_await initializeNativeHubStep())
+    if (auto error = co_await initializeNativeHub())
         co_return Failure{QStringLiteral("native hub"), *error};
     m_completed.append(QStringLiteral("native hub"));
     for (const auto& [name, step] : afterHub) {
@@ -86,10 +86,6 @@ std::optional<QString> Bootstrap::initializePdfFiles() {
         return error;
     ServiceRegistry::instance().registerSingleton(std::move(manuals));
     return std::nullopt;
-}
-
-QCoro::Task<std::optional<QString>> Bootstrap::initializeNativeHubStep() {
-    co_return co_await initializeNativeHub();
 }
 
 std::optional<QString> Bootstrap::initializeIsar() {

@@ -35,7 +35,6 @@ private:
     std::optional<QString> installErrorHook();
     std::optional<QString> initializeWindowToolkit();
     std::optional<QString> initializePdfFiles();
-    QCoro::Task<std::optional<QString>> initializeNativeHubStep();
     std::optional<QString> initializeIsar();
     std::optional<QString> registerPackageInfo();
     std::optional<QString> initializeAppData();
