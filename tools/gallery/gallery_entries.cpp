@@ -194,7 +194,9 @@ QWidget* icons() {
     QList<QWidget*> labels;
     for (const Glyph glyph :
          {Glyph::LockOpen, Glyph::LockClosed, Glyph::ChevronRight, Glyph::ExpandMore,
-          Glyph::ExpandLess, Glyph::ArrowDropDown, Glyph::Folder, Glyph::Add, Glyph::Remove}) {
+          Glyph::ExpandLess, Glyph::ArrowDropDown, Glyph::Folder, Glyph::Add, Glyph::Remove,
+          Glyph::ChevronLeft, Glyph::AddCircle, Glyph::Language, Glyph::Info, Glyph::Account,
+          Glyph::Menu, Glyph::MoreHorizontal, Glyph::Close}) {
         auto* label = new QLabel;
         label->setPixmap(AppIcons::pixmap(glyph, QColor::fromRgba(0xFF00B7F1), 48, 1.0));
         labels.append(label);

@@ -8,9 +8,6 @@ kmv_add_qtest(NAME test_core_auth
           ${CMAKE_CURRENT_LIST_DIR}/tst_authentication_flows.cpp
           ${CMAKE_CURRENT_LIST_DIR}/tst_holder_loads.h
           ${CMAKE_CURRENT_LIST_DIR}/tst_holder_loads.cpp
-          # The world of the data-layer tests: fake back-end, configuration, local database.
-          ${CMAKE_CURRENT_LIST_DIR}/../repositories/repository_fixture.h
-          ${CMAKE_CURRENT_LIST_DIR}/../repositories/repository_fixture.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../data/log_capture.h
           ${CMAKE_CURRENT_LIST_DIR}/../data/log_capture.cpp
-  LIBS tavrolin_core kmv_fake_backend)
+  LIBS tavrolin_core kmv_backend_test_support)

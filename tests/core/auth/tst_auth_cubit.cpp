@@ -1,7 +1,7 @@
 #include "tst_auth_cubit.h"
 
 #include "../data/log_capture.h"
-#include "../repositories/repository_fixture.h"
+#include "backend_fixture.h"
 #include "auth_test_support.h"
 #include "features/auth/cubit/auth_cubit.h"
 
@@ -46,7 +46,7 @@ TestAuthCubit::TestAuthCubit() = default;
 TestAuthCubit::~TestAuthCubit() = default;
 
 void TestAuthCubit::init() {
-    m_world = std::make_unique<RepositoryFixture>();
+    m_world = std::make_unique<BackendFixture>();
     QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
 }
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class RepositoryFixture;
+class BackendFixture;
 
 class TestAuthCubit : public QObject {
     Q_OBJECT
@@ -41,5 +41,5 @@ private slots:
     void initializeAuthRestoresOnlyCompleteLogins();
 
 private:
-    std::unique_ptr<RepositoryFixture> m_world;
+    std::unique_ptr<BackendFixture> m_world;
 };

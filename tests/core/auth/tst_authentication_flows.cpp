@@ -1,6 +1,6 @@
 #include "tst_authentication_flows.h"
 
-#include "../repositories/repository_fixture.h"
+#include "backend_fixture.h"
 #include "app/app_scope.h"
 #include "auth_test_support.h"
 #include "features/auth/cubit/auth_cubit.h"
@@ -31,7 +31,7 @@ TestAuthenticationFlows::TestAuthenticationFlows() = default;
 TestAuthenticationFlows::~TestAuthenticationFlows() = default;
 
 void TestAuthenticationFlows::init() {
-    m_world = std::make_unique<RepositoryFixture>();
+    m_world = std::make_unique<BackendFixture>();
     QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
 }
 

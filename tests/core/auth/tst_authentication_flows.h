@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class RepositoryFixture;
+class BackendFixture;
 
 class TestAuthenticationFlows : public QObject {
     Q_OBJECT
@@ -23,5 +23,5 @@ private slots:
     void logOutHandlerNavigatesAfterEverythingIsCleared();
 
 private:
-    std::unique_ptr<RepositoryFixture> m_world;
+    std::unique_ptr<BackendFixture> m_world;
 };

@@ -1,6 +1,6 @@
 #include "tst_holder_loads.h"
 
-#include "../repositories/repository_fixture.h"
+#include "backend_fixture.h"
 #include "auth_test_support.h"
 #include "features/oven/cubit/oven_cubit.h"
 #include "features/oven_settings/cubit/oven_settings_cubit.h"
@@ -102,7 +102,7 @@ TestHolderLoads::TestHolderLoads() = default;
 TestHolderLoads::~TestHolderLoads() = default;
 
 void TestHolderLoads::init() {
-    m_world = std::make_unique<RepositoryFixture>();
+    m_world = std::make_unique<BackendFixture>();
     QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
     QVERIFY(m_world->storeLogin());
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class RepositoryFixture;
+class BackendFixture;
 
 class TestHolderLoads : public QObject {
     Q_OBJECT
@@ -34,5 +34,5 @@ private slots:
     void getSettingsKeepsAnEarlierError();
 
 private:
-    std::unique_ptr<RepositoryFixture> m_world;
+    std::unique_ptr<BackendFixture> m_world;
 };

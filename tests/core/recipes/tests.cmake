@@ -7,6 +7,4 @@ kmv_add_qtest(NAME test_core_recipe_cubit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_recipe_cubit.cpp
           ${CMAKE_CURRENT_LIST_DIR}/recipe_samples.cpp
           ${CMAKE_CURRENT_LIST_DIR}/recipe_samples.h
-          ${CMAKE_CURRENT_LIST_DIR}/../repositories/repository_fixture.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/../repositories/repository_fixture.h
-  LIBS tavrolin_core kmv_fake_backend)
+  LIBS tavrolin_core kmv_backend_test_support)

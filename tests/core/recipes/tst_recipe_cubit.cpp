@@ -1,5 +1,5 @@
 #include "../features/driven_holder.h"
-#include "../repositories/repository_fixture.h"
+#include "backend_fixture.h"
 #include "features/recipes/cubit/recipe_cubit.h"
 #include "features/recipes/utils/recipe_utils.h"
 #include "recipe_samples.h"
@@ -109,11 +109,11 @@ private slots:
     void nameFilterMatchesTheLabel();
 
 private:
-    std::unique_ptr<RepositoryFixture> m_world;
+    std::unique_ptr<BackendFixture> m_world;
 };
 
 void TestRecipeCubit::init() {
-    m_world = std::make_unique<RepositoryFixture>();
+    m_world = std::make_unique<BackendFixture>();
     QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
     QVERIFY(m_world->storeLogin());
 }

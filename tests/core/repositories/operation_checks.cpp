@@ -1,6 +1,6 @@
 #include "operation_checks.h"
 
-#include "repository_fixture.h"
+#include "backend_fixture.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -13,7 +13,7 @@ bool isStatus200(FailureRule rule) {
     return rule == FailureRule::Status200 || rule == FailureRule::Status200OwnText;
 }
 
-void script(RepositoryFixture& fixture, const Operation& operation, Failure failure) {
+void script(BackendFixture& fixture, const Operation& operation, Failure failure) {
     const auto answer = [&]() -> std::optional<FakeResponse> {
         switch (failure) {
         case Failure::ErrorWithMessage:
@@ -94,7 +94,7 @@ void addRequestRows(const QList<Operation>& operations) {
         QTest::newRow(qPrintable(operation.name)) << operation;
 }
 
-void checkRequest(RepositoryFixture& fixture, const Operation& operation) {
+void checkRequest(BackendFixture& fixture, const Operation& operation) {
     const CallSummary result = run(operation.call);
     QVERIFY2(result.success, qPrintable(result.message));
 
@@ -133,7 +133,7 @@ void addFailureRows(const QList<Operation>& operations) {
     }
 }
 
-void checkFailure(RepositoryFixture& fixture, const Operation& operation, Failure failure) {
+void checkFailure(BackendFixture& fixture, const Operation& operation, Failure failure) {
     script(fixture, operation, failure);
     const CallSummary result = run(operation.call);
 

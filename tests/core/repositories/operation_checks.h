@@ -10,7 +10,7 @@
 
 #include <optional>
 
-class RepositoryFixture;
+class BackendFixture;
 
 // How an operation reports a failed request.
 enum class FailureRule {
@@ -45,10 +45,10 @@ QStringList topLevelKeys(const QByteArray& json);
 
 // Runs the operation on the demo data and checks its request and its success.
 void addRequestRows(const QList<Operation>& operations);
-void checkRequest(RepositoryFixture& fixture, const Operation& operation);
+void checkRequest(BackendFixture& fixture, const Operation& operation);
 
 // Every operation against each failure that applies to its rule.
 void addFailureRows(const QList<Operation>& operations);
-void checkFailure(RepositoryFixture& fixture, const Operation& operation, Failure failure);
+void checkFailure(BackendFixture& fixture, const Operation& operation, Failure failure);
 
 CallSummary run(const Call& call);

@@ -9,7 +9,7 @@
 #include "data/repositories/user_repository/user_repository.h"
 #include "log_capture.h"
 #include "operation_checks.h"
-#include "repository_fixture.h"
+#include "backend_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,7 +21,7 @@ Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-const QByteArray kToken = RepositoryFixture::kStoredToken;
+const QByteArray kToken = BackendFixture::kStoredToken;
 const QStringList kStoreKeys{"id",      "name", "storeName", "retailChainName",
                              "country", "city", "zipCode",   "address"};
 const QStringList kPlaceKeys{"id", "name", "country", "city", "zipCode", "address"};
@@ -253,13 +253,13 @@ void checkWritesReachTheBackend(Record created, const Record& updated) {
 class TestOrganisationRepositories : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<RepositoryFixture> m_fixture;
+    std::unique_ptr<BackendFixture> m_fixture;
 
     FakeBackend& backend() { return m_fixture->backend(); }
 
 private slots:
     void init() {
-        m_fixture = std::make_unique<RepositoryFixture>();
+        m_fixture = std::make_unique<BackendFixture>();
         QVERIFY2(m_fixture->problem().isEmpty(), qPrintable(m_fixture->problem()));
         QVERIFY(m_fixture->storeLogin());
     }

@@ -5,7 +5,7 @@
 #include "data/repositories/recipes_repository/recipes_repository.h"
 #include "log_capture.h"
 #include "operation_checks.h"
-#include "repository_fixture.h"
+#include "backend_fixture.h"
 #include "usb_file.h"
 
 #include <QJsonArray>
@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(FakeResponse)
 Q_DECLARE_METATYPE(Call)
 
 namespace {
-const QByteArray kToken = RepositoryFixture::kStoredToken;
+const QByteArray kToken = BackendFixture::kStoredToken;
 const QStringList kOvenKeys{"name",         "serialNumber",     "ip",       "id", "storeId",
                             "ovenSettings", "installationDate", "storeName"};
 const QString kUsbPassword = QString::fromLatin1(UsbFile::kDemoPassword);
@@ -231,13 +231,13 @@ QStringList outline(const HierarchyNode& node) {
 class TestRecipeOvenRepositories : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<RepositoryFixture> m_fixture;
+    std::unique_ptr<BackendFixture> m_fixture;
 
     FakeBackend& backend() { return m_fixture->backend(); }
 
 private slots:
     void init() {
-        m_fixture = std::make_unique<RepositoryFixture>();
+        m_fixture = std::make_unique<BackendFixture>();
         QVERIFY2(m_fixture->problem().isEmpty(), qPrintable(m_fixture->problem()));
         QVERIFY(m_fixture->storeLogin());
     }

@@ -36,6 +36,9 @@ void drawChevron(QPainter& painter, Glyph glyph) {
     case Glyph::ChevronRight:
         points << QPointF(9.5, 6) << QPointF(15.5, 12) << QPointF(9.5, 18);
         break;
+    case Glyph::ChevronLeft:
+        points << QPointF(14.5, 6) << QPointF(8.5, 12) << QPointF(14.5, 18);
+        break;
     case Glyph::ExpandMore:
         points << QPointF(6, 9.5) << QPointF(12, 15.5) << QPointF(18, 9.5);
         break;
@@ -58,6 +61,35 @@ void drawFolder(QPainter& painter) {
     painter.drawPath(folder);
 }
 
+void drawGlobe(QPainter& painter) {
+    painter.drawEllipse(QPointF(12, 12), 9, 9);
+    painter.drawEllipse(QPointF(12, 12), 4, 9);
+    painter.drawLine(QPointF(3, 12), QPointF(21, 12));
+}
+
+void drawInfo(QPainter& painter) {
+    painter.drawEllipse(QPointF(12, 12), 9, 9);
+    painter.drawLine(QPointF(12, 11), QPointF(12, 16.5));
+    painter.drawPoint(QPointF(12, 7.5));
+}
+
+void drawAccount(QPainter& painter) {
+    painter.drawEllipse(QPointF(12, 12), 9, 9);
+    painter.drawEllipse(QPointF(12, 9.5), 3, 3);
+    QPainterPath shoulders;
+    shoulders.moveTo(6.5, 18.2);
+    shoulders.cubicTo(8, 15.2, 16, 15.2, 17.5, 18.2);
+    painter.drawPath(shoulders);
+}
+
+void drawDots(QPainter& painter) {
+    painter.save();
+    painter.setBrush(painter.pen().color());
+    for (const qreal x : {5.0, 12.0, 19.0})
+        painter.drawEllipse(QPointF(x, 12), 1.2, 1.2);
+    painter.restore();
+}
+
 void drawGlyph(QPainter& painter, Glyph glyph) {
     switch (glyph) {
     case Glyph::LockOpen:
@@ -65,6 +97,7 @@ void drawGlyph(QPainter& painter, Glyph glyph) {
         drawLock(painter, glyph == Glyph::LockOpen);
         break;
     case Glyph::ChevronRight:
+    case Glyph::ChevronLeft:
     case Glyph::ExpandMore:
     case Glyph::ExpandLess:
         drawChevron(painter, glyph);
@@ -81,6 +114,31 @@ void drawGlyph(QPainter& painter, Glyph glyph) {
         [[fallthrough]];
     case Glyph::Remove:
         painter.drawLine(QPointF(5, 12), QPointF(19, 12));
+        break;
+    case Glyph::AddCircle:
+        painter.drawEllipse(QPointF(12, 12), 9, 9);
+        painter.drawLine(QPointF(12, 8), QPointF(12, 16));
+        painter.drawLine(QPointF(8, 12), QPointF(16, 12));
+        break;
+    case Glyph::Language:
+        drawGlobe(painter);
+        break;
+    case Glyph::Info:
+        drawInfo(painter);
+        break;
+    case Glyph::Account:
+        drawAccount(painter);
+        break;
+    case Glyph::Menu:
+        for (const qreal y : {6.5, 12.0, 17.5})
+            painter.drawLine(QPointF(4, y), QPointF(20, y));
+        break;
+    case Glyph::MoreHorizontal:
+        drawDots(painter);
+        break;
+    case Glyph::Close:
+        painter.drawLine(QPointF(6, 6), QPointF(18, 18));
+        painter.drawLine(QPointF(18, 6), QPointF(6, 18));
         break;
     }
 }

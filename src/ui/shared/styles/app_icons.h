@@ -11,12 +11,20 @@ public:
         LockOpen,
         LockClosed,
         ChevronRight,
+        ChevronLeft,
         ExpandMore,
         ExpandLess,
         ArrowDropDown,
         Folder,
         Add,
         Remove,
+        AddCircle,
+        Language,
+        Info,
+        Account,
+        Menu,
+        MoreHorizontal,
+        Close,
     };
 
     static QIcon icon(Glyph glyph, const QColor& color, int size = 24);

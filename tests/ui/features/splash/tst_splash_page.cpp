@@ -1,16 +1,12 @@
 #include "app/app_router.h"
 #include "app/app_scope.h"
-#include "configs/config_production.h"
-#include "configs/environment_config.h"
+#include "backend_fixture.h"
 #include "data/local/authenticated_user_isar.h"
 #include "data/local/local_database.h"
 #include "fake_backend.h"
 #include "features/auth/cubit/auth_cubit.h"
 #include "features/oven/cubit/oven_cubit.h"
 #include "features/splash/view/splash_page.h"
-#include "shared/data_protection/aes_gcm_data_protection.h"
-#include "shared/service_registry.h"
-#include "test_environment.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -38,37 +34,20 @@ private:
     void storeUser(const AuthenticatedUser& user);
     QStringList requestLines() const;
 
-    std::unique_ptr<TestEnvironment> m_environment;
-    std::unique_ptr<FakeBackend> m_backend;
-    std::shared_ptr<LocalDatabase> m_database;
+    std::unique_ptr<BackendFixture> m_world;
+    FakeBackend* m_backend = nullptr;
+    LocalDatabase* m_database = nullptr;
 };
 
 void TestSplashPage::init() {
-    m_environment = std::make_unique<TestEnvironment>();
-    m_backend = std::make_unique<FakeBackend>();
-    QVERIFY(m_backend->loadDemoSeed());
-    QVERIFY(m_backend->listen());
-    auto& registry = ServiceRegistry::instance();
-    registry.clear();
-    registry.registerSingleton<AppConfig>(std::make_shared<ConfigProduction>());
-    const auto config =
-        EnvironmentConfig::parse(("API_BASE=" + m_backend->baseUrl()).toUtf8(), "test");
-    QVERIFY(config.ok());
-    registry.registerSingleton(std::make_shared<EnvironmentConfig>(*config.value));
-    const QString home = m_environment->home();
-    auto opened = LocalDatabase::open(
-        home + QStringLiteral("/Documents"),
-        std::make_shared<AesGcmDataProtection>(home + QStringLiteral("/token.key")));
-    QVERIFY(opened.ok());
-    m_database = *opened.value;
-    registry.registerSingleton<LocalDatabase>(m_database);
+    m_world = std::make_unique<BackendFixture>();
+    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
+    m_backend = &m_world->backend();
+    m_database = &m_world->database();
 }
 
 void TestSplashPage::cleanup() {
-    ServiceRegistry::instance().clear();
-    m_database.reset();
-    m_backend.reset();
-    m_environment.reset();
+    m_world.reset();
 }
 
 void TestSplashPage::storeUser(const AuthenticatedUser& user) {

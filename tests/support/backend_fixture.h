@@ -11,14 +11,14 @@ class LocalDatabase;
 
 // One test case's world: a temporary home, the fake back-end on a loopback port seeded with
 // the demo data, the configuration pointing at it and an open local database in the registry.
-class RepositoryFixture {
+class BackendFixture {
 public:
     static constexpr auto kStoredToken = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiI0MiJ9.s1g-_+/=";
 
-    RepositoryFixture();
-    ~RepositoryFixture();
-    RepositoryFixture(const RepositoryFixture&) = delete;
-    RepositoryFixture& operator=(const RepositoryFixture&) = delete;
+    BackendFixture();
+    ~BackendFixture();
+    BackendFixture(const BackendFixture&) = delete;
+    BackendFixture& operator=(const BackendFixture&) = delete;
 
     // Empty when the world is ready; the reason otherwise.
     QString problem() const { return m_problem; }

@@ -1,4 +1,4 @@
-#include "repository_fixture.h"
+#include "backend_fixture.h"
 
 #include "configs/config_production.h"
 #include "configs/environment_config.h"
@@ -8,7 +8,7 @@
 
 #include <QTcpServer>
 
-RepositoryFixture::RepositoryFixture()
+BackendFixture::BackendFixture()
     : m_backend(std::make_unique<FakeBackend>()) {
     auto& registry = ServiceRegistry::instance();
     registry.clear();
@@ -31,17 +31,17 @@ RepositoryFixture::RepositoryFixture()
     registry.registerSingleton<LocalDatabase>(m_database);
 }
 
-RepositoryFixture::~RepositoryFixture() {
+BackendFixture::~BackendFixture() {
     ServiceRegistry::instance().clear();
 }
 
-bool RepositoryFixture::storeLogin(const QString& token) {
+bool BackendFixture::storeLogin(const QString& token) {
     const AuthenticatedUser user{.username = QStringLiteral("store"), .token = token};
     const auto record = AuthenticatedUserIsar::fromEntity(user, m_database->dataProtection());
     return record.ok() && m_database->replaceAuthenticatedUser(*record.value).ok();
 }
 
-void RepositoryFixture::pointAtClosedPort() {
+void BackendFixture::pointAtClosedPort() {
     QTcpServer server;
     server.listen(QHostAddress::LocalHost, 0);
     const quint16 port = server.serverPort();
@@ -49,7 +49,7 @@ void RepositoryFixture::pointAtClosedPort() {
     useApiBase(QStringLiteral("http://127.0.0.1:%1/api").arg(port));
 }
 
-void RepositoryFixture::useApiBase(const QString& base) {
+void BackendFixture::useApiBase(const QString& base) {
     const auto config = EnvironmentConfig::parse(("API_BASE=" + base).toUtf8(), "test");
     ServiceRegistry::instance().registerSingleton(
         std::make_shared<EnvironmentConfig>(*config.value));
