@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Pictures of screens for a person to look at: written only when KMV_SCREENSHOT_DIR names a
+// folder, so the suite itself leaves nothing behind.
+namespace screenshot {
+
+// Grabs widget as it is now into <KMV_SCREENSHOT_DIR>/<name>.png; false when writing failed.
+bool save(QWidget* widget, const QString& name);
+
+} // namespace screenshot
