@@ -7,6 +7,8 @@
 #include "features/auth/cubit/auth_cubit.h"
 #include "features/oven/cubit/oven_cubit.h"
 #include "features/splash/view/splash_page.h"
+#include "screenshot.h"
+#include "shared/styles/app_themes.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -22,6 +24,7 @@ using namespace std::chrono_literals;
 class TestSplashPage : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void firstRunGoesToLoginWithoutRequests();
@@ -38,6 +41,10 @@ private:
     FakeBackend* m_backend = nullptr;
     LocalDatabase* m_database = nullptr;
 };
+
+void TestSplashPage::initTestCase() {
+    AppThemes::apply(*qApp);
+}
 
 void TestSplashPage::init() {
     m_world = std::make_unique<BackendFixture>();
@@ -133,6 +140,8 @@ void TestSplashPage::reconnectionMessageLeadsToLogin() {
     AppScope scope;
     AppRouter router(scope);
     auto* splash = new SplashPage(scope, router, {.decision = 24h, .reconnection = 10ms});
+    splash->resize(1280, 800);
+    QVERIFY(screenshot::save(splash, "splash_initializing"));
     auto* button = splash->findChild<QPushButton*>("goToLoginButton");
     QVERIFY(button);
     QVERIFY(!splash->showsReconnection());
@@ -140,6 +149,7 @@ void TestSplashPage::reconnectionMessageLeadsToLogin() {
     QCOMPARE(splash->findChild<QLabel*>("splashMessage")->text(),
              QString("There seems to be an issue while reconnecting. Try to login again."));
     QVERIFY(!button->isHidden());
+    QVERIFY(screenshot::save(splash, "splash_reconnection"));
     button->click();
     QTRY_COMPARE(router.currentPath(), QString("/login"));
     QVERIFY(!m_database->firstAuthenticatedUser().value.has_value());
