@@ -332,3 +332,26 @@ void TestHolderLoads::getSettingsKeepsAnEarlierError() {
     QVERIFY(settings.state().ovenSettings);
     QCOMPARE(settings.state().oven->id, 2);
 }
+
+void TestHolderLoads::getSettingsDropsAnOvertakenAnswer() {
+    // The first oven's settings come late, after the user has moved on to the second oven.
+    FakeBackend& backend = m_world->backend();
+    for (const QJsonValue& oven : backend.collection("Ovens")) {
+        if (oven["id"].toInteger() == 1)
+            backend.script("GET", "/Ovens/1/settings",
+                           FakeResponse::json(200, oven).withDelay(300));
+    }
+    OvenSettingsCubit settings;
+    StateLog log(settings);
+
+    QCoro::Task<> overtaken = settings.getSettings(1);
+    QCoro::waitFor(settings.getSettings(2));
+    QCoro::waitFor(overtaken);
+
+    QCOMPARE(backend.requestsTo("GET", "/Ovens/1/settings").size(), 1);
+    QCOMPARE(settings.state().oven->id, 2);
+    QCOMPARE(settings.state().ovenSettings, settings.state().oven->ovenSettings);
+    QCOMPARE(settings.state().isLoading, false);
+    for (const OvenSettingsCubitState& state : log.states())
+        QVERIFY(!state.oven || state.oven->id == 2);
+}

@@ -32,6 +32,7 @@ private slots:
     void getSettingsStates_data();
     void getSettingsStates();
     void getSettingsKeepsAnEarlierError();
+    void getSettingsDropsAnOvertakenAnswer();
 
 private:
     std::unique_ptr<BackendFixture> m_world;

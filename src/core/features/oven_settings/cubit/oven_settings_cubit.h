@@ -14,6 +14,10 @@ public:
 
     // Loads the oven with its settings; a success keeps an earlier error. A failure leaves no
     // oven and no settings, so nothing of another oven can be edited or uploaded in its
-    // place, and sets errorMessage.
+    // place, and sets errorMessage. The answer of a load overtaken by a newer one is dropped,
+    // so a slow answer for an oven chosen before cannot replace the current oven's settings.
     QCoro::Task<> getSettings(qint64 ovenId);
+
+private:
+    quint64 m_latestLoad = 0;
 };

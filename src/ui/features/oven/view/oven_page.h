@@ -2,28 +2,53 @@
 
 #include <QWidget>
 
+class AppNavigationDrawer;
 class AppRouter;
 class AppScope;
+class LayoutModeWatcher;
+class OvenAppBar;
 class RouteStack;
 
-// The "/oven" navigation frame: hosts the child pages in a nested stack that fades
-// each new child in, and reports every child that becomes current.
+// The "/oven" navigation frame: the bar on top, the drawer at the left (desktop only) and
+// the nested stack of child pages, which fades each new child in. Every child that becomes
+// current is reported, after the frame in which it did, to the bar, the drawer and
+// AppCubit::setCurrentPath.
+//
+// Child pages are keyed by their path: a path stands at most once in the stack, and
+// navigating to a path already there goes back to that page instead of stacking a copy.
 class OvenPage : public QWidget {
     Q_OBJECT
 public:
     OvenPage(AppScope& scope, AppRouter& router, const QString& initialChild,
              QWidget* parent = nullptr);
 
+    // The frame around context, or nullptr outside one; child pages navigate through it.
+    static OvenPage* of(const QWidget* context);
+
     void pushChild(const QString& childPath);
+    // In place of the current child: the stack does not grow.
     void replaceChild(const QString& childPath);
+    // That child alone, as the bar's buttons and the mobile menu go.
+    void goToChild(const QString& childPath);
     QString currentChild() const;
     RouteStack* childStack() const { return m_children; }
 
+    // The child path last reported; empty until the first report.
+    QString path() const { return m_path; }
+    OvenAppBar* appBar() const { return m_appBar; }
+    AppNavigationDrawer* drawer() const { return m_drawer; }
+
 private:
     QWidget* createChild(const QString& childPath);
+    bool uncover(const QString& childPath);
     void reportCurrentChild(const QString& childPath);
+    void applyPath(const QString& childPath);
 
     AppScope& m_scope;
     AppRouter& m_router;
+    QString m_path;
+    OvenAppBar* m_appBar;
+    AppNavigationDrawer* m_drawer;
     RouteStack* m_children;
+    LayoutModeWatcher* m_layoutMode;
 };

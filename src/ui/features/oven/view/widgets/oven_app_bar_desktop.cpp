@@ -1,0 +1,187 @@
+#include "oven_app_bar_desktop.h"
+
+#include "app/app_scope.h"
+#include "app/cubit/app_cubit.h"
+#include "app_bar_button.h"
+#include "data/local/local_database.h"
+#include "features/auth/cubit/auth_cubit.h"
+#include "features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
+#include "features/regions/cubit/regions_cubit.h"
+#include "features/retail_chain/cubit/retail_chain_cubit.h"
+#include "features/store/cubit/store_cubit.h"
+#include "oven_device_dropdown.h"
+#include "routes.h"
+#include "selection_label.h"
+#include "shared/build_context_extensions/localizations_getter.h"
+#include "shared/build_context_extensions/theme_getter.h"
+#include "shared/service_registry.h"
+#include "shared/widgets/molecules/language_menu_button.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int gap = 8;
+constexpr int smallGap = 2;
+constexpr int dropdownWidth = 148;
+constexpr int dropdownHeight = 32;
+
+template <typename Unit>
+std::optional<Unit> findById(const QList<Unit>& units, std::optional<qint64> id) {
+    if (!id)
+        return std::nullopt;
+    const auto found = std::find_if(units.cbegin(), units.cend(),
+                                    [id](const Unit& unit) { return unit.id == *id; });
+    return found == units.cend() ? std::nullopt : std::optional<Unit>(*found);
+}
+
+// The user's own id, else the selection stored by the login steps.
+std::optional<qint64> scopeId(const std::optional<int>& userId,
+                              const std::optional<AppDataIsar>& appData,
+                              qint64 AppDataIsar::*selection) {
+    if (userId)
+        return *userId;
+    if (appData)
+        return (*appData).*selection;
+    return std::nullopt;
+}
+
+std::optional<AppDataIsar> firstAppData() {
+    const auto database = ServiceRegistry::instance().get<LocalDatabase>();
+    if (!database)
+        return std::nullopt;
+    Outcome<AppDataIsar> row = database->firstAppData();
+    if (!row.ok())
+        qWarning() << "Cannot read the stored selections:" << row.error;
+    return row.value;
+}
+
+} // namespace
+
+OvenAppBarDesktop::OvenAppBarDesktop(AppScope& scope, QWidget* parent)
+    : QWidget(parent)
+    , m_scope(scope)
+    , m_title(new QLabel(this))
+    , m_scopeRow(new QHBoxLayout)
+    , m_deviceLabel(new QLabel(this))
+    , m_devices(new OvenDeviceDropdown(scope, this))
+    , m_manual(createAppBarButton(QStringLiteral("manualButton"), AppIcons::Glyph::Info, this))
+    , m_language(new LanguageMenuButton(*scope.appCubit(), this))
+    , m_user(createAppBarButton(QStringLiteral("userButton"), AppIcons::Glyph::Account, this)) {
+    setObjectName(QStringLiteral("OvenAppBarDesktop"));
+    m_title->setObjectName(QStringLiteral("appBarTitle"));
+    m_title->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).titleLarge));
+    m_deviceLabel->setObjectName(QStringLiteral("deviceLabel"));
+    m_devices->setMaximumSize(dropdownWidth, dropdownHeight);
+    m_devices->setMinimumSize(dropdownWidth, dropdownHeight);
+    m_user->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    connect(m_manual, &QToolButton::clicked, this, [this] { openManual(); });
+    connect(m_user, &QToolButton::clicked, this,
+            [this] { emit childRequested(QStringLiteral("user_options")); });
+    connect(m_scope.authCubit(), &CubitBase::stateChanged, this, &OvenAppBarDesktop::showUser);
+
+    m_scopeRow->setContentsMargins(0, 0, 0, 0);
+    m_scopeRow->setSpacing(0);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 0, 8, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_title);
+    layout->addStretch(1);
+    layout->addLayout(m_scopeRow);
+    layout->addWidget(m_deviceLabel);
+    layout->addSpacing(smallGap);
+    layout->addWidget(new QLabel(QStringLiteral(":"), this));
+    layout->addWidget(m_devices);
+    layout->addSpacing(gap);
+    layout->addWidget(m_manual);
+    layout->addSpacing(gap);
+    layout->addWidget(m_language);
+    layout->addSpacing(gap);
+    layout->addWidget(m_user);
+
+    retranslate();
+    showUser();
+}
+
+QList<SelectionLabel*> OvenAppBarDesktop::selectionLabels() const {
+    return findChildren<SelectionLabel*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void OvenAppBarDesktop::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void OvenAppBarDesktop::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_scopeLookupStarted)
+        return;
+    // After the first frame in which the bar is shown, once per life of the bar.
+    m_scopeLookupStarted = true;
+    QTimer::singleShot(0, this, &OvenAppBarDesktop::lookUpScope);
+}
+
+void OvenAppBarDesktop::retranslate() {
+    const AppLocalizations& texts = LocalizationsGetter::of(this);
+    m_title->setText(texts.appBarTitle());
+    m_deviceLabel->setText(texts.appBarDeviceLabel());
+}
+
+void OvenAppBarDesktop::showUser() {
+    const std::optional<AuthenticatedUser>& user = m_scope.authCubit()->state().user;
+    m_user->setText(user ? user->username : QString());
+}
+
+// The lists are read as they are now and not watched: a list never loaded gives no label.
+void OvenAppBarDesktop::lookUpScope() {
+    const std::optional<AuthenticatedUser> user = m_scope.authCubit()->state().user;
+    const std::optional<AppDataIsar> appData = firstAppData();
+    const auto id = [&](std::optional<int> AuthenticatedUser::*own,
+                        qint64 AppDataIsar::*selection) {
+        return scopeId(user ? (*user).*own : std::nullopt, appData, selection);
+    };
+    m_region = findById(m_scope.regionsCubit()->state().regions,
+                        id(&AuthenticatedUser::regionId, &AppDataIsar::selectedRegionId));
+    m_retailChain =
+        findById(m_scope.retailChainCubit()->state().retailChains,
+                 id(&AuthenticatedUser::retailChainId, &AppDataIsar::selectedRetailChainId));
+    m_store = findById(m_scope.storeCubit()->state().stores,
+                       id(&AuthenticatedUser::storeId, &AppDataIsar::selectedStoreId));
+    m_scopeLookedUp = true;
+    showScopeLabels();
+}
+
+void OvenAppBarDesktop::showScopeLabels() {
+    const QList<std::pair<QString, std::optional<QString>>> scopes{
+        {"assets/icons/navigation/icon_regions.png",
+         m_region ? std::optional(m_region->name) : std::nullopt},
+        {"assets/icons/navigation/icon_retail_chains.png",
+         m_retailChain ? std::optional(m_retailChain->name) : std::nullopt},
+        {"assets/icons/navigation/icon_stores.png",
+         m_store ? std::optional(m_store->name) : std::nullopt},
+    };
+    for (const auto& [image, name] : scopes) {
+        if (!name || name->isEmpty())
+            continue;
+        m_scopeRow->addWidget(new SelectionLabel(image, *name, this));
+        m_scopeRow->addSpacing(gap);
+    }
+}
+
+QCoro::Task<> OvenAppBarDesktop::openManual() {
+    AppCubit& appCubit = *m_scope.appCubit();
+    const int page = Routes().pageOf(appCubit.state().currentRoute);
+    try {
+        co_await PreviewPdfDialog::show(this, appCubit, QStringLiteral("Page %1").arg(page));
+    } catch (const std::exception& error) {
+        qWarning() << "The manual could not be shown:" << error.what();
+    }
+}

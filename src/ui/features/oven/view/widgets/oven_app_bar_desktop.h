@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/models/region/region.h"
+#include "data/models/retail_chain/retail_chain.h"
+#include "data/models/store/store.h"
+
+#include <QCoro/QCoroTask>
+#include <QWidget>
+
+#include <optional>
+
+class AppScope;
+class LanguageMenuButton;
+class OvenDeviceDropdown;
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+class SelectionLabel;
+
+// The desktop bar: the product name, the user's region, retail chain and store, the
+// current oven, the manual of the current page, the language and the way to the user
+// options.
+class OvenAppBarDesktop : public QWidget {
+    Q_OBJECT
+public:
+    explicit OvenAppBarDesktop(AppScope& scope, QWidget* parent = nullptr);
+
+    // Taken once, shortly after the bar is first shown; none until then.
+    const std::optional<Region>& region() const { return m_region; }
+    const std::optional<RetailChain>& retailChain() const { return m_retailChain; }
+    const std::optional<Store>& store() const { return m_store; }
+    bool scopeLookedUp() const { return m_scopeLookedUp; }
+    QList<SelectionLabel*> selectionLabels() const;
+
+    QToolButton* manualButton() const { return m_manual; }
+    QToolButton* userButton() const { return m_user; }
+    LanguageMenuButton* languageButton() const { return m_language; }
+    OvenDeviceDropdown* deviceDropdown() const { return m_devices; }
+
+signals:
+    void childRequested(const QString& childPath);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void retranslate();
+    void showUser();
+    void lookUpScope();
+    void showScopeLabels();
+    QCoro::Task<> openManual();
+
+    AppScope& m_scope;
+    QLabel* m_title;
+    QHBoxLayout* m_scopeRow;
+    QLabel* m_deviceLabel;
+    OvenDeviceDropdown* m_devices;
+    QToolButton* m_manual;
+    LanguageMenuButton* m_language;
+    QToolButton* m_user;
+    std::optional<Region> m_region;
+    std::optional<RetailChain> m_retailChain;
+    std::optional<Store> m_store;
+    bool m_scopeLookupStarted = false;
+    bool m_scopeLookedUp = false;
+};

@@ -1,0 +1,5 @@
+kmv_add_qtest(NAME test_ui_oven_frame
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oven_frame.cpp
+  LIBS tavrolin_ui kmv_backend_test_support)
+# The drawer and the scope labels draw the navigation icons of the asset bundle.
+add_dependencies(test_ui_oven_frame kmv_assets)
