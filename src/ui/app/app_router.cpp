@@ -2,6 +2,7 @@
 
 #include "app/pending_page.h"
 #include "app/route_stack.h"
+#include "features/login/view/login_page.h"
 #include "features/oven/view/oven_page.h"
 #include "features/splash/view/splash_page.h"
 
@@ -128,6 +129,8 @@ QWidget* AppRouter::createTopLevelPage(const QString& path, QString* stackPath) 
 QWidget* AppRouter::createPage(const QString& routeName) {
     if (routeName == QLatin1String("SplashRoute"))
         return new SplashPage(m_scope, *this);
+    if (routeName == QLatin1String("LoginRoute"))
+        return new LoginPage(m_scope, *this);
     // Pages whose features are not built yet stand as empty pages under their route names.
     return new PendingPage(routeName);
 }

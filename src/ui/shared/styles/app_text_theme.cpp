@@ -2,6 +2,7 @@
 
 AppTextTheme AppTextTheme::material3() {
     return AppTextTheme{
+        .headlineLarge = {32, QFont::Normal, 0},
         .titleLarge = {22, QFont::Normal, 0},
         .headlineSmall = {24, QFont::Normal, 0},
         .bodyLarge = {16, QFont::Normal, 0.5},

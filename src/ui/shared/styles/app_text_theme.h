@@ -4,6 +4,7 @@
 
 // The roles of the Material 3 type scale that the shared elements use.
 struct AppTextTheme {
+    AppTextStyle headlineLarge;
     AppTextStyle titleLarge;
     AppTextStyle headlineSmall;
     AppTextStyle bodyLarge;

@@ -11,7 +11,7 @@
 #include "features/oven/view/oven_page.h"
 #include "features/oven/view/widgets/app_navigation_drawer.h"
 #include "features/oven/view/widgets/build_app_bar_labels.h"
-#include "features/oven/view/widgets/loading_circle.h"
+#include "shared/widgets/atoms/progress_indicator.h"
 #include "features/oven/view/widgets/oven_app_bar.h"
 #include "features/oven/view/widgets/oven_app_bar_desktop.h"
 #include "features/oven/view/widgets/oven_app_bar_mobile.h"
@@ -513,7 +513,7 @@ void TestOvenFrame::dropdownWithoutOvens() {
     QCOMPARE(qobject_cast<QLabel*>(dropdown.shownPart())->text(), QString("No devices"));
 
     auto load = m_scope->ovenCubit()->getOvens(99);
-    QVERIFY(qobject_cast<LoadingCircle*>(dropdown.shownPart()));
+    QVERIFY(qobject_cast<ProgressIndicator*>(dropdown.shownPart()));
     QVERIFY(dropdown.shownPart()->isVisible());
     const std::optional<QList<Oven>> kept = QCoro::waitFor(load);
     QVERIFY(kept && kept->isEmpty());

@@ -4,7 +4,7 @@
 #include "ellipsis_text_style.h"
 #include "features/oven/cubit/oven_cubit.h"
 #include "features/oven_settings/cubit/oven_settings_cubit.h"
-#include "loading_circle.h"
+#include "shared/widgets/atoms/progress_indicator.h"
 #include "shared/build_context_extensions/localizations_getter.h"
 #include "shared/build_context_extensions/theme_getter.h"
 #include "shared/widgets/atoms/themed_combo_box.h"
@@ -35,7 +35,7 @@ OvenDeviceDropdown::OvenDeviceDropdown(AppScope& scope, QWidget* parent)
     : QFrame(parent)
     , m_scope(scope)
     , m_parts(new QStackedLayout)
-    , m_loading(new LoadingCircle(circleSize))
+    , m_loading(new ProgressIndicator(circleSize))
     , m_noDevices(new QLabel)
     , m_combo(new ThemedComboBox(AppIcons::Glyph::ArrowDropDown)) {
     setObjectName(QStringLiteral("OvenDeviceDropdown"));

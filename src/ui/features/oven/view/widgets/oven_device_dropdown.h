@@ -5,7 +5,7 @@
 #include <optional>
 
 class AppScope;
-class LoadingCircle;
+class ProgressIndicator;
 class QLabel;
 class QStackedLayout;
 class ThemedComboBox;
@@ -36,7 +36,7 @@ private:
 
     AppScope& m_scope;
     QStackedLayout* m_parts;
-    LoadingCircle* m_loading;
+    ProgressIndicator* m_loading;
     QLabel* m_noDevices;
     ThemedComboBox* m_combo;
     // The oven whose settings were last asked for; none while there is no current oven.

@@ -4,13 +4,12 @@
 
 class QVariantAnimation;
 
-// An indeterminate progress circle: a turning arc in the primary colour.
-class LoadingCircle : public QWidget {
+// A circular progress indicator of unknown duration: an arc in the theme's primary colour
+// that turns while it is shown.
+class ProgressIndicator : public QWidget {
     Q_OBJECT
 public:
-    explicit LoadingCircle(int diameter, QWidget* parent = nullptr);
-
-    QSize sizeHint() const override { return QSize(m_diameter, m_diameter); }
+    explicit ProgressIndicator(int diameter, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -18,6 +17,5 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    int m_diameter;
     QVariantAnimation* m_turn;
 };

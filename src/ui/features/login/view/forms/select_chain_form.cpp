@@ -1,0 +1,32 @@
+#include "select_chain_form.h"
+
+#include "app/app_scope.h"
+#include "features/retail_chain/cubit/retail_chain_cubit.h"
+
+namespace {
+SelectFormConfig config(AppScope& scope) {
+    RetailChainCubit* holder = scope.retailChainCubit();
+    return SelectFormConfig{
+        .objectName = QStringLiteral("selectChainForm"),
+        .permission = QStringLiteral("retailChains.screen.lockToggle"),
+        .listHolder = holder,
+        .readList =
+            [holder] {
+                return SelectFormList{holder->state().isLoading,
+                                      selectFormEntries(holder->state().retailChains)};
+            },
+        .notAssigned = &AppLocalizations::userNotAssignedRetailChainError,
+        .title = &AppLocalizations::selectRetailChain,
+        .loading = &AppLocalizations::loadingRetailChains,
+        .empty = &AppLocalizations::noRetailChainsAvailable,
+        .create = &AppLocalizations::createRetailChain,
+        .dropdownLabel = &AppLocalizations::selectRetailChain,
+        .emptyBack = [](const AppLocalizations&) { return QStringLiteral("Back"); },
+        .backLogsOut = true,
+    };
+}
+} // namespace
+
+SelectChainForm::SelectChainForm(AppScope& scope, AppRouter& router, NextHandler onNext,
+                                 BackHandler onBack, QWidget* parent)
+    : SelectForm(scope, router, config(scope), std::move(onNext), std::move(onBack), parent) {}

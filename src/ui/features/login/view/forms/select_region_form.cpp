@@ -1,0 +1,32 @@
+#include "select_region_form.h"
+
+#include "app/app_scope.h"
+#include "features/regions/cubit/regions_cubit.h"
+
+namespace {
+SelectFormConfig config(AppScope& scope) {
+    RegionsCubit* holder = scope.regionsCubit();
+    return SelectFormConfig{
+        .objectName = QStringLiteral("selectRegionForm"),
+        .permission = QStringLiteral("regions.screen.lockToggle"),
+        .listHolder = holder,
+        .readList =
+            [holder] {
+                return SelectFormList{holder->state().isLoading,
+                                      selectFormEntries(holder->state().regions)};
+            },
+        .notAssigned = &AppLocalizations::userNotAssignedRegionError,
+        .title = &AppLocalizations::selectRegion,
+        .loading = &AppLocalizations::loadingRegions,
+        .empty = &AppLocalizations::noRegionsAvailable,
+        .create = &AppLocalizations::createRegion,
+        .dropdownLabel = &AppLocalizations::selectRegion,
+        .emptyBack = &AppLocalizations::back,
+        .backLogsOut = true,
+    };
+}
+} // namespace
+
+SelectRegionForm::SelectRegionForm(AppScope& scope, AppRouter& router, NextHandler onNext,
+                                   BackHandler onBack, QWidget* parent)
+    : SelectForm(scope, router, config(scope), std::move(onNext), std::move(onBack), parent) {}

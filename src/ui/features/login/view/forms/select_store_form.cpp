@@ -1,0 +1,32 @@
+#include "select_store_form.h"
+
+#include "app/app_scope.h"
+#include "features/store/cubit/store_cubit.h"
+
+namespace {
+SelectFormConfig config(AppScope& scope) {
+    StoreCubit* holder = scope.storeCubit();
+    return SelectFormConfig{
+        .objectName = QStringLiteral("selectStoreForm"),
+        .permission = QStringLiteral("dashboard.screen.lockToggle"),
+        .listHolder = holder,
+        .readList =
+            [holder] {
+                return SelectFormList{holder->state().isLoading,
+                                      selectFormEntries(holder->state().stores)};
+            },
+        .notAssigned = &AppLocalizations::userNotAssignedStoreError,
+        .title = &AppLocalizations::selectStore,
+        .loading = &AppLocalizations::loadingStores,
+        .empty = &AppLocalizations::noStoresAvailable,
+        .create = &AppLocalizations::createStore,
+        .dropdownLabel = &AppLocalizations::storeId,
+        .emptyBack = &AppLocalizations::back,
+        .backLogsOut = false,
+    };
+}
+} // namespace
+
+SelectStoreForm::SelectStoreForm(AppScope& scope, AppRouter& router, NextHandler onNext,
+                                 BackHandler onBack, QWidget* parent)
+    : SelectForm(scope, router, config(scope), std::move(onNext), std::move(onBack), parent) {}

@@ -1,0 +1,573 @@
+#include "app/app_router.h"
+#include "app/app_scope.h"
+#include "app/cubit/app_cubit.h"
+#include "app/route_stack.h"
+#include "backend_fixture.h"
+#include "data/local/local_database.h"
+#include "fake_backend.h"
+#include "features/auth/cubit/auth_cubit.h"
+#include "features/auth/utils/authentication_flows.h"
+#include "features/login/view/forms/login_form.h"
+#include "features/login/view/forms/select_form.h"
+#include "features/login/view/login_page.h"
+#include "features/login/view/login_view.h"
+#include "shared/widgets/atoms/line_clamp_label.h"
+#include "features/oven/cubit/oven_cubit.h"
+#include "features/regions/cubit/regions_cubit.h"
+#include "screenshot.h"
+#include "shared/styles/app_themes.h"
+#include "shared/widgets/atoms/dropdown_input.h"
+#include "shared/widgets/atoms/filled_button.h"
+#include "shared/widgets/atoms/image_button.h"
+#include "shared/widgets/molecules/text_input.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QUrlQuery>
+#include <QVariantAnimation>
+
+#include <memory>
+
+namespace {
+const QSize desktopSize(1280, 800);
+const QSize mobileSize(400, 800);
+
+QStringList requestLines(const FakeBackend& backend) {
+    QStringList lines;
+    for (const FakeRequest& request : backend.requests())
+        lines << QString::fromLatin1(request.method) + ' ' + request.path;
+    return lines;
+}
+
+// The application's world for one test: the holders, the router and its page stack as the
+// window, with the login page pushed as the application does after the splash page.
+struct LoginWorld {
+    AppScope scope;
+    AppRouter router{scope};
+    RouteStack* stack = qobject_cast<RouteStack*>(router.view());
+    LoginPage* page = nullptr;
+    // What had reached the back-end when the navigation frame opened; the frame's own
+    // loads come after it.
+    QStringList requestsBeforeFrame;
+
+    explicit LoginWorld(const FakeBackend& backend, QSize size = desktopSize) {
+        QObject::connect(
+            &router, &AppRouter::pageBecameCurrent, &router, [this, &backend](const QString& path) {
+                if (path.startsWith(QLatin1String("/oven")) && requestsBeforeFrame.isEmpty())
+                    requestsBeforeFrame = requestLines(backend);
+            });
+        router.push(QStringLiteral("/login"));
+        page = qobject_cast<LoginPage*>(stack->currentPage());
+        stack->resize(size);
+        router.view()->show();
+    }
+    LoginView* view() const { return page->view(); }
+    LoginForm* form() const { return qobject_cast<LoginForm*>(view()->currentStepWidget()); }
+    SelectForm* selectForm() const {
+        return qobject_cast<SelectForm*>(view()->currentStepWidget());
+    }
+};
+
+QLineEdit* field(const QWidget* form, const char* name) {
+    return form->findChild<TextInput*>(name)->lineEdit();
+}
+
+QPushButton* button(const QWidget* form, const char* name) {
+    return form->findChild<QPushButton*>(name);
+}
+
+void type(LoginForm* form, const QString& username, const QString& password, bool terms) {
+    QTest::keyClicks(field(form, "usernameInput"), username);
+    QTest::keyClicks(field(form, "passwordInput"), password);
+    form->findChild<QCheckBox*>("termsCheckBox")->setChecked(terms);
+}
+
+// Picks the entry with this id in the step's drop-down, as a user would.
+void choose(SelectForm* form, int id) {
+    auto* dropdown = form->findChild<DropdownInput*>("selectDropdown");
+    const int index = dropdown->findData(id);
+    QVERIFY2(index >= 0, "no such entry");
+    dropdown->setCurrentIndex(index);
+    emit dropdown->activated(index);
+}
+
+// The pictures fade in once shown; a picture is taken after that.
+void settle(QWidget* window) {
+    for (ImageButton* picture : window->findChildren<ImageButton*>()) {
+        auto* fade = picture->findChild<QVariantAnimation*>();
+        QTRY_VERIFY(fade->state() == QAbstractAnimation::Stopped);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+void picture(QWidget* window, const QString& name) {
+    settle(window);
+    QVERIFY(screenshot::save(window, name));
+}
+
+// What App does on a language choice: the default locale follows AppCubit and every widget
+// hears of the change.
+void switchLanguage(AppScope& scope, const QString& code) {
+    scope.appCubit()->change(code);
+    QLocale::setDefault(scope.appCubit()->state().locale);
+    QEvent change(QEvent::LanguageChange);
+    for (QWidget* widget : QApplication::allWidgets())
+        QCoreApplication::sendEvent(widget, &change);
+}
+
+QJsonObject withFields(QJsonObject record, const QJsonObject& fields) {
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        record.insert(it.key(), it.value());
+    return record;
+}
+} // namespace
+
+class TestLoginPage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void loginButtonFollowsTheRule_data();
+    void loginButtonFollowsTheRule();
+    void errorCodesShowTheirTexts_data();
+    void errorCodesShowTheirTexts();
+    void errorClearsWhenAFieldChanges();
+    void termsAreRememberedForANewPage();
+    void focusTabAndEnter();
+    void unopenableLinkIsLogged();
+    void singleStoreLoginOpensTheFrame();
+    void fullScopeLoginWalksThroughTheSteps();
+    void backFromRetailChainStepOffersOnlyLogout();
+    void backFromStoreStepWithoutChainPermissionLogsOut();
+    void logOutAfterFullLoginLeavesOnlyTheLogin();
+    void loadingAndEmptyLists();
+    void languageChangeRelabelsThePage();
+    void layoutSwitchKeepsTheStep();
+    void mobilePictures();
+    void pageGoneBeforeTheAnswerStopsQuietly();
+
+private:
+    void addUser(const QString& name, const QString& permissions);
+    void loginThroughAllSteps(LoginWorld& world, int regionId, int retailChainId, int storeId);
+    void logIn(LoginWorld& world, const QString& username, const QString& password);
+    AppDataIsar appData() const;
+
+    std::unique_ptr<BackendFixture> m_world;
+    FakeBackend* m_backend = nullptr;
+    LocalDatabase* m_database = nullptr;
+};
+
+void TestLoginPage::initTestCase() {
+    AppThemes::apply(*qApp);
+}
+
+void TestLoginPage::init() {
+    m_world = std::make_unique<BackendFixture>();
+    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
+    m_backend = &m_world->backend();
+    m_database = &m_world->database();
+    // Start-up leaves one application-data record.
+    QVERIFY(m_database->putAppData(AppDataIsar{}).ok());
+}
+
+void TestLoginPage::cleanup() {
+    QLocale::setDefault(QLocale(QLocale::English));
+    m_world.reset();
+}
+
+void TestLoginPage::addUser(const QString& name, const QString& permissions) {
+    QJsonArray users = m_backend->collection("Users");
+    users.append(withFields(
+        users.at(1).toObject(),
+        {{"id", 3}, {"userName", name}, {"password", name}, {"permissions", permissions}}));
+    m_backend->setCollection("Users", users);
+}
+
+AppDataIsar TestLoginPage::appData() const {
+    return m_database->firstAppData().value.value_or(AppDataIsar{});
+}
+
+void TestLoginPage::logIn(LoginWorld& world, const QString& username, const QString& password) {
+    type(world.form(), username, password, true);
+    button(world.form(), "loginButton")->click();
+}
+
+void TestLoginPage::loginThroughAllSteps(LoginWorld& world, int regionId, int retailChainId,
+                                         int storeId) {
+    logIn(world, "admin", "admin");
+    QTRY_COMPARE(world.view()->currentStep(), 1);
+    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    choose(world.selectForm(), regionId);
+    picture(world.stack, "login_desktop_step1_regions");
+    button(world.selectForm(), "nextButton")->click();
+    QTRY_COMPARE(world.view()->currentStep(), 2);
+    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    choose(world.selectForm(), retailChainId);
+    picture(world.stack, "login_desktop_step2_retail_chains");
+    button(world.selectForm(), "nextButton")->click();
+    QTRY_COMPARE(world.view()->currentStep(), 3);
+    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    choose(world.selectForm(), storeId);
+    picture(world.stack, "login_desktop_step3_stores");
+    button(world.selectForm(), "nextButton")->click();
+    QTRY_COMPARE(world.router.currentPath(), QString("/oven/home"));
+}
+
+void TestLoginPage::loginButtonFollowsTheRule_data() {
+    QTest::addColumn<QString>("username");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("terms");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("user name of 2") << "ab"
+                                    << "abc" << true << false;
+    QTest::newRow("password of 2") << "abc"
+                                   << "ab" << true << false;
+    QTest::newRow("3 and 3 with terms") << "abc"
+                                        << "abc" << true << true;
+    QTest::newRow("terms off") << "abc"
+                               << "abc" << false << false;
+    QTest::newRow("blanks count") << "   "
+                                  << "   " << true << true;
+}
+
+void TestLoginPage::loginButtonFollowsTheRule() {
+    QFETCH(QString, username);
+    QFETCH(QString, password);
+    QFETCH(bool, terms);
+    QFETCH(bool, enabled);
+    LoginWorld world(*m_backend);
+    QPushButton* login = button(world.form(), "loginButton");
+    QVERIFY(!login->isEnabled());
+    type(world.form(), username, password, terms);
+    QCOMPARE(login->isEnabled(), enabled);
+    if (QTest::currentDataTag() == QByteArray("3 and 3 with terms"))
+        picture(world.stack, "login_desktop_step0");
+}
+
+void TestLoginPage::errorCodesShowTheirTexts_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("invalid") << "INVALIDCREDENTIALS"
+                             << "Username or password is incorrect";
+    QTest::newRow("timeout") << "TIMEOUT"
+                             << "User was locked for 5 minutes. Try logging in later.";
+    QTest::newRow("user is null") << "USER_IS_NULL"
+                                  << "The received user is null.";
+    QTest::newRow("no data found") << "NO_DATA_FOUND"
+                                   << "Username or password is incorrect";
+    QTest::newRow("nodatafound") << "NODATAFOUND"
+                                 << "Username or password is incorrect";
+    QTest::newRow("other text") << "The server is tired"
+                                << "The server is tired";
+}
+
+void TestLoginPage::errorCodesShowTheirTexts() {
+    QFETCH(QString, code);
+    QFETCH(QString, shown);
+    m_backend->script("POST", "/Users/login",
+                      FakeResponse::json(401, QJsonObject{{"message", code}}));
+    LoginWorld world(*m_backend);
+    auto* error = world.form()->findChild<LineClampLabel*>("loginError");
+    QVERIFY(error->isHidden());
+    logIn(world, "store", "store");
+    QTRY_VERIFY(!error->isHidden());
+    QCOMPARE(error->text(), shown);
+    QCOMPARE(world.view()->currentStep(), 0);
+    QVERIFY(!world.scope.authCubit()->state().user);
+    if (QTest::currentDataTag() == QByteArray("timeout"))
+        picture(world.stack, "login_desktop_step0_error");
+}
+
+void TestLoginPage::errorClearsWhenAFieldChanges() {
+    LoginWorld world(*m_backend);
+    auto* error = world.form()->findChild<LineClampLabel*>("loginError");
+    type(world.form(), "store", "wrong", true);
+    for (const char* changed : {"usernameInput", "passwordInput"}) {
+        button(world.form(), "loginButton")->click();
+        QTRY_VERIFY(!error->isHidden());
+        QCOMPARE(error->text(), QString("Username or password is incorrect"));
+        QTest::keyClicks(field(world.form(), changed), "x");
+        QVERIFY(error->isHidden());
+    }
+}
+
+void TestLoginPage::termsAreRememberedForANewPage() {
+    {
+        LoginWorld world(*m_backend);
+        auto* terms = world.form()->findChild<QCheckBox*>("termsCheckBox");
+        QVERIFY(!terms->isChecked());
+        terms->click();
+        QVERIFY(appData().isTnCAccepted);
+    }
+    LoginWorld again(*m_backend);
+    QVERIFY(again.form()->findChild<QCheckBox*>("termsCheckBox")->isChecked());
+    QVERIFY(again.form()->termsAccepted());
+    again.form()->findChild<QCheckBox*>("termsCheckBox")->click();
+    QVERIFY(!appData().isTnCAccepted);
+}
+
+void TestLoginPage::focusTabAndEnter() {
+    LoginWorld world(*m_backend);
+    QApplication::setActiveWindow(world.stack);
+    QVERIFY(QTest::qWaitForWindowActive(world.stack));
+    QLineEdit* username = field(world.form(), "usernameInput");
+    QLineEdit* password = field(world.form(), "passwordInput");
+    QTRY_COMPARE(QApplication::focusWidget(), username);
+    QTest::keyClicks(username, "store");
+    QTest::keyClick(username, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), password);
+    QTest::keyClicks(password, "store");
+
+    // Without the terms the button is disabled, and Enter does nothing.
+    QTest::keyClick(password, Qt::Key_Return);
+    QVERIFY(m_backend->requestsTo("POST", "/Users/login").isEmpty());
+    world.form()->findChild<QCheckBox*>("termsCheckBox")->setChecked(true);
+    QTest::keyClick(password, Qt::Key_Return);
+    QTRY_COMPARE(world.router.currentPath(), QString("/oven/home"));
+    QCOMPARE(m_backend->requestsTo("POST", "/Users/login").size(), 1);
+}
+
+void TestLoginPage::unopenableLinkIsLogged() {
+    LoginWorld world(*m_backend);
+    const QString address = "https://support.kmv-ovens.example.com/tavrolin/access-request";
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("Could not launch " + address));
+    button(world.form(), "clickHereButton")->click();
+    QCOMPARE(world.view()->currentStep(), 0);
+    QVERIFY(world.form()->findChild<LineClampLabel*>("loginError")->isHidden());
+}
+
+void TestLoginPage::singleStoreLoginOpensTheFrame() {
+    QJsonArray ovens = m_backend->collection("Ovens");
+    ovens.append(withFields(ovens.at(0).toObject(), {{"id", 9}, {"name", "apple oven"}}));
+    m_backend->setCollection("Ovens", ovens);
+    LoginWorld world(*m_backend);
+    type(world.form(), "store", "store", true);
+    const AppDataIsar before = appData();
+    button(world.form(), "loginButton")->click();
+    QTRY_COMPARE(world.router.currentPath(), QString("/oven/home"));
+    QCOMPARE(world.view()->currentStep(), 0);
+
+    const QStringList lines = world.requestsBeforeFrame;
+    QCOMPARE(lines.mid(lines.indexOf("POST /Users/login") + 1), QStringList{"GET /Ovens"});
+    QStringList names;
+    for (const Oven& oven : world.scope.ovenCubit()->state().ovens)
+        names << oven.name;
+    QCOMPARE(names, QStringList({"apple oven", "Bakery corner", "Front counter"}));
+    QCOMPARE(world.scope.ovenCubit()->state().selectedOven->name, QString("apple oven"));
+    QCOMPARE(appData(), before);
+    // Nothing typed stays in the login page below the frame.
+    QCOMPARE(world.stack->paths(), QStringList({"/login", "/oven"}));
+    QVERIFY(!world.view()->remembersCredentials());
+    QVERIFY(world.form());
+    QCOMPARE(field(world.form(), "passwordInput")->text(), QString());
+    QCOMPARE(field(world.form(), "usernameInput")->text(), QString());
+}
+
+void TestLoginPage::fullScopeLoginWalksThroughTheSteps() {
+    LoginWorld world(*m_backend);
+    loginThroughAllSteps(world, 2, 1, 2);
+    if (QTest::currentTestFailed())
+        return;
+    QList<QUrlQuery> queries;
+    for (const FakeRequest& request : m_backend->requestsTo("POST", "/Users/adminlogin"))
+        queries << QUrlQuery(QString::fromLatin1(request.rawQuery));
+    QCOMPARE(queries.size(), 2);
+    QCOMPARE(queries[0].queryItemValue("regionId"), QString("2"));
+    QVERIFY(!queries[0].hasQueryItem("retailChainId"));
+    QCOMPARE(queries[1].queryItemValue("regionId"), QString("2"));
+    QCOMPARE(queries[1].queryItemValue("retailChainId"), QString("1"));
+    // The ovens come after the store was written into the login.
+    QCOMPARE(world.requestsBeforeFrame.last(), QString("GET /Ovens"));
+    QCOMPARE(world.scope.ovenCubit()->state().selectedOven->name, QString("Snack bar"));
+
+    const AppDataIsar stored = appData();
+    QCOMPARE(stored.selectedRegionId, qint64(2));
+    QCOMPARE(stored.selectedRetailChainId, qint64(1));
+    QCOMPARE(stored.selectedStoreId, qint64(2));
+    const auto user = m_database->firstAuthenticatedUser().value;
+    QVERIFY(user);
+    QCOMPARE(user->toEntity(m_database->dataProtection()).storeId, std::optional<int>(2));
+    QCOMPARE(world.scope.authCubit()->state().user->storeId, std::optional<int>(2));
+    QVERIFY(!world.view()->remembersCredentials());
+}
+
+void TestLoginPage::backFromRetailChainStepOffersOnlyLogout() {
+    LoginWorld world(*m_backend);
+    logIn(world, "admin", "admin");
+    QTRY_COMPARE(world.view()->currentStep(), 1);
+    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    choose(world.selectForm(), 1);
+    button(world.selectForm(), "nextButton")->click();
+    QTRY_COMPARE(world.view()->currentStep(), 2);
+    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    button(world.selectForm(), "backButton")->click();
+    QTRY_COMPARE(world.view()->currentStep(), 1);
+    QCOMPARE(world.selectForm()->variant(), SelectForm::Variant::NoPermission);
+    QVERIFY(!world.scope.authCubit()->state().user);
+    QCOMPARE(world.selectForm()->findChild<QLabel*>("notAssignedText")->text(),
+             QString("This user is not assigned to any region or doesn't have permission to "
+                     "edit regions. Please contact a retail admin for this operation"));
+    QPushButton* logout = button(world.selectForm(), "logoutButton");
+    QVERIFY(logout->isVisible());
+    QCOMPARE(logout->text(), QString("Logout"));
+    picture(world.stack, "login_desktop_regions_no_permission");
+
+    // A fresh login page over this one.
+    logout->click();
+    QTRY_COMPARE(world.stack->paths(), QStringList({"/login", "/login"}));
+    auto* fresh = qobject_cast<LoginPage*>(world.stack->currentPage());
+    QVERIFY(fresh && fresh != world.page);
+    QCOMPARE(fresh->view()->currentStep(), 0);
+}
+
+void TestLoginPage::backFromStoreStepWithoutChainPermissionLogsOut() {
+    addUser("manager", "dashboard.screen.lockToggle");
+    LoginWorld world(*m_backend);
+    logIn(world, "manager", "manager");
+    QTRY_COMPARE(world.view()->currentStep(), 3);
+    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    button(world.selectForm(), "backButton")->click();
+    QTRY_COMPARE(world.view()->currentStep(), 0);
+    QTRY_VERIFY(!world.scope.authCubit()->state().user);
+    QVERIFY(!m_database->firstAuthenticatedUser().value);
+    QCOMPARE(field(world.form(), "usernameInput")->text(), QString());
+    QCOMPARE(field(world.form(), "passwordInput")->text(), QString());
+    QVERIFY(!world.view()->remembersCredentials());
+}
+
+void TestLoginPage::logOutAfterFullLoginLeavesOnlyTheLogin() {
+    LoginWorld world(*m_backend);
+    loginThroughAllSteps(world, 1, 1, 1);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(appData().isTnCAccepted);
+    AuthenticationFlows::buildHandleLogout(world.scope,
+                                           [&world] { world.router.replaceAll("/login"); })();
+    QTRY_COMPARE(world.stack->paths(), QStringList({"/login"}));
+    QVERIFY(!m_database->firstAuthenticatedUser().value);
+    QVERIFY(!world.scope.authCubit()->state().user);
+    const AppDataIsar stored = appData();
+    QCOMPARE(stored.selectedRegionId, qint64(0));
+    QCOMPARE(stored.selectedRetailChainId, qint64(0));
+    QCOMPARE(stored.selectedStoreId, qint64(0));
+    QVERIFY(stored.isTnCAccepted);
+    auto* page = qobject_cast<LoginPage*>(world.stack->currentPage());
+    QVERIFY(page);
+    QCOMPARE(page->view()->currentStep(), 0);
+    auto* form = qobject_cast<LoginForm*>(page->view()->currentStepWidget());
+    QVERIFY(form->termsAccepted());
+}
+
+void TestLoginPage::loadingAndEmptyLists() {
+    m_backend->setCollection("Region", QJsonArray());
+    LoginWorld world(*m_backend);
+    std::optional<SelectForm::Variant> firstShown;
+    // The list load is not awaited: the step opens while it still runs.
+    connect(world.view(), &LoginView::stepChanged, this, [&](int step) {
+        if (step != 1)
+            return;
+        firstShown = world.selectForm()->variant();
+        QCOMPARE(world.selectForm()->findChild<QLabel*>("loadingText")->text(),
+                 QString("Loading regions"));
+        // No waiting here: the answer would arrive meanwhile.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(screenshot::save(world.stack, "login_desktop_regions_loading"));
+    });
+    settle(world.stack);
+    logIn(world, "admin", "admin");
+    QTRY_COMPARE(world.view()->currentStep(), 1);
+    QVERIFY(firstShown == SelectForm::Variant::Loading);
+    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::Empty);
+    SelectForm* form = world.selectForm();
+    QCOMPARE(form->findChild<QLabel*>("emptyText")->text(), QString("No regions available"));
+    QPushButton* create = button(form, "createButton");
+    QVERIFY(!create->isVisible());
+
+    int created = 0;
+    world.view()->setCreateHandlers({.region = [&created] { ++created; }});
+    QVERIFY(create->isVisible());
+    QCOMPARE(create->text(), QString("Create Region"));
+    picture(world.stack, "login_desktop_regions_empty");
+    create->click();
+    QCOMPARE(created, 1);
+    world.stack->resize(mobileSize);
+    QTRY_VERIFY(world.view()->isMobileLayout());
+    QVERIFY(!create->isVisible());
+
+    // Back on the empty list logs out and starts again.
+    button(form, "emptyBackButton")->click();
+    QTRY_COMPARE(world.view()->currentStep(), 0);
+    QVERIFY(!world.scope.authCubit()->state().user);
+}
+
+void TestLoginPage::languageChangeRelabelsThePage() {
+    LoginWorld world(*m_backend);
+    QCOMPARE(world.form()->findChild<QLabel*>("loginTitle")->text(), QString("Log in"));
+    QCOMPARE(button(world.form(), "loginButton")->text(), QString("Log in"));
+    switchLanguage(world.scope, "fr");
+    QCOMPARE(world.form()->findChild<QLabel*>("loginTitle")->text(), QString("Se connecter"));
+    QCOMPARE(button(world.form(), "loginButton")->text(), QString("Se connecter"));
+    QCOMPARE(world.view()->findChild<QToolButton*>("languageButton")->text(), QString("FR"));
+}
+
+void TestLoginPage::layoutSwitchKeepsTheStep() {
+    LoginWorld world(*m_backend);
+    QVERIFY(!world.view()->isMobileLayout());
+    LoginForm* form = world.form();
+    type(form, "store", "secret", true);
+    world.stack->resize(mobileSize);
+    QTRY_VERIFY(world.view()->isMobileLayout());
+    QCOMPARE(world.form(), form);
+    QVERIFY(form->isVisible());
+    QCOMPARE(field(form, "usernameInput")->text(), QString("store"));
+    QCOMPARE(field(form, "passwordInput")->text(), QString("secret"));
+    QCOMPARE(form->findChild<LineClampLabel*>("requestAccountText")->maximumWidth(), 200);
+    world.stack->resize(desktopSize);
+    QTRY_VERIFY(!world.view()->isMobileLayout());
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->findChild<LineClampLabel*>("requestAccountText")->maximumWidth(), 400);
+}
+
+void TestLoginPage::mobilePictures() {
+    LoginWorld world(*m_backend, mobileSize);
+    QTRY_VERIFY(world.view()->isMobileLayout());
+    type(world.form(), "admin", "admin", true);
+    picture(world.stack, "login_mobile_step0");
+    button(world.form(), "loginButton")->click();
+    QTRY_COMPARE(world.view()->currentStep(), 1);
+    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    choose(world.selectForm(), 1);
+    picture(world.stack, "login_mobile_step1_regions");
+    const QFrame* panel = nullptr;
+    for (const QFrame* frame : world.view()->findChildren<QFrame*>("loginPanel"))
+        if (frame->isVisible())
+            panel = frame;
+    QVERIFY(panel);
+    // As large as its limits allow in a window of 400 by 800.
+    QCOMPARE(panel->size(), QSize(340, 420));
+}
+
+void TestLoginPage::pageGoneBeforeTheAnswerStopsQuietly() {
+    LoginWorld world(*m_backend);
+    logIn(world, "store", "store");
+    delete world.page;
+    // The login itself completes; the page that started it is gone and navigates nowhere.
+    QTRY_VERIFY(world.scope.authCubit()->state().user.has_value());
+    QTRY_VERIFY(!world.scope.authCubit()->state().isLoading);
+    QTest::qWait(0);
+    QVERIFY(!world.stack->paths().contains("/oven"));
+    QVERIFY(m_backend->requestsTo("GET", "/Ovens").isEmpty());
+}
+
+QTEST_MAIN(TestLoginPage)
+#include "tst_login_page.moc"
