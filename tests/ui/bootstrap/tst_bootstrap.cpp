@@ -10,6 +10,7 @@
 #include "data/local/local_database.h"
 #include "features/oven_communication/native/native_bridge.h"
 #include "shared/service_registry.h"
+#include "asset_copy.h"
 #include "test_environment.h"
 
 #include <QDir>
@@ -22,26 +23,6 @@
 #include <QTest>
 
 namespace {
-// A private copy of the built asset bundle that a test may break.
-class AssetCopy {
-public:
-    AssetCopy() {
-        const QString source = qEnvironmentVariable("KMV_ASSETS_DIR");
-        QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString target = m_dir.filePath(QDir(source).relativeFilePath(file));
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(file, target);
-        }
-    }
-    QString path() const { return m_dir.path(); }
-    void remove(const QString& asset) { QVERIFY(QFile::remove(m_dir.filePath(asset))); }
-
-private:
-    QTemporaryDir m_dir;
-};
-
 int appDataRows(const QString& databaseFile) {
     int rows = -1;
     {
@@ -171,7 +152,7 @@ void TestBootstrap::missingAssetEndsStartUpWithoutWindow() {
     QFETCH(QString, step);
     TestEnvironment environment;
     AssetCopy assets;
-    assets.remove(asset);
+    QVERIFY(assets.remove(asset));
     qputenv("KMV_ASSETS_DIR", assets.path().toUtf8());
 
     Bootstrap bootstrap(*static_cast<KmvApplication*>(qApp));
@@ -186,7 +167,7 @@ void TestBootstrap::missingAssetEndsStartUpWithoutWindow() {
 void TestBootstrap::executableExitsNonZeroOnFailure() {
     TestEnvironment environment;
     AssetCopy assets;
-    assets.remove("assets/pdf/instructions_ja.pdf");
+    QVERIFY(assets.remove("assets/pdf/instructions_ja.pdf"));
     QProcess process;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("KMV_ASSETS_DIR", assets.path());
