@@ -1,8 +1,8 @@
 #include "tst_auth_cubit.h"
 
 #include "../data/log_capture.h"
-#include "backend_fixture.h"
 #include "auth_test_support.h"
+#include "backend_fixture.h"
 #include "features/auth/cubit/auth_cubit.h"
 
 #include <QCoro/QCoroTask>

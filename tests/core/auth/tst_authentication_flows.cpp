@@ -1,8 +1,8 @@
 #include "tst_authentication_flows.h"
 
-#include "backend_fixture.h"
 #include "app/app_scope.h"
 #include "auth_test_support.h"
+#include "backend_fixture.h"
 #include "features/auth/cubit/auth_cubit.h"
 #include "features/auth/utils/authentication_flows.h"
 #include "features/oven/cubit/oven_cubit.h"

@@ -1,7 +1,7 @@
 #include "tst_holder_loads.h"
 
-#include "backend_fixture.h"
 #include "auth_test_support.h"
+#include "backend_fixture.h"
 #include "features/oven/cubit/oven_cubit.h"
 #include "features/oven_settings/cubit/oven_settings_cubit.h"
 #include "features/regions/cubit/regions_cubit.h"

@@ -1,3 +1,4 @@
+#include "backend_fixture.h"
 #include "call_summary.h"
 #include "data/local/local_database.h"
 #include "data/repositories/dashboard_export_repository/dashboard_export_repository.h"
@@ -9,7 +10,6 @@
 #include "data/repositories/user_repository/user_repository.h"
 #include "log_capture.h"
 #include "operation_checks.h"
-#include "backend_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,3 +1,4 @@
+#include "backend_fixture.h"
 #include "call_summary.h"
 #include "data/repositories/category_repository/category_repository.h"
 #include "data/repositories/menu_transfer_repository/menu_transfer_repository.h"
@@ -5,7 +6,6 @@
 #include "data/repositories/recipes_repository/recipes_repository.h"
 #include "log_capture.h"
 #include "operation_checks.h"
-#include "backend_fixture.h"
 #include "usb_file.h"
 
 #include <QJsonArray>

@@ -1,21 +1,21 @@
 #include "bootstrap.h"
 
 #include "app/app_router.h"
-#include "app/kmv_application.h"
-#include "app/view/app.h"
 #include "app/app_scope.h"
 #include "app/cubit/app_cubit.h"
-#include "features/recipes/cubit/recipe_cubit.h"
+#include "app/kmv_application.h"
+#include "app/view/app.h"
 #include "app/view/oven_communication_listener.h"
+#include "asset_copy.h"
 #include "data/local/local_database.h"
 #include "features/oven_communication/native/native_bridge.h"
+#include "features/recipes/cubit/recipe_cubit.h"
 #include "shared/service_registry.h"
-#include "asset_copy.h"
 #include "test_environment.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -71,8 +71,8 @@ void TestBootstrap::stepsRunInOrderAndShowTheSplash() {
     QVERIFY2(!failure, failure ? qPrintable(failure->step + ": " + failure->error) : "");
     QCOMPARE(bootstrap.completedSteps(),
              QStringList({"configuration", "app config", "error hook", "window toolkit", "manuals",
-                          "native hub", "local database", "package information",
-                          "application data", "root"}));
+                          "native hub", "local database", "package information", "application data",
+                          "root"}));
     App* root = bootstrap.root();
     QVERIFY(root->isVisible());
     QCOMPARE(root->router().currentPath(), QString("/splash"));
@@ -142,9 +142,12 @@ void TestBootstrap::firstRunCreatesOneAppDataRowAndSecondRunNone() {
 void TestBootstrap::missingAssetEndsStartUpWithoutWindow_data() {
     QTest::addColumn<QString>("asset");
     QTest::addColumn<QString>("step");
-    QTest::newRow("env file") << "env/.env.production" << "configuration";
-    QTest::newRow("first manual") << "assets/pdf/instructions_en.pdf" << "manuals";
-    QTest::newRow("last manual") << "assets/pdf/instructions_pt.pdf" << "manuals";
+    QTest::newRow("env file") << "env/.env.production"
+                              << "configuration";
+    QTest::newRow("first manual") << "assets/pdf/instructions_en.pdf"
+                                  << "manuals";
+    QTest::newRow("last manual") << "assets/pdf/instructions_pt.pdf"
+                                 << "manuals";
 }
 
 void TestBootstrap::missingAssetEndsStartUpWithoutWindow() {

@@ -139,9 +139,8 @@ void TestDailyWalk::fullScopeUserWalksInAndOut() {
     manual->closeButton()->click();
     QTRY_VERIFY(!root->findChild<PreviewPdfDialog*>());
 
-    AuthenticationFlows::buildHandleLogout(root->scope(), [root] {
-        root->router().replaceAll(QStringLiteral("/login"));
-    })();
+    AuthenticationFlows::buildHandleLogout(
+        root->scope(), [root] { root->router().replaceAll(QStringLiteral("/login")); })();
     QTRY_COMPARE(root->router().currentPath(), QString("/login"));
     QVERIFY(!root->scope().authCubit()->state().user);
     const auto stored = ServiceRegistry::instance().get<LocalDatabase>();

@@ -11,7 +11,6 @@
 #include "features/login/view/forms/select_form.h"
 #include "features/login/view/login_page.h"
 #include "features/login/view/login_view.h"
-#include "shared/widgets/atoms/line_clamp_label.h"
 #include "features/oven/cubit/oven_cubit.h"
 #include "features/regions/cubit/regions_cubit.h"
 #include "screenshot.h"
@@ -19,6 +18,7 @@
 #include "shared/widgets/atoms/dropdown_input.h"
 #include "shared/widgets/atoms/filled_button.h"
 #include "shared/widgets/atoms/image_button.h"
+#include "shared/widgets/atoms/line_clamp_label.h"
 #include "shared/widgets/molecules/text_input.h"
 
 #include <QApplication>

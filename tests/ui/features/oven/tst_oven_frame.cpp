@@ -11,7 +11,6 @@
 #include "features/oven/view/oven_page.h"
 #include "features/oven/view/widgets/app_navigation_drawer.h"
 #include "features/oven/view/widgets/build_app_bar_labels.h"
-#include "shared/widgets/atoms/progress_indicator.h"
 #include "features/oven/view/widgets/oven_app_bar.h"
 #include "features/oven/view/widgets/oven_app_bar_desktop.h"
 #include "features/oven/view/widgets/oven_app_bar_mobile.h"
@@ -27,6 +26,7 @@
 #include "l10n/app_localizations.h"
 #include "screenshot.h"
 #include "shared/styles/app_themes.h"
+#include "shared/widgets/atoms/progress_indicator.h"
 #include "shared/widgets/atoms/themed_combo_box.h"
 #include "shared/widgets/molecules/language_menu_button.h"
 

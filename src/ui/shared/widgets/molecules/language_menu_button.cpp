@@ -26,7 +26,8 @@ LanguageMenuButton::LanguageMenuButton(AppCubit& appCubit, QWidget* parent)
     for (const auto& [code, name] : languages()) {
         QAction* action = m_menu->addAction(name);
         action->setData(code);
-        connect(action, &QAction::triggered, this, [this, code = code] { m_appCubit.change(code); });
+        connect(action, &QAction::triggered, this,
+                [this, code = code] { m_appCubit.change(code); });
     }
     setMenu(m_menu);
 
@@ -36,9 +37,9 @@ LanguageMenuButton::LanguageMenuButton(AppCubit& appCubit, QWidget* parent)
 
 const QList<QPair<QString, QString>>& LanguageMenuButton::languages() {
     static const QList<QPair<QString, QString>> entries{
-        {"en", "English"},  {"fr", "Français"},   {"de", "Deutsch"},
-        {"es", "Español"},  {"it", "Italiano"},   {"nl", "Nederlands"},
-        {"sv", "Svenska"},  {"ja", "日本語"},     {"pt", "Português"},
+        {"en", "English"}, {"fr", "Français"}, {"de", "Deutsch"},
+        {"es", "Español"}, {"it", "Italiano"}, {"nl", "Nederlands"},
+        {"sv", "Svenska"}, {"ja", "日本語"},   {"pt", "Português"},
     };
     return entries;
 }

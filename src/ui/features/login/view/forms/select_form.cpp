@@ -3,13 +3,13 @@
 #include "app/app_router.h"
 #include "app/app_scope.h"
 #include "features/auth/cubit/auth_cubit.h"
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/widgets/atoms/progress_indicator.h"
 #include "shared/build_context_extensions/layout_mode_watcher.h"
 #include "shared/build_context_extensions/localizations_getter.h"
+#include "shared/build_context_extensions/theme_getter.h"
 #include "shared/styles/app_icons.h"
 #include "shared/widgets/atoms/dropdown_input.h"
 #include "shared/widgets/atoms/filled_button.h"
+#include "shared/widgets/atoms/progress_indicator.h"
 #include "shared/widgets/molecules/form_control.h"
 
 #include <QEvent>

@@ -4,9 +4,9 @@
 #include "ellipsis_text_style.h"
 #include "features/oven/cubit/oven_cubit.h"
 #include "features/oven_settings/cubit/oven_settings_cubit.h"
-#include "shared/widgets/atoms/progress_indicator.h"
 #include "shared/build_context_extensions/localizations_getter.h"
 #include "shared/build_context_extensions/theme_getter.h"
+#include "shared/widgets/atoms/progress_indicator.h"
 #include "shared/widgets/atoms/themed_combo_box.h"
 
 #include <QEvent>
