@@ -167,18 +167,34 @@ Outcome<AppDataIsar> LocalDatabase::firstAppData() const {
 }
 
 Outcome<qint64> LocalDatabase::putAppData(const AppDataIsar& record) {
-    return inTransaction<Outcome<qint64>>([&] {
-        QSqlQuery query(connection());
-        query.prepare(QStringLiteral(
-            "INSERT OR REPLACE INTO AppDataIsar (id, isTnCAccepted, selectedRegionId, "
-            "selectedRetailChainId, selectedStoreId) VALUES (?, ?, ?, ?, ?)"));
-        query.addBindValue(sqlValue(record.id));
-        query.addBindValue(record.isTnCAccepted);
-        query.addBindValue(record.selectedRegionId);
-        query.addBindValue(record.selectedRetailChainId);
-        query.addBindValue(record.selectedStoreId);
-        return insertedId(query);
+    return inTransaction<Outcome<qint64>>([&] { return writeAppData(record); });
+}
+
+Outcome<void> LocalDatabase::updateFirstAppData(const std::function<void(AppDataIsar&)>& change) {
+    return inTransaction<Outcome<void>>([&] {
+        const Outcome<AppDataIsar> stored = firstAppData();
+        if (!stored.ok())
+            return Outcome<void>::failure(stored.error);
+        if (!stored.value)
+            return Outcome<void>::success();
+        AppDataIsar record = *stored.value;
+        change(record);
+        const Outcome<qint64> written = writeAppData(record);
+        return written.ok() ? Outcome<void>::success() : Outcome<void>::failure(written.error);
     });
+}
+
+Outcome<qint64> LocalDatabase::writeAppData(const AppDataIsar& record) {
+    QSqlQuery query(connection());
+    query.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO AppDataIsar (id, isTnCAccepted, selectedRegionId, "
+                       "selectedRetailChainId, selectedStoreId) VALUES (?, ?, ?, ?, ?)"));
+    query.addBindValue(sqlValue(record.id));
+    query.addBindValue(record.isTnCAccepted);
+    query.addBindValue(record.selectedRegionId);
+    query.addBindValue(record.selectedRetailChainId);
+    query.addBindValue(record.selectedStoreId);
+    return insertedId(query);
 }
 
 QSqlDatabase LocalDatabase::connection() const {

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 
 class QSqlDatabase;
@@ -44,6 +46,9 @@ public:
     // Succeeds without a value when the table is empty.
     Outcome<AppDataIsar> firstAppData() const;
     Outcome<qint64> putAppData(const AppDataIsar& record);
+    // Reads the first record, applies change and puts it back, all in one transaction.
+    // Without a record nothing is written and the call succeeds.
+    Outcome<void> updateFirstAppData(const std::function<void(AppDataIsar&)>& change);
 
 private:
     LocalDatabase(QString connectionName, QString filePath,
@@ -53,6 +58,7 @@ private:
     Outcome<void> createTables();
     Outcome<qint64> insertUser(const AuthenticatedUserIsar& record);
     Outcome<void> deleteUsers();
+    Outcome<qint64> writeAppData(const AppDataIsar& record);
     template <typename Result, typename Write> Result inTransaction(Write write);
 
     QString m_connectionName;

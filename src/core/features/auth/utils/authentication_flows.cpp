@@ -32,17 +32,11 @@ QCoro::Task<Outcome<void>> AuthenticationFlows::clearDatabase() {
     const auto database = ServiceRegistry::instance().get<LocalDatabase>();
     if (!database)
         co_return Outcome<void>::failure(QStringLiteral("The local database is not open"));
-    const Outcome<AppDataIsar> stored = database->firstAppData();
-    if (!stored.ok())
-        co_return Outcome<void>::failure(stored.error);
-    if (!stored.value)
-        co_return Outcome<void>::success();
-    AppDataIsar cleared = *stored.value;
-    cleared.selectedRegionId = 0;
-    cleared.selectedRetailChainId = 0;
-    cleared.selectedStoreId = 0;
-    const Outcome<qint64> written = database->putAppData(cleared);
-    co_return written.ok() ? Outcome<void>::success() : Outcome<void>::failure(written.error);
+    co_return database->updateFirstAppData([](AppDataIsar& record) {
+        record.selectedRegionId = 0;
+        record.selectedRetailChainId = 0;
+        record.selectedStoreId = 0;
+    });
 }
 
 QCoro::Task<> AuthenticationFlows::logOut(AppScope& scope) {

@@ -8,7 +8,7 @@
 #include "features/login/view/forms/select_chain_form.h"
 #include "features/login/view/forms/select_region_form.h"
 #include "features/login/view/forms/select_store_form.h"
-#include "features/login/view/login_choices.h"
+#include "features/auth/utils/login_choices.h"
 #include "features/login/view/login_desktop_layout.h"
 #include "features/login/view/login_mobile_layout.h"
 #include "features/oven/cubit/oven_cubit.h"

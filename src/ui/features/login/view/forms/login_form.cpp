@@ -3,7 +3,7 @@
 #include "app/app_scope.h"
 #include "configs/app_config.h"
 #include "features/auth/cubit/auth_cubit.h"
-#include "features/login/view/login_choices.h"
+#include "features/auth/utils/login_choices.h"
 #include "shared/build_context_extensions/layout_mode_watcher.h"
 #include "shared/build_context_extensions/localizations_getter.h"
 #include "shared/build_context_extensions/theme_getter.h"

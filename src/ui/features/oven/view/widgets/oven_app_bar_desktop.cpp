@@ -3,8 +3,8 @@
 #include "app/app_scope.h"
 #include "app/cubit/app_cubit.h"
 #include "app_bar_button.h"
-#include "data/local/local_database.h"
 #include "features/auth/cubit/auth_cubit.h"
+#include "features/auth/utils/login_choices.h"
 #include "features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
 #include "features/regions/cubit/regions_cubit.h"
 #include "features/retail_chain/cubit/retail_chain_cubit.h"
@@ -14,7 +14,6 @@
 #include "selection_label.h"
 #include "shared/build_context_extensions/localizations_getter.h"
 #include "shared/build_context_extensions/theme_getter.h"
-#include "shared/service_registry.h"
 #include "shared/widgets/molecules/language_menu_button.h"
 
 #include <QEvent>
@@ -50,16 +49,6 @@ std::optional<qint64> scopeId(const std::optional<int>& userId,
     if (appData)
         return (*appData).*selection;
     return std::nullopt;
-}
-
-std::optional<AppDataIsar> firstAppData() {
-    const auto database = ServiceRegistry::instance().get<LocalDatabase>();
-    if (!database)
-        return std::nullopt;
-    Outcome<AppDataIsar> row = database->firstAppData();
-    if (!row.ok())
-        qWarning() << "Cannot read the stored selections:" << row.error;
-    return row.value;
 }
 
 } // namespace
@@ -143,7 +132,7 @@ void OvenAppBarDesktop::showUser() {
 // The lists are read as they are now and not watched: a list never loaded gives no label.
 void OvenAppBarDesktop::lookUpScope() {
     const std::optional<AuthenticatedUser> user = m_scope.authCubit()->state().user;
-    const std::optional<AppDataIsar> appData = firstAppData();
+    const std::optional<AppDataIsar> appData = LoginChoices::stored();
     const auto id = [&](std::optional<int> AuthenticatedUser::*own,
                         qint64 AppDataIsar::*selection) {
         return scopeId(user ? (*user).*own : std::nullopt, appData, selection);

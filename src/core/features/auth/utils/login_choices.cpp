@@ -1,36 +1,32 @@
-#include "login_choices.h"
+#include "features/auth/utils/login_choices.h"
 
 #include "data/local/local_database.h"
 #include "shared/service_registry.h"
 
 #include <QDebug>
 
-namespace {
-std::optional<AppDataIsar> storedRecord(const LocalDatabase* database) {
+std::optional<AppDataIsar> LoginChoices::stored() {
+    const auto database = ServiceRegistry::instance().get<LocalDatabase>();
     if (!database)
         return std::nullopt;
     const Outcome<AppDataIsar> stored = database->firstAppData();
     if (!stored.ok()) {
-        qWarning().noquote() << "The login choices could not be read:" << stored.error;
+        qWarning().noquote() << "The stored login choices could not be read:" << stored.error;
         return std::nullopt;
     }
     return stored.value;
 }
-} // namespace
 
 bool LoginChoices::termsAccepted() {
-    const auto database = ServiceRegistry::instance().get<LocalDatabase>();
-    const std::optional<AppDataIsar> record = storedRecord(database.get());
+    const std::optional<AppDataIsar> record = stored();
     return record && record->isTnCAccepted;
 }
 
 void LoginChoices::update(const std::function<void(AppDataIsar&)>& change) {
     const auto database = ServiceRegistry::instance().get<LocalDatabase>();
-    std::optional<AppDataIsar> record = storedRecord(database.get());
-    if (!record)
+    if (!database)
         return;
-    change(*record);
-    const Outcome<qint64> written = database->putAppData(*record);
+    const Outcome<void> written = database->updateFirstAppData(change);
     if (!written.ok())
         qWarning().noquote() << "The login choices could not be stored:" << written.error;
 }
