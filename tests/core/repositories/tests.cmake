@@ -1,6 +1,7 @@
 set(KMV_REPOSITORY_TEST_SUPPORT
   ${CMAKE_CURRENT_LIST_DIR}/operation_checks.cpp ${CMAKE_CURRENT_LIST_DIR}/operation_checks.h
   ${CMAKE_CURRENT_LIST_DIR}/call_summary.h
+  ${CMAKE_CURRENT_LIST_DIR}/repository_test_case.cpp ${CMAKE_CURRENT_LIST_DIR}/repository_test_case.h
   ${CMAKE_CURRENT_LIST_DIR}/../data/log_capture.cpp ${CMAKE_CURRENT_LIST_DIR}/../data/log_capture.h)
 
 kmv_add_qtest(NAME test_core_repositories_organisation

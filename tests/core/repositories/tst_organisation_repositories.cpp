@@ -1,4 +1,3 @@
-#include "backend_fixture.h"
 #include "call_summary.h"
 #include "data/local/local_database.h"
 #include "data/repositories/dashboard_export_repository/dashboard_export_repository.h"
@@ -10,6 +9,7 @@
 #include "data/repositories/user_repository/user_repository.h"
 #include "log_capture.h"
 #include "operation_checks.h"
+#include "repository_test_case.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -250,35 +250,14 @@ void checkWritesReachTheBackend(Record created, const Record& updated) {
 }
 } // namespace
 
-class TestOrganisationRepositories : public QObject {
+class TestOrganisationRepositories : public RepositoryTestCase {
     Q_OBJECT
 
-    std::unique_ptr<BackendFixture> m_fixture;
-
-    FakeBackend& backend() { return m_fixture->backend(); }
+protected:
+    QList<Operation> requestOperations() const override { return ::requestOperations(); }
+    QList<Operation> failureOperations() const override { return ::failureOperations(); }
 
 private slots:
-    void init() {
-        m_fixture = std::make_unique<BackendFixture>();
-        QVERIFY2(m_fixture->problem().isEmpty(), qPrintable(m_fixture->problem()));
-        QVERIFY(m_fixture->storeLogin());
-    }
-
-    void cleanup() { m_fixture.reset(); }
-
-    void sendsItsRequest_data() { addRequestRows(requestOperations()); }
-    void sendsItsRequest() {
-        QFETCH(Operation, operation);
-        checkRequest(*m_fixture, operation);
-    }
-
-    void reportsFailures_data() { addFailureRows(failureOperations()); }
-    void reportsFailures() {
-        QFETCH(Operation, operation);
-        QFETCH(Failure, failure);
-        checkFailure(*m_fixture, operation, failure);
-    }
-
     void splitsThePermissions_data() {
         QTest::addColumn<QJsonValue>("permissions"); // undefined: the key is absent
         QTest::addColumn<QStringList>("expected");
@@ -496,8 +475,8 @@ private slots:
     }
     void authorizesWithoutStoredLogin() {
         QFETCH(Operation, operation);
-        QVERIFY(m_fixture->database().clearAuthenticatedUsers().ok());
-        checkRequest(*m_fixture, operation);
+        QVERIFY(fixture().database().clearAuthenticatedUsers().ok());
+        checkRequest(fixture(), operation);
     }
 
     void readsMissingPlaceTextsAsDashes_data() {

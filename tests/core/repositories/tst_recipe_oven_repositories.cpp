@@ -1,4 +1,3 @@
-#include "backend_fixture.h"
 #include "call_summary.h"
 #include "data/repositories/category_repository/category_repository.h"
 #include "data/repositories/menu_transfer_repository/menu_transfer_repository.h"
@@ -6,6 +5,7 @@
 #include "data/repositories/recipes_repository/recipes_repository.h"
 #include "log_capture.h"
 #include "operation_checks.h"
+#include "repository_test_case.h"
 #include "usb_file.h"
 
 #include <QJsonArray>
@@ -228,35 +228,14 @@ QStringList outline(const HierarchyNode& node) {
 }
 } // namespace
 
-class TestRecipeOvenRepositories : public QObject {
+class TestRecipeOvenRepositories : public RepositoryTestCase {
     Q_OBJECT
 
-    std::unique_ptr<BackendFixture> m_fixture;
-
-    FakeBackend& backend() { return m_fixture->backend(); }
+protected:
+    QList<Operation> requestOperations() const override { return operations(); }
+    QList<Operation> failureOperations() const override { return operations(); }
 
 private slots:
-    void init() {
-        m_fixture = std::make_unique<BackendFixture>();
-        QVERIFY2(m_fixture->problem().isEmpty(), qPrintable(m_fixture->problem()));
-        QVERIFY(m_fixture->storeLogin());
-    }
-
-    void cleanup() { m_fixture.reset(); }
-
-    void sendsItsRequest_data() { addRequestRows(operations()); }
-    void sendsItsRequest() {
-        QFETCH(Operation, operation);
-        checkRequest(*m_fixture, operation);
-    }
-
-    void reportsFailures_data() { addFailureRows(operations()); }
-    void reportsFailures() {
-        QFETCH(Operation, operation);
-        QFETCH(Failure, failure);
-        checkFailure(*m_fixture, operation, failure);
-    }
-
     void givesFreshIdentitiesOnEveryDownload() {
         const QList<Recipe> first = downloadRecipes();
         const QList<Recipe> second = downloadRecipes();
