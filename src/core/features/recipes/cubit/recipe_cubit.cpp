@@ -30,6 +30,18 @@ std::optional<RecipeStep> stepWithUuid(const Recipe& recipe, const QString& devi
     return found == steps.cend() ? std::nullopt : std::optional<RecipeStep>(*found);
 }
 
+// The back-end's list replaces everything local. It carries new deviceUuids, so checks and
+// the selection would match nothing.
+RecipeCubitState withServerRecipes(RecipeCubitState state,
+                                   const std::optional<QList<Recipe>>& recipes) {
+    state.recipes = recipes.value_or(QList<Recipe>{});
+    state.changes = RecipeChanges{};
+    state.checkedItems.clear();
+    state.selectedRecipe.reset();
+    state.selectedStep.reset();
+    return state;
+}
+
 std::optional<RecipeStep> firstStep(const std::optional<Recipe>& recipe) {
     return recipe ? recipe->getStep(1) : std::nullopt;
 }
@@ -54,14 +66,8 @@ QCoro::Task<> RecipeCubit::getRecipes() {
         setError(result.message);
         co_return;
     }
-    auto next = state();
-    next.recipes = result.data.value_or(QList<Recipe>{});
-    next.changes = RecipeChanges{};
-    next.selectedRecipe.reset();
-    next.selectedStep.reset();
+    auto next = withServerRecipes(state(), result.data);
     next.recipeNameFilter.reset();
-    // The new list carries new deviceUuids, so old checks would match nothing.
-    next.checkedItems.clear();
     emitState(std::move(next));
 }
 
@@ -197,13 +203,7 @@ QCoro::Task<> RecipeCubit::createChanges(QString revisionName) {
         setError(result.message);
         co_return;
     }
-    auto next = state();
-    next.recipes = result.data.value_or(QList<Recipe>{});
-    next.changes = RecipeChanges{};
-    next.checkedItems.clear();
-    next.selectedRecipe.reset();
-    next.selectedStep.reset();
-    emitState(std::move(next));
+    emitState(withServerRecipes(state(), result.data));
 }
 
 void RecipeCubit::deleteCheckedRecipes() {
