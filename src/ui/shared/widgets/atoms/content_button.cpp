@@ -1,5 +1,7 @@
 #include "content_button.h"
 
+#include "shared/widgets/atoms/passive_label.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -9,19 +11,13 @@ constexpr int borderWidth = 2;
 constexpr int iconGap = 8;
 constexpr int glyphSize = 20;
 
-QLabel* passiveLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
 } // namespace
 
 ContentButton::ContentButton(const QString& label, const QIcon& icon, QWidget* parent)
     : QPushButton(parent)
     , m_row(new QHBoxLayout(this))
-    , m_icon(passiveLabel(this))
-    , m_label(passiveLabel(this)) {
+    , m_icon(createPassiveLabel(this))
+    , m_label(createPassiveLabel(this)) {
     m_row->setSpacing(iconGap);
     m_row->addWidget(m_icon);
     m_row->addWidget(m_label);

@@ -1,6 +1,7 @@
 #include "image_button.h"
 
 #include "shared/build_context_extensions/theme_getter.h"
+#include "shared/widgets/atoms/passive_label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -15,8 +16,7 @@ constexpr int padding = 16;
 constexpr int fadeMilliseconds = 200;
 
 QLabel* passiveLabel(const QFont& font, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QLabel* label = createPassiveLabel(parent);
     label->setWordWrap(true);
     label->setFont(font);
     return label;

@@ -2,6 +2,7 @@
 
 #include "shared/build_context_extensions/theme_getter.h"
 #include "shared/styles/app_icons.h"
+#include "shared/widgets/atoms/passive_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,17 +12,11 @@ namespace {
 constexpr int padding = 8;
 constexpr int chevronSize = 24;
 
-QLabel* passiveLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
 } // namespace
 
 NavigationButton::NavigationButton(const QString& label, QWidget* parent)
     : QPushButton(parent)
-    , m_label(passiveLabel(this)) {
+    , m_label(createPassiveLabel(this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     QFont bold = font();
@@ -29,7 +24,7 @@ NavigationButton::NavigationButton(const QString& label, QWidget* parent)
     m_label->setFont(bold);
     m_label->setText(label);
 
-    QLabel* chevron = passiveLabel(this);
+    QLabel* chevron = createPassiveLabel(this);
     chevron->setPixmap(AppIcons::pixmap(AppIcons::Glyph::ChevronRight,
                                         ThemeGetter::colorScheme(this).onSurface, chevronSize,
                                         devicePixelRatio()));
