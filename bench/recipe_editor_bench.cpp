@@ -1,7 +1,7 @@
 // One step edit of the recipe editor (command, repair, new state) on short and long recipe
 // lists, and the validator over many recipes beside a loop that only copies them.
-#include "features/recipes/cubit/recipe_cubit.h"
-#include "features/recipes/utils/recipe_validator.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/features/recipes/utils/recipe_validator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Reading a recipe-list answer into records beside parsing the same bytes alone, and
 // writing the upload body beside serialising an equal plain JSON document.
-#include "data/convertors/json_record_reading.h"
-#include "data/models/recipe/recipe.h"
-#include "data/models/recipe_changes/recipe_changes.h"
+#include "core/data/convertors/json_record_reading.h"
+#include "core/data/models/recipe/recipe.h"
+#include "core/data/models/recipe_changes/recipe_changes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

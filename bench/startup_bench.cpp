@@ -1,10 +1,10 @@
 // Time from process start to the first painted frame: the app's splash route beside a bare
 // Qt Widgets window. Each iteration starts both as child processes of this program.
-#include "app/app_router.h"
-#include "app/kmv_application.h"
-#include "app/view/app.h"
 #include "bootstrap.h"
-#include "features/oven_communication/native/native_bridge.h"
+#include "core/features/oven_communication/native/native_bridge.h"
+#include "ui/app/app_router.h"
+#include "ui/app/kmv_application.h"
+#include "ui/app/view/app.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

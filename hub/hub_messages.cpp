@@ -6,7 +6,8 @@
 namespace HubMessages {
 namespace {
 // Calls onField for every field; false on malformed input. Fields of other tags are skipped.
-template <typename OnField> bool readFields(const QByteArray& bytes, OnField onField) {
+template <typename OnField>
+bool readFields(const QByteArray& bytes, OnField onField) {
     WireReader reader(bytes);
     while (const auto field = reader.next())
         onField(*field);

@@ -1,22 +1,22 @@
 // One libFuzzer target per back-end answer: KMV_FUZZ_RECORD names the record whose reader
 // the target feeds. Any input must be read or refused without a crash, and whatever is read
 // must write JSON that reads back as the same value.
-#include "data/convertors/json_record_reading.h"
-#include "data/models/category/hierarchy_item.h"
-#include "data/models/category/recipe_hierarchy.h"
-#include "data/models/dashboard_export/dashboard_export.h"
-#include "data/models/hierarchy_node/hierarchy_node.h"
-#include "data/models/oven/oven.h"
-#include "data/models/oven_settings/oven_settings.h"
-#include "data/models/recipe/recipe.h"
-#include "data/models/recipe_hierarchy/recipe_hierarchy.h"
-#include "data/models/recipe_history/recipe_history.h"
-#include "data/models/region/region.h"
-#include "data/models/retail_chain/retail_chain.h"
-#include "data/models/role/role.h"
-#include "data/models/store/store.h"
-#include "data/models/user/user.h"
-#include "data/models/user_event/user_event.h"
+#include "core/data/convertors/json_record_reading.h"
+#include "core/data/models/category/hierarchy_item.h"
+#include "core/data/models/category/recipe_hierarchy.h"
+#include "core/data/models/dashboard_export/dashboard_export.h"
+#include "core/data/models/hierarchy_node/hierarchy_node.h"
+#include "core/data/models/oven/oven.h"
+#include "core/data/models/oven_settings/oven_settings.h"
+#include "core/data/models/recipe/recipe.h"
+#include "core/data/models/recipe_hierarchy/recipe_hierarchy.h"
+#include "core/data/models/recipe_history/recipe_history.h"
+#include "core/data/models/region/region.h"
+#include "core/data/models/retail_chain/retail_chain.h"
+#include "core/data/models/role/role.h"
+#include "core/data/models/store/store.h"
+#include "core/data/models/user/user.h"
+#include "core/data/models/user_event/user_event.h"
 
 #include <QJsonDocument>
 #include <QSet>
@@ -27,7 +27,8 @@
 
 namespace {
 
-template <typename Record> void requireRoundTrip(const Record& record) {
+template <typename Record>
+void requireRoundTrip(const Record& record) {
     const QJsonDocument written = QJsonDocument::fromJson(record.toJson().toJsonText());
     const auto reread = Record::fromJson(written.object());
     if (!written.isObject() || !reread || !(*reread == record) || qHash(*reread) != qHash(record))
@@ -44,7 +45,8 @@ void requireWalkableTree(const history::RecipeHierarchy& hierarchy) {
     (void)root.toJson().toJsonText();
 }
 
-template <typename Record> void exercise(const Record& record) {
+template <typename Record>
+void exercise(const Record& record) {
     requireRoundTrip(record);
     (void)record.toString();
     if constexpr (requires { record.decodedImage(); })

@@ -1,10 +1,10 @@
 #include "backend_fixture.h"
 
-#include "configs/config_production.h"
-#include "configs/environment_config.h"
-#include "data/local/local_database.h"
-#include "shared/data_protection/aes_gcm_data_protection.h"
-#include "shared/service_registry.h"
+#include "core/configs/config_production.h"
+#include "core/configs/environment_config.h"
+#include "core/data/local/local_database.h"
+#include "core/shared/data_protection/aes_gcm_data_protection.h"
+#include "core/shared/service_registry.h"
 
 #include <QTcpServer>
 

@@ -1,7 +1,7 @@
 #include "element_gallery.h"
 #include "gallery_entries.h"
 
-#include "shared/styles/app_themes.h"
+#include "ui/shared/styles/app_themes.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,20 +1,20 @@
-#include "app_scope.h"
+#include "core/app/app_scope.h"
 
-#include "app/cubit/app_cubit.h"
-#include "features/auth/cubit/auth_cubit.h"
-#include "features/category/cubit/category_cubit.h"
-#include "features/dashboard/cubit/dashboard_cubit.h"
-#include "features/menu_transfer/cubit/menu_transfer_cubit.h"
-#include "features/oven/cubit/oven_cubit.h"
-#include "features/oven_communication/cubit/oven_communication_cubit.h"
-#include "features/oven_settings/cubit/oven_settings_cubit.h"
-#include "features/recipes/cubit/recipe_cubit.h"
-#include "features/regions/cubit/regions_cubit.h"
-#include "features/retail_chain/cubit/retail_chain_cubit.h"
-#include "features/store/cubit/store_cubit.h"
-#include "features/system_settings/cubit/system_settings_cubit.h"
-#include "features/user_event/cubit/user_event_cubit.h"
-#include "features/users/cubit/user_cubit.h"
+#include "core/app/cubit/app_cubit.h"
+#include "core/features/auth/cubit/auth_cubit.h"
+#include "core/features/category/cubit/category_cubit.h"
+#include "core/features/dashboard/cubit/dashboard_cubit.h"
+#include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
+#include "core/features/oven/cubit/oven_cubit.h"
+#include "core/features/oven_communication/cubit/oven_communication_cubit.h"
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/features/regions/cubit/regions_cubit.h"
+#include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/features/store/cubit/store_cubit.h"
+#include "core/features/system_settings/cubit/system_settings_cubit.h"
+#include "core/features/user_event/cubit/user_event_cubit.h"
+#include "core/features/users/cubit/user_cubit.h"
 
 AppScope::AppScope(QObject* parent)
     : QObject(parent) {}
@@ -28,18 +28,48 @@ T* AppScope::lookUp(T*& slot) {
     return slot;
 }
 
-RegionsCubit* AppScope::regionsCubit() { return lookUp(m_regions); }
-RetailChainCubit* AppScope::retailChainCubit() { return lookUp(m_retailChain); }
-StoreCubit* AppScope::storeCubit() { return lookUp(m_store); }
-UserEventCubit* AppScope::userEventCubit() { return lookUp(m_userEvent); }
-AppCubit* AppScope::appCubit() { return lookUp(m_app); }
-AuthCubit* AppScope::authCubit() { return lookUp(m_auth); }
-OvenCubit* AppScope::ovenCubit() { return lookUp(m_oven); }
-OvenCommunicationCubit* AppScope::ovenCommunicationCubit() { return lookUp(m_ovenCommunication); }
-UserCubit* AppScope::userCubit() { return lookUp(m_user); }
-RecipeCubit* AppScope::recipeCubit() { return lookUp(m_recipe); }
-CategoryCubit* AppScope::categoryCubit() { return lookUp(m_category); }
-MenuTransferCubit* AppScope::menuTransferCubit() { return lookUp(m_menuTransfer); }
-OvenSettingsCubit* AppScope::ovenSettingsCubit() { return lookUp(m_ovenSettings); }
-DashboardCubit* AppScope::dashboardCubit() { return lookUp(m_dashboard); }
-SystemSettingsCubit* AppScope::systemSettingsCubit() { return lookUp(m_systemSettings); }
+RegionsCubit* AppScope::regionsCubit() {
+    return lookUp(m_regions);
+}
+RetailChainCubit* AppScope::retailChainCubit() {
+    return lookUp(m_retailChain);
+}
+StoreCubit* AppScope::storeCubit() {
+    return lookUp(m_store);
+}
+UserEventCubit* AppScope::userEventCubit() {
+    return lookUp(m_userEvent);
+}
+AppCubit* AppScope::appCubit() {
+    return lookUp(m_app);
+}
+AuthCubit* AppScope::authCubit() {
+    return lookUp(m_auth);
+}
+OvenCubit* AppScope::ovenCubit() {
+    return lookUp(m_oven);
+}
+OvenCommunicationCubit* AppScope::ovenCommunicationCubit() {
+    return lookUp(m_ovenCommunication);
+}
+UserCubit* AppScope::userCubit() {
+    return lookUp(m_user);
+}
+RecipeCubit* AppScope::recipeCubit() {
+    return lookUp(m_recipe);
+}
+CategoryCubit* AppScope::categoryCubit() {
+    return lookUp(m_category);
+}
+MenuTransferCubit* AppScope::menuTransferCubit() {
+    return lookUp(m_menuTransfer);
+}
+OvenSettingsCubit* AppScope::ovenSettingsCubit() {
+    return lookUp(m_ovenSettings);
+}
+DashboardCubit* AppScope::dashboardCubit() {
+    return lookUp(m_dashboard);
+}
+SystemSettingsCubit* AppScope::systemSettingsCubit() {
+    return lookUp(m_systemSettings);
+}

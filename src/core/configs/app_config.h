@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configs/support_urls.h"
+#include "core/configs/support_urls.h"
 
 #include <QString>
 

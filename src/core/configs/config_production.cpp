@@ -1,4 +1,4 @@
-#include "config_production.h"
+#include "core/configs/config_production.h"
 
 QString ConfigProduction::apiBaseUrl() const {
     return QStringLiteral("https://tavrolin.kmv-ovens.example.com/api");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configs/app_config.h"
+#include "core/configs/app_config.h"
 
 class ConfigProduction : public AppConfig {
 public:

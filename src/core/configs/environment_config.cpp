@@ -1,6 +1,6 @@
-#include "environment_config.h"
+#include "core/configs/environment_config.h"
 
-#include "shared/service_registry.h"
+#include "core/shared/service_registry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "l10n/app_localizations_keys.h"
+#include "core/l10n/app_localizations_keys.h"
 
 #include <QAnyStringView>
 #include <QLocale>

@@ -6,7 +6,7 @@ set(KMV_L10N_LANGUAGES de en es fr it ja nl pt sv)
 
 set(KMV_L10N_DIR ${CMAKE_CURRENT_LIST_DIR}/translations)
 set(KMV_L10N_GENERATOR ${CMAKE_CURRENT_LIST_DIR}/generate_app_localizations.cmake)
-set(KMV_L10N_HEADER ${CMAKE_CURRENT_BINARY_DIR}/generated/l10n/app_localizations_keys.h)
+set(KMV_L10N_HEADER ${CMAKE_CURRENT_BINARY_DIR}/generated/core/l10n/app_localizations_keys.h)
 list(TRANSFORM KMV_L10N_LANGUAGES PREPEND ${KMV_L10N_DIR}/app_ OUTPUT_VARIABLE KMV_L10N_FILES)
 list(TRANSFORM KMV_L10N_FILES APPEND .json)
 list(JOIN KMV_L10N_LANGUAGES "," KMV_L10N_LANGUAGE_ARG)

@@ -1,4 +1,4 @@
-#include "service_registry.h"
+#include "core/shared/service_registry.h"
 
 ServiceRegistry& ServiceRegistry::instance() {
     static ServiceRegistry registry;

@@ -1,10 +1,10 @@
-#include "app_router.h"
+#include "ui/app/app_router.h"
 
-#include "app/pending_page.h"
-#include "app/route_stack.h"
-#include "features/login/view/login_page.h"
-#include "features/oven/view/oven_page.h"
-#include "features/splash/view/splash_page.h"
+#include "ui/app/pending_page.h"
+#include "ui/app/route_stack.h"
+#include "ui/features/login/view/login_page.h"
+#include "ui/features/oven/view/oven_page.h"
+#include "ui/features/splash/view/splash_page.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "kmv_application.h"
+#include "ui/app/kmv_application.h"
 
 #include <QDebug>
 

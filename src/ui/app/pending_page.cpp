@@ -1,4 +1,4 @@
-#include "pending_page.h"
+#include "ui/app/pending_page.h"
 
 PendingPage::PendingPage(const QString& routeName, QWidget* parent)
     : QWidget(parent) {

@@ -1,4 +1,4 @@
-#include "route_stack.h"
+#include "ui/app/route_stack.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
@@ -72,6 +72,7 @@ void RouteStack::fadeIn(QWidget* page) {
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
     // The effect renders the page off-screen; drop it once the page is fully shown.
-    connect(animation, &QPropertyAnimation::finished, page, [page] { page->setGraphicsEffect(nullptr); });
+    connect(animation, &QPropertyAnimation::finished, page,
+            [page] { page->setGraphicsEffect(nullptr); });
     animation->start();
 }

@@ -1,6 +1,6 @@
 #include "tst_app_cubit.h"
 
-#include "app/cubit/app_cubit.h"
+#include "core/app/cubit/app_cubit.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "tst_app_scope.h"
 
-#include "app/app_scope.h"
-#include "app/cubit/app_cubit.h"
-#include "features/recipes/cubit/recipe_cubit.h"
+#include "core/app/app_scope.h"
+#include "core/app/cubit/app_cubit.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "auth_test_support.h"
 
-#include "features/auth/cubit/auth_cubit.h"
+#include "core/features/auth/cubit/auth_cubit.h"
 
 #include <QCoro/QCoroTask>
 #include <QSqlDatabase>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/local/local_database.h"
-#include "data/models/authenticated_user/authenticated_user.h"
-#include "shared/cubit.h"
+#include "core/data/local/local_database.h"
+#include "core/data/models/authenticated_user/authenticated_user.h"
+#include "core/shared/cubit.h"
 
 #include <QList>
 #include <QObject>
@@ -14,7 +14,8 @@ class AuthCubit;
 namespace auth_test {
 
 // Every state a holder emits, in order.
-template <typename Holder> class StateLog {
+template <typename Holder>
+class StateLog {
 public:
     using State = std::decay_t<decltype(std::declval<const Holder&>().state())>;
 

@@ -3,7 +3,7 @@
 #include "../data/log_capture.h"
 #include "auth_test_support.h"
 #include "backend_fixture.h"
-#include "features/auth/cubit/auth_cubit.h"
+#include "core/features/auth/cubit/auth_cubit.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonArray>

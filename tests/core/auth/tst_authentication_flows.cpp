@@ -1,14 +1,14 @@
 #include "tst_authentication_flows.h"
 
-#include "app/app_scope.h"
 #include "auth_test_support.h"
 #include "backend_fixture.h"
-#include "features/auth/cubit/auth_cubit.h"
-#include "features/auth/utils/authentication_flows.h"
-#include "features/oven/cubit/oven_cubit.h"
-#include "features/regions/cubit/regions_cubit.h"
-#include "features/retail_chain/cubit/retail_chain_cubit.h"
-#include "features/store/cubit/store_cubit.h"
+#include "core/app/app_scope.h"
+#include "core/features/auth/cubit/auth_cubit.h"
+#include "core/features/auth/utils/authentication_flows.h"
+#include "core/features/oven/cubit/oven_cubit.h"
+#include "core/features/regions/cubit/regions_cubit.h"
+#include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/features/store/cubit/store_cubit.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>

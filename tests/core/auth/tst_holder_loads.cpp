@@ -2,11 +2,11 @@
 
 #include "auth_test_support.h"
 #include "backend_fixture.h"
-#include "features/oven/cubit/oven_cubit.h"
-#include "features/oven_settings/cubit/oven_settings_cubit.h"
-#include "features/regions/cubit/regions_cubit.h"
-#include "features/retail_chain/cubit/retail_chain_cubit.h"
-#include "features/store/cubit/store_cubit.h"
+#include "core/features/oven/cubit/oven_cubit.h"
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
+#include "core/features/regions/cubit/regions_cubit.h"
+#include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/features/store/cubit/store_cubit.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonArray>
@@ -23,14 +23,16 @@ Q_DECLARE_METATYPE(std::optional<OvenSettingsCubitState>)
 
 namespace {
 
-template <typename Holder> QList<bool> loadingFlags(const StateLog<Holder>& log) {
+template <typename Holder>
+QList<bool> loadingFlags(const StateLog<Holder>& log) {
     QList<bool> flags;
     for (const auto& state : log.states())
         flags.append(state.isLoading);
     return flags;
 }
 
-template <typename Unit> QStringList namesOf(const QList<Unit>& units) {
+template <typename Unit>
+QStringList namesOf(const QList<Unit>& units) {
     QStringList names;
     for (const Unit& unit : units)
         names.append(unit.name);

@@ -1,6 +1,6 @@
-#include "data/local/local_database.h"
-#include "data/models/authenticated_user/authenticated_user.h"
-#include "shared/data_protection/aes_gcm_data_protection.h"
+#include "core/data/local/local_database.h"
+#include "core/data/models/authenticated_user/authenticated_user.h"
+#include "core/shared/data_protection/aes_gcm_data_protection.h"
 #include "test_environment.h"
 
 #include <QDir>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/models/category/hierarchy_item.h"
-#include "data/models/hierarchy_node/hierarchy_node.h"
-#include "data/models/oven/oven.h"
-#include "data/models/recipe/recipe.h"
-#include "data/models/recipe_history/recipe_history.h"
-#include "data/models/region/region.h"
-#include "data/models/retail_chain/retail_chain.h"
-#include "data/models/role/role.h"
-#include "data/models/user/user.h"
+#include "core/data/models/category/hierarchy_item.h"
+#include "core/data/models/hierarchy_node/hierarchy_node.h"
+#include "core/data/models/oven/oven.h"
+#include "core/data/models/recipe/recipe.h"
+#include "core/data/models/recipe_history/recipe_history.h"
+#include "core/data/models/region/region.h"
+#include "core/data/models/retail_chain/retail_chain.h"
+#include "core/data/models/role/role.h"
+#include "core/data/models/user/user.h"
 
 #include <QString>
 

@@ -1,20 +1,20 @@
 #include "tst_holder_states.h"
 
+#include "core/features/auth/cubit/auth_cubit.h"
+#include "core/features/category/cubit/category_cubit.h"
+#include "core/features/dashboard/cubit/dashboard_cubit.h"
+#include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
+#include "core/features/oven/cubit/oven_cubit.h"
+#include "core/features/oven_communication/cubit/oven_communication_cubit.h"
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/features/regions/cubit/regions_cubit.h"
+#include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/features/store/cubit/store_cubit.h"
+#include "core/features/system_settings/cubit/system_settings_cubit.h"
+#include "core/features/user_event/cubit/user_event_cubit.h"
+#include "core/features/users/cubit/user_cubit.h"
 #include "driven_holder.h"
-#include "features/auth/cubit/auth_cubit.h"
-#include "features/category/cubit/category_cubit.h"
-#include "features/dashboard/cubit/dashboard_cubit.h"
-#include "features/menu_transfer/cubit/menu_transfer_cubit.h"
-#include "features/oven/cubit/oven_cubit.h"
-#include "features/oven_communication/cubit/oven_communication_cubit.h"
-#include "features/oven_settings/cubit/oven_settings_cubit.h"
-#include "features/recipes/cubit/recipe_cubit.h"
-#include "features/regions/cubit/regions_cubit.h"
-#include "features/retail_chain/cubit/retail_chain_cubit.h"
-#include "features/store/cubit/store_cubit.h"
-#include "features/system_settings/cubit/system_settings_cubit.h"
-#include "features/user_event/cubit/user_event_cubit.h"
-#include "features/users/cubit/user_cubit.h"
 #include "sample_records.h"
 
 #include <QJsonArray>
@@ -33,13 +33,15 @@ Q_DECLARE_METATYPE(std::optional<QStringList>)
 
 namespace {
 
-template <typename Holder> QByteArray initialJson() {
+template <typename Holder>
+QByteArray initialJson() {
     return Holder().state().toJson().toJsonText();
 }
 
 // Drives the holder into a state that differs in every field, then resets it through the
 // editing contract.
-template <typename Holder> void expectResetToInitial(typename DrivenHolder<Holder>::State changed) {
+template <typename Holder>
+void expectResetToInitial(typename DrivenHolder<Holder>::State changed) {
     DrivenHolder<Holder> holder;
     const auto initial = holder.state();
     QVERIFY(changed != initial);
@@ -86,7 +88,8 @@ OvenCubitState threeOvens() {
         .isLoading = true};
 }
 
-template <typename State> void expectRoundTrip(const State& state) {
+template <typename State>
+void expectRoundTrip(const State& state) {
     const QJsonDocument document = QJsonDocument::fromJson(state.toJson().toJsonText());
     QVERIFY(document.isObject());
     const auto read = State::fromJson(document.object());

@@ -1,11 +1,11 @@
 #include "tst_user_events.h"
 
-#include "configs/config_production.h"
-#include "configs/environment_config.h"
+#include "core/configs/config_production.h"
+#include "core/configs/environment_config.h"
+#include "core/features/oven_communication/cubit/oven_communication_cubit.h"
+#include "core/features/user_event/cubit/user_event_cubit.h"
+#include "core/shared/service_registry.h"
 #include "fake_backend.h"
-#include "features/oven_communication/cubit/oven_communication_cubit.h"
-#include "features/user_event/cubit/user_event_cubit.h"
-#include "shared/service_registry.h"
 #include "test_environment.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "fixture_reader.h"
 
-#include "data/models/hierarchy_node/hierarchy_node.h"
+#include "core/data/models/hierarchy_node/hierarchy_node.h"
 
 #include <QJsonArray>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "data/convertors/ordered_json_object.h"
+#include "core/data/convertors/ordered_json_object.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -11,14 +11,15 @@ private slots:
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("integer") << QJsonValue(qint64(-42)) << QByteArray("-42");
-        QTest::newRow("large integer") << QJsonValue(qint64(9007199254740993)) << QByteArray("9007199254740993");
+        QTest::newRow("large integer")
+            << QJsonValue(qint64(9007199254740993)) << QByteArray("9007199254740993");
         QTest::newRow("fraction") << QJsonValue(2.5) << QByteArray("2.5");
         QTest::newRow("true") << QJsonValue(true) << QByteArray("true");
         QTest::newRow("null") << QJsonValue(QJsonValue::Null) << QByteArray("null");
-        QTest::newRow("quotes and backslash") << QJsonValue("say \"hi\" \\ o/")
-                                              << QByteArray("\"say \\\"hi\\\" \\\\ o/\"");
-        QTest::newRow("control characters") << QJsonValue(QString("a\nb\tc") + QChar(0x01))
-                                            << QByteArray("\"a\\nb\\tc\\u0001\"");
+        QTest::newRow("quotes and backslash")
+            << QJsonValue("say \"hi\" \\ o/") << QByteArray("\"say \\\"hi\\\" \\\\ o/\"");
+        QTest::newRow("control characters")
+            << QJsonValue(QString("a\nb\tc") + QChar(0x01)) << QByteArray("\"a\\nb\\tc\\u0001\"");
         QTest::newRow("non-ASCII") << QJsonValue(QString::fromUtf8("Crème brûlée 焼き"))
                                    << QString::fromUtf8("\"Crème brûlée 焼き\"").toUtf8();
     }

@@ -1,19 +1,19 @@
 #include "fixture_reader.h"
 
-#include "data/convertors/json_record_reading.h"
-#include "data/models/category/hierarchy_item.h"
-#include "data/models/category/recipe_hierarchy.h"
-#include "data/models/dashboard_export/dashboard_export.h"
-#include "data/models/oven/oven.h"
-#include "data/models/recipe/recipe.h"
-#include "data/models/recipe_category/recipe_category.h"
-#include "data/models/recipe_hierarchy/recipe_hierarchy.h"
-#include "data/models/recipe_history/recipe_history.h"
-#include "data/models/region/region.h"
-#include "data/models/retail_chain/retail_chain.h"
-#include "data/models/store/store.h"
-#include "data/models/user/user.h"
-#include "data/models/user_event/user_event.h"
+#include "core/data/convertors/json_record_reading.h"
+#include "core/data/models/category/hierarchy_item.h"
+#include "core/data/models/category/recipe_hierarchy.h"
+#include "core/data/models/dashboard_export/dashboard_export.h"
+#include "core/data/models/oven/oven.h"
+#include "core/data/models/recipe/recipe.h"
+#include "core/data/models/recipe_category/recipe_category.h"
+#include "core/data/models/recipe_hierarchy/recipe_hierarchy.h"
+#include "core/data/models/recipe_history/recipe_history.h"
+#include "core/data/models/region/region.h"
+#include "core/data/models/retail_chain/retail_chain.h"
+#include "core/data/models/store/store.h"
+#include "core/data/models/user/user.h"
+#include "core/data/models/user_event/user_event.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,7 +26,8 @@ using JsonCheck = QString (*)(const QJsonObject&);
 
 // Read, write back, read again: the written object equals the fixture, and the second
 // read equals the first, with the same hash.
-template <typename Record> QString roundTrip(const QJsonObject& fixture) {
+template <typename Record>
+QString roundTrip(const QJsonObject& fixture) {
     const auto first = Record::fromJson(fixture);
     if (!first)
         return QStringLiteral("read failed: ") + first.error();
@@ -41,12 +42,14 @@ template <typename Record> QString roundTrip(const QJsonObject& fixture) {
     return {};
 }
 
-template <typename Record> QString readError(const QJsonObject& json) {
+template <typename Record>
+QString readError(const QJsonObject& json) {
     const auto record = Record::fromJson(json);
     return record ? QString() : record.error();
 }
 
-template <typename Record> QString writtenKeys(const QJsonObject& json) {
+template <typename Record>
+QString writtenKeys(const QJsonObject& json) {
     const auto record = Record::fromJson(json);
     return record ? record->toJson().keys().join(QLatin1Char(',')) : record.error();
 }
@@ -461,7 +464,8 @@ private slots:
     }
 
 private:
-    template <typename Category> static QString categoryDefaults(const QJsonObject& json) {
+    template <typename Category>
+    static QString categoryDefaults(const QJsonObject& json) {
         const auto category = Category::fromJson(json);
         if (!category)
             return category.error();
@@ -473,7 +477,8 @@ private:
             return QStringLiteral("transparency %1").arg(category->transparency);
     }
 
-    template <typename Record> static QString dashedAddress(const QJsonObject& json) {
+    template <typename Record>
+    static QString dashedAddress(const QJsonObject& json) {
         const auto record = Record::fromJson(json);
         if (!record)
             return record.error();

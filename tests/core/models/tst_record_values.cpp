@@ -1,18 +1,18 @@
 #include "fixture_reader.h"
 
-#include "data/models/category/category_model.h"
-#include "data/models/category/hierarchy_item.h"
-#include "data/models/category/recipe_category.h"
-#include "data/models/category/recipe_hierarchy.h"
-#include "data/models/category/recipe_model.h"
-#include "data/models/category_changes/category_changes.h"
-#include "data/models/oven/oven.h"
-#include "data/models/recipe/recipe.h"
-#include "data/models/recipe_category/recipe_category.h"
-#include "data/models/recipe_changes/recipe_changes.h"
-#include "data/models/recipe_hierarchy/recipe_hierarchy.h"
-#include "data/models/user/user.h"
-#include "data/models/user_event/user_event.h"
+#include "core/data/models/category/category_model.h"
+#include "core/data/models/category/hierarchy_item.h"
+#include "core/data/models/category/recipe_category.h"
+#include "core/data/models/category/recipe_hierarchy.h"
+#include "core/data/models/category/recipe_model.h"
+#include "core/data/models/category_changes/category_changes.h"
+#include "core/data/models/oven/oven.h"
+#include "core/data/models/recipe/recipe.h"
+#include "core/data/models/recipe_category/recipe_category.h"
+#include "core/data/models/recipe_changes/recipe_changes.h"
+#include "core/data/models/recipe_hierarchy/recipe_hierarchy.h"
+#include "core/data/models/user/user.h"
+#include "core/data/models/user_event/user_event.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,7 +31,8 @@ RecipeStep stepNumbered(qint64 stepNumber, qint64 id) {
 }
 
 // Converting the way the menu editor does: write one record as JSON text, read the other.
-template <typename Target, typename Source> JsonResult<Target> readAs(const Source& source) {
+template <typename Target, typename Source>
+JsonResult<Target> readAs(const Source& source) {
     return Target::fromJson(QJsonDocument::fromJson(source.toJson().toJsonText()).object());
 }
 

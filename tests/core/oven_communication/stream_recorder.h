@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/oven_communication/native/native_bridge.h"
+#include "core/features/oven_communication/native/native_bridge.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "features/oven_communication/native/native_bridge.h"
+#include "core/features/oven_communication/native/native_bridge.h"
 #include "oven_simulator.h"
 #include "stream_recorder.h"
 

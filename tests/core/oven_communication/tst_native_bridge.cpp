@@ -1,6 +1,6 @@
-#include "features/oven_communication/native/native_bridge.h"
-#include "features/oven_communication/native/native_receive_port.h"
-#include "features/oven_communication/native/native_signal_id.h"
+#include "core/features/oven_communication/native/native_bridge.h"
+#include "core/features/oven_communication/native/native_receive_port.h"
+#include "core/features/oven_communication/native/native_signal_id.h"
 #include "stream_recorder.h"
 #include "test_environment.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/recipe/recipe.h"
-#include "data/models/recipe_step/recipe_step.h"
+#include "core/data/models/recipe/recipe.h"
+#include "core/data/models/recipe_step/recipe_step.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "../features/driven_holder.h"
 #include "backend_fixture.h"
-#include "features/recipes/cubit/recipe_cubit.h"
-#include "features/recipes/utils/recipe_utils.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/features/recipes/utils/recipe_utils.h"
 #include "recipe_samples.h"
 
 #include <QCoro/QCoroSignal>

@@ -1,8 +1,8 @@
-#include "features/recipes/utils/format_cooking_time.h"
-#include "features/recipes/utils/recipe_commands.h"
-#include "features/recipes/utils/recipe_repair.h"
-#include "features/recipes/utils/recipe_settings_options.h"
-#include "features/recipes/utils/recipe_validator.h"
+#include "core/features/recipes/utils/format_cooking_time.h"
+#include "core/features/recipes/utils/recipe_commands.h"
+#include "core/features/recipes/utils/recipe_repair.h"
+#include "core/features/recipes/utils/recipe_settings_options.h"
+#include "core/features/recipes/utils/recipe_validator.h"
 #include "recipe_samples.h"
 
 #include <QTest>

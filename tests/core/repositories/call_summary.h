@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/repositories/data_repository_result.h"
-#include "data/repositories/outcome.h"
+#include "core/data/repositories/data_repository_result.h"
+#include "core/data/repositories/outcome.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -21,10 +21,13 @@ struct CallSummary {
     qsizetype listSize = -1; // for list payloads
 };
 
-template <typename T> struct IsList : std::false_type {};
-template <typename T> struct IsList<QList<T>> : std::true_type {};
+template <typename T>
+struct IsList : std::false_type {};
+template <typename T>
+struct IsList<QList<T>> : std::true_type {};
 
-template <typename T> CallSummary summarize(const DataRepositoryResult<T>& result) {
+template <typename T>
+CallSummary summarize(const DataRepositoryResult<T>& result) {
     CallSummary summary{.success = result.isSuccess(),
                         .message = result.message.value_or(QString()),
                         .errorBody = result.errorBody,
@@ -34,7 +37,8 @@ template <typename T> CallSummary summarize(const DataRepositoryResult<T>& resul
     return summary;
 }
 
-template <typename T> CallSummary summarize(const Outcome<T>& outcome) {
+template <typename T>
+CallSummary summarize(const Outcome<T>& outcome) {
     return {.success = outcome.ok(),
             .message = outcome.error,
             .errorBody = outcome.errorBody,

@@ -1,12 +1,12 @@
 #include "call_summary.h"
-#include "data/local/local_database.h"
-#include "data/repositories/dashboard_export_repository/dashboard_export_repository.h"
-#include "data/repositories/region_repository/region_repository.h"
-#include "data/repositories/retail_chain_repository/retail_chain_repository.h"
-#include "data/repositories/roles_repository/roles_repository.h"
-#include "data/repositories/store_repository/store_repository.h"
-#include "data/repositories/user_event_repository/user_event_repository.h"
-#include "data/repositories/user_repository/user_repository.h"
+#include "core/data/local/local_database.h"
+#include "core/data/repositories/dashboard_export_repository/dashboard_export_repository.h"
+#include "core/data/repositories/region_repository/region_repository.h"
+#include "core/data/repositories/retail_chain_repository/retail_chain_repository.h"
+#include "core/data/repositories/roles_repository/roles_repository.h"
+#include "core/data/repositories/store_repository/store_repository.h"
+#include "core/data/repositories/user_event_repository/user_event_repository.h"
+#include "core/data/repositories/user_repository/user_repository.h"
 #include "log_capture.h"
 #include "operation_checks.h"
 #include "repository_test_case.h"
@@ -197,7 +197,8 @@ DataRepositoryResult<AuthenticatedUser> loginAdmin(std::optional<int> regionId,
         repository.loginAdmin("admin", password, regionId, retailChainId, authorization));
 }
 
-template <typename Repository> auto listOf(Repository&& repository) {
+template <typename Repository>
+auto listOf(Repository&& repository) {
     return QCoro::waitFor(repository.getAll());
 }
 
@@ -214,11 +215,13 @@ QStringList placeTexts(const Store& store) {
             store.city,      store.zipCode,         store.address};
 }
 
-template <typename Kind> QStringList placeTexts(const OrganisationUnit<Kind>& unit) {
+template <typename Kind>
+QStringList placeTexts(const OrganisationUnit<Kind>& unit) {
     return {unit.country, unit.city, unit.zipCode, unit.address};
 }
 
-template <typename Repository> QStringList firstPlaceTexts() {
+template <typename Repository>
+QStringList firstPlaceTexts() {
     const auto read = listOf(Repository());
     if (!read.isSuccess() || read.data->isEmpty())
         return {read.message.value_or("nothing read")};

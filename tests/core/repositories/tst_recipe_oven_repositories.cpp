@@ -1,8 +1,8 @@
 #include "call_summary.h"
-#include "data/repositories/category_repository/category_repository.h"
-#include "data/repositories/menu_transfer_repository/menu_transfer_repository.h"
-#include "data/repositories/oven_repository/oven_repository.h"
-#include "data/repositories/recipes_repository/recipes_repository.h"
+#include "core/data/repositories/category_repository/category_repository.h"
+#include "core/data/repositories/menu_transfer_repository/menu_transfer_repository.h"
+#include "core/data/repositories/oven_repository/oven_repository.h"
+#include "core/data/repositories/recipes_repository/recipes_repository.h"
 #include "log_capture.h"
 #include "operation_checks.h"
 #include "repository_test_case.h"
@@ -171,7 +171,8 @@ QList<Operation> operations() {
     };
 }
 
-template <typename Task> auto await(Task&& task) {
+template <typename Task>
+auto await(Task&& task) {
     return QCoro::waitFor(std::forward<Task>(task));
 }
 

@@ -1,5 +1,5 @@
-#include "shared/cubit.h"
-#include "shared/service_registry.h"
+#include "core/shared/cubit.h"
+#include "core/shared/service_registry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -12,7 +12,8 @@ struct CounterState {
 
 class CounterCubit : public Cubit<CounterState> {
 public:
-    CounterCubit() : Cubit(CounterState{}) {}
+    CounterCubit()
+        : Cubit(CounterState{}) {}
     void set(int value) { emitState(CounterState{value}); }
 };
 } // namespace

@@ -1,8 +1,8 @@
-#include "app/app_router.h"
-#include "app/app_scope.h"
-#include "app/cubit/app_cubit.h"
-#include "app/route_stack.h"
-#include "features/oven/view/oven_page.h"
+#include "core/app/app_scope.h"
+#include "core/app/cubit/app_cubit.h"
+#include "ui/app/app_router.h"
+#include "ui/app/route_stack.h"
+#include "ui/features/oven/view/oven_page.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -24,22 +24,38 @@ private slots:
 void TestAppRouter::routeTable_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
-    QTest::newRow("oven") << "/oven" << "OvenRoute";
-    QTest::newRow("login") << "/login" << "LoginRoute";
-    QTest::newRow("splash") << "/splash" << "SplashRoute";
-    QTest::newRow("home") << "home" << "HomeRoute";
-    QTest::newRow("recipes") << "recipes" << "RecipesRoute";
-    QTest::newRow("category") << "recipe_category" << "CategoryRoute";
-    QTest::newRow("menu transfer") << "menu_transfer" << "MenuTransferRoute";
-    QTest::newRow("oven settings") << "oven_settings" << "OvenSettingsRoute";
-    QTest::newRow("support") << "support" << "SupportRoute";
-    QTest::newRow("system settings") << "system_settings" << "SystemSettingsRoute";
-    QTest::newRow("user options") << "user_options" << "UserOptionsRoute";
-    QTest::newRow("retail chains") << "retail_chains" << "RetailChainRoute";
-    QTest::newRow("stores") << "stores" << "DashboardRoute";
-    QTest::newRow("users") << "users" << "UsersRoute";
-    QTest::newRow("regions") << "regions" << "RegionsRoute";
-    QTest::newRow("unknown") << "/nowhere" << "";
+    QTest::newRow("oven") << "/oven"
+                          << "OvenRoute";
+    QTest::newRow("login") << "/login"
+                           << "LoginRoute";
+    QTest::newRow("splash") << "/splash"
+                            << "SplashRoute";
+    QTest::newRow("home") << "home"
+                          << "HomeRoute";
+    QTest::newRow("recipes") << "recipes"
+                             << "RecipesRoute";
+    QTest::newRow("category") << "recipe_category"
+                              << "CategoryRoute";
+    QTest::newRow("menu transfer") << "menu_transfer"
+                                   << "MenuTransferRoute";
+    QTest::newRow("oven settings") << "oven_settings"
+                                   << "OvenSettingsRoute";
+    QTest::newRow("support") << "support"
+                             << "SupportRoute";
+    QTest::newRow("system settings") << "system_settings"
+                                     << "SystemSettingsRoute";
+    QTest::newRow("user options") << "user_options"
+                                  << "UserOptionsRoute";
+    QTest::newRow("retail chains") << "retail_chains"
+                                   << "RetailChainRoute";
+    QTest::newRow("stores") << "stores"
+                            << "DashboardRoute";
+    QTest::newRow("users") << "users"
+                           << "UsersRoute";
+    QTest::newRow("regions") << "regions"
+                             << "RegionsRoute";
+    QTest::newRow("unknown") << "/nowhere"
+                             << "";
 }
 
 void TestAppRouter::routeTable() {

@@ -1,17 +1,17 @@
 #include "bootstrap.h"
 
-#include "app/app_router.h"
-#include "app/app_scope.h"
-#include "app/cubit/app_cubit.h"
-#include "app/kmv_application.h"
-#include "app/view/app.h"
-#include "app/view/oven_communication_listener.h"
 #include "asset_copy.h"
-#include "data/local/local_database.h"
-#include "features/oven_communication/native/native_bridge.h"
-#include "features/recipes/cubit/recipe_cubit.h"
-#include "shared/service_registry.h"
+#include "core/app/app_scope.h"
+#include "core/app/cubit/app_cubit.h"
+#include "core/data/local/local_database.h"
+#include "core/features/oven_communication/native/native_bridge.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/shared/service_registry.h"
 #include "test_environment.h"
+#include "ui/app/app_router.h"
+#include "ui/app/kmv_application.h"
+#include "ui/app/view/app.h"
+#include "ui/app/view/oven_communication_listener.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,8 +1,8 @@
-#include "l10n/app_localizations.h"
-#include "shared/utils/color_table.h"
-#include "shared/utils/material_palette.h"
-#include "shared/utils/split_into_runs.h"
-#include "shared/utils/temperature_utils.h"
+#include "core/l10n/app_localizations.h"
+#include "core/shared/utils/color_table.h"
+#include "core/shared/utils/material_palette.h"
+#include "core/shared/utils/split_into_runs.h"
+#include "core/shared/utils/temperature_utils.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/styles/app_colors_extension.h"
-#include "shared/styles/app_themes.h"
-#include "shared/styles/themed_icon_button_style.h"
-#include "shared/styles/themed_primary_outlined_button_style.h"
-#include "shared/styles/themed_primary_outlined_icon_button_style.h"
-#include "shared/widgets/atoms/filled_button.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/styles/app_colors_extension.h"
+#include "ui/shared/styles/app_themes.h"
+#include "ui/shared/styles/themed_icon_button_style.h"
+#include "ui/shared/styles/themed_primary_outlined_button_style.h"
+#include "ui/shared/styles/themed_primary_outlined_icon_button_style.h"
+#include "ui/shared/widgets/atoms/filled_button.h"
 
 #include <QApplication>
 #include <QPushButton>

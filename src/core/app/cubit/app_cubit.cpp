@@ -1,4 +1,4 @@
-#include "app_cubit.h"
+#include "core/app/cubit/app_cubit.h"
 
 AppCubit::AppCubit(QObject* parent)
     : Cubit(AppCubitState{}, parent) {}

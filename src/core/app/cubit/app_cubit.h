@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/cubit/state/app_cubit_state.h"
-#include "shared/cubit.h"
+#include "core/app/cubit/state/app_cubit_state.h"
+#include "core/shared/cubit.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "data/convertors/iso_date_convertor.h"
+#include "core/data/convertors/iso_date_convertor.h"
 
 JsonResult<std::optional<QDateTime>> IsoDateConverter::fromJson(const QJsonValue& value) {
     if (value.isUndefined() || value.isNull())

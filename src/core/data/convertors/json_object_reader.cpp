@@ -1,4 +1,4 @@
-#include "data/convertors/json_object_reader.h"
+#include "core/data/convertors/json_object_reader.h"
 
 #include <cmath>
 

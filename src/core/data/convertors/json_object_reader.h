@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/convertors/json_record_reading.h"
-#include "data/convertors/json_result.h"
+#include "core/data/convertors/json_record_reading.h"
+#include "core/data/convertors/json_result.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -31,7 +31,8 @@ public:
     QString text(const char* key, const QString& fallback);
     std::optional<QString> optionalText(const char* key);
 
-    template <typename Record> std::optional<Record> optionalRecord(const char* key) {
+    template <typename Record>
+    std::optional<Record> optionalRecord(const char* key) {
         const auto value = take(key, QJsonValue::Object, Presence::Optional);
         if (!value)
             return std::nullopt;
@@ -43,11 +44,13 @@ public:
         return std::move(record).value();
     }
 
-    template <typename Record> QList<Record> list(const char* key) {
+    template <typename Record>
+    QList<Record> list(const char* key) {
         return readList<Record>(key, Presence::Required);
     }
 
-    template <typename Record> QList<Record> listOrEmpty(const char* key) {
+    template <typename Record>
+    QList<Record> listOrEmpty(const char* key) {
         return readList<Record>(key, Presence::Optional);
     }
 
@@ -66,7 +69,8 @@ public:
 
     bool failed() const { return m_error.has_value(); }
 
-    template <typename Record> JsonResult<Record> result(Record record) const {
+    template <typename Record>
+    JsonResult<Record> result(Record record) const {
         if (m_error)
             return JsonError{*m_error};
         return record;
@@ -81,7 +85,8 @@ private:
     std::optional<qint64> readInteger(const char* key, Presence presence);
     std::optional<QString> readText(const char* key, Presence presence);
 
-    template <typename Record> QList<Record> readList(const char* key, Presence presence) {
+    template <typename Record>
+    QList<Record> readList(const char* key, Presence presence) {
         const auto value = take(key, QJsonValue::Array, presence);
         if (!value)
             return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/convertors/json_result.h"
+#include "core/data/convertors/json_result.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,7 +10,8 @@
 // Entry points for whole answers: a record object or an array of record objects, each read
 // by the record's own fromJson.
 
-template <typename Record> JsonResult<Record> readRecord(const QJsonValue& value) {
+template <typename Record>
+JsonResult<Record> readRecord(const QJsonValue& value) {
     if (!value.isObject())
         return JsonError{QStringLiteral("expected a JSON object")};
     return Record::fromJson(value.toObject());
@@ -18,7 +19,8 @@ template <typename Record> JsonResult<Record> readRecord(const QJsonValue& value
 
 // Element by element in array order; the first bad element fails the whole list and is
 // named by its index.
-template <typename Record> JsonResult<QList<Record>> readRecordList(const QJsonArray& array) {
+template <typename Record>
+JsonResult<QList<Record>> readRecordList(const QJsonArray& array) {
     QList<Record> records;
     records.reserve(array.size());
     for (qsizetype index = 0; index < array.size(); ++index) {
@@ -34,7 +36,8 @@ template <typename Record> JsonResult<QList<Record>> readRecordList(const QJsonA
     return records;
 }
 
-template <typename Record> JsonResult<QList<Record>> readRecordList(const QJsonValue& value) {
+template <typename Record>
+JsonResult<QList<Record>> readRecordList(const QJsonValue& value) {
     if (!value.isArray())
         return JsonError{QStringLiteral("expected a JSON array")};
     return readRecordList<Record>(value.toArray());

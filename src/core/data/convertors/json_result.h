@@ -12,7 +12,8 @@ struct JsonError {
 
 // The outcome of reading JSON: the value, or the text of the error that stopped the read.
 // Readers return it instead of throwing, so a bad answer travels as a value.
-template <typename T> class JsonResult {
+template <typename T>
+class JsonResult {
 public:
     JsonResult(T value)
         : m_outcome(std::in_place_index<0>, std::move(value)) {}

@@ -40,7 +40,8 @@ public:
         return insert(key, *value);
     }
 
-    template <typename T> OrderedJsonObject& insert(const QString& key, const QList<T>& list) {
+    template <typename T>
+    OrderedJsonObject& insert(const QString& key, const QList<T>& list) {
         QCborArray array;
         for (const T& element : list)
             array.append(toCbor(element));
@@ -59,7 +60,8 @@ public:
 
 private:
     static QCborValue toCbor(const QJsonValue& value) { return QCborValue::fromJsonValue(value); }
-    template <JsonWritableRecord Record> static QCborValue toCbor(const Record& record) {
+    template <JsonWritableRecord Record>
+    static QCborValue toCbor(const Record& record) {
         return record.toJson().m_fields;
     }
 

@@ -14,19 +14,25 @@ inline size_t combine(size_t seed, size_t hash) {
     return seed ^ (hash + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
 }
 
-template <typename T> size_t hashValue(const T& value);
-template <typename T> size_t hashValue(const std::optional<T>& value);
-template <typename T> size_t hashValue(const QList<T>& list);
+template <typename T>
+size_t hashValue(const T& value);
+template <typename T>
+size_t hashValue(const std::optional<T>& value);
+template <typename T>
+size_t hashValue(const QList<T>& list);
 
-template <typename T> size_t hashValue(const T& value) {
+template <typename T>
+size_t hashValue(const T& value) {
     return qHash(value, 0);
 }
 
-template <typename T> size_t hashValue(const std::optional<T>& value) {
+template <typename T>
+size_t hashValue(const std::optional<T>& value) {
     return value ? combine(1, hashValue(*value)) : 0;
 }
 
-template <typename T> size_t hashValue(const QList<T>& list) {
+template <typename T>
+size_t hashValue(const QList<T>& list) {
     size_t hash = static_cast<size_t>(list.size());
     for (const T& element : list)
         hash = combine(hash, hashValue(element));
@@ -35,7 +41,8 @@ template <typename T> size_t hashValue(const QList<T>& list) {
 
 } // namespace record_hash
 
-template <typename... Fields> size_t hashFields(size_t seed, const Fields&... fields) {
+template <typename... Fields>
+size_t hashFields(size_t seed, const Fields&... fields) {
     ((seed = record_hash::combine(seed, record_hash::hashValue(fields))), ...);
     return seed;
 }

@@ -1,4 +1,4 @@
-#include "data/convertors/record_text.h"
+#include "core/data/convertors/record_text.h"
 
 RecordText::RecordText(const char* recordName)
     : m_name(QLatin1StringView(recordName)) {}

@@ -19,7 +19,8 @@ class RecordText {
 public:
     explicit RecordText(const char* recordName);
 
-    template <typename T> RecordText& field(const char* name, const T& value) {
+    template <typename T>
+    RecordText& field(const char* name, const T& value) {
         m_fields.append(QLatin1StringView(name) + QStringLiteral(": ") + describe(value));
         return *this;
     }
@@ -34,15 +35,18 @@ private:
     static QString describe(const QString& value) { return value; }
     static QString describe(const QDateTime& value) { return value.toString(Qt::ISODateWithMs); }
 
-    template <DescribableRecord Record> static QString describe(const Record& record) {
+    template <DescribableRecord Record>
+    static QString describe(const Record& record) {
         return record.toString();
     }
 
-    template <typename T> static QString describe(const std::optional<T>& value) {
+    template <typename T>
+    static QString describe(const std::optional<T>& value) {
         return value ? describe(*value) : QStringLiteral("null");
     }
 
-    template <typename T> static QString describe(const QList<T>& list) {
+    template <typename T>
+    static QString describe(const QList<T>& list) {
         QStringList parts;
         for (const T& element : list)
             parts.append(describe(element));

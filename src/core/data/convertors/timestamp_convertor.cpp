@@ -1,4 +1,4 @@
-#include "data/convertors/timestamp_convertor.h"
+#include "core/data/convertors/timestamp_convertor.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "address_policy.h"
+#include "core/data/http/address_policy.h"
 
 #include <QHostAddress>
 

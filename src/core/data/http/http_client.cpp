@@ -1,6 +1,6 @@
-#include "http_client.h"
+#include "core/data/http/http_client.h"
 
-#include "data/http/address_policy.h"
+#include "core/data/http/address_policy.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/http/http_interceptor.h"
-#include "data/http/http_options.h"
-#include "data/http/http_request.h"
-#include "data/http/http_result.h"
-#include "data/http/json_body.h"
+#include "core/data/http/http_interceptor.h"
+#include "core/data/http/http_options.h"
+#include "core/data/http/http_request.h"
+#include "core/data/http/http_result.h"
+#include "core/data/http/json_body.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,4 +1,4 @@
-#include "http_error.h"
+#include "core/data/http/http_error.h"
 
 QString HttpError::toString() const {
     return QStringLiteral("HttpError [%1]: %2").arg(httpErrorKindName(kind), message);

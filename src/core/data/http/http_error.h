@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/http/http_response.h"
+#include "core/data/http/http_response.h"
 
 #include <QJsonObject>
 #include <QString>

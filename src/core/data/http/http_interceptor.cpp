@@ -1,4 +1,4 @@
-#include "http_interceptor.h"
+#include "core/data/http/http_interceptor.h"
 
 std::optional<HttpError> HttpInterceptor::onRequest(HttpRequest&) {
     return std::nullopt;

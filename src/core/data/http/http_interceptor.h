@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/http/http_error.h"
-#include "data/http/http_request.h"
-#include "data/http/http_response.h"
+#include "core/data/http/http_error.h"
+#include "core/data/http/http_request.h"
+#include "core/data/http/http_response.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "http_method.h"
+#include "core/data/http/http_method.h"
 
 QByteArray httpMethodName(HttpMethod method) {
     switch (method) {

@@ -1,4 +1,4 @@
-#include "http_request.h"
+#include "core/data/http/http_request.h"
 
 #include <QRegularExpression>
 

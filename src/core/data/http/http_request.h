@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/http/http_method.h"
+#include "core/data/http/http_method.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "http_response.h"
+#include "core/data/http/http_response.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

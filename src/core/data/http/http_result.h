@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/http/http_error.h"
-#include "data/http/http_response.h"
+#include "core/data/http/http_error.h"
+#include "core/data/http/http_response.h"
 
 #include <variant>
 

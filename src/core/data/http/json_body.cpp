@@ -1,6 +1,6 @@
-#include "json_body.h"
+#include "core/data/http/json_body.h"
 
-#include "data/http/http_response.h"
+#include "core/data/http/http_response.h"
 
 JsonBody::JsonBody(const QJsonObject& object)
     : JsonBody(QJsonValue(object)) {}

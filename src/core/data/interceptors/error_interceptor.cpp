@@ -1,4 +1,4 @@
-#include "error_interceptor.h"
+#include "core/data/interceptors/error_interceptor.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/http/http_interceptor.h"
+#include "core/data/http/http_interceptor.h"
 
 #include <QList>
 

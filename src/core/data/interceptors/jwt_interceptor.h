@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/http/http_interceptor.h"
+#include "core/data/http/http_interceptor.h"
 
 // Puts the stored login token, read anew for every request, into "Authorization";
 // "NOT AUTHENTICATED" when nobody is logged in or the stored token cannot be used.

@@ -1,6 +1,6 @@
-#include "authenticated_user_isar.h"
+#include "core/data/local/authenticated_user_isar.h"
 
-#include "shared/data_protection/data_protection.h"
+#include "core/shared/data_protection/data_protection.h"
 
 namespace {
 template <typename To, typename From>

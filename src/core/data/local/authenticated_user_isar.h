@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/authenticated_user/authenticated_user.h"
-#include "data/repositories/outcome.h"
+#include "core/data/models/authenticated_user/authenticated_user.h"
+#include "core/data/repositories/outcome.h"
 
 #include <QString>
 #include <QStringList>

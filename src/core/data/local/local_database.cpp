@@ -1,4 +1,4 @@
-#include "local_database.h"
+#include "core/data/local/local_database.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -24,7 +24,8 @@ QString failureText(const QSqlError& error) {
     return QStringLiteral("The local database failed: %1").arg(error.text());
 }
 
-template <typename T> QVariant sqlValue(const std::optional<T>& value) {
+template <typename T>
+QVariant sqlValue(const std::optional<T>& value) {
     return value ? QVariant::fromValue(*value) : QVariant();
 }
 
@@ -232,7 +233,8 @@ Outcome<void> LocalDatabase::deleteUsers() {
     return Outcome<void>::success();
 }
 
-template <typename Result, typename Write> Result LocalDatabase::inTransaction(Write write) {
+template <typename Result, typename Write>
+Result LocalDatabase::inTransaction(Write write) {
     QSqlDatabase database = connection();
     if (!database.transaction())
         return Result::failure(failureText(database.lastError()));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/local/app_data_isar.h"
-#include "data/local/authenticated_user_isar.h"
-#include "data/repositories/outcome.h"
-#include "shared/data_protection/data_protection.h"
+#include "core/data/local/app_data_isar.h"
+#include "core/data/local/authenticated_user_isar.h"
+#include "core/data/repositories/outcome.h"
+#include "core/shared/data_protection/data_protection.h"
 
 #include <QString>
 
@@ -59,7 +59,8 @@ private:
     Outcome<qint64> insertUser(const AuthenticatedUserIsar& record);
     Outcome<void> deleteUsers();
     Outcome<qint64> writeAppData(const AppDataIsar& record);
-    template <typename Result, typename Write> Result inTransaction(Write write);
+    template <typename Result, typename Write>
+    Result inTransaction(Write write);
 
     QString m_connectionName;
     QString m_filePath;

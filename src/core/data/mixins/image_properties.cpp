@@ -1,4 +1,4 @@
-#include "data/mixins/image_properties.h"
+#include "core/data/mixins/image_properties.h"
 
 std::optional<QByteArray> decodeImageData(const std::optional<QString>& imageData) {
     if (!imageData || imageData->isEmpty())

@@ -11,7 +11,8 @@ std::optional<QByteArray> decodeImageData(const std::optional<QString>& imageDat
 
 // Gives a record with an optional `imageData` text its decoded picture. Decoded on every
 // call; nothing is cached on the record.
-template <typename Record> class ImageProperties {
+template <typename Record>
+class ImageProperties {
 public:
     std::optional<QByteArray> decodedImage() const {
         return decodeImageData(static_cast<const Record&>(*this).imageData);

@@ -1,6 +1,6 @@
-#include "authenticated_repository.h"
+#include "core/data/repositories/authenticated_repository.h"
 
-#include "data/interceptors/jwt_interceptor.h"
+#include "core/data/interceptors/jwt_interceptor.h"
 
 AuthenticatedRepository::AuthenticatedRepository(std::unique_ptr<HttpClient> client)
     : DataRepository(std::move(client)) {

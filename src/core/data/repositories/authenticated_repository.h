@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/repositories/data_repository.h"
+#include "core/data/repositories/data_repository.h"
 
 // A repository whose requests carry the stored login token (JwtInterceptor).
 class AuthenticatedRepository : public DataRepository {

@@ -1,6 +1,6 @@
-#include "data_repository.h"
+#include "core/data/repositories/data_repository.h"
 
-#include "data/interceptors/error_interceptor.h"
+#include "core/data/interceptors/error_interceptor.h"
 
 #include <QDebug>
 

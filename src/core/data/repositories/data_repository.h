@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/http/http_client.h"
-#include "data/repositories/data_repository_result.h"
+#include "core/data/http/http_client.h"
+#include "core/data/repositories/data_repository_result.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonValue>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/http/http_response.h"
+#include "core/data/http/http_response.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -8,7 +8,8 @@
 #include <optional>
 
 // The result of one wrapped back-end call. Success exactly when message is none.
-template <typename T> struct DataRepositoryResult {
+template <typename T>
+struct DataRepositoryResult {
     std::optional<T> data;
     std::optional<HttpResponse> response;
     std::optional<QString> message;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/http/http_error.h"
+#include "core/data/http/http_error.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -10,7 +10,8 @@
 
 // The failure half of an Outcome: an error text (never empty on failure) and, for a failed
 // request, the error answer's body when it is a JSON object.
-template <typename Self> struct OutcomeError {
+template <typename Self>
+struct OutcomeError {
     QString error;
     std::optional<QJsonObject> errorBody;
 
@@ -30,7 +31,8 @@ template <typename Self> struct OutcomeError {
 // A value or an error, for calls whose failure goes back to the caller as a value
 // (direct client calls, the local database, file reads). A successful Outcome may hold no
 // value where "none" is a regular answer, such as an empty collection.
-template <typename T> struct Outcome : OutcomeError<Outcome<T>> {
+template <typename T>
+struct Outcome : OutcomeError<Outcome<T>> {
     std::optional<T> value;
 
     static Outcome success(std::optional<T> value) {
@@ -40,6 +42,7 @@ template <typename T> struct Outcome : OutcomeError<Outcome<T>> {
     }
 };
 
-template <> struct Outcome<void> : OutcomeError<Outcome<void>> {
+template <>
+struct Outcome<void> : OutcomeError<Outcome<void>> {
     static Outcome success() { return {}; }
 };

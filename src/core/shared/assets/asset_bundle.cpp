@@ -1,4 +1,4 @@
-#include "asset_bundle.h"
+#include "core/shared/assets/asset_bundle.h"
 
 #include <QCoreApplication>
 #include <QDir>

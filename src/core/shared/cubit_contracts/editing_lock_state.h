@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/convertors/json_object_reader.h"
-#include "data/convertors/json_result.h"
-#include "data/convertors/ordered_json_object.h"
-#include "shared/cubit_contracts/state_json.h"
+#include "core/data/convertors/json_object_reader.h"
+#include "core/data/convertors/json_result.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/shared/cubit_contracts/state_json.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -12,7 +12,8 @@
 
 // The state of a page holder that keeps nothing but the page's editing lock. Kind names the
 // record and keeps the states of different pages apart as types.
-template <typename Kind> struct EditingLockState {
+template <typename Kind>
+struct EditingLockState {
     std::optional<QString> errorMessage;
     bool isLoading = false;
     bool isEditingEnabled = false;

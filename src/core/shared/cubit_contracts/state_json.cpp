@@ -1,4 +1,4 @@
-#include "shared/cubit_contracts/state_json.h"
+#include "core/shared/cubit_contracts/state_json.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/convertors/json_result.h"
+#include "core/data/convertors/json_result.h"
 
 #include <QJsonValue>
 #include <QSet>

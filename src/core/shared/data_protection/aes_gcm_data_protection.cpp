@@ -1,4 +1,4 @@
-#include "aes_gcm_data_protection.h"
+#include "core/shared/data_protection/aes_gcm_data_protection.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "data_protection.h"
+#include "core/shared/data_protection/data_protection.h"
 
 #ifdef Q_OS_WIN
-#include "shared/data_protection/windows_data_protection.h"
+#include "core/shared/data_protection/windows_data_protection.h"
 #else
-#include "shared/data_protection/aes_gcm_data_protection.h"
+#include "core/shared/data_protection/aes_gcm_data_protection.h"
 #endif
 
 std::shared_ptr<DataProtection> DataProtection::createForPlatform() {

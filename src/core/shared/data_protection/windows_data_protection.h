@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/data_protection/data_protection.h"
+#include "core/shared/data_protection/data_protection.h"
 
 #ifdef Q_OS_WIN
 

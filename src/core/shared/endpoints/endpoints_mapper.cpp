@@ -1,8 +1,8 @@
-#include "endpoints_mapper.h"
+#include "core/shared/endpoints/endpoints_mapper.h"
 
-#include "configs/app_config.h"
-#include "configs/environment_config.h"
-#include "shared/service_registry.h"
+#include "core/configs/app_config.h"
+#include "core/configs/environment_config.h"
+#include "core/shared/service_registry.h"
 
 #include <QStringList>
 #include <QUrl>

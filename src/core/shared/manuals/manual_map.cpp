@@ -1,6 +1,6 @@
-#include "manual_map.h"
+#include "core/shared/manuals/manual_map.h"
 
-#include "shared/assets/asset_bundle.h"
+#include "core/shared/assets/asset_bundle.h"
 
 #include <QFile>
 
@@ -17,7 +17,8 @@ std::optional<QString> ManualMap::load(ManualMap& into) {
     for (const QString& code : languageCodes()) {
         QFile file(AssetBundle::path(assetPath(code)));
         if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("Unable to load asset: %1 (%2)").arg(assetPath(code), file.errorString());
+            return QStringLiteral("Unable to load asset: %1 (%2)")
+                .arg(assetPath(code), file.errorString());
         into.insert(code, file.readAll());
     }
     return std::nullopt;

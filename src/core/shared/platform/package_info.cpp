@@ -1,4 +1,4 @@
-#include "package_info.h"
+#include "core/shared/platform/package_info.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "platform_plugins.h"
+#include "core/shared/platform/platform_plugins.h"
 
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -43,7 +43,8 @@ bool PlatformPlugins::registerPlugin(const QString& name, const Registration& re
     }
     if (!error)
         return true;
-    std::fprintf(stderr, "Plugin '%s' threw while registering: %s. The app may not work as expected.\n",
+    std::fprintf(stderr,
+                 "Plugin '%s' threw while registering: %s. The app may not work as expected.\n",
                  qPrintable(name), qPrintable(*error));
     return false;
 }

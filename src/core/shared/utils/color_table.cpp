@@ -1,6 +1,6 @@
-#include "color_table.h"
+#include "core/shared/utils/color_table.h"
 
-#include "material_palette.h"
+#include "core/shared/utils/material_palette.h"
 
 namespace {
 

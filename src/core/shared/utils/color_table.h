@@ -1,8 +1,8 @@
 #pragma once
 
-#include "color_dropdown_item.h"
+#include "core/shared/utils/color_dropdown_item.h"
 
-#include "l10n/app_localizations.h"
+#include "core/l10n/app_localizations.h"
 
 #include <QColor>
 #include <QList>

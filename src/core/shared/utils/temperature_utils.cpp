@@ -1,4 +1,4 @@
-#include "temperature_utils.h"
+#include "core/shared/utils/temperature_utils.h"
 
 const QList<int>& TemperatureUtils::getListOfTemperatures(std::optional<int> unit) {
     static const QList<int> celsius{180, 190, 200, 210, 220, 230, 240, 250, 260, 270, 280};

@@ -1,11 +1,11 @@
-#include "app.h"
+#include "ui/app/view/app.h"
 
-#include "app/app_router.h"
-#include "app/app_scope.h"
-#include "app/cubit/app_cubit.h"
-#include "app/view/oven_communication_listener.h"
-#include "features/oven_communication/native/native_bridge.h"
-#include "l10n/app_localizations.h"
+#include "core/app/app_scope.h"
+#include "core/app/cubit/app_cubit.h"
+#include "core/features/oven_communication/native/native_bridge.h"
+#include "core/l10n/app_localizations.h"
+#include "ui/app/app_router.h"
+#include "ui/app/view/oven_communication_listener.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
-#include "oven_communication_listener.h"
+#include "ui/app/view/oven_communication_listener.h"
 
-#include "app/app_scope.h"
-#include "features/oven_communication/cubit/oven_communication_cubit.h"
-#include "features/user_event/cubit/user_event_cubit.h"
+#include "core/app/app_scope.h"
+#include "core/features/oven_communication/cubit/oven_communication_cubit.h"
+#include "core/features/user_event/cubit/user_event_cubit.h"
 
 #include <QEvent>
 #include <QTimer>

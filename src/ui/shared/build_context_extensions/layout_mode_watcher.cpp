@@ -1,6 +1,6 @@
-#include "layout_mode_watcher.h"
+#include "ui/shared/build_context_extensions/layout_mode_watcher.h"
 
-#include "theme_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QEvent>
 #include <QWidget>

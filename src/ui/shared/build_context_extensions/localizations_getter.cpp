@@ -1,4 +1,4 @@
-#include "localizations_getter.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
 
 #include <QWidget>
 

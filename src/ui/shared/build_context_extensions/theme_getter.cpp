@@ -1,6 +1,6 @@
-#include "theme_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
-#include "shared/styles/app_themes.h"
+#include "ui/shared/styles/app_themes.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/styles/app_theme.h"
+#include "ui/shared/styles/app_theme.h"
 
 #include <QSizeF>
 

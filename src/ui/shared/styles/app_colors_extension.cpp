@@ -1,6 +1,6 @@
-#include "app_colors_extension.h"
+#include "ui/shared/styles/app_colors_extension.h"
 
-#include "shared/utils/material_palette.h"
+#include "core/shared/utils/material_palette.h"
 
 #include <algorithm>
 #include <cmath>

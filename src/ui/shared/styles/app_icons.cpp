@@ -1,4 +1,4 @@
-#include "app_icons.h"
+#include "ui/shared/styles/app_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

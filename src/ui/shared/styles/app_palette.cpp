@@ -1,4 +1,4 @@
-#include "app_palette.h"
+#include "ui/shared/styles/app_palette.h"
 
 namespace {
 

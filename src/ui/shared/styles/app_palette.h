@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_color_scheme.h"
+#include "ui/shared/styles/app_color_scheme.h"
 
 #include <QPalette>
 

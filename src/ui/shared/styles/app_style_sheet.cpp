@@ -1,4 +1,4 @@
-#include "app_style_sheet.h"
+#include "ui/shared/styles/app_style_sheet.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_theme.h"
+#include "ui/shared/styles/app_theme.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "app_text_style.h"
+#include "ui/shared/styles/app_text_style.h"
 
 QFont AppTextStyle::font(const QFont& base) const {
     QFont result(base);

@@ -1,4 +1,4 @@
-#include "app_text_theme.h"
+#include "ui/shared/styles/app_text_theme.h"
 
 AppTextTheme AppTextTheme::material3() {
     return AppTextTheme{

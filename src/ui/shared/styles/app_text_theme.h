@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_text_style.h"
+#include "ui/shared/styles/app_text_style.h"
 
 // The roles of the Material 3 type scale that the shared elements use.
 struct AppTextTheme {

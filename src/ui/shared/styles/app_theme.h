@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app_color_scheme.h"
-#include "app_colors_extension.h"
-#include "app_text_theme.h"
+#include "ui/shared/styles/app_color_scheme.h"
+#include "ui/shared/styles/app_colors_extension.h"
+#include "ui/shared/styles/app_text_theme.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "app_themes.h"
+#include "ui/shared/styles/app_themes.h"
 
-#include "app_palette.h"
-#include "app_style_sheet.h"
+#include "ui/shared/styles/app_palette.h"
+#include "ui/shared/styles/app_style_sheet.h"
 
 #include <QApplication>
 #include <QStyleFactory>

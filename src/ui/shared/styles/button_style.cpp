@@ -1,4 +1,4 @@
-#include "button_style.h"
+#include "ui/shared/styles/button_style.h"
 
 #include <QAbstractButton>
 

@@ -1,6 +1,6 @@
-#include "themed_icon_button_style.h"
+#include "ui/shared/styles/themed_icon_button_style.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 ButtonStyle ThemedIconButtonStyle::fromContext(const QWidget* context) {
     if (ThemeGetter::isMobile(context))

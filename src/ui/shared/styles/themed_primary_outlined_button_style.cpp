@@ -1,6 +1,6 @@
-#include "themed_primary_outlined_button_style.h"
+#include "ui/shared/styles/themed_primary_outlined_button_style.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 ButtonStyle ThemedPrimaryOutlinedButtonStyle::fromContext(const QWidget* context) {
     if (ThemeGetter::isMobile(context))

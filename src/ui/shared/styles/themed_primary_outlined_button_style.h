@@ -1,6 +1,6 @@
 #pragma once
 
-#include "button_style.h"
+#include "ui/shared/styles/button_style.h"
 
 class QWidget;
 

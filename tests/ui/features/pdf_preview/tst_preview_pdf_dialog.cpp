@@ -1,12 +1,12 @@
-#include "app/cubit/app_cubit.h"
-#include "features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
-#include "features/pdf_preview/view/widgets/pdf_pages_widget.h"
-#include "features/pdf_preview/view/widgets/pdf_search_viewer.h"
+#include "core/app/cubit/app_cubit.h"
+#include "core/shared/manuals/manual_map.h"
+#include "core/shared/service_registry.h"
 #include "screenshot.h"
-#include "shared/manuals/manual_map.h"
-#include "shared/service_registry.h"
-#include "shared/styles/app_themes.h"
 #include "test_environment.h"
+#include "ui/features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
+#include "ui/features/pdf_preview/view/widgets/pdf_pages_widget.h"
+#include "ui/features/pdf_preview/view/widgets/pdf_search_viewer.h"
+#include "ui/shared/styles/app_themes.h"
 
 #include <QApplication>
 #include <QLabel>

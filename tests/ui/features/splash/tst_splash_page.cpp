@@ -1,14 +1,14 @@
-#include "app/app_router.h"
-#include "app/app_scope.h"
 #include "backend_fixture.h"
-#include "data/local/authenticated_user_isar.h"
-#include "data/local/local_database.h"
+#include "core/app/app_scope.h"
+#include "core/data/local/authenticated_user_isar.h"
+#include "core/data/local/local_database.h"
+#include "core/features/auth/cubit/auth_cubit.h"
+#include "core/features/oven/cubit/oven_cubit.h"
 #include "fake_backend.h"
-#include "features/auth/cubit/auth_cubit.h"
-#include "features/oven/cubit/oven_cubit.h"
-#include "features/splash/view/splash_page.h"
 #include "screenshot.h"
-#include "shared/styles/app_themes.h"
+#include "ui/app/app_router.h"
+#include "ui/features/splash/view/splash_page.h"
+#include "ui/shared/styles/app_themes.h"
 
 #include <QDir>
 #include <QJsonArray>

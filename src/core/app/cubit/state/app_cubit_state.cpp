@@ -1,4 +1,4 @@
-#include "app_cubit_state.h"
+#include "core/app/cubit/state/app_cubit_state.h"
 
 QString AppCubitState::languageCode() const {
     return QLocale::languageToCode(locale.language());

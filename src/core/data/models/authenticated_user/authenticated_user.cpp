@@ -1,14 +1,16 @@
-#include "authenticated_user.h"
+#include "core/data/models/authenticated_user/authenticated_user.h"
 
 #include <QHashFunctions>
 #include <QJsonArray>
 
 namespace {
-template <typename Int> QJsonValue jsonOf(const std::optional<Int>& value) {
+template <typename Int>
+QJsonValue jsonOf(const std::optional<Int>& value) {
     return value ? QJsonValue(static_cast<qint64>(*value)) : QJsonValue(QJsonValue::Null);
 }
 
-template <typename Int> QString textOf(const std::optional<Int>& value) {
+template <typename Int>
+QString textOf(const std::optional<Int>& value) {
     return value ? QString::number(*value) : QStringLiteral("none");
 }
 } // namespace

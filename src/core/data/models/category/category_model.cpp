@@ -1,15 +1,16 @@
-#include "data/models/category/category_model.h"
+#include "core/data/models/category/category_model.h"
 
-#include "data/convertors/json_object_reader.h"
-#include "data/convertors/record_hash.h"
-#include "data/convertors/record_text.h"
+#include "core/data/convertors/json_object_reader.h"
+#include "core/data/convertors/record_hash.h"
+#include "core/data/convertors/record_text.h"
 
 namespace menu {
 
 namespace {
 
 // Both tree levels carry the same payload fields.
-template <typename TreeCategory> CategoryModel payloadOf(const TreeCategory& category) {
+template <typename TreeCategory>
+CategoryModel payloadOf(const TreeCategory& category) {
     return CategoryModel{
         .id = category.id,
         .name = category.name,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/convertors/json_result.h"
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/category/recipe_child.h"
-#include "data/models/category/recipe_subcategory.h"
+#include "core/data/convertors/json_result.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/category/recipe_child.h"
+#include "core/data/models/category/recipe_subcategory.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/convertors/json_result.h"
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/recipe_step/recipe_step.h"
+#include "core/data/convertors/json_result.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/recipe_step/recipe_step.h"
 
 #include <QJsonObject>
 #include <QString>

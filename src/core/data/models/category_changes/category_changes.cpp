@@ -1,7 +1,7 @@
-#include "data/models/category_changes/category_changes.h"
+#include "core/data/models/category_changes/category_changes.h"
 
-#include "data/convertors/record_hash.h"
-#include "data/convertors/record_text.h"
+#include "core/data/convertors/record_hash.h"
+#include "core/data/convertors/record_text.h"
 
 namespace menu {
 

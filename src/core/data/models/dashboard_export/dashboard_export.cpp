@@ -1,9 +1,9 @@
-#include "data/models/dashboard_export/dashboard_export.h"
+#include "core/data/models/dashboard_export/dashboard_export.h"
 
-#include "data/convertors/iso_date_convertor.h"
-#include "data/convertors/json_object_reader.h"
-#include "data/convertors/record_hash.h"
-#include "data/convertors/record_text.h"
+#include "core/data/convertors/iso_date_convertor.h"
+#include "core/data/convertors/json_object_reader.h"
+#include "core/data/convertors/record_hash.h"
+#include "core/data/convertors/record_text.h"
 
 JsonResult<DashboardExport> DashboardExport::fromJson(const QJsonObject& json) {
     JsonObjectReader read(json, "DashboardExport");

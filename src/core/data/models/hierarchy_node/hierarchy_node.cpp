@@ -1,7 +1,7 @@
-#include "data/models/hierarchy_node/hierarchy_node.h"
+#include "core/data/models/hierarchy_node/hierarchy_node.h"
 
-#include "data/convertors/record_hash.h"
-#include "data/convertors/record_text.h"
+#include "core/data/convertors/record_hash.h"
+#include "core/data/convertors/record_text.h"
 
 #include <QUuid>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/hierarchy_node_content/hierarchy_node_content.h"
-#include "data/models/recipe/recipe.h"
-#include "data/models/recipe_category/recipe_category.h"
-#include "data/models/recipe_hierarchy/recipe_hierarchy.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/hierarchy_node_content/hierarchy_node_content.h"
+#include "core/data/models/recipe/recipe.h"
+#include "core/data/models/recipe_category/recipe_category.h"
+#include "core/data/models/recipe_hierarchy/recipe_hierarchy.h"
 
 #include <QList>
 #include <QSet>

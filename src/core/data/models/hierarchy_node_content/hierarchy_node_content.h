@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/recipe/recipe.h"
-#include "data/models/recipe_category/recipe_category.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/recipe/recipe.h"
+#include "core/data/models/recipe_category/recipe_category.h"
 
 #include <QString>
 

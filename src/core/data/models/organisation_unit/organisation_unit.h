@@ -1,17 +1,18 @@
 #pragma once
 
-#include "data/convertors/json_object_reader.h"
-#include "data/convertors/json_result.h"
-#include "data/convertors/ordered_json_object.h"
-#include "data/convertors/record_hash.h"
-#include "data/convertors/record_text.h"
+#include "core/data/convertors/json_object_reader.h"
+#include "core/data/convertors/json_result.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/convertors/record_hash.h"
+#include "core/data/convertors/record_text.h"
 
 #include <QJsonObject>
 #include <QString>
 
 // The shape shared by regions and retail chains: the same six fields and JSON form, told
 // apart by Kind (which names the record). Texts the back-end leaves out read as "-".
-template <typename Kind> struct OrganisationUnit {
+template <typename Kind>
+struct OrganisationUnit {
     qint64 id = 0;
     QString name;
     QString country;
@@ -58,7 +59,8 @@ template <typename Kind> struct OrganisationUnit {
     }
 };
 
-template <typename Kind> size_t qHash(const OrganisationUnit<Kind>& unit, size_t seed = 0) {
+template <typename Kind>
+size_t qHash(const OrganisationUnit<Kind>& unit, size_t seed = 0) {
     return hashFields(seed, unit.id, unit.name, unit.country, unit.city, unit.zipCode,
                       unit.address);
 }

@@ -1,9 +1,9 @@
-#include "data/models/oven/oven.h"
+#include "core/data/models/oven/oven.h"
 
-#include "data/convertors/json_object_reader.h"
-#include "data/convertors/record_hash.h"
-#include "data/convertors/record_text.h"
-#include "data/convertors/timestamp_convertor.h"
+#include "core/data/convertors/json_object_reader.h"
+#include "core/data/convertors/record_hash.h"
+#include "core/data/convertors/record_text.h"
+#include "core/data/convertors/timestamp_convertor.h"
 
 JsonResult<Oven> Oven::fromJson(const QJsonObject& json) {
     JsonObjectReader read(json, "Oven");

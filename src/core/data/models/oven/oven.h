@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/convertors/json_result.h"
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/oven_settings/oven_settings.h"
+#include "core/data/convertors/json_result.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/oven_settings/oven_settings.h"
 
 #include <QDateTime>
 #include <QJsonObject>

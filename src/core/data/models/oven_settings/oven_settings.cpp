@@ -1,8 +1,8 @@
-#include "data/models/oven_settings/oven_settings.h"
+#include "core/data/models/oven_settings/oven_settings.h"
 
-#include "data/convertors/json_object_reader.h"
-#include "data/convertors/record_hash.h"
-#include "data/convertors/record_text.h"
+#include "core/data/convertors/json_object_reader.h"
+#include "core/data/convertors/record_hash.h"
+#include "core/data/convertors/record_text.h"
 
 JsonResult<OvenSettings> OvenSettings::fromJson(const QJsonObject& json) {
     JsonObjectReader read(json, "OvenSettings");

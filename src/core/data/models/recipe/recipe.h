@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/convertors/json_result.h"
-#include "data/convertors/ordered_json_object.h"
-#include "data/mixins/image_properties.h"
-#include "data/models/recipe_category/recipe_category.h"
-#include "data/models/recipe_step/recipe_step.h"
+#include "core/data/convertors/json_result.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/mixins/image_properties.h"
+#include "core/data/models/recipe_category/recipe_category.h"
+#include "core/data/models/recipe_step/recipe_step.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/convertors/json_result.h"
-#include "data/convertors/ordered_json_object.h"
-#include "data/mixins/image_properties.h"
+#include "core/data/convertors/json_result.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/mixins/image_properties.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -43,4 +43,4 @@ size_t qHash(const RecipeCategory& category, size_t seed = 0);
 } // namespace history
 
 // Recipe and RecipeCategory hold each other; either header gives both complete.
-#include "data/models/recipe/recipe.h"
+#include "core/data/models/recipe/recipe.h"

@@ -1,7 +1,7 @@
-#include "data/models/recipe_changes/recipe_changes.h"
+#include "core/data/models/recipe_changes/recipe_changes.h"
 
-#include "data/convertors/record_hash.h"
-#include "data/convertors/record_text.h"
+#include "core/data/convertors/record_hash.h"
+#include "core/data/convertors/record_text.h"
 
 OrderedJsonObject RecipeChanges::toJson() const {
     OrderedJsonObject json;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/recipe/recipe.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/recipe/recipe.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "data/models/recipe_history/recipe_history.h"
+#include "core/data/models/recipe_history/recipe_history.h"
 
-#include "data/convertors/json_object_reader.h"
-#include "data/convertors/record_hash.h"
-#include "data/convertors/record_text.h"
+#include "core/data/convertors/json_object_reader.h"
+#include "core/data/convertors/record_hash.h"
+#include "core/data/convertors/record_text.h"
 
 JsonResult<RecipeHistory> RecipeHistory::fromJson(const QJsonObject& json) {
     JsonObjectReader read(json, "RecipeHistory");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/convertors/json_result.h"
-#include "data/convertors/ordered_json_object.h"
+#include "core/data/convertors/json_result.h"
+#include "core/data/convertors/ordered_json_object.h"
 
 #include <QJsonObject>
 #include <QString>

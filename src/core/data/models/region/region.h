@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/organisation_unit/organisation_unit.h"
+#include "core/data/models/organisation_unit/organisation_unit.h"
 
 struct RegionKind {
     static constexpr const char* recordName = "Region";

@@ -1,8 +1,8 @@
-#include "data/models/store/store.h"
+#include "core/data/models/store/store.h"
 
-#include "data/convertors/json_object_reader.h"
-#include "data/convertors/record_hash.h"
-#include "data/convertors/record_text.h"
+#include "core/data/convertors/json_object_reader.h"
+#include "core/data/convertors/record_hash.h"
+#include "core/data/convertors/record_text.h"
 
 namespace {
 const QString kNoText = QStringLiteral("-");

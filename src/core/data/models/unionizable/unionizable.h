@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/dashboard_export/dashboard_export.h"
-#include "data/models/store/store.h"
+#include "core/data/models/dashboard_export/dashboard_export.h"
+#include "core/data/models/store/store.h"
 
 #include <variant>
 

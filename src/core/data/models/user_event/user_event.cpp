@@ -1,8 +1,8 @@
-#include "data/models/user_event/user_event.h"
+#include "core/data/models/user_event/user_event.h"
 
-#include "data/convertors/json_object_reader.h"
-#include "data/convertors/record_hash.h"
-#include "data/convertors/record_text.h"
+#include "core/data/convertors/json_object_reader.h"
+#include "core/data/convertors/record_hash.h"
+#include "core/data/convertors/record_text.h"
 
 namespace {
 UserEvent eventOf(qint64 eventType, qint64 ovenId) {

@@ -1,6 +1,6 @@
-#include "data/repositories/category_repository/category_repository.h"
+#include "core/data/repositories/category_repository/category_repository.h"
 
-#include "data/repositories/repository_support/direct_reading.h"
+#include "core/data/repositories/repository_support/direct_reading.h"
 
 QCoro::Task<Outcome<menu::RecipeHierarchy>> CategoryRepository::getAll() {
     co_return requiredRecord<menu::RecipeHierarchy>(

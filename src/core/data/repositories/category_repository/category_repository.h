@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/models/category/recipe_hierarchy.h"
-#include "data/models/category_changes/category_changes.h"
-#include "data/repositories/authenticated_repository.h"
-#include "data/repositories/outcome.h"
-#include "shared/endpoints/endpoints_mapper.h"
+#include "core/data/models/category/recipe_hierarchy.h"
+#include "core/data/models/category_changes/category_changes.h"
+#include "core/data/repositories/authenticated_repository.h"
+#include "core/data/repositories/outcome.h"
+#include "core/shared/endpoints/endpoints_mapper.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

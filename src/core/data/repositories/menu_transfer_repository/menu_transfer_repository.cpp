@@ -1,7 +1,7 @@
-#include "data/repositories/menu_transfer_repository/menu_transfer_repository.h"
+#include "core/data/repositories/menu_transfer_repository/menu_transfer_repository.h"
 
-#include "data/repositories/repository_support/address_id.h"
-#include "data/repositories/repository_support/answer_reading.h"
+#include "core/data/repositories/repository_support/address_id.h"
+#include "core/data/repositories/repository_support/answer_reading.h"
 
 QCoro::Task<DataRepositoryResult<QList<RecipeHistory>>> MenuTransferRepository::getHistory() {
     co_return listRead<RecipeHistory>(co_await get(m_endpoints.recipeListHistory()));

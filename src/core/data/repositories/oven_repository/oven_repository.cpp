@@ -1,8 +1,8 @@
-#include "data/repositories/oven_repository/oven_repository.h"
+#include "core/data/repositories/oven_repository/oven_repository.h"
 
-#include "data/repositories/repository_support/address_id.h"
-#include "data/repositories/repository_support/delete_by_id.h"
-#include "data/repositories/repository_support/direct_reading.h"
+#include "core/data/repositories/repository_support/address_id.h"
+#include "core/data/repositories/repository_support/delete_by_id.h"
+#include "core/data/repositories/repository_support/direct_reading.h"
 
 namespace {
 JsonBody bodyOf(const Oven& oven) {

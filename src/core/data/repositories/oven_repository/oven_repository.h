@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/models/oven/oven.h"
-#include "data/models/oven_settings/oven_settings.h"
-#include "data/repositories/authenticated_repository.h"
-#include "data/repositories/data_repository_result.h"
-#include "data/repositories/outcome.h"
-#include "data/repositories/oven_repository/file_download_result.h"
-#include "data/repositories/oven_repository/usb_file_download_result.h"
-#include "data/repositories/repository_support/answer_reading.h"
-#include "shared/endpoints/endpoints_mapper.h"
+#include "core/data/models/oven/oven.h"
+#include "core/data/models/oven_settings/oven_settings.h"
+#include "core/data/repositories/authenticated_repository.h"
+#include "core/data/repositories/data_repository_result.h"
+#include "core/data/repositories/outcome.h"
+#include "core/data/repositories/oven_repository/file_download_result.h"
+#include "core/data/repositories/oven_repository/usb_file_download_result.h"
+#include "core/data/repositories/repository_support/answer_reading.h"
+#include "core/shared/endpoints/endpoints_mapper.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "data/repositories/recipes_repository/recipes_repository.h"
+#include "core/data/repositories/recipes_repository/recipes_repository.h"
 
-#include "data/repositories/repository_support/answer_reading.h"
+#include "core/data/repositories/repository_support/answer_reading.h"
 
 #include <QUuid>
 

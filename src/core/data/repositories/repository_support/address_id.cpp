@@ -1,4 +1,4 @@
-#include "data/repositories/repository_support/address_id.h"
+#include "core/data/repositories/repository_support/address_id.h"
 
 #include <limits>
 

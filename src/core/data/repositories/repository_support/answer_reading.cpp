@@ -1,4 +1,4 @@
-#include "data/repositories/repository_support/answer_reading.h"
+#include "core/data/repositories/repository_support/answer_reading.h"
 
 QString unreadableAnswer(const QString& why) {
     return QStringLiteral("The answer of the back-end could not be read: ") + why;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/convertors/json_record_reading.h"
-#include "data/repositories/data_repository_result.h"
+#include "core/data/convertors/json_record_reading.h"
+#include "core/data/repositories/data_repository_result.h"
 
 #include <QJsonValue>
 #include <QList>

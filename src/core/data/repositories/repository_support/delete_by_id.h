@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/repositories/data_repository.h"
-#include "data/repositories/repository_support/address_id.h"
-#include "data/repositories/repository_support/answer_reading.h"
+#include "core/data/repositories/data_repository.h"
+#include "core/data/repositories/repository_support/address_id.h"
+#include "core/data/repositories/repository_support/answer_reading.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,4 +1,4 @@
-#include "data/repositories/repository_support/direct_reading.h"
+#include "core/data/repositories/repository_support/direct_reading.h"
 
 #include <QJsonArray>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/convertors/json_record_reading.h"
-#include "data/http/http_result.h"
-#include "data/repositories/outcome.h"
-#include "data/repositories/repository_support/answer_reading.h"
+#include "core/data/convertors/json_record_reading.h"
+#include "core/data/http/http_result.h"
+#include "core/data/repositories/outcome.h"
+#include "core/data/repositories/repository_support/answer_reading.h"
 
 #include <QStringList>
 
@@ -11,7 +11,8 @@
 // back as the client's error with its body, an answer that does not fit as the read's error.
 
 // The body must hold the record.
-template <typename Record> Outcome<Record> requiredRecord(const HttpResult& result) {
+template <typename Record>
+Outcome<Record> requiredRecord(const HttpResult& result) {
     if (!result.isOk())
         return Outcome<Record>::failure(result.error());
     const std::optional<QJsonValue> data = result.response().data();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/retail_chain/retail_chain.h"
-#include "data/repositories/repository_support/record_resource_repository.h"
+#include "core/data/models/retail_chain/retail_chain.h"
+#include "core/data/repositories/repository_support/record_resource_repository.h"
 
 // The retail chains on the back-end: getAll, createOne, updateOne, deleteOne.
 class RetailChainRepository

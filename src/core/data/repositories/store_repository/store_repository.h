@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/store/store.h"
-#include "data/repositories/repository_support/record_resource_repository.h"
+#include "core/data/models/store/store.h"
+#include "core/data/repositories/repository_support/record_resource_repository.h"
 
 // The stores on the back-end: getAll, createOne, updateOne, deleteOne.
 class StoreRepository

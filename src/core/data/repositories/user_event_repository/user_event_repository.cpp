@@ -1,6 +1,6 @@
-#include "data/repositories/user_event_repository/user_event_repository.h"
+#include "core/data/repositories/user_event_repository/user_event_repository.h"
 
-#include "data/repositories/repository_support/answer_reading.h"
+#include "core/data/repositories/repository_support/answer_reading.h"
 
 QCoro::Task<DataRepositoryResult<UserEvent>> UserEventRepository::createOne(UserEvent event) {
     const auto answer =

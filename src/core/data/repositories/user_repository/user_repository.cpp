@@ -1,10 +1,10 @@
-#include "data/repositories/user_repository/user_repository.h"
+#include "core/data/repositories/user_repository/user_repository.h"
 
-#include "data/convertors/json_object_reader.h"
-#include "data/local/local_database.h"
-#include "data/repositories/repository_support/address_id.h"
-#include "data/repositories/repository_support/delete_by_id.h"
-#include "shared/service_registry.h"
+#include "core/data/convertors/json_object_reader.h"
+#include "core/data/local/local_database.h"
+#include "core/data/repositories/repository_support/address_id.h"
+#include "core/data/repositories/repository_support/delete_by_id.h"
+#include "core/shared/service_registry.h"
 
 namespace {
 JsonResult<std::optional<int>> narrowed(std::optional<qint64> id, const char* key) {

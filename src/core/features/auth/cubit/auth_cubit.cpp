@@ -1,8 +1,8 @@
-#include "features/auth/cubit/auth_cubit.h"
+#include "core/features/auth/cubit/auth_cubit.h"
 
-#include "data/local/local_database.h"
-#include "data/repositories/user_repository/user_repository.h"
-#include "shared/service_registry.h"
+#include "core/data/local/local_database.h"
+#include "core/data/repositories/user_repository/user_repository.h"
+#include "core/shared/service_registry.h"
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/models/authenticated_user/authenticated_user.h"
-#include "data/repositories/data_repository_result.h"
-#include "data/repositories/outcome.h"
-#include "features/auth/cubit/state/auth_cubit_state.h"
-#include "shared/cubit.h"
+#include "core/data/models/authenticated_user/authenticated_user.h"
+#include "core/data/repositories/data_repository_result.h"
+#include "core/data/repositories/outcome.h"
+#include "core/features/auth/cubit/state/auth_cubit_state.h"
+#include "core/shared/cubit.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

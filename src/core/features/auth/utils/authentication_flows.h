@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/repositories/outcome.h"
+#include "core/data/repositories/outcome.h"
 
 #include <QCoro/QCoroTask>
 

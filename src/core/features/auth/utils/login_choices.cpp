@@ -1,7 +1,7 @@
-#include "features/auth/utils/login_choices.h"
+#include "core/features/auth/utils/login_choices.h"
 
-#include "data/local/local_database.h"
-#include "shared/service_registry.h"
+#include "core/data/local/local_database.h"
+#include "core/shared/service_registry.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/local/app_data_isar.h"
+#include "core/data/local/app_data_isar.h"
 
 #include <functional>
 #include <optional>

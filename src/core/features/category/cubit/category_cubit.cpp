@@ -1,4 +1,4 @@
-#include "features/category/cubit/category_cubit.h"
+#include "core/features/category/cubit/category_cubit.h"
 
 CategoryCubit::CategoryCubit(QObject* parent)
     : Cubit(CategoryCubitState{}, parent) {}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/category/cubit/state/category_cubit_state.h"
-#include "shared/cubit.h"
-#include "shared/cubit_contracts/editable_feature.h"
+#include "core/features/category/cubit/state/category_cubit_state.h"
+#include "core/shared/cubit.h"
+#include "core/shared/cubit_contracts/editable_feature.h"
 
 // The menu editor's holder for the whole run.
 class CategoryCubit : public Cubit<CategoryCubitState>, public EditableFeature {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/dashboard/cubit/state/dashboard_state.h"
-#include "shared/cubit.h"
-#include "shared/cubit_contracts/editable_feature.h"
+#include "core/features/dashboard/cubit/state/dashboard_state.h"
+#include "core/shared/cubit.h"
+#include "core/shared/cubit_contracts/editable_feature.h"
 
 // The editing lock of the stores page.
 class DashboardCubit : public Cubit<DashboardState>, public EditableFeature {

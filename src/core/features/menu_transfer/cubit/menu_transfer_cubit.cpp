@@ -1,4 +1,4 @@
-#include "features/menu_transfer/cubit/menu_transfer_cubit.h"
+#include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
 
 MenuTransferCubit::MenuTransferCubit(QObject* parent)
     : Cubit(MenuTransferState{}, parent) {}

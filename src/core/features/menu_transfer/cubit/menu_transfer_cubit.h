@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/menu_transfer/cubit/state/menu_transfer_state.h"
-#include "shared/cubit.h"
-#include "shared/cubit_contracts/editable_feature.h"
+#include "core/features/menu_transfer/cubit/state/menu_transfer_state.h"
+#include "core/shared/cubit.h"
+#include "core/shared/cubit_contracts/editable_feature.h"
 
 // The history of the menus sent to the back-end, behind the menu transfer page.
 class MenuTransferCubit : public Cubit<MenuTransferState>, public EditableFeature {

@@ -1,6 +1,6 @@
-#include "features/oven/cubit/oven_cubit.h"
+#include "core/features/oven/cubit/oven_cubit.h"
 
-#include "data/repositories/oven_repository/oven_repository.h"
+#include "core/data/repositories/oven_repository/oven_repository.h"
 
 #include <algorithm>
 #include <iterator>

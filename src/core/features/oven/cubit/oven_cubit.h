@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/oven/cubit/state/oven_cubit_state.h"
-#include "shared/cubit.h"
-#include "shared/cubit_contracts/editable_feature.h"
+#include "core/features/oven/cubit/state/oven_cubit_state.h"
+#include "core/shared/cubit.h"
+#include "core/shared/cubit_contracts/editable_feature.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "features/oven_communication/cubit/oven_communication_cubit.h"
+#include "core/features/oven_communication/cubit/oven_communication_cubit.h"
 
-#include "features/oven_communication/native/native_bridge.h"
+#include "core/features/oven_communication/native/native_bridge.h"
 
 #include <QMetaObject>
 

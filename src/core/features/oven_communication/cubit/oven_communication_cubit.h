@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/models/user_event/user_event.h"
-#include "features/oven_communication/cubit/state/oven_communication_state.h"
+#include "core/data/models/user_event/user_event.h"
+#include "core/features/oven_communication/cubit/state/oven_communication_state.h"
+#include "core/shared/cubit.h"
 #include "oven_communication.pb.h"
-#include "shared/cubit.h"
 
 // Carries one recipe set or settings set at a time to an oven through the native library and
 // announces every transfer that starts or ends as a user event.

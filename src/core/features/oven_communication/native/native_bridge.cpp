@@ -1,10 +1,10 @@
-#include "native_bridge.h"
+#include "core/features/oven_communication/native/native_bridge.h"
 
-#include "native_hub_abi.h"
-#include "native_library.h"
-#include "native_receive_port.h"
-#include "native_signal_handlers.h"
-#include "native_signal_id.h"
+#include "core/features/oven_communication/native/native_hub_abi.h"
+#include "core/features/oven_communication/native/native_library.h"
+#include "core/features/oven_communication/native/native_receive_port.h"
+#include "core/features/oven_communication/native/native_signal_handlers.h"
+#include "core/features/oven_communication/native/native_signal_id.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -136,7 +136,8 @@ std::optional<QString> sendSignalToNative(const oven_communication::OvenInputDat
     return sendEncoded(NativeSignalId::ovenInputData, message);
 }
 
-template <typename Message> NativeSignalStream<Message>& nativeSignalStream() {
+template <typename Message>
+NativeSignalStream<Message>& nativeSignalStream() {
     static NativeSignalStream<Message> controller;
     return controller;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "native_signal_stream.h"
+#include "core/features/oven_communication/native/native_signal_stream.h"
 #include "oven_communication.pb.h"
 
 #include <QByteArray>
@@ -29,7 +29,8 @@ std::optional<QString> sendSignalToNative(const oven_communication::OvenInputDat
 
 // The stream of one kind of library answer: ConnectOvenOutputData, DisconnectOvenOutputData or
 // OvenOutputData. Created at first use, it lives for the whole run.
-template <typename Message> NativeSignalStream<Message>& nativeSignalStream();
+template <typename Message>
+NativeSignalStream<Message>& nativeSignalStream();
 
 extern template NativeSignalStream<oven_communication::ConnectOvenOutputData>&
 nativeSignalStream<oven_communication::ConnectOvenOutputData>();

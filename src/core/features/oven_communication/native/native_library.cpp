@@ -1,4 +1,4 @@
-#include "native_library.h"
+#include "core/features/oven_communication/native/native_library.h"
 
 #include <QDir>
 

@@ -14,7 +14,8 @@ public:
     bool isLoaded() const { return m_library && m_library->isLoaded(); }
 
     // The entry called name, or nullptr with the reason in error.
-    template <typename Function> Function entry(const char* name, QString& error) const {
+    template <typename Function>
+    Function entry(const char* name, QString& error) const {
         return reinterpret_cast<Function>(resolve(name, error));
     }
 

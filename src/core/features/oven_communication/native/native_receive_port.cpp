@@ -1,4 +1,4 @@
-#include "native_receive_port.h"
+#include "core/features/oven_communication/native/native_receive_port.h"
 
 #include <QHash>
 #include <QMutex>

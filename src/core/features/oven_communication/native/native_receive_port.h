@@ -1,6 +1,6 @@
 #pragma once
 
-#include "native_hub_abi.h"
+#include "core/features/oven_communication/native/native_hub_abi.h"
 
 #include <QByteArray>
 #include <QObject>

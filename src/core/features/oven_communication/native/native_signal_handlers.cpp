@@ -1,7 +1,7 @@
-#include "native_signal_handlers.h"
+#include "core/features/oven_communication/native/native_signal_handlers.h"
 
-#include "native_bridge.h"
-#include "native_signal_id.h"
+#include "core/features/oven_communication/native/native_bridge.h"
+#include "core/features/oven_communication/native/native_signal_id.h"
 
 #include <limits>
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "native_signal.h"
-#include "native_signal_stream_base.h"
+#include "core/features/oven_communication/native/native_signal.h"
+#include "core/features/oven_communication/native/native_signal_stream_base.h"
 
 // The broadcast stream of one kind of message received from the native library.
-template <typename Message> class NativeSignalStream : public NativeSignalStreamBase {
+template <typename Message>
+class NativeSignalStream : public NativeSignalStreamBase {
 public:
     using Record = NativeSignal<Message>;
     using NativeSignalStreamBase::NativeSignalStreamBase;

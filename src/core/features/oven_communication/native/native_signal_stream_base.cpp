@@ -1,4 +1,4 @@
-#include "native_signal_stream_base.h"
+#include "core/features/oven_communication/native/native_signal_stream_base.h"
 
 void NativeSignalStreamBase::addRecord(const QVariant& record) {
     if (!m_hasListener) {

@@ -1,6 +1,6 @@
-#include "features/oven_settings/cubit/oven_settings_cubit.h"
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 
-#include "data/repositories/oven_repository/oven_repository.h"
+#include "core/data/repositories/oven_repository/oven_repository.h"
 
 #include <QPointer>
 

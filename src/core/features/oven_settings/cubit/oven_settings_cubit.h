@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/oven_settings/cubit/state/oven_settings_cubit_state.h"
-#include "shared/cubit.h"
+#include "core/features/oven_settings/cubit/state/oven_settings_cubit_state.h"
+#include "core/shared/cubit.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,9 +1,9 @@
-#include "features/recipes/cubit/recipe_cubit.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
 
-#include "data/repositories/recipes_repository/recipes_repository.h"
-#include "data/repositories/repository_support/answer_reading.h"
-#include "features/recipes/utils/recipe_commands.h"
-#include "features/recipes/utils/recipe_repair.h"
+#include "core/data/repositories/recipes_repository/recipes_repository.h"
+#include "core/data/repositories/repository_support/answer_reading.h"
+#include "core/features/recipes/utils/recipe_commands.h"
+#include "core/features/recipes/utils/recipe_repair.h"
 
 #include <QPointer>
 

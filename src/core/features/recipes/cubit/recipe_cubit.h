@@ -1,11 +1,11 @@
 #pragma once
 
-#include "features/auth/cubit/state/auth_cubit_state.h"
-#include "features/recipes/cubit/state/recipe_cubit_state.h"
-#include "features/recipes/utils/recipe_action.h"
-#include "features/recipes/utils/recipe_validator.h"
-#include "shared/cubit.h"
-#include "shared/cubit_contracts/editable_feature.h"
+#include "core/features/auth/cubit/state/auth_cubit_state.h"
+#include "core/features/recipes/cubit/state/recipe_cubit_state.h"
+#include "core/features/recipes/utils/recipe_action.h"
+#include "core/features/recipes/utils/recipe_validator.h"
+#include "core/shared/cubit.h"
+#include "core/shared/cubit_contracts/editable_feature.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "features/recipes/utils/format_cooking_time.h"
+#include "core/features/recipes/utils/format_cooking_time.h"
 
 QString formatCookingTime(qint64 seconds) {
     return QStringLiteral("%1m %2s")

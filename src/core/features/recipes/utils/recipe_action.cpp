@@ -1,4 +1,4 @@
-#include "features/recipes/utils/recipe_action.h"
+#include "core/features/recipes/utils/recipe_action.h"
 
 #include <QJsonValue>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/convertors/ordered_json_object.h"
-#include "features/recipes/utils/recipe_option_values.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/features/recipes/utils/recipe_option_values.h"
 
 #include <QString>
 

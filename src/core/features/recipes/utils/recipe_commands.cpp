@@ -1,4 +1,4 @@
-#include "features/recipes/utils/recipe_commands.h"
+#include "core/features/recipes/utils/recipe_commands.h"
 
 #include <algorithm>
 
@@ -158,7 +158,8 @@ QList<RecipeStep> applyAt(const RecipeAction& action, const Recipe& recipe, qsiz
     return steps;
 }
 
-template <typename Predicate> qsizetype positionOf(const Recipe& recipe, Predicate matches) {
+template <typename Predicate>
+qsizetype positionOf(const Recipe& recipe, Predicate matches) {
     const auto& steps = recipe.recipeSteps;
     const auto found = std::find_if(steps.cbegin(), steps.cend(), matches);
     return found == steps.cend() ? -1 : qsizetype(found - steps.cbegin());
@@ -192,7 +193,8 @@ struct TitleChange {
         recipe.imageData = command.imageData;
         return std::move(recipe);
     }
-    template <typename StepCommand> Recipe operator()(const StepCommand&) && {
+    template <typename StepCommand>
+    Recipe operator()(const StepCommand&) && {
         return std::move(recipe);
     }
 };

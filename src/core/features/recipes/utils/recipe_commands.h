@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/models/recipe/recipe.h"
-#include "data/models/recipe_step/recipe_step.h"
-#include "features/recipes/utils/recipe_action.h"
+#include "core/data/models/recipe/recipe.h"
+#include "core/data/models/recipe_step/recipe_step.h"
+#include "core/features/recipes/utils/recipe_action.h"
 
 #include <QList>
 

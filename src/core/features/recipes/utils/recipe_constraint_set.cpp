@@ -1,4 +1,4 @@
-#include "features/recipes/utils/recipe_constraint_set.h"
+#include "core/features/recipes/utils/recipe_constraint_set.h"
 
 RecipeConstraintSet::RecipeConstraintSet(std::initializer_list<RecipeConstraints> values) {
     for (RecipeConstraints value : values)

@@ -1,4 +1,4 @@
-#include "features/recipes/utils/recipe_constraints.h"
+#include "core/features/recipes/utils/recipe_constraints.h"
 
 #include <array>
 

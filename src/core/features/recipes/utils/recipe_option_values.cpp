@@ -1,4 +1,4 @@
-#include "features/recipes/utils/recipe_option_values.h"
+#include "core/features/recipes/utils/recipe_option_values.h"
 
 namespace {
 QString stepName(int value) {

@@ -1,7 +1,7 @@
-#include "features/recipes/utils/recipe_repair.h"
+#include "core/features/recipes/utils/recipe_repair.h"
 
-#include "features/recipes/utils/recipe_commands.h"
-#include "features/recipes/utils/step_constraints.h"
+#include "core/features/recipes/utils/recipe_commands.h"
+#include "core/features/recipes/utils/step_constraints.h"
 
 namespace {
 using C = RecipeConstraints;

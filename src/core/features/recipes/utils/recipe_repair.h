@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/models/recipe/recipe.h"
-#include "features/recipes/utils/recipe_constraint_set.h"
-#include "features/recipes/utils/recipe_validator.h"
+#include "core/data/models/recipe/recipe.h"
+#include "core/features/recipes/utils/recipe_constraint_set.h"
+#include "core/features/recipes/utils/recipe_validator.h"
 
 // A step-edited recipe brought back into line with the validator, with the constraints that
 // hold for it afterwards.

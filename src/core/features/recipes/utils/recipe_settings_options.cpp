@@ -1,6 +1,6 @@
-#include "features/recipes/utils/recipe_settings_options.h"
+#include "core/features/recipes/utils/recipe_settings_options.h"
 
-#include "features/recipes/utils/step_constraints.h"
+#include "core/features/recipes/utils/step_constraints.h"
 
 namespace {
 using Constraint = std::optional<RecipeConstraints>;

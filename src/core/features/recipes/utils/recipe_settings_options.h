@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/models/recipe_step/recipe_step.h"
-#include "features/recipes/utils/recipe_action.h"
-#include "features/recipes/utils/recipe_constraints.h"
-#include "features/recipes/utils/recipe_option_values.h"
+#include "core/data/models/recipe_step/recipe_step.h"
+#include "core/features/recipes/utils/recipe_action.h"
+#include "core/features/recipes/utils/recipe_constraints.h"
+#include "core/features/recipes/utils/recipe_option_values.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +14,8 @@
 enum class PanelItem { grill, microwavePower, convectionOven, fanSpeed, timer };
 
 // One button of a setting panel.
-template <typename Value> struct RecipeSettingsOption {
+template <typename Value>
+struct RecipeSettingsOption {
     QString label;
     Value value;
 

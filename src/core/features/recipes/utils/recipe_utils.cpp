@@ -1,6 +1,6 @@
-#include "features/recipes/utils/recipe_utils.h"
+#include "core/features/recipes/utils/recipe_utils.h"
 
-#include "features/recipes/cubit/recipe_cubit.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/recipe/recipe.h"
+#include "core/data/models/recipe/recipe.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "features/recipes/utils/recipe_validator.h"
+#include "core/features/recipes/utils/recipe_validator.h"
 
-#include "features/recipes/utils/step_constraints.h"
+#include "core/features/recipes/utils/step_constraints.h"
 
 #include <algorithm>
 

@@ -4,7 +4,8 @@
 #include <utility>
 
 // One validation rule: a function from a value to the constraints it gives rise to.
-template <typename Value, typename ConstraintSet> class Rule {
+template <typename Value, typename ConstraintSet>
+class Rule {
 public:
     using Check = std::function<ConstraintSet(const Value&)>;
 

@@ -1,4 +1,4 @@
-#include "features/recipes/utils/step_constraints.h"
+#include "core/features/recipes/utils/step_constraints.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recipes/utils/recipe_constraints.h"
+#include "core/features/recipes/utils/recipe_constraints.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recipes/utils/rule.h"
+#include "core/features/recipes/utils/rule.h"
 
 #include <QList>
 
@@ -8,7 +8,8 @@
 
 // An ordered list of rules. The result holds every constraint that any rule gives, ordered
 // by the first rule that gave it; no rule takes a value away.
-template <typename Value, typename ConstraintSet> class Validator {
+template <typename Value, typename ConstraintSet>
+class Validator {
 public:
     using RuleType = Rule<Value, ConstraintSet>;
 

@@ -1,6 +1,6 @@
-#include "features/regions/cubit/regions_cubit.h"
+#include "core/features/regions/cubit/regions_cubit.h"
 
-#include "data/repositories/region_repository/region_repository.h"
+#include "core/data/repositories/region_repository/region_repository.h"
 
 RegionsCubit::RegionsCubit(QObject* parent)
     : Cubit(RegionsState{}, parent) {}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/regions/cubit/state/regions_state.h"
-#include "shared/cubit.h"
-#include "shared/cubit_contracts/editable_feature.h"
+#include "core/features/regions/cubit/state/regions_state.h"
+#include "core/shared/cubit.h"
+#include "core/shared/cubit_contracts/editable_feature.h"
 
 #include <QCoro/QCoroTask>
 

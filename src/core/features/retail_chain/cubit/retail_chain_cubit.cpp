@@ -1,6 +1,6 @@
-#include "features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 
-#include "data/repositories/retail_chain_repository/retail_chain_repository.h"
+#include "core/data/repositories/retail_chain_repository/retail_chain_repository.h"
 
 RetailChainCubit::RetailChainCubit(QObject* parent)
     : Cubit(RetailChainState{}, parent) {}

@@ -1,7 +1,7 @@
-#include "features/store/cubit/store_cubit.h"
+#include "core/features/store/cubit/store_cubit.h"
 
-#include "data/repositories/dashboard_export_repository/dashboard_export_repository.h"
-#include "data/repositories/store_repository/store_repository.h"
+#include "core/data/repositories/dashboard_export_repository/dashboard_export_repository.h"
+#include "core/data/repositories/store_repository/store_repository.h"
 
 #include <QDateTime>
 

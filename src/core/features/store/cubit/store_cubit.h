@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/store/cubit/state/store_cubit_state.h"
-#include "shared/cubit.h"
+#include "core/features/store/cubit/state/store_cubit_state.h"
+#include "core/shared/cubit.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "features/system_settings/cubit/system_settings_cubit.h"
+#include "core/features/system_settings/cubit/system_settings_cubit.h"
 
 SystemSettingsCubit::SystemSettingsCubit(QObject* parent)
     : Cubit(SystemSettingsState{}, parent) {}

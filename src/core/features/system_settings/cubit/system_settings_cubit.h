@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/system_settings/cubit/state/system_settings_state.h"
-#include "shared/cubit.h"
-#include "shared/cubit_contracts/editable_feature.h"
+#include "core/features/system_settings/cubit/state/system_settings_state.h"
+#include "core/shared/cubit.h"
+#include "core/shared/cubit_contracts/editable_feature.h"
 
 // The editing lock of the system-settings page, where the store's ovens are managed.
 class SystemSettingsCubit : public Cubit<SystemSettingsState>, public EditableFeature {

@@ -1,6 +1,6 @@
-#include "features/user_event/cubit/user_event_cubit.h"
+#include "core/features/user_event/cubit/user_event_cubit.h"
 
-#include "data/repositories/user_event_repository/user_event_repository.h"
+#include "core/data/repositories/user_event_repository/user_event_repository.h"
 
 UserEventCubit::UserEventCubit(QObject* parent)
     : Cubit(UserEventCubitState{}, parent) {}

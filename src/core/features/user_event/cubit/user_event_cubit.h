@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/models/user_event/user_event.h"
-#include "features/user_event/cubit/state/user_event_cubit_state.h"
-#include "shared/cubit.h"
+#include "core/data/models/user_event/user_event.h"
+#include "core/features/user_event/cubit/state/user_event_cubit_state.h"
+#include "core/shared/cubit.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,4 +1,4 @@
-#include "features/users/cubit/user_cubit.h"
+#include "core/features/users/cubit/user_cubit.h"
 
 UserCubit::UserCubit(QObject* parent)
     : Cubit(UserState{}, parent) {}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/users/cubit/state/user_state.h"
-#include "shared/cubit.h"
-#include "shared/cubit_contracts/editable_feature.h"
+#include "core/features/users/cubit/state/user_state.h"
+#include "core/shared/cubit.h"
+#include "core/shared/cubit_contracts/editable_feature.h"
 
 // The user accounts and roles that the users page administers.
 class UserCubit : public Cubit<UserState>, public EditableFeature {

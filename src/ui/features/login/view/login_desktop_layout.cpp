@@ -1,6 +1,6 @@
-#include "login_desktop_layout.h"
+#include "ui/features/login/view/login_desktop_layout.h"
 
-#include "shared/widgets/atoms/image_button.h"
+#include "ui/shared/widgets/atoms/image_button.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "login_layout.h"
+#include "ui/features/login/view/login_layout.h"
 
-#include "shared/assets/asset_bundle.h"
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/widgets/atoms/image_button.h"
+#include "core/shared/assets/asset_bundle.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/widgets/atoms/image_button.h"
 
 #include <QFrame>
 #include <QVBoxLayout>

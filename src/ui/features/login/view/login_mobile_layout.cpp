@@ -1,6 +1,6 @@
-#include "login_mobile_layout.h"
+#include "ui/features/login/view/login_mobile_layout.h"
 
-#include "shared/widgets/atoms/image_button.h"
+#include "ui/shared/widgets/atoms/image_button.h"
 
 #include <QFrame>
 #include <QGridLayout>

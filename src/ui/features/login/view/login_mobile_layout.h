@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/login/view/login_layout.h"
+#include "ui/features/login/view/login_layout.h"
 
 class QVBoxLayout;
 

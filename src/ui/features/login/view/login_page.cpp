@@ -1,6 +1,6 @@
-#include "login_page.h"
+#include "ui/features/login/view/login_page.h"
 
-#include "features/login/view/login_view.h"
+#include "ui/features/login/view/login_view.h"
 
 #include <QVBoxLayout>
 

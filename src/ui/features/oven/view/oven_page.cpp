@@ -1,12 +1,12 @@
-#include "oven_page.h"
+#include "ui/features/oven/view/oven_page.h"
 
-#include "app/app_router.h"
-#include "app/app_scope.h"
-#include "app/cubit/app_cubit.h"
-#include "app/route_stack.h"
-#include "shared/build_context_extensions/layout_mode_watcher.h"
-#include "widgets/app_navigation_drawer.h"
-#include "widgets/oven_app_bar.h"
+#include "core/app/app_scope.h"
+#include "core/app/cubit/app_cubit.h"
+#include "ui/app/app_router.h"
+#include "ui/app/route_stack.h"
+#include "ui/features/oven/view/widgets/app_navigation_drawer.h"
+#include "ui/features/oven/view/widgets/oven_app_bar.h"
+#include "ui/shared/build_context_extensions/layout_mode_watcher.h"
 
 #include <QHBoxLayout>
 #include <QTimer>

@@ -1,16 +1,16 @@
-#include "splash_page.h"
+#include "ui/features/splash/view/splash_page.h"
 
-#include "app/app_router.h"
-#include "app/app_scope.h"
-#include "features/auth/cubit/auth_cubit.h"
-#include "features/auth/utils/authentication_flows.h"
-#include "features/oven/cubit/oven_cubit.h"
-#include "features/regions/cubit/regions_cubit.h"
-#include "features/retail_chain/cubit/retail_chain_cubit.h"
-#include "features/store/cubit/store_cubit.h"
-#include "shared/assets/asset_bundle.h"
-#include "shared/build_context_extensions/localizations_getter.h"
-#include "shared/styles/themed_primary_outlined_button_style.h"
+#include "core/app/app_scope.h"
+#include "core/features/auth/cubit/auth_cubit.h"
+#include "core/features/auth/utils/authentication_flows.h"
+#include "core/features/oven/cubit/oven_cubit.h"
+#include "core/features/regions/cubit/regions_cubit.h"
+#include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/features/store/cubit/store_cubit.h"
+#include "core/shared/assets/asset_bundle.h"
+#include "ui/app/app_router.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/styles/themed_primary_outlined_button_style.h"
 
 #include <QCoro/QCoroTimer>
 #include <QEvent>

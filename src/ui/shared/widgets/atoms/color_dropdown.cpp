@@ -1,8 +1,8 @@
-#include "color_dropdown.h"
+#include "ui/shared/widgets/atoms/color_dropdown.h"
 
-#include "shared/build_context_extensions/localizations_getter.h"
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/utils/color_table.h"
+#include "core/shared/utils/color_table.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QEvent>
 #include <QPixmap>

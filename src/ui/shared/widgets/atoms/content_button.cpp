@@ -1,6 +1,6 @@
-#include "content_button.h"
+#include "ui/shared/widgets/atoms/content_button.h"
 
-#include "shared/widgets/atoms/passive_label.h"
+#include "ui/shared/widgets/atoms/passive_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

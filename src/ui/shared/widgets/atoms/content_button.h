@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/styles/button_style.h"
+#include "ui/shared/styles/button_style.h"
 
 #include <QIcon>
 #include <QPushButton>

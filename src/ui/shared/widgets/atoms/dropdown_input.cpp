@@ -1,6 +1,6 @@
-#include "dropdown_input.h"
+#include "ui/shared/widgets/atoms/dropdown_input.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 DropdownInput::DropdownInput(const QVariantList& items, std::optional<int> selectedValue,
                              ValueOf valueOf, LabelOf labelOf, QWidget* parent)

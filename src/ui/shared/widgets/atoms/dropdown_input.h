@@ -1,6 +1,6 @@
 #pragma once
 
-#include "themed_combo_box.h"
+#include "ui/shared/widgets/atoms/themed_combo_box.h"
 #include <QVariant>
 
 #include <functional>

@@ -1,7 +1,7 @@
-#include "image_button.h"
+#include "ui/shared/widgets/atoms/image_button.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/widgets/atoms/passive_label.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/widgets/atoms/passive_label.h"
 
 #include <QLabel>
 #include <QPainter>

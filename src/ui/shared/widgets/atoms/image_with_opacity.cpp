@@ -1,4 +1,4 @@
-#include "image_with_opacity.h"
+#include "ui/shared/widgets/atoms/image_with_opacity.h"
 
 #include <QPainter>
 

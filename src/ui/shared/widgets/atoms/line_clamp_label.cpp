@@ -1,4 +1,4 @@
-#include "line_clamp_label.h"
+#include "ui/shared/widgets/atoms/line_clamp_label.h"
 
 #include <QPainter>
 #include <QTextLayout>

@@ -1,7 +1,7 @@
-#include "lock_icon_switcher.h"
+#include "ui/shared/widgets/atoms/lock_icon_switcher.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/styles/app_icons.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/styles/app_icons.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "navigation_button.h"
+#include "ui/shared/widgets/atoms/navigation_button.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/styles/app_icons.h"
-#include "shared/widgets/atoms/passive_label.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/styles/app_icons.h"
+#include "ui/shared/widgets/atoms/passive_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "progress_indicator.h"
+#include "ui/shared/widgets/atoms/progress_indicator.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QPainter>
 #include <QVariantAnimation>

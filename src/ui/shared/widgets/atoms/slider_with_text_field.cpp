@@ -1,7 +1,7 @@
-#include "slider_with_text_field.h"
+#include "ui/shared/widgets/atoms/slider_with_text_field.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/styles/app_icons.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/styles/app_icons.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content_button.h"
+#include "ui/shared/widgets/atoms/content_button.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "styled_outlined_icon_button.h"
+#include "ui/shared/widgets/atoms/styled_outlined_icon_button.h"
 
-#include "shared/build_context_extensions/layout_mode_watcher.h"
-#include "shared/styles/themed_primary_outlined_button_style.h"
+#include "ui/shared/build_context_extensions/layout_mode_watcher.h"
+#include "ui/shared/styles/themed_primary_outlined_button_style.h"
 
 StyledOutlinedIconButton::StyledOutlinedIconButton(const QString& label, const QIcon& icon,
                                                    QWidget* parent)

@@ -1,6 +1,6 @@
-#include "text_switch.h"
+#include "ui/shared/widgets/atoms/text_switch.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

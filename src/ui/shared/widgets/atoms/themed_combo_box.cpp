@@ -1,6 +1,6 @@
-#include "themed_combo_box.h"
+#include "ui/shared/widgets/atoms/themed_combo_box.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QPainter>
 #include <QStyleOptionComboBox>

@@ -1,7 +1,7 @@
-#include "themed_drop_down_button.h"
+#include "ui/shared/widgets/atoms/themed_drop_down_button.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
-#include "themed_combo_box.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/widgets/atoms/themed_combo_box.h"
 
 #include <QVBoxLayout>
 

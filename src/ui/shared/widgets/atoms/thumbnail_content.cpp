@@ -1,7 +1,7 @@
-#include "thumbnail_content.h"
+#include "ui/shared/widgets/atoms/thumbnail_content.h"
 
-#include "elided_label.h"
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/widgets/atoms/elided_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

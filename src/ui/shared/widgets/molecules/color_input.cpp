@@ -1,6 +1,6 @@
-#include "color_input.h"
+#include "ui/shared/widgets/molecules/color_input.h"
 
-#include "shared/widgets/atoms/color_dropdown.h"
+#include "ui/shared/widgets/atoms/color_dropdown.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

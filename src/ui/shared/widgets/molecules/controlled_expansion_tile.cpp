@@ -1,7 +1,7 @@
-#include "controlled_expansion_tile.h"
+#include "ui/shared/widgets/molecules/controlled_expansion_tile.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/styles/app_icons.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/styles/app_icons.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page_scaffold.h"
+#include "ui/shared/widgets/molecules/page_scaffold.h"
 
 // The page frame of the wide layout: corners of 8 and an inner padding of 8.
 class DesktopScaffold : public PageScaffold {

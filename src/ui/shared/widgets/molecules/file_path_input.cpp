@@ -1,7 +1,7 @@
-#include "file_path_input.h"
+#include "ui/shared/widgets/molecules/file_path_input.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/styles/app_icons.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/styles/app_icons.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

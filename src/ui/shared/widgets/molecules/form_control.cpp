@@ -1,4 +1,4 @@
-#include "form_control.h"
+#include "ui/shared/widgets/molecules/form_control.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
-#include "language_menu_button.h"
+#include "ui/shared/widgets/molecules/language_menu_button.h"
 
-#include "app/cubit/app_cubit.h"
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/styles/app_icons.h"
+#include "core/app/cubit/app_cubit.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/styles/app_icons.h"
 
 #include <QMenu>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page_scaffold.h"
+#include "ui/shared/widgets/molecules/page_scaffold.h"
 
 // The page frame of the narrow layout: corners of 4, inner padding 4 across and 2 down.
 class MobileScaffold : public PageScaffold {

@@ -1,6 +1,6 @@
-#include "page_footer.h"
+#include "ui/shared/widgets/molecules/page_footer.h"
 
-#include "shared/build_context_extensions/layout_mode_watcher.h"
+#include "ui/shared/build_context_extensions/layout_mode_watcher.h"
 
 #include <QHBoxLayout>
 #include <QStyle>

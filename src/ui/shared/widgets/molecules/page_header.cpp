@@ -1,7 +1,7 @@
-#include "page_header.h"
+#include "ui/shared/widgets/molecules/page_header.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/widgets/atoms/lock_icon_switcher.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/widgets/atoms/lock_icon_switcher.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

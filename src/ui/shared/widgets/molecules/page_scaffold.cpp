@@ -1,4 +1,4 @@
-#include "page_scaffold.h"
+#include "ui/shared/widgets/molecules/page_scaffold.h"
 
 #include <QFrame>
 #include <QVBoxLayout>

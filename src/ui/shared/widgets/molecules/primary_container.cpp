@@ -1,6 +1,6 @@
-#include "primary_container.h"
+#include "ui/shared/widgets/molecules/primary_container.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
-#include "slider_input.h"
+#include "ui/shared/widgets/molecules/slider_input.h"
 
-#include "shared/widgets/atoms/slider_with_text_field.h"
+#include "ui/shared/widgets/atoms/slider_with_text_field.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

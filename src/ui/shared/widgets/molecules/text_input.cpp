@@ -1,6 +1,6 @@
-#include "text_input.h"
+#include "ui/shared/widgets/molecules/text_input.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "thumbnail_preview.h"
+#include "ui/shared/widgets/molecules/thumbnail_preview.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "features/auth/cubit/state/auth_cubit_state.h"
+#include "core/features/auth/cubit/state/auth_cubit_state.h"
 
 #include <QJsonValue>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/authenticated_user/authenticated_user.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/authenticated_user/authenticated_user.h"
 
 #include <QString>
 

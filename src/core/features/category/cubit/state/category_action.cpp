@@ -1,4 +1,4 @@
-#include "features/category/cubit/state/category_action.h"
+#include "core/features/category/cubit/state/category_action.h"
 
 QString categoryActionName(CategoryAction action) {
     switch (action) {

@@ -1,4 +1,4 @@
-#include "features/category/cubit/state/category_cubit_state.h"
+#include "core/features/category/cubit/state/category_cubit_state.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

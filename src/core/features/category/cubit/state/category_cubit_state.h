@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/category/hierarchy_item.h"
-#include "features/category/cubit/state/category_action.h"
-#include "features/category/cubit/state/category_recipe_state.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/category/hierarchy_item.h"
+#include "core/features/category/cubit/state/category_action.h"
+#include "core/features/category/cubit/state/category_recipe_state.h"
 
 #include <QString>
 #include <QVariantMap>

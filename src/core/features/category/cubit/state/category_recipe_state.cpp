@@ -1,6 +1,6 @@
-#include "features/category/cubit/state/category_recipe_state.h"
+#include "core/features/category/cubit/state/category_recipe_state.h"
 
-#include "shared/cubit_contracts/state_json.h"
+#include "core/shared/cubit_contracts/state_json.h"
 
 OrderedJsonObject CategoryRecipeState::toJson() const {
     OrderedJsonObject json;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/category/hierarchy_item.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/category/hierarchy_item.h"
 
 #include <QList>
 #include <QSet>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/cubit_contracts/editing_lock_state.h"
+#include "core/shared/cubit_contracts/editing_lock_state.h"
 
 struct DashboardStateKind {
     static constexpr const char* recordName = "DashboardState";

@@ -1,4 +1,4 @@
-#include "features/menu_transfer/cubit/state/menu_transfer_state.h"
+#include "core/features/menu_transfer/cubit/state/menu_transfer_state.h"
 
 OrderedJsonObject MenuTransferState::toJson() const {
     OrderedJsonObject json;

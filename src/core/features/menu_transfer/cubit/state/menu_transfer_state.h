@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/hierarchy_node/hierarchy_node.h"
-#include "data/models/recipe_history/recipe_history.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/hierarchy_node/hierarchy_node.h"
+#include "core/data/models/recipe_history/recipe_history.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "features/oven/cubit/state/oven_cubit_state.h"
+#include "core/features/oven/cubit/state/oven_cubit_state.h"
 
-#include "data/convertors/json_object_reader.h"
-#include "shared/cubit_contracts/state_json.h"
+#include "core/data/convertors/json_object_reader.h"
+#include "core/shared/cubit_contracts/state_json.h"
 
 OrderedJsonObject OvenCubitState::toJson() const {
     OrderedJsonObject json;

@@ -1,4 +1,4 @@
-#include "features/oven_communication/cubit/state/oven_communication_state.h"
+#include "core/features/oven_communication/cubit/state/oven_communication_state.h"
 
 OrderedJsonObject OvenCommunicationState::toJson() const {
     OrderedJsonObject json;

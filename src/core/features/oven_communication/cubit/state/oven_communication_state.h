@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/convertors/ordered_json_object.h"
+#include "core/data/convertors/ordered_json_object.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "features/oven_settings/cubit/state/oven_settings_cubit_state.h"
+#include "core/features/oven_settings/cubit/state/oven_settings_cubit_state.h"
 
-#include "data/convertors/json_object_reader.h"
-#include "shared/cubit_contracts/state_json.h"
+#include "core/data/convertors/json_object_reader.h"
+#include "core/shared/cubit_contracts/state_json.h"
 
 OrderedJsonObject OvenSettingsCubitState::toJson() const {
     OrderedJsonObject json;

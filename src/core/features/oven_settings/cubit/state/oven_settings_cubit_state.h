@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/convertors/json_result.h"
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/oven/oven.h"
-#include "data/models/oven_settings/oven_settings.h"
+#include "core/data/convertors/json_result.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/oven/oven.h"
+#include "core/data/models/oven_settings/oven_settings.h"
 
 #include <QJsonObject>
 #include <QString>

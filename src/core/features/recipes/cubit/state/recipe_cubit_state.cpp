@@ -1,6 +1,6 @@
-#include "features/recipes/cubit/state/recipe_cubit_state.h"
+#include "core/features/recipes/cubit/state/recipe_cubit_state.h"
 
-#include "shared/cubit_contracts/state_json.h"
+#include "core/shared/cubit_contracts/state_json.h"
 
 #include <QHash>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/recipe/recipe.h"
-#include "data/models/recipe_changes/recipe_changes.h"
-#include "data/models/recipe_step/recipe_step.h"
-#include "features/recipes/utils/recipe_constraint_set.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/recipe/recipe.h"
+#include "core/data/models/recipe_changes/recipe_changes.h"
+#include "core/data/models/recipe_step/recipe_step.h"
+#include "core/features/recipes/utils/recipe_constraint_set.h"
 
 #include <QList>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "features/regions/cubit/state/regions_state.h"
+#include "core/features/regions/cubit/state/regions_state.h"
 
 OrderedJsonObject RegionsState::toJson() const {
     OrderedJsonObject json;

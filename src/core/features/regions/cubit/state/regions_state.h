@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/region/region.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/region/region.h"
 
 #include <QList>
 #include <QString>

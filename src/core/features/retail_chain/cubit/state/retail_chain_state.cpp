@@ -1,4 +1,4 @@
-#include "features/retail_chain/cubit/state/retail_chain_state.h"
+#include "core/features/retail_chain/cubit/state/retail_chain_state.h"
 
 OrderedJsonObject RetailChainState::toJson() const {
     OrderedJsonObject json;

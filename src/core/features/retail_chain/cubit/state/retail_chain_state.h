@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/retail_chain/retail_chain.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/retail_chain/retail_chain.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "features/store/cubit/state/store_cubit_state.h"
+#include "core/features/store/cubit/state/store_cubit_state.h"
 
 OrderedJsonObject StoreCubitState::toJson() const {
     OrderedJsonObject json;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/dashboard_export/dashboard_export.h"
-#include "data/models/store/store.h"
-#include "data/models/unionizable/unionizable.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/dashboard_export/dashboard_export.h"
+#include "core/data/models/store/store.h"
+#include "core/data/models/unionizable/unionizable.h"
 
 #include <QList>
 #include <QMap>

@@ -1,7 +1,7 @@
-#include "features/user_event/cubit/state/user_event_cubit_state.h"
+#include "core/features/user_event/cubit/state/user_event_cubit_state.h"
 
-#include "data/convertors/json_object_reader.h"
-#include "shared/cubit_contracts/state_json.h"
+#include "core/data/convertors/json_object_reader.h"
+#include "core/shared/cubit_contracts/state_json.h"
 
 OrderedJsonObject UserEventCubitState::toJson() const {
     OrderedJsonObject json;

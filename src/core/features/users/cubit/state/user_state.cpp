@@ -1,7 +1,7 @@
-#include "features/users/cubit/state/user_state.h"
+#include "core/features/users/cubit/state/user_state.h"
 
-#include "data/convertors/json_object_reader.h"
-#include "shared/cubit_contracts/state_json.h"
+#include "core/data/convertors/json_object_reader.h"
+#include "core/shared/cubit_contracts/state_json.h"
 
 OrderedJsonObject UserState::toJson() const {
     OrderedJsonObject json;

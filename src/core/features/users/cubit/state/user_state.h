@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/convertors/json_result.h"
-#include "data/convertors/ordered_json_object.h"
-#include "data/models/role/role.h"
-#include "data/models/user/user.h"
+#include "core/data/convertors/json_result.h"
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/role/role.h"
+#include "core/data/models/user/user.h"
 
 #include <QJsonObject>
 #include <QList>

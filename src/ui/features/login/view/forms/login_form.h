@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/authenticated_user/authenticated_user.h"
-#include "features/login/view/forms/login_credentials.h"
+#include "core/data/models/authenticated_user/authenticated_user.h"
+#include "ui/features/login/view/forms/login_credentials.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "select_chain_form.h"
+#include "ui/features/login/view/forms/select_chain_form.h"
 
-#include "app/app_scope.h"
-#include "features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/app/app_scope.h"
+#include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 
 namespace {
 SelectFormConfig config(AppScope& scope) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/login/view/forms/select_form.h"
+#include "ui/features/login/view/forms/select_form.h"
 
 // The retail-chain step of the login: the retail chain to work for.
 class SelectChainForm : public SelectForm {

@@ -1,16 +1,16 @@
-#include "select_form.h"
+#include "ui/features/login/view/forms/select_form.h"
 
-#include "app/app_router.h"
-#include "app/app_scope.h"
-#include "features/auth/cubit/auth_cubit.h"
-#include "shared/build_context_extensions/layout_mode_watcher.h"
-#include "shared/build_context_extensions/localizations_getter.h"
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/styles/app_icons.h"
-#include "shared/widgets/atoms/dropdown_input.h"
-#include "shared/widgets/atoms/filled_button.h"
-#include "shared/widgets/atoms/progress_indicator.h"
-#include "shared/widgets/molecules/form_control.h"
+#include "core/app/app_scope.h"
+#include "core/features/auth/cubit/auth_cubit.h"
+#include "ui/app/app_router.h"
+#include "ui/shared/build_context_extensions/layout_mode_watcher.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/styles/app_icons.h"
+#include "ui/shared/widgets/atoms/dropdown_input.h"
+#include "ui/shared/widgets/atoms/filled_button.h"
+#include "ui/shared/widgets/atoms/progress_indicator.h"
+#include "ui/shared/widgets/molecules/form_control.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/login/view/forms/select_form_config.h"
+#include "ui/features/login/view/forms/select_form_config.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>

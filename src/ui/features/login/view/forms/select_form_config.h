@@ -1,6 +1,6 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
+#include "core/l10n/app_localizations.h"
 
 #include <QList>
 #include <QString>
@@ -44,7 +44,8 @@ struct SelectFormConfig {
 };
 
 // The entries of a list of records with an id and a name, in list order.
-template <typename Record> QList<SelectFormEntry> selectFormEntries(const QList<Record>& records) {
+template <typename Record>
+QList<SelectFormEntry> selectFormEntries(const QList<Record>& records) {
     QList<SelectFormEntry> entries;
     entries.reserve(records.size());
     for (const Record& record : records)

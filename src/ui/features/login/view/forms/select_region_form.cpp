@@ -1,7 +1,7 @@
-#include "select_region_form.h"
+#include "ui/features/login/view/forms/select_region_form.h"
 
-#include "app/app_scope.h"
-#include "features/regions/cubit/regions_cubit.h"
+#include "core/app/app_scope.h"
+#include "core/features/regions/cubit/regions_cubit.h"
 
 namespace {
 SelectFormConfig config(AppScope& scope) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/login/view/forms/select_form.h"
+#include "ui/features/login/view/forms/select_form.h"
 
 // The region step of the login: the region to work in.
 class SelectRegionForm : public SelectForm {

@@ -1,7 +1,7 @@
-#include "select_store_form.h"
+#include "ui/features/login/view/forms/select_store_form.h"
 
-#include "app/app_scope.h"
-#include "features/store/cubit/store_cubit.h"
+#include "core/app/app_scope.h"
+#include "core/features/store/cubit/store_cubit.h"
 
 namespace {
 SelectFormConfig config(AppScope& scope) {

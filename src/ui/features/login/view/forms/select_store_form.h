@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/login/view/forms/select_form.h"
+#include "ui/features/login/view/forms/select_form.h"
 
 // The store step of the login: the store whose ovens the user works with.
 class SelectStoreForm : public SelectForm {

@@ -1,6 +1,6 @@
-#include "app_bar_button.h"
+#include "ui/features/oven/view/widgets/app_bar_button.h"
 
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QToolButton>
 

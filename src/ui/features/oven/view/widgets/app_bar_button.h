@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/styles/app_icons.h"
+#include "ui/shared/styles/app_icons.h"
 
 class QToolButton;
 class QWidget;

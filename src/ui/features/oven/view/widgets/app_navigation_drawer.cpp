@@ -1,10 +1,10 @@
-#include "app_navigation_drawer.h"
+#include "ui/features/oven/view/widgets/app_navigation_drawer.h"
 
-#include "features/auth/cubit/auth_cubit.h"
-#include "oven_drawer_button.h"
-#include "shared/build_context_extensions/localizations_getter.h"
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/styles/app_icons.h"
+#include "core/features/auth/cubit/auth_cubit.h"
+#include "ui/features/oven/view/widgets/oven_drawer_button.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/styles/app_icons.h"
 
 #include <QEvent>
 #include <QPainter>

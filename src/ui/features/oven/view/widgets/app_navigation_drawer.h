@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation_button_args.h"
+#include "ui/features/oven/view/widgets/navigation_button_args.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "build_app_bar_labels.h"
+#include "ui/features/oven/view/widgets/build_app_bar_labels.h"
 
-#include "shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
 
 QHash<QString, QString> buildAppBarLabels(const QWidget* context) {
     const AppLocalizations& texts = LocalizationsGetter::of(context);

@@ -1,6 +1,6 @@
-#include "monochrome_icon.h"
+#include "ui/features/oven/view/widgets/monochrome_icon.h"
 
-#include "shared/assets/asset_bundle.h"
+#include "core/shared/assets/asset_bundle.h"
 
 #include <QDebug>
 #include <QHash>

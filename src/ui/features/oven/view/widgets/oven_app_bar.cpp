@@ -1,9 +1,9 @@
-#include "oven_app_bar.h"
+#include "ui/features/oven/view/widgets/oven_app_bar.h"
 
-#include "oven_app_bar_desktop.h"
-#include "oven_app_bar_mobile.h"
-#include "shared/build_context_extensions/layout_mode_watcher.h"
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/features/oven/view/widgets/oven_app_bar_desktop.h"
+#include "ui/features/oven/view/widgets/oven_app_bar_mobile.h"
+#include "ui/shared/build_context_extensions/layout_mode_watcher.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QPainter>
 #include <QStackedLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/models/region/region.h"
-#include "data/models/retail_chain/retail_chain.h"
-#include "data/models/store/store.h"
+#include "core/data/models/region/region.h"
+#include "core/data/models/retail_chain/retail_chain.h"
+#include "core/data/models/store/store.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "oven_app_bar_mobile.h"
+#include "ui/features/oven/view/widgets/oven_app_bar_mobile.h"
 
-#include "app_bar_button.h"
-#include "build_app_bar_labels.h"
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/features/oven/view/widgets/app_bar_button.h"
+#include "ui/features/oven/view/widgets/build_app_bar_labels.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

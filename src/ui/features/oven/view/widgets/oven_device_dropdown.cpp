@@ -1,13 +1,13 @@
-#include "oven_device_dropdown.h"
+#include "ui/features/oven/view/widgets/oven_device_dropdown.h"
 
-#include "app/app_scope.h"
-#include "ellipsis_text_style.h"
-#include "features/oven/cubit/oven_cubit.h"
-#include "features/oven_settings/cubit/oven_settings_cubit.h"
-#include "shared/build_context_extensions/localizations_getter.h"
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/widgets/atoms/progress_indicator.h"
-#include "shared/widgets/atoms/themed_combo_box.h"
+#include "core/app/app_scope.h"
+#include "core/features/oven/cubit/oven_cubit.h"
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
+#include "ui/features/oven/view/widgets/ellipsis_text_style.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/widgets/atoms/progress_indicator.h"
+#include "ui/shared/widgets/atoms/themed_combo_box.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "oven_drawer_button.h"
+#include "ui/features/oven/view/widgets/oven_drawer_button.h"
 
-#include "monochrome_icon.h"
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/features/oven/view/widgets/monochrome_icon.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QPainter>
 

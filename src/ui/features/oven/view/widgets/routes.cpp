@@ -1,4 +1,4 @@
-#include "routes.h"
+#include "ui/features/oven/view/widgets/routes.h"
 
 Routes::Routes()
     : m_routePages{

@@ -1,7 +1,7 @@
-#include "selection_label.h"
+#include "ui/features/oven/view/widgets/selection_label.h"
 
-#include "monochrome_icon.h"
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/features/oven/view/widgets/monochrome_icon.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "preview_pdf_dialog.h"
+#include "ui/features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
 
-#include "app/cubit/app_cubit.h"
-#include "features/pdf_preview/view/widgets/pdf_search_viewer.h"
-#include "shared/build_context_extensions/localizations_getter.h"
-#include "shared/build_context_extensions/theme_getter.h"
-#include "shared/manuals/manual_map.h"
-#include "shared/service_registry.h"
-#include "shared/styles/app_icons.h"
+#include "core/app/cubit/app_cubit.h"
+#include "core/shared/manuals/manual_map.h"
+#include "core/shared/service_registry.h"
+#include "ui/features/pdf_preview/view/widgets/pdf_search_viewer.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/styles/app_icons.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroSignal>

@@ -1,4 +1,4 @@
-#include "pdf_pages_widget.h"
+#include "ui/features/pdf_preview/view/widgets/pdf_pages_widget.h"
 
 #include <QPaintEvent>
 #include <QPainter>

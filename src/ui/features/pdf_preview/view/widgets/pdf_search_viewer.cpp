@@ -1,7 +1,7 @@
-#include "pdf_search_viewer.h"
+#include "ui/features/pdf_preview/view/widgets/pdf_search_viewer.h"
 
-#include "pdf_pages_widget.h"
-#include "shared/build_context_extensions/theme_getter.h"
+#include "ui/features/pdf_preview/view/widgets/pdf_pages_widget.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QBuffer>
 #include <QPdfSearchModel>
