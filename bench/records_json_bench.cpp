@@ -67,7 +67,8 @@ void BM_ReadRecipeAnswerIntoRecords(benchmark::State& state) {
 BENCHMARK(BM_ReadRecipeAnswerIntoRecords)->Unit(benchmark::kMillisecond);
 
 void BM_SerialisePlainUploadBody(benchmark::State& state) {
-    RecipeChanges changes{QStringLiteral("Spring"), makeRecipes(), {1, 2, 3}};
+    const RecipeChanges changes{
+        .revisionName = QStringLiteral("Spring"), .recipes = makeRecipes(), .deleteIds = {1, 2, 3}};
     const QJsonObject body = changes.toJson().toJsonObject();
     for (auto _ : state)
         benchmark::DoNotOptimize(QJsonDocument(body).toJson(QJsonDocument::Compact));
@@ -75,7 +76,8 @@ void BM_SerialisePlainUploadBody(benchmark::State& state) {
 BENCHMARK(BM_SerialisePlainUploadBody)->Unit(benchmark::kMillisecond);
 
 void BM_WriteUploadBodyFromRecords(benchmark::State& state) {
-    RecipeChanges changes{QStringLiteral("Spring"), makeRecipes(), {1, 2, 3}};
+    const RecipeChanges changes{
+        .revisionName = QStringLiteral("Spring"), .recipes = makeRecipes(), .deleteIds = {1, 2, 3}};
     for (auto _ : state)
         benchmark::DoNotOptimize(changes.toJson().toJsonText());
 }

@@ -318,7 +318,7 @@ private slots:
     void userJsonAndTextForm() {
         AuthenticatedUser user = sampleUser();
         user.regionId.reset();
-        const QJsonObject json = user.toJson();
+        const QJsonObject json = user.toJson().toJsonObject();
         QCOMPARE(json.keys(), (QStringList{"localId", "permissions", "regionId", "retailChainId",
                                            "storeId", "token", "username"}));
         QVERIFY(json.value("localId").isNull() && json.value("regionId").isNull());

@@ -386,7 +386,7 @@ void TestHolderStates::writeOnlyStatesWriteSetsActionsAndPayloads() {
 
     const AuthCubitState login = loggedIn({"users.screen.view"});
     const QJsonObject loginJson = QJsonDocument::fromJson(login.toJson().toJsonText()).object();
-    QCOMPARE(loginJson["user"].toObject(), login.user->toJson());
+    QCOMPARE(loginJson["user"].toObject(), login.user->toJson().toJsonObject());
 
     OvenCommunicationState transfer;
     transfer.data = {"payload-1", "payload-2"};

@@ -16,3 +16,6 @@ kmv_add_qtest(NAME test_core_models_tree
 kmv_add_qtest(NAME test_core_models_json_text
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ordered_json_text.cpp
   LIBS tavrolin_core)
+kmv_add_qtest(NAME test_core_models_fields
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_record_fields.cpp
+  LIBS tavrolin_core)

@@ -1,6 +1,7 @@
 #include "fixture_reader.h"
 
 #include "core/data/convertors/json_record_reading.h"
+#include "core/data/models/authenticated_user/authenticated_user.h"
 #include "core/data/models/category/hierarchy_item.h"
 #include "core/data/models/category/recipe_hierarchy.h"
 #include "core/data/models/dashboard_export/dashboard_export.h"
@@ -187,6 +188,19 @@ private slots:
                        R"("imageData":null})"));
         QCOMPARE(UserEvent::sendRecipesError(9).toJson().toJsonText(),
                  QByteArray(R"({"eventType":7,"ovenId":9,"id":null})"));
+    }
+
+    void authenticatedUserKeysFollowFieldOrder() {
+        const AuthenticatedUser user{.username = "anna",
+                                     .token = "t0ken",
+                                     .permissions = {"users.screen.view", ""},
+                                     .storeId = 5};
+        QCOMPARE(user.toJson().keys().join(QLatin1Char(',')),
+                 QString("username,token,permissions,localId,storeId,retailChainId,regionId"));
+        QCOMPARE(user.toJson().toJsonText(),
+                 QByteArray(R"({"username":"anna","token":"t0ken","permissions":)"
+                            R"(["users.screen.view",""],"localId":null,"storeId":5,)"
+                            R"("retailChainId":null,"regionId":null})"));
     }
 
     void integerFieldsTruncateTowardZero_data() {

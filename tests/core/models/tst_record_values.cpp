@@ -1,5 +1,6 @@
 #include "fixture_reader.h"
 
+#include "core/data/models/authenticated_user/authenticated_user.h"
 #include "core/data/models/category/category_model.h"
 #include "core/data/models/category/hierarchy_item.h"
 #include "core/data/models/category/recipe_category.h"
@@ -266,6 +267,11 @@ private slots:
         User withoutPassword = user;
         withoutPassword.password = std::nullopt;
         QVERIFY(withoutPassword.toString().contains("password: null"));
+
+        const AuthenticatedUser login{.username = "anna", .token = "t0ken", .localId = 3};
+        QCOMPARE(login.toString(),
+                 QString("AuthenticatedUser(username: anna, token: ***, permissions: [], "
+                         "localId: 3, storeId: null, retailChainId: null, regionId: null)"));
 
         QVERIFY(fixtureRecipe().toString().startsWith("Recipe(id: 41, name: Croissant, "));
         QVERIFY(RecipeStep{}.toString().startsWith("RecipeStep(id: 0, stepNumber: 0"));

@@ -115,7 +115,7 @@ void appendText(QByteArray& out, const QCborValue& value) {
 } // namespace
 
 OrderedJsonObject& OrderedJsonObject::insert(const QString& key, const QJsonValue& value) {
-    m_fields.insert(key, toCbor(value));
+    m_fields.insert(key, QCborValue::fromJsonValue(value));
     return *this;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <tuple>
 
 // Hash codes of records, agreeing with their value equality: absent optionals, optionals
 // holding a value and lists (order-sensitive) all contribute, nested records by their qHash.
@@ -41,8 +42,13 @@ size_t hashValue(const QList<T>& list) {
 
 } // namespace record_hash
 
-template <typename... Fields>
-size_t hashFields(size_t seed, const Fields&... fields) {
-    ((seed = record_hash::combine(seed, record_hash::hashValue(fields))), ...);
+// Over every field of the record's field list (see record_field.h), in list order.
+template <typename Record>
+size_t hashRecord(const Record& record, size_t seed) {
+    std::apply(
+        [&](const auto&... field) {
+            ((seed = record_hash::combine(seed, record_hash::hashValue(field.of(record)))), ...);
+        },
+        Record::fields);
     return seed;
 }

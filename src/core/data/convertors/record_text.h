@@ -7,30 +7,46 @@
 
 #include <concepts>
 #include <optional>
+#include <tuple>
 
 template <typename T>
 concept DescribableRecord = requires(const T& record) {
     { record.toString() } -> std::convertible_to<QString>;
 };
 
-// Builds a record's diagnostic text form: "Name(field: value, other: value)", absent values
-// as null, nested records by their own text form and lists as "[a, b]".
+// A record's diagnostic text form: "Name(field: value, other: value)" over its field list
+// (see record_field.h), absent values as null, nested records by their own text form and
+// lists as "[a, b]".
 class RecordText {
 public:
-    explicit RecordText(const char* recordName);
-
-    template <typename T>
-    RecordText& field(const char* name, const T& value) {
-        m_fields.append(QLatin1StringView(name) + QStringLiteral(": ") + describe(value));
-        return *this;
+    template <typename Record>
+    static QString fromFields(const Record& record) {
+        RecordText text(Record::recordName);
+        std::apply([&](const auto&... field) { (text.addField(record, field), ...); },
+                   Record::fields);
+        return text.toString();
     }
 
-    // A secret shows only whether it is set.
-    RecordText& secret(const char* name, const std::optional<QString>& value);
+private:
+    explicit RecordText(const char* recordName);
+
+    template <typename Record, typename Field>
+    void addField(const Record& record, const Field& field) {
+        const auto& value = field.of(record);
+        QString shown;
+        // A secret shows only whether it is set.
+        if constexpr (Field::secret)
+            shown = isSet(value) ? QStringLiteral("***") : describe(value);
+        else
+            shown = describe(value);
+        m_fields.append(QLatin1StringView(field.name) + QStringLiteral(": ") + shown);
+    }
 
     QString toString() const;
 
-private:
+    static bool isSet(const QString& value) { return !value.isEmpty(); }
+    static bool isSet(const std::optional<QString>& value) { return value.has_value(); }
+
     static QString describe(qint64 value) { return QString::number(value); }
     static QString describe(const QString& value) { return value; }
     static QString describe(const QDateTime& value) { return value.toString(Qt::ISODateWithMs); }

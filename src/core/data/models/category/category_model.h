@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 #include "core/data/mixins/image_properties.h"
 #include "core/data/models/category/recipe_category.h"
 #include "core/data/models/category/recipe_subcategory.h"
@@ -10,12 +10,14 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 namespace menu {
 
 // The category payload of a menu row. Its JSON form reads as a history::RecipeCategory and
 // that record's JSON form reads as one.
-struct CategoryModel : ImageProperties<CategoryModel> {
+struct CategoryModel : ImageProperties<CategoryModel>, FieldListRecord<CategoryModel> {
+    static constexpr const char* recordName = "CategoryModel";
     static constexpr qint64 defaultImageZoom = 50;
     static constexpr qint64 defaultTransparency = 50;
 
@@ -29,6 +31,18 @@ struct CategoryModel : ImageProperties<CategoryModel> {
     std::optional<QString> imageData;
     qint64 indexNumber = 0;
 
+    static constexpr auto fields = std::tuple{
+        field("id", &CategoryModel::id),
+        field("name", &CategoryModel::name),
+        field("image", &CategoryModel::image),
+        field("color", &CategoryModel::color),
+        field("categoryLevel", &CategoryModel::categoryLevel),
+        field("imageZoom", &CategoryModel::imageZoom),
+        field("transparency", &CategoryModel::transparency),
+        field("imageData", &CategoryModel::imageData),
+        field("indexNumber", &CategoryModel::indexNumber),
+    };
+
     bool operator==(const CategoryModel&) const = default;
 
     // The payloads of the tree's categories always get the default zoom, whatever the
@@ -37,10 +51,6 @@ struct CategoryModel : ImageProperties<CategoryModel> {
     static CategoryModel fromRecipeSubcategory(const RecipeSubcategory& subcategory);
 
     static JsonResult<CategoryModel> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const CategoryModel& category, size_t seed = 0);
 
 } // namespace menu

@@ -1,8 +1,6 @@
 #include "core/data/models/category/hierarchy_item.h"
 
 #include "core/data/convertors/json_object_reader.h"
-#include "core/data/convertors/record_hash.h"
-#include "core/data/convertors/record_text.h"
 
 namespace menu {
 
@@ -21,7 +19,7 @@ QString HierarchyItem::uniqueName() const {
 }
 
 JsonResult<HierarchyItem> HierarchyItem::fromJson(const QJsonObject& json) {
-    JsonObjectReader read(json, "HierarchyItem");
+    JsonObjectReader read(json, recordName);
     HierarchyItem item{
         .name = read.text("name"),
         .id = read.integer("id"),
@@ -36,44 +34,6 @@ JsonResult<HierarchyItem> HierarchyItem::fromJson(const QJsonObject& json) {
         .imageData = read.optionalText("imageData"),
     };
     return read.result(std::move(item));
-}
-
-OrderedJsonObject HierarchyItem::toJson() const {
-    OrderedJsonObject json;
-    json.insert("name", name)
-        .insert("id", id)
-        .insert("recipeNumber", recipeNumber)
-        .insert("parent", parent)
-        .insert("type", type)
-        .insert("depth", depth)
-        .insert("category", category)
-        .insert("recipe", recipe)
-        .insert("indexNumber", indexNumber)
-        .insert("parentId", parentId)
-        .insert("imageData", imageData);
-    return json;
-}
-
-QString HierarchyItem::toString() const {
-    return RecordText("HierarchyItem")
-        .field("name", name)
-        .field("id", id)
-        .field("recipeNumber", recipeNumber)
-        .field("parent", parent)
-        .field("type", type)
-        .field("depth", depth)
-        .field("category", category)
-        .field("recipe", recipe)
-        .field("indexNumber", indexNumber)
-        .field("parentId", parentId)
-        .field("imageData", imageData)
-        .toString();
-}
-
-size_t qHash(const HierarchyItem& item, size_t seed) {
-    return hashFields(seed, item.name, item.id, item.recipeNumber, item.parent, item.type,
-                      item.depth, item.category, item.recipe, item.indexNumber, item.parentId,
-                      item.imageData);
 }
 
 } // namespace menu

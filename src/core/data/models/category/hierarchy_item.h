@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 #include "core/data/models/category/category_model.h"
 #include "core/data/models/category/recipe_model.h"
 
@@ -9,12 +9,14 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 namespace menu {
 
 // One row of the flattened menu: a category row carries a CategoryModel, a recipe row a
 // RecipeModel.
-struct HierarchyItem {
+struct HierarchyItem : FieldListRecord<HierarchyItem> {
+    static constexpr const char* recordName = "HierarchyItem";
     static constexpr qint64 categoryType = 0;
     static constexpr qint64 recipeType = 1;
     static constexpr qint64 noParentId = -1;
@@ -31,6 +33,20 @@ struct HierarchyItem {
     qint64 parentId = noParentId;
     std::optional<QString> imageData;
 
+    static constexpr auto fields = std::tuple{
+        field("name", &HierarchyItem::name),
+        field("id", &HierarchyItem::id),
+        field("recipeNumber", &HierarchyItem::recipeNumber),
+        field("parent", &HierarchyItem::parent),
+        field("type", &HierarchyItem::type),
+        field("depth", &HierarchyItem::depth),
+        field("category", &HierarchyItem::category),
+        field("recipe", &HierarchyItem::recipe),
+        field("indexNumber", &HierarchyItem::indexNumber),
+        field("parentId", &HierarchyItem::parentId),
+        field("imageData", &HierarchyItem::imageData),
+    };
+
     bool operator==(const HierarchyItem&) const = default;
 
     // "<id> <name>": the key by which the menu editor tracks rows and names a row's parent.
@@ -39,10 +55,6 @@ struct HierarchyItem {
     QString uniqueName() const;
 
     static JsonResult<HierarchyItem> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const HierarchyItem& item, size_t seed = 0);
 
 } // namespace menu

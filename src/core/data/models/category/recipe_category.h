@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 #include "core/data/models/category/recipe_child.h"
 #include "core/data/models/category/recipe_subcategory.h"
 
@@ -10,11 +10,13 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 namespace menu {
 
 // A top-level category of the menu tree that the menu editor receives.
-struct RecipeCategory {
+struct RecipeCategory : FieldListRecord<RecipeCategory> {
+    static constexpr const char* recordName = "RecipeCategory";
     static constexpr qint64 defaultImageZoom = 50;
     static constexpr qint64 defaultTransparency = 50;
 
@@ -30,13 +32,23 @@ struct RecipeCategory {
     QList<RecipeChild> recipes;
     std::optional<QString> imageData;
 
+    static constexpr auto fields = std::tuple{
+        field("id", &RecipeCategory::id),
+        field("name", &RecipeCategory::name),
+        field("indexNumber", &RecipeCategory::indexNumber),
+        field("image", &RecipeCategory::image),
+        field("color", &RecipeCategory::color),
+        field("categoryLevel", &RecipeCategory::categoryLevel),
+        field("imageZoom", &RecipeCategory::imageZoom),
+        field("transparency", &RecipeCategory::transparency),
+        field("recipeSubCategories", &RecipeCategory::recipeSubCategories),
+        field("recipes", &RecipeCategory::recipes),
+        field("imageData", &RecipeCategory::imageData),
+    };
+
     bool operator==(const RecipeCategory&) const = default;
 
     static JsonResult<RecipeCategory> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const RecipeCategory& category, size_t seed = 0);
 
 } // namespace menu

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 #include "core/data/models/recipe_step/recipe_step.h"
 
 #include <QJsonObject>
@@ -9,11 +9,14 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 namespace menu {
 
 // A recipe inside the menu tree that the menu editor receives.
-struct RecipeChild {
+struct RecipeChild : FieldListRecord<RecipeChild> {
+    static constexpr const char* recordName = "RecipeChild";
+
     qint64 id = 0;
     QString name;
     qint64 indexNumber = 0;
@@ -26,13 +29,23 @@ struct RecipeChild {
     std::optional<qint64> recipeCategoryId;
     QList<RecipeStep> recipeSteps;
 
+    static constexpr auto fields = std::tuple{
+        field("id", &RecipeChild::id),
+        field("name", &RecipeChild::name),
+        field("indexNumber", &RecipeChild::indexNumber),
+        field("number", &RecipeChild::number),
+        field("image", &RecipeChild::image),
+        field("imageZoom", &RecipeChild::imageZoom),
+        field("transparency", &RecipeChild::transparency),
+        field("color", &RecipeChild::color),
+        field("imageData", &RecipeChild::imageData),
+        field("recipeCategoryId", &RecipeChild::recipeCategoryId),
+        field("recipeSteps", &RecipeChild::recipeSteps),
+    };
+
     bool operator==(const RecipeChild&) const = default;
 
     static JsonResult<RecipeChild> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const RecipeChild& child, size_t seed = 0);
 
 } // namespace menu

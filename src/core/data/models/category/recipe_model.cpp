@@ -1,8 +1,6 @@
 #include "core/data/models/category/recipe_model.h"
 
 #include "core/data/convertors/json_object_reader.h"
-#include "core/data/convertors/record_hash.h"
-#include "core/data/convertors/record_text.h"
 
 namespace menu {
 
@@ -26,7 +24,7 @@ RecipeModel RecipeModel::fromRecipeChild(const RecipeChild& child) {
 }
 
 JsonResult<RecipeModel> RecipeModel::fromJson(const QJsonObject& json) {
-    JsonObjectReader read(json, "RecipeModel");
+    JsonObjectReader read(json, recordName);
     RecipeModel recipe{
         .id = read.integer("id"),
         .name = read.text("name"),
@@ -40,42 +38,6 @@ JsonResult<RecipeModel> RecipeModel::fromJson(const QJsonObject& json) {
         .indexNumber = read.integer("indexNumber", 0),
     };
     return read.result(std::move(recipe));
-}
-
-OrderedJsonObject RecipeModel::toJson() const {
-    OrderedJsonObject json;
-    json.insert("id", id)
-        .insert("name", name)
-        .insert("number", number)
-        .insert("image", image)
-        .insert("imageZoom", imageZoom)
-        .insert("transparency", transparency)
-        .insert("color", color)
-        .insert("imageData", imageData)
-        .insert("recipeSteps", recipeSteps)
-        .insert("indexNumber", indexNumber);
-    return json;
-}
-
-QString RecipeModel::toString() const {
-    return RecordText("RecipeModel")
-        .field("id", id)
-        .field("name", name)
-        .field("number", number)
-        .field("image", image)
-        .field("imageZoom", imageZoom)
-        .field("transparency", transparency)
-        .field("color", color)
-        .field("imageData", imageData)
-        .field("recipeSteps", recipeSteps)
-        .field("indexNumber", indexNumber)
-        .toString();
-}
-
-size_t qHash(const RecipeModel& recipe, size_t seed) {
-    return hashFields(seed, recipe.id, recipe.name, recipe.number, recipe.image, recipe.imageZoom,
-                      recipe.transparency, recipe.color, recipe.imageData, recipe.recipeSteps,
-                      recipe.indexNumber);
 }
 
 } // namespace menu

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 #include "core/data/models/category/recipe_child.h"
 #include "core/data/models/category/step_model.h"
 
@@ -10,12 +10,15 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 namespace menu {
 
 // The recipe payload of a menu row; no client identity and no category. Its JSON form
 // reads as a Recipe and a Recipe's JSON form reads as one.
-struct RecipeModel {
+struct RecipeModel : FieldListRecord<RecipeModel> {
+    static constexpr const char* recordName = "RecipeModel";
+
     qint64 id = 0;
     QString name;
     qint64 number = 0;
@@ -27,16 +30,25 @@ struct RecipeModel {
     QList<StepModel> recipeSteps;
     qint64 indexNumber = 0;
 
+    static constexpr auto fields = std::tuple{
+        field("id", &RecipeModel::id),
+        field("name", &RecipeModel::name),
+        field("number", &RecipeModel::number),
+        field("image", &RecipeModel::image),
+        field("imageZoom", &RecipeModel::imageZoom),
+        field("transparency", &RecipeModel::transparency),
+        field("color", &RecipeModel::color),
+        field("imageData", &RecipeModel::imageData),
+        field("recipeSteps", &RecipeModel::recipeSteps),
+        field("indexNumber", &RecipeModel::indexNumber),
+    };
+
     bool operator==(const RecipeModel&) const = default;
 
     // Steps converted in order; the child's recipeCategoryId is dropped.
     static RecipeModel fromRecipeChild(const RecipeChild& child);
 
     static JsonResult<RecipeModel> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const RecipeModel& recipe, size_t seed = 0);
 
 } // namespace menu

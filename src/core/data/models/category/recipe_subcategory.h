@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 #include "core/data/models/category/recipe_child.h"
 
 #include <QJsonObject>
@@ -9,12 +9,14 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 namespace menu {
 
 // A subcategory of the menu editor's tree; it holds recipes only, so the tree is at most
 // category, subcategory, recipe.
-struct RecipeSubcategory {
+struct RecipeSubcategory : FieldListRecord<RecipeSubcategory> {
+    static constexpr const char* recordName = "RecipeSubcategory";
     static constexpr qint64 defaultImageZoom = 50;
     static constexpr qint64 defaultTransparency = 50;
 
@@ -29,13 +31,22 @@ struct RecipeSubcategory {
     QList<RecipeChild> recipes;
     std::optional<QString> imageData;
 
+    static constexpr auto fields = std::tuple{
+        field("id", &RecipeSubcategory::id),
+        field("name", &RecipeSubcategory::name),
+        field("indexNumber", &RecipeSubcategory::indexNumber),
+        field("image", &RecipeSubcategory::image),
+        field("color", &RecipeSubcategory::color),
+        field("categoryLevel", &RecipeSubcategory::categoryLevel),
+        field("imageZoom", &RecipeSubcategory::imageZoom),
+        field("transparency", &RecipeSubcategory::transparency),
+        field("recipes", &RecipeSubcategory::recipes),
+        field("imageData", &RecipeSubcategory::imageData),
+    };
+
     bool operator==(const RecipeSubcategory&) const = default;
 
     static JsonResult<RecipeSubcategory> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const RecipeSubcategory& subcategory, size_t seed = 0);
 
 } // namespace menu

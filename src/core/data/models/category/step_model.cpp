@@ -1,8 +1,6 @@
 #include "core/data/models/category/step_model.h"
 
 #include "core/data/convertors/json_object_reader.h"
-#include "core/data/convertors/record_hash.h"
-#include "core/data/convertors/record_text.h"
 
 namespace menu {
 
@@ -21,7 +19,7 @@ StepModel StepModel::fromRecipeStep(const RecipeStep& step) {
 }
 
 JsonResult<StepModel> StepModel::fromJson(const QJsonObject& json) {
-    JsonObjectReader read(json, "StepModel");
+    JsonObjectReader read(json, recordName);
     StepModel step{
         .id = read.integer("id"),
         .stepNumber = read.integer("stepNumber"),
@@ -34,39 +32,6 @@ JsonResult<StepModel> StepModel::fromJson(const QJsonObject& json) {
         .sequence = read.integer("sequence"),
     };
     return read.result(std::move(step));
-}
-
-OrderedJsonObject StepModel::toJson() const {
-    OrderedJsonObject json;
-    json.insert("id", id)
-        .insert("stepNumber", stepNumber)
-        .insert("cookingTime", cookingTime)
-        .insert("microwavePower", microwavePower)
-        .insert("fanSpeed", fanSpeed)
-        .insert("convectionOven", convectionOven)
-        .insert("grill", grill)
-        .insert("buzzer", buzzer)
-        .insert("sequence", sequence);
-    return json;
-}
-
-QString StepModel::toString() const {
-    return RecordText("StepModel")
-        .field("id", id)
-        .field("stepNumber", stepNumber)
-        .field("cookingTime", cookingTime)
-        .field("microwavePower", microwavePower)
-        .field("fanSpeed", fanSpeed)
-        .field("convectionOven", convectionOven)
-        .field("grill", grill)
-        .field("buzzer", buzzer)
-        .field("sequence", sequence)
-        .toString();
-}
-
-size_t qHash(const StepModel& step, size_t seed) {
-    return hashFields(seed, step.id, step.stepNumber, step.cookingTime, step.microwavePower,
-                      step.fanSpeed, step.convectionOven, step.grill, step.buzzer, step.sequence);
 }
 
 } // namespace menu

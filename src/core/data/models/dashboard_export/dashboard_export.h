@@ -1,16 +1,20 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
+#include "core/data/convertors/iso_date_convertor.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 // One row of the transfer statistics; the back-end may leave out any field.
-struct DashboardExport {
+struct DashboardExport : FieldListRecord<DashboardExport> {
+    static constexpr const char* recordName = "DashboardExport";
+
     std::optional<qint64> regionId;
     std::optional<QString> regionName;
     std::optional<qint64> retailChainId;
@@ -28,11 +32,27 @@ struct DashboardExport {
     std::optional<qint64> storeUsers;
     std::optional<qint64> storeDevices;
 
+    static constexpr auto fields = std::tuple{
+        field("regionId", &DashboardExport::regionId),
+        field("regionName", &DashboardExport::regionName),
+        field("retailChainId", &DashboardExport::retailChainId),
+        field("retailChainName", &DashboardExport::retailChainName),
+        field("storeId", &DashboardExport::storeId),
+        field("storeName", &DashboardExport::storeName),
+        field("location", &DashboardExport::location),
+        field("ovenDescription", &DashboardExport::ovenDescription),
+        field("ipAddress", &DashboardExport::ipAddress),
+        field("ovenSerialNumber", &DashboardExport::ovenSerialNumber),
+        field("numberOfAttempts", &DashboardExport::numberOfAttempts),
+        convertedField<IsoDateConverter>("lastSuccessfulTransferDate",
+                                         &DashboardExport::lastSuccessfulTransferDate),
+        convertedField<IsoDateConverter>("lastErrorTransferDate",
+                                         &DashboardExport::lastErrorTransferDate),
+        field("storeUsers", &DashboardExport::storeUsers),
+        field("storeDevices", &DashboardExport::storeDevices),
+    };
+
     bool operator==(const DashboardExport&) const = default;
 
     static JsonResult<DashboardExport> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const DashboardExport& row, size_t seed = 0);

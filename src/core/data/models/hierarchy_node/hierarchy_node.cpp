@@ -1,8 +1,5 @@
 #include "core/data/models/hierarchy_node/hierarchy_node.h"
 
-#include "core/data/convertors/record_hash.h"
-#include "core/data/convertors/record_text.h"
-
 #include <QUuid>
 
 namespace {
@@ -90,31 +87,4 @@ HierarchyNode::expandablePreorderTraversal(const QSet<HierarchyNode>& expandedNo
     QList<HierarchyNode> nodes;
     appendExpandable(*this, expandedNodes, isFullyExpanded, nodes);
     return nodes;
-}
-
-OrderedJsonObject HierarchyNode::toJson() const {
-    OrderedJsonObject json;
-    json.insert("orderNumber", orderNumber)
-        .insert("depth", depth)
-        .insert("deviceUuid", deviceUuid)
-        .insert("parentDeviceUuid", parentDeviceUuid)
-        .insert("children", children)
-        .insert("content", content);
-    return json;
-}
-
-QString HierarchyNode::toString() const {
-    return RecordText("HierarchyNode")
-        .field("orderNumber", orderNumber)
-        .field("depth", depth)
-        .field("deviceUuid", deviceUuid)
-        .field("parentDeviceUuid", parentDeviceUuid)
-        .field("children", children)
-        .field("content", content)
-        .toString();
-}
-
-size_t qHash(const HierarchyNode& node, size_t seed) {
-    return hashFields(seed, node.orderNumber, node.depth, node.deviceUuid, node.parentDeviceUuid,
-                      node.children, node.content);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/models/hierarchy_node_content/hierarchy_node_content.h"
 #include "core/data/models/recipe/recipe.h"
 #include "core/data/models/recipe_category/recipe_category.h"
@@ -11,17 +11,29 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 // A node of a stored menu revision as a tree. Every node the builders make gets a fresh
 // random deviceUuid, so nodes of different trees, or distinct nodes of one tree, are never
 // equal: a set of nodes only ever matches nodes of the tree it was taken from.
-struct HierarchyNode {
+struct HierarchyNode : FieldListRecord<HierarchyNode> {
+    static constexpr const char* recordName = "HierarchyNode";
+
     qint64 orderNumber = 0;
     qint64 depth = 0;
     QString deviceUuid;
     std::optional<QString> parentDeviceUuid;
     QList<HierarchyNode> children;
     std::optional<HierarchyNodeContent> content;
+
+    static constexpr auto fields = std::tuple{
+        field("orderNumber", &HierarchyNode::orderNumber),
+        field("depth", &HierarchyNode::depth),
+        field("deviceUuid", &HierarchyNode::deviceUuid),
+        field("parentDeviceUuid", &HierarchyNode::parentDeviceUuid),
+        field("children", &HierarchyNode::children),
+        field("content", &HierarchyNode::content),
+    };
 
     bool operator==(const HierarchyNode&) const = default;
 
@@ -40,9 +52,4 @@ struct HierarchyNode {
     // not the levels below it.
     QList<HierarchyNode> expandablePreorderTraversal(const QSet<HierarchyNode>& expandedNodes,
                                                      bool isFullyExpanded = false) const;
-
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const HierarchyNode& node, size_t seed = 0);

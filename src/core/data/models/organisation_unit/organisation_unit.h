@@ -1,18 +1,20 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_object_reader.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
-#include "core/data/convertors/record_hash.h"
-#include "core/data/convertors/record_text.h"
 
 #include <QJsonObject>
 #include <QString>
 
+#include <tuple>
+
 // The shape shared by regions and retail chains: the same six fields and JSON form, told
 // apart by Kind (which names the record). Texts the back-end leaves out read as "-".
 template <typename Kind>
-struct OrganisationUnit {
+struct OrganisationUnit : FieldListRecord<OrganisationUnit<Kind>> {
+    static constexpr const char* recordName = Kind::recordName;
+
     qint64 id = 0;
     QString name;
     QString country;
@@ -20,11 +22,17 @@ struct OrganisationUnit {
     QString zipCode;
     QString address;
 
+    static constexpr auto fields = std::tuple{
+        field("id", &OrganisationUnit::id),           field("name", &OrganisationUnit::name),
+        field("country", &OrganisationUnit::country), field("city", &OrganisationUnit::city),
+        field("zipCode", &OrganisationUnit::zipCode), field("address", &OrganisationUnit::address),
+    };
+
     bool operator==(const OrganisationUnit&) const = default;
 
     static JsonResult<OrganisationUnit> fromJson(const QJsonObject& json) {
         const QString noText = QStringLiteral("-");
-        JsonObjectReader read(json, Kind::recordName);
+        JsonObjectReader read(json, recordName);
         OrganisationUnit unit{
             .id = read.integer("id"),
             .name = read.text("name"),
@@ -35,32 +43,4 @@ struct OrganisationUnit {
         };
         return read.result(std::move(unit));
     }
-
-    OrderedJsonObject toJson() const {
-        OrderedJsonObject json;
-        json.insert("id", id)
-            .insert("name", name)
-            .insert("country", country)
-            .insert("city", city)
-            .insert("zipCode", zipCode)
-            .insert("address", address);
-        return json;
-    }
-
-    QString toString() const {
-        return RecordText(Kind::recordName)
-            .field("id", id)
-            .field("name", name)
-            .field("country", country)
-            .field("city", city)
-            .field("zipCode", zipCode)
-            .field("address", address)
-            .toString();
-    }
 };
-
-template <typename Kind>
-size_t qHash(const OrganisationUnit<Kind>& unit, size_t seed = 0) {
-    return hashFields(seed, unit.id, unit.name, unit.country, unit.city, unit.zipCode,
-                      unit.address);
-}

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/convertors/timestamp_convertor.h"
 #include "core/data/models/oven_settings/oven_settings.h"
 
 #include <QDateTime>
@@ -9,9 +10,12 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 // One oven of a store. id is none until the back-end has stored the oven.
-struct Oven {
+struct Oven : FieldListRecord<Oven> {
+    static constexpr const char* recordName = "Oven";
+
     QString name;
     QString serialNumber;
     QString ip; // IPv4 address as text
@@ -21,11 +25,18 @@ struct Oven {
     std::optional<QDateTime> installationDate; // local time; milliseconds since the epoch in JSON
     std::optional<QString> storeName;
 
+    static constexpr auto fields = std::tuple{
+        field("name", &Oven::name),
+        field("serialNumber", &Oven::serialNumber),
+        field("ip", &Oven::ip),
+        field("id", &Oven::id),
+        field("storeId", &Oven::storeId),
+        field("ovenSettings", &Oven::ovenSettings),
+        convertedField<TimestampConverter>("installationDate", &Oven::installationDate),
+        field("storeName", &Oven::storeName),
+    };
+
     bool operator==(const Oven&) const = default;
 
     static JsonResult<Oven> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const Oven& oven, size_t seed = 0);

@@ -1,11 +1,9 @@
 #include "core/data/models/oven_settings/oven_settings.h"
 
 #include "core/data/convertors/json_object_reader.h"
-#include "core/data/convertors/record_hash.h"
-#include "core/data/convertors/record_text.h"
 
 JsonResult<OvenSettings> OvenSettings::fromJson(const QJsonObject& json) {
-    JsonObjectReader read(json, "OvenSettings");
+    JsonObjectReader read(json, recordName);
     OvenSettings settings{
         .id = read.integer("id"),
         .ovenId = read.integer("ovenId"),
@@ -26,58 +24,4 @@ JsonResult<OvenSettings> OvenSettings::fromJson(const QJsonObject& json) {
         .secondLanguage = read.integer("secondLanguage"),
     };
     return read.result(std::move(settings));
-}
-
-OrderedJsonObject OvenSettings::toJson() const {
-    OrderedJsonObject json;
-    json.insert("id", id)
-        .insert("ovenId", ovenId)
-        .insert("preheatTemperature", preheatTemperature)
-        .insert("lowestCookingTemperature", lowestCookingTemperature)
-        .insert("loudness", loudness)
-        .insert("lengthOfBeep", lengthOfBeep)
-        .insert("pitchOfBeep", pitchOfBeep)
-        .insert("preheatedBeep", preheatedBeep)
-        .insert("doorAlarm", doorAlarm)
-        .insert("pitchOfBeepClean", pitchOfBeepClean)
-        .insert("memoryNumberDigit", memoryNumberDigit)
-        .insert("lcdBrightness", lcdBrightness)
-        .insert("homeSettings", homeSettings)
-        .insert("temperatureUnit", temperatureUnit)
-        .insert("callForCavityCleaning", callForCavityCleaning)
-        .insert("firstLanguage", firstLanguage)
-        .insert("secondLanguage", secondLanguage);
-    return json;
-}
-
-QString OvenSettings::toString() const {
-    return RecordText("OvenSettings")
-        .field("id", id)
-        .field("ovenId", ovenId)
-        .field("preheatTemperature", preheatTemperature)
-        .field("lowestCookingTemperature", lowestCookingTemperature)
-        .field("loudness", loudness)
-        .field("lengthOfBeep", lengthOfBeep)
-        .field("pitchOfBeep", pitchOfBeep)
-        .field("preheatedBeep", preheatedBeep)
-        .field("doorAlarm", doorAlarm)
-        .field("pitchOfBeepClean", pitchOfBeepClean)
-        .field("memoryNumberDigit", memoryNumberDigit)
-        .field("lcdBrightness", lcdBrightness)
-        .field("homeSettings", homeSettings)
-        .field("temperatureUnit", temperatureUnit)
-        .field("callForCavityCleaning", callForCavityCleaning)
-        .field("firstLanguage", firstLanguage)
-        .field("secondLanguage", secondLanguage)
-        .toString();
-}
-
-size_t qHash(const OvenSettings& settings, size_t seed) {
-    return hashFields(seed, settings.id, settings.ovenId, settings.preheatTemperature,
-                      settings.lowestCookingTemperature, settings.loudness, settings.lengthOfBeep,
-                      settings.pitchOfBeep, settings.preheatedBeep, settings.doorAlarm,
-                      settings.pitchOfBeepClean, settings.memoryNumberDigit, settings.lcdBrightness,
-                      settings.homeSettings, settings.temperatureUnit,
-                      settings.callForCavityCleaning, settings.firstLanguage,
-                      settings.secondLanguage);
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 
 #include <QJsonObject>
 #include <QString>
+#include <tuple>
 
 // The settings of one oven; the data layer carries them without interpreting them, except
 // that a temperatureUnit of 0 means Celsius and anything else Fahrenheit.
-struct OvenSettings {
+struct OvenSettings : FieldListRecord<OvenSettings> {
+    static constexpr const char* recordName = "OvenSettings";
+
     qint64 id = 0;
     qint64 ovenId = 0;
     qint64 preheatTemperature = 0;
@@ -27,12 +30,28 @@ struct OvenSettings {
     qint64 firstLanguage = 0;
     qint64 secondLanguage = 0;
 
+    static constexpr auto fields = std::tuple{
+        field("id", &OvenSettings::id),
+        field("ovenId", &OvenSettings::ovenId),
+        field("preheatTemperature", &OvenSettings::preheatTemperature),
+        field("lowestCookingTemperature", &OvenSettings::lowestCookingTemperature),
+        field("loudness", &OvenSettings::loudness),
+        field("lengthOfBeep", &OvenSettings::lengthOfBeep),
+        field("pitchOfBeep", &OvenSettings::pitchOfBeep),
+        field("preheatedBeep", &OvenSettings::preheatedBeep),
+        field("doorAlarm", &OvenSettings::doorAlarm),
+        field("pitchOfBeepClean", &OvenSettings::pitchOfBeepClean),
+        field("memoryNumberDigit", &OvenSettings::memoryNumberDigit),
+        field("lcdBrightness", &OvenSettings::lcdBrightness),
+        field("homeSettings", &OvenSettings::homeSettings),
+        field("temperatureUnit", &OvenSettings::temperatureUnit),
+        field("callForCavityCleaning", &OvenSettings::callForCavityCleaning),
+        field("firstLanguage", &OvenSettings::firstLanguage),
+        field("secondLanguage", &OvenSettings::secondLanguage),
+    };
+
     bool operator==(const OvenSettings&) const = default;
 
     // Every one of the seventeen keys is required.
     static JsonResult<OvenSettings> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const OvenSettings& settings, size_t seed = 0);

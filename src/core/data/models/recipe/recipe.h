@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 #include "core/data/mixins/image_properties.h"
 #include "core/data/models/recipe_category/recipe_category.h"
 #include "core/data/models/recipe_step/recipe_step.h"
@@ -11,10 +11,12 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 // One cooking program with its steps. The editor finds recipes by deviceUuid, never by
 // list position.
-struct Recipe : ImageProperties<Recipe> {
+struct Recipe : ImageProperties<Recipe>, FieldListRecord<Recipe> {
+    static constexpr const char* recordName = "Recipe";
     static constexpr qint64 defaultTransparency = 100;
     static constexpr qint64 defaultImageZoom = 0;
 
@@ -31,14 +33,25 @@ struct Recipe : ImageProperties<Recipe> {
     std::optional<QString> image;
     std::optional<QString> imageData;
 
+    static constexpr auto fields = std::tuple{
+        field("id", &Recipe::id),
+        field("name", &Recipe::name),
+        field("number", &Recipe::number),
+        field("color", &Recipe::color),
+        field("transparency", &Recipe::transparency),
+        field("imageZoom", &Recipe::imageZoom),
+        field("deviceUuid", &Recipe::deviceUuid),
+        field("recipeSteps", &Recipe::recipeSteps),
+        field("recipeCategory", &Recipe::recipeCategory),
+        field("recipeCategoryId", &Recipe::recipeCategoryId),
+        field("image", &Recipe::image),
+        field("imageData", &Recipe::imageData),
+    };
+
     bool operator==(const Recipe&) const = default;
 
     // The first step, in list order, with that step number.
     std::optional<RecipeStep> getStep(qint64 stepNumber) const;
 
     static JsonResult<Recipe> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const Recipe& recipe, size_t seed = 0);

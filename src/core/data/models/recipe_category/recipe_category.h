@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 #include "core/data/mixins/image_properties.h"
 
 #include <QJsonObject>
@@ -9,14 +9,17 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 struct Recipe;
 
 namespace history {
 
 // A category of a sent menu as the transfer history returns it: whole recipes and
-// subcategories of this same kind, to any depth.
-struct RecipeCategory : ImageProperties<RecipeCategory> {
+// subcategories of this same kind, to any depth. Not menu::RecipeCategory: that one holds
+// the menu editor's tree (recipe children, one level of subcategories) under other keys.
+struct RecipeCategory : ImageProperties<RecipeCategory>, FieldListRecord<RecipeCategory> {
+    static constexpr const char* recordName = "RecipeCategory";
     static constexpr qint64 defaultTransparency = 100;
 
     qint64 id = 0;
@@ -30,15 +33,24 @@ struct RecipeCategory : ImageProperties<RecipeCategory> {
     qint64 transparency = defaultTransparency;
     std::optional<QString> imageData;
 
+    static constexpr auto fields = std::tuple{
+        field("id", &RecipeCategory::id),
+        field("name", &RecipeCategory::name),
+        field("color", &RecipeCategory::color),
+        field("categoryLevel", &RecipeCategory::categoryLevel),
+        field("indexNumber", &RecipeCategory::indexNumber),
+        field("recipes", &RecipeCategory::recipes),
+        field("recipeSubCategories", &RecipeCategory::recipeSubCategories),
+        field("recipeCategoryId", &RecipeCategory::recipeCategoryId),
+        field("transparency", &RecipeCategory::transparency),
+        field("imageData", &RecipeCategory::imageData),
+    };
+
     // Defaulted where Recipe is complete.
     bool operator==(const RecipeCategory&) const;
 
     static JsonResult<RecipeCategory> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const RecipeCategory& category, size_t seed = 0);
 
 } // namespace history
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 
 #include <QJsonObject>
 #include <QString>
 
+#include <tuple>
+
 // One step of a recipe. The settings are taken as given; their limits belong to the editor.
-struct RecipeStep {
+struct RecipeStep : FieldListRecord<RecipeStep> {
+    static constexpr const char* recordName = "RecipeStep";
+
     qint64 id = 0;
     qint64 stepNumber = 0;
     qint64 cookingTime = 0;
@@ -19,11 +23,20 @@ struct RecipeStep {
     qint64 sequence = 0;
     QString deviceUuid;
 
+    static constexpr auto fields = std::tuple{
+        field("id", &RecipeStep::id),
+        field("stepNumber", &RecipeStep::stepNumber),
+        field("cookingTime", &RecipeStep::cookingTime),
+        field("microwavePower", &RecipeStep::microwavePower),
+        field("fanSpeed", &RecipeStep::fanSpeed),
+        field("convectionOven", &RecipeStep::convectionOven),
+        field("grill", &RecipeStep::grill),
+        field("buzzer", &RecipeStep::buzzer),
+        field("sequence", &RecipeStep::sequence),
+        field("deviceUuid", &RecipeStep::deviceUuid),
+    };
+
     bool operator==(const RecipeStep&) const = default;
 
     static JsonResult<RecipeStep> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const RecipeStep& step, size_t seed = 0);

@@ -1,21 +1,23 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 
 #include <QJsonObject>
 #include <QString>
 
+#include <tuple>
+
 // A user role.
-struct Role {
+struct Role : FieldListRecord<Role> {
+    static constexpr const char* recordName = "Role";
+
     qint64 id = 0;
     QString name;
+
+    static constexpr auto fields = std::tuple{field("id", &Role::id), field("name", &Role::name)};
 
     bool operator==(const Role&) const = default;
 
     static JsonResult<Role> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const Role& role, size_t seed = 0);

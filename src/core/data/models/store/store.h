@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 
 #include <QJsonObject>
 #include <QString>
+#include <tuple>
 
 // A store of a retail chain. The texts the back-end leaves out read as "-".
-struct Store {
+struct Store : FieldListRecord<Store> {
+    static constexpr const char* recordName = "Store";
+
     qint64 id = 0;
     QString name;
     // The store form leaves these two out.
@@ -18,11 +21,18 @@ struct Store {
     QString zipCode;
     QString address;
 
+    static constexpr auto fields = std::tuple{
+        field("id", &Store::id),
+        field("name", &Store::name),
+        field("storeName", &Store::storeName),
+        field("retailChainName", &Store::retailChainName),
+        field("country", &Store::country),
+        field("city", &Store::city),
+        field("zipCode", &Store::zipCode),
+        field("address", &Store::address),
+    };
+
     bool operator==(const Store&) const = default;
 
     static JsonResult<Store> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const Store& store, size_t seed = 0);

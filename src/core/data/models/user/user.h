@@ -1,17 +1,20 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 #include "core/data/models/role/role.h"
 
 #include <QJsonObject>
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 // A user account. The password travels in the JSON form (the user form sends it) but never
 // in the text form.
-struct User {
+struct User : FieldListRecord<User> {
+    static constexpr const char* recordName = "User";
+
     qint64 id = 0; // 0 for a user not yet stored
     QString userName;
     qint64 userRoleId = 0;
@@ -24,12 +27,21 @@ struct User {
     std::optional<QString> storeName;
     std::optional<QString> retailChainName;
 
+    static constexpr auto fields = std::tuple{
+        field("id", &User::id),
+        field("userName", &User::userName),
+        field("userRoleId", &User::userRoleId),
+        field("permissions", &User::permissions),
+        secretField("password", &User::password),
+        field("userRole", &User::userRole),
+        field("storeId", &User::storeId),
+        field("retailChainId", &User::retailChainId),
+        field("regionId", &User::regionId),
+        field("storeName", &User::storeName),
+        field("retailChainName", &User::retailChainName),
+    };
+
     bool operator==(const User&) const = default;
 
     static JsonResult<User> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    // The password shows only as "***" when set.
-    QString toString() const;
 };
-
-size_t qHash(const User& user, size_t seed = 0);

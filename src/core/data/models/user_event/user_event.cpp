@@ -1,8 +1,6 @@
 #include "core/data/models/user_event/user_event.h"
 
 #include "core/data/convertors/json_object_reader.h"
-#include "core/data/convertors/record_hash.h"
-#include "core/data/convertors/record_text.h"
 
 namespace {
 UserEvent eventOf(qint64 eventType, qint64 ovenId) {
@@ -35,29 +33,11 @@ UserEvent UserEvent::sendRecipesError(qint64 ovenId) {
 }
 
 JsonResult<UserEvent> UserEvent::fromJson(const QJsonObject& json) {
-    JsonObjectReader read(json, "UserEvent");
+    JsonObjectReader read(json, recordName);
     UserEvent event{
         .eventType = read.integer("eventType"),
         .ovenId = read.integer("ovenId"),
         .id = read.optionalInteger("id"),
     };
     return read.result(std::move(event));
-}
-
-OrderedJsonObject UserEvent::toJson() const {
-    OrderedJsonObject json;
-    json.insert("eventType", eventType).insert("ovenId", ovenId).insert("id", id);
-    return json;
-}
-
-QString UserEvent::toString() const {
-    return RecordText("UserEvent")
-        .field("eventType", eventType)
-        .field("ovenId", ovenId)
-        .field("id", id)
-        .toString();
-}
-
-size_t qHash(const UserEvent& event, size_t seed) {
-    return hashFields(seed, event.eventType, event.ovenId, event.id);
 }

@@ -1,19 +1,28 @@
 #pragma once
 
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
-#include "core/data/convertors/ordered_json_object.h"
 
 #include <QJsonObject>
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 // A transfer event reported to the back-end. The system makes events only through the
 // named constructors, which leave id none. There is no event type 4.
-struct UserEvent {
+struct UserEvent : FieldListRecord<UserEvent> {
+    static constexpr const char* recordName = "UserEvent";
+
     qint64 eventType = 0;
     qint64 ovenId = 0;
     std::optional<qint64> id;
+
+    static constexpr auto fields = std::tuple{
+        field("eventType", &UserEvent::eventType),
+        field("ovenId", &UserEvent::ovenId),
+        field("id", &UserEvent::id),
+    };
 
     bool operator==(const UserEvent&) const = default;
 
@@ -25,8 +34,4 @@ struct UserEvent {
     static UserEvent sendRecipesError(qint64 ovenId);
 
     static JsonResult<UserEvent> fromJson(const QJsonObject& json);
-    OrderedJsonObject toJson() const;
-    QString toString() const;
 };
-
-size_t qHash(const UserEvent& event, size_t seed = 0);

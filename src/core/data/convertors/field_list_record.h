@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/convertors/record_field.h"
+#include "core/data/convertors/record_hash.h"
+#include "core/data/convertors/record_text.h"
+
+#include <QString>
+
+#include <cstddef>
+
+// The base of every record: its JSON writer, its text form and its hash, all from the one
+// ordered field list the record declares (Record::fields, see record_field.h) under
+// Record::recordName. A field added to the struct but not to the list is caught by the
+// record tests, which count both.
+template <typename Record>
+class FieldListRecord {
+public:
+    // Every key in field order, absent values as null.
+    OrderedJsonObject toJson() const { return OrderedJsonObject::fromFields(self()); }
+    QString toString() const { return RecordText::fromFields(self()); }
+
+    bool operator==(const FieldListRecord&) const = default;
+
+    friend size_t qHash(const Record& record, size_t seed = 0) { return hashRecord(record, seed); }
+
+private:
+    const Record& self() const { return static_cast<const Record&>(*this); }
+};
