@@ -25,10 +25,13 @@
 namespace {
 
 // Stands in for any member in an aggregate initialiser, so that the number of initialisers a
-// record accepts counts its members (and its bases, which come first).
+// record accepts counts its members (and its bases, which come first). Only ever looked at by
+// the compiler, never called.
 struct AnyMember {
     template <typename T>
-    operator T() const;
+    operator T() const {
+        return T{};
+    }
 };
 
 template <typename Record, std::size_t... Index>

@@ -11,7 +11,6 @@
 // toJson, such as a date converter); a secret field shows in the text form only as set or not.
 template <typename Record, typename Value, typename Converter = void, bool Secret = false>
 struct RecordField {
-    using ValueType = Value;
     using JsonConverter = Converter;
     static constexpr bool secret = Secret;
     static constexpr bool converted = !std::is_void_v<Converter>;

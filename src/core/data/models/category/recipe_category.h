@@ -14,7 +14,8 @@
 
 namespace menu {
 
-// A top-level category of the menu tree that the menu editor receives.
+// A top-level category of the menu tree that the menu editor receives. Not
+// history::RecipeCategory: that one holds whole recipes, to any depth, under other keys.
 struct RecipeCategory : FieldListRecord<RecipeCategory> {
     static constexpr const char* recordName = "RecipeCategory";
     static constexpr qint64 defaultImageZoom = 50;

@@ -14,7 +14,8 @@
 namespace menu {
 
 // A subcategory of the menu editor's tree; it holds recipes only, so the tree is at most
-// category, subcategory, recipe.
+// category, subcategory, recipe. Its JSON form has no "recipeSubCategories", hence a record
+// of its own rather than a RecipeCategory with an empty list.
 struct RecipeSubcategory : FieldListRecord<RecipeSubcategory> {
     static constexpr const char* recordName = "RecipeSubcategory";
     static constexpr qint64 defaultImageZoom = 50;

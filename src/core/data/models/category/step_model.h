@@ -6,11 +6,13 @@
 
 #include <QJsonObject>
 #include <QString>
+
 #include <tuple>
 
 namespace menu {
 
-// A step of a menu row's recipe; unlike RecipeStep it has no client identity.
+// A step of a menu row's recipe; unlike RecipeStep it has no client identity, and its JSON
+// form no "deviceUuid".
 struct StepModel : FieldListRecord<StepModel> {
     static constexpr const char* recordName = "StepModel";
 

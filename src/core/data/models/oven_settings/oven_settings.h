@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QString>
+
 #include <tuple>
 
 // The settings of one oven; the data layer carries them without interpreting them, except

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+
 #include <tuple>
 
 // The editor's local changes and the body of the recipe upload; only ever written.

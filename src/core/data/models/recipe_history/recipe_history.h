@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QString>
+
 #include <tuple>
 
 // One menu revision that was sent. timestampUTC is kept as the back-end's text.

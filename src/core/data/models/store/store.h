@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QString>
+
 #include <tuple>
 
 // A store of a retail chain. The texts the back-end leaves out read as "-".
