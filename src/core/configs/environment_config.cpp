@@ -1,5 +1,6 @@
 #include "core/configs/environment_config.h"
 
+#include "core/data/http/address_policy.h"
 #include "core/shared/service_registry.h"
 
 #include <QDir>
@@ -17,6 +18,31 @@ QString unquoted(const QString& value) {
 
 bool isSkipped(const QString& line) {
     return line.isEmpty() || line.startsWith(QLatin1Char('#'));
+}
+
+// Every address is the base followed by a path that begins with "/".
+QString withoutTrailingSlashes(QString base) {
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
+}
+
+// Why the base cannot begin the back-end's addresses; none when it can.
+std::optional<QString> apiBaseRefusal(const QString& base) {
+    const QUrl url(base, QUrl::StrictMode);
+    if (std::optional<QString> refusal = addressRefusal(url))
+        return refusal;
+    if (url.hasQuery() || url.hasFragment())
+        return QStringLiteral("a base address holds no query and no fragment");
+    if (!url.userInfo().isEmpty())
+        return QStringLiteral("a base address holds no user name or password");
+    return std::nullopt;
+}
+
+// The value as the error text may show it: never with a password.
+QString shownAddress(const QString& value) {
+    const QUrl url(value);
+    return url.password().isEmpty() ? value : url.toString(QUrl::RemovePassword);
 }
 } // namespace
 
@@ -58,7 +84,22 @@ Outcome<EnvironmentConfig> EnvironmentConfig::parse(const QByteArray& text,
         }
         config.m_values.insert(key, unquoted(line.mid(separator + 1).trimmed()));
     }
+    if (std::optional<QString> error = config.normaliseApiBase())
+        return Outcome<EnvironmentConfig>::failure(*error);
     return Outcome<EnvironmentConfig>::success(std::move(config));
+}
+
+std::optional<QString> EnvironmentConfig::normaliseApiBase() {
+    const auto it = m_values.find(QLatin1String(kApiBase));
+    if (it == m_values.end() || it->isEmpty())
+        return std::nullopt;
+    const QString base = withoutTrailingSlashes(*it);
+    if (std::optional<QString> refusal = apiBaseRefusal(base)) {
+        return QStringLiteral("The configuration file %1 holds a malformed %2 \"%3\": %4")
+            .arg(m_sourceName, QLatin1String(kApiBase), shownAddress(*it), *refusal);
+    }
+    *it = base;
+    return std::nullopt;
 }
 
 std::optional<QString> EnvironmentConfig::value(const QString& key) const {

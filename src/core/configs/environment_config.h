@@ -11,7 +11,10 @@
 // The KEY=VALUE configuration asset "env/.env.production", loaded at start-up and registered
 // in the ServiceRegistry. Blank lines and lines starting with "#" are skipped; a value runs
 // from the first "=" to the end of the line, trimmed, one pair of enclosing quotes removed.
-// Values may be secrets: they never reach a log line or an error text.
+// A non-empty API_BASE must be a usable base address (the client's address rule, no query,
+// no fragment, no user name); it is kept without trailing "/", so that every address made
+// from it has exactly one "/" before its path. Values may be secrets: apart from API_BASE,
+// which an error names, they never reach a log line or an error text.
 class EnvironmentConfig {
 public:
     static constexpr auto kAssetPath = "env/.env.production";
@@ -22,6 +25,7 @@ public:
     // Reads kAssetPath inside the assets folder.
     static Outcome<EnvironmentConfig> loadFromFolder(const QString& assetsFolder);
     static Outcome<EnvironmentConfig> loadFile(const QString& filePath);
+    // Fails on a line that is not KEY=VALUE and on a malformed API_BASE.
     static Outcome<EnvironmentConfig> parse(const QByteArray& text, const QString& sourceName);
 
     // None when the key is not in the file; a key with nothing after "=" gives "".
@@ -32,6 +36,8 @@ public:
     static Outcome<QString> registeredValue(const QString& key);
 
 private:
+    std::optional<QString> normaliseApiBase();
+
     QHash<QString, QString> m_values;
     QString m_sourceName;
 };

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 using Member = std::function<QString(const EndpointsMapper&)>;
 Q_DECLARE_METATYPE(Member)
@@ -16,6 +17,7 @@ Q_DECLARE_METATYPE(Member)
 namespace {
 
 const QString kBuiltIn = ConfigProduction().apiBaseUrl();
+constexpr qint64 kLargeId = qint64(1) << 32 | 3;
 
 void registerEnvironment(const QByteArray& text) {
     const auto config = EnvironmentConfig::parse(text, "test");
@@ -166,6 +168,85 @@ private slots:
         QCOMPARE(endpoints.ovens(), expected + "/Ovens");
     }
 
+    void apiBaseForms_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("plain") << "https://a.example/api"
+                               << "https://a.example/api";
+        QTest::newRow("trailing slash") << "https://a.example/api/"
+                                        << "https://a.example/api";
+        QTest::newRow("several slashes") << "https://a.example/api///"
+                                         << "https://a.example/api";
+        QTest::newRow("host only with slash") << "https://a.example/"
+                                              << "https://a.example";
+        QTest::newRow("port and slash") << "https://a.example:8443/v2/api/"
+                                        << "https://a.example:8443/v2/api";
+        QTest::newRow("quoted with slash") << "\"https://a.example/api/\""
+                                           << "https://a.example/api";
+        QTest::newRow("loopback plain HTTP") << "http://127.0.0.1:8080/api/"
+                                             << "http://127.0.0.1:8080/api";
+        QTest::newRow("localhost") << "http://localhost:5000/api"
+                                   << "http://localhost:5000/api";
+    }
+
+    void apiBaseForms() {
+        QFETCH(QString, value);
+        QFETCH(QString, base);
+        registerEnvironment("API_BASE=" + value.toUtf8() + "\n");
+        const EndpointsMapper endpoints;
+        QCOMPARE(endpoints.api(), base);
+        QCOMPARE(endpoints.ovens(), base + "/Ovens");
+        QCOMPARE(endpoints.storesId(4), base + "/Stores/4");
+    }
+
+    void malformedApiBaseFails_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown"); // the value as the error names it
+        QTest::addColumn<QString>("reason");
+        const QString incomplete = "The address is not a complete web address";
+        QTest::newRow("words") << "the back-end"
+                               << "the back-end" << incomplete;
+        QTest::newRow("no host") << "https://"
+                                 << "https://" << incomplete;
+        QTest::newRow("only a slash") << "/"
+                                      << "/" << incomplete;
+        QTest::newRow("path only") << "/api"
+                                   << "/api" << incomplete;
+        QTest::newRow("blank in the host") << "https://a example/api"
+                                           << "https://a example/api" << incomplete;
+        QTest::newRow("other scheme")
+            << "ftp://a.example/api"
+            << "ftp://a.example/api"
+            << "Refused to send to a \"ftp\" address: only HTTPS is allowed";
+        QTest::newRow("plain HTTP to another computer")
+            << "http://a.example/api"
+            << "http://a.example/api"
+            << "Refused to send over plain HTTP to a.example: only HTTPS is allowed except to "
+               "this computer";
+        QTest::newRow("query") << "https://a.example/api?x=1"
+                               << "https://a.example/api?x=1"
+                               << "a base address holds no query and no fragment";
+        QTest::newRow("fragment") << "https://a.example/api#top"
+                                  << "https://a.example/api#top"
+                                  << "a base address holds no query and no fragment";
+        QTest::newRow("password") << "https://anna:geheim@a.example/api"
+                                  << "https://anna@a.example/api"
+                                  << "a base address holds no user name or password";
+    }
+
+    void malformedApiBaseFails() {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, reason);
+        const QString folder = writeAsset("ENCRYPTION_KEY=k\nAPI_BASE=" + value.toUtf8() + "\n");
+        const auto config = EnvironmentConfig::loadFromFolder(folder);
+        QVERIFY(!config.ok());
+        QCOMPARE(config.error,
+                 QString("The configuration file %1/env/.env.production holds a malformed "
+                         "API_BASE \"%2\": %3")
+                     .arg(folder, shown, reason));
+    }
+
     void builtInConfiguration() {
         const ConfigProduction config;
         QVERIFY(kBuiltIn.startsWith("https://") && kBuiltIn.endsWith("/api"));
@@ -179,22 +260,25 @@ private slots:
     }
 
     void loginAdminQuery_data() {
-        QTest::addColumn<std::optional<int>>("regionId");
-        QTest::addColumn<std::optional<int>>("retailChainId");
+        QTest::addColumn<std::optional<qint64>>("regionId");
+        QTest::addColumn<std::optional<qint64>>("retailChainId");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("region only")
-            << std::optional<int>(3) << std::optional<int>() << "/Users/adminlogin?regionId=3";
-        QTest::newRow("retail chain only")
-            << std::optional<int>() << std::optional<int>(7) << "/Users/adminlogin?retailChainId=7";
-        QTest::newRow("both") << std::optional<int>(3) << std::optional<int>(7)
+        QTest::newRow("region only") << std::optional<qint64>(3) << std::optional<qint64>()
+                                     << "/Users/adminlogin?regionId=3";
+        QTest::newRow("retail chain only") << std::optional<qint64>() << std::optional<qint64>(7)
+                                           << "/Users/adminlogin?retailChainId=7";
+        QTest::newRow("both") << std::optional<qint64>(3) << std::optional<qint64>(7)
                               << "/Users/adminlogin?regionId=3&retailChainId=7";
-        QTest::newRow("neither") << std::optional<int>() << std::optional<int>()
+        QTest::newRow("neither") << std::optional<qint64>() << std::optional<qint64>()
                                  << "/Users/adminlogin?";
+        QTest::newRow("beyond 32 bits")
+            << std::optional<qint64>(kLargeId) << std::optional<qint64>(kLargeId + 1)
+            << "/Users/adminlogin?regionId=4294967299&retailChainId=4294967300";
     }
 
     void loginAdminQuery() {
-        QFETCH(std::optional<int>, regionId);
-        QFETCH(std::optional<int>, retailChainId);
+        QFETCH(std::optional<qint64>, regionId);
+        QFETCH(std::optional<qint64>, retailChainId);
         QFETCH(QString, suffix);
         QCOMPARE(EndpointsMapper().loginAdmin(regionId, retailChainId), kBuiltIn + suffix);
     }
@@ -250,6 +334,20 @@ private slots:
         row("userEvents", &EndpointsMapper::userEvents, "/Events");
         row("userEventsDashboardExport", &EndpointsMapper::userEventsDashboardExport,
             "/Events/export");
+        // Ids are 64-bit: beyond 32 bits and beyond the 53 bits a JSON double holds exactly.
+        row(
+            "usersId beyond 32 bits", [](auto& e) { return e.usersId(kLargeId); },
+            "/Users/4294967299");
+        row(
+            "ovensId beyond 53 bits", [](auto& e) { return e.ovensId(9007199254740993); },
+            "/Ovens/9007199254740993");
+        row(
+            "ovenSettingsById beyond 32 bits", [](auto& e) { return e.ovenSettingsById(kLargeId); },
+            "/Ovens/4294967299/settings");
+        row(
+            "recipeListHistoryById largest",
+            [](auto& e) { return e.recipeListHistoryById(std::numeric_limits<qint64>::max()); },
+            "/RecipeListHistory/9223372036854775807");
     }
 
     void everyAddress() {

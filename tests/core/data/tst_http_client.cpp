@@ -9,17 +9,21 @@
 #include "core/shared/service_registry.h"
 #include "fake_backend.h"
 #include "log_capture.h"
+#include "scripted_server.h"
 #include "test_environment.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QTest>
 
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(FakeResponse)
+Q_DECLARE_METATYPE(ScriptedServer::Script)
+Q_DECLARE_METATYPE(std::optional<HttpErrorKind>)
 
 namespace {
 const QJsonValue kNone(QJsonValue::Undefined);
@@ -182,7 +186,7 @@ private slots:
             << FakeResponse::raw(500, "it broke") << false << kNone << 0 << server << kNone
             << QStringList{"ERROR[500] => PATH: {path}", report("\"it broke\"", server)};
         const QString broken = "HttpError [invalid answer]: The answer declared as JSON does not "
-                               "decode: unterminated object";
+                               "decode: invalid termination by number";
         QTest::newRow("200 broken JSON")
             << FakeResponse::raw(200, "{\"a\":1", "application/json") << false << kNone << 0
             << broken << kNone
@@ -385,6 +389,8 @@ private slots:
         QCOMPARE(options.headers,
                  (QMap<QByteArray, QByteArray>{{"Content-Type", "application/json"}}));
         QCOMPARE(options.transferTimeout, 60s);
+        QCOMPARE(options.requestDeadline, 5min);
+        QCOMPARE(options.maximumBodySize, qint64(256) * 1024 * 1024);
     }
 
     void noAnswerWithinTimeoutIsAnError() {
@@ -419,6 +425,198 @@ private slots:
         const FakeRequest received = m_backend->requests().first();
         QCOMPARE(received.queryValue("id"), std::optional<QString>("7"));
         QCOMPARE(received.queryValue("note"), std::optional<QString>("a+b&c"));
+    }
+
+    // Limits of 300 ms for the whole request and 10000 bytes for the answer; the silence
+    // limit of 2 s never strikes, since every server here sends something more often.
+    void hostileAnswersEndInTheClientsError_data() {
+        QTest::addColumn<ScriptedServer::Script>("script");
+        QTest::addColumn<std::optional<HttpErrorKind>>("kind"); // none: a regular answer
+        QTest::addColumn<QString>("message");
+        const QByteArray kilobyte(1000, 'x');
+        const auto deadline = std::optional(HttpErrorKind::Timeout);
+        const QString late = "The request did not finish within 300 ms";
+        const auto tooLarge = std::optional(HttpErrorKind::TooLarge);
+        const QString large = "The answer is larger than 10000 bytes";
+        QTest::newRow("one byte every 50 ms")
+            << ScriptedServer::Script{"HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n", "x", 40, 50}
+            << deadline << late;
+        QTest::newRow("declared past the cap")
+            << ScriptedServer::Script{"HTTP/1.1 200 OK\r\nContent-Length: 10001\r\n\r\n", kilobyte,
+                                      11, 0}
+            << tooLarge << large;
+        QTest::newRow("error body declared past the cap")
+            << ScriptedServer::Script{"HTTP/1.1 500 Internal Server Error\r\n"
+                                      "Content-Type: application/json\r\n"
+                                      "Content-Length: 20000\r\n\r\n",
+                                      kilobyte, 20, 20}
+            << tooLarge << large;
+        QTest::newRow("undeclared past the cap")
+            << ScriptedServer::Script{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", kilobyte, 11,
+                                      5, true}
+            << tooLarge << large;
+        QTest::newRow("chunked past the cap")
+            << ScriptedServer::Script{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                      "3e8\r\n" + kilobyte + "\r\n", 11, 5}
+            << tooLarge << large;
+        QTest::newRow("exactly the cap")
+            << ScriptedServer::Script{"HTTP/1.1 200 OK\r\nContent-Length: 10000\r\n\r\n", kilobyte,
+                                      10, 0}
+            << std::optional<HttpErrorKind>() << QString();
+    }
+
+    void hostileAnswersEndInTheClientsError() {
+        QFETCH(ScriptedServer::Script, script);
+        QFETCH(std::optional<HttpErrorKind>, kind);
+        QFETCH(QString, message);
+        ScriptedServer server(script);
+        QVERIFY(server.listen());
+        DataRepository repository;
+        repository.client().setOptions(
+            HttpOptions{.transferTimeout = 2s, .requestDeadline = 300ms, .maximumBodySize = 10000});
+        LogCapture capture;
+        const HttpResult result = QCoro::waitFor(repository.client().get(server.url("/api")));
+        if (!kind) {
+            QVERIFY2(result.isOk(), result.isOk() ? "" : qPrintable(result.error().toString()));
+            QCOMPARE(result.response().body, QByteArray(10000, 'x'));
+            return;
+        }
+        QVERIFY(!result.isOk());
+        QCOMPARE(result.error().kind, *kind);
+        QCOMPARE(result.error().message, message);
+        QVERIFY(!result.error().response);
+        QCOMPARE(capture.entries().join("|"), "ERROR[null] => PATH: " + server.url("/api"));
+    }
+
+    void logShowsOnlyTheStartOfALargeBody() {
+        const QString huge(1000000, QLatin1Char('m'));
+        m_backend->script("GET", "/Ovens", FakeResponse::json(500, QJsonObject{{"message", huge}}));
+        LogCapture capture;
+        AuthenticatedRepository repository;
+        const auto result = QCoro::waitFor(repository.get(m_endpoints.ovens()));
+        QCOMPARE(result.errorBody, std::optional(QJsonObject{{"message", huge}}));
+        const QStringList entries = capture.entries();
+        QCOMPARE(entries.size(), 2);
+        for (const QString& entry : entries)
+            QVERIFY2(entry.size() < 4500, qPrintable(QString::number(entry.size())));
+        QVERIFY2(entries.last().contains(QString::fromUtf8("mmm\u2026 (1000014 bytes in all)")),
+                 qPrintable(entries.last().left(300)));
+    }
+
+    void errorTextsAreCut_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("bad response") << 400 << "HttpError [bad response]: The request failed";
+        QTest::newRow("status filter")
+            << 202 << "HttpError [rejected]: Failed to request data with code 202. Error: ";
+    }
+
+    void errorTextsAreCut() {
+        QFETCH(int, status);
+        QFETCH(QString, start);
+        m_backend->script("GET", "/Ovens",
+                          FakeResponse::empty(status).withReason(QByteArray(2000, 'r')));
+        AuthenticatedRepository repository;
+        const auto result = QCoro::waitFor(repository.get(m_endpoints.ovens()));
+        QVERIFY2(result.message->startsWith(start), qPrintable(*result.message));
+        QCOMPARE(result.message->size(), kMaximumErrorTextLength);
+        QVERIFY(result.message->endsWith(QString::fromUtf8("rr\u2026")));
+    }
+
+    void headerWithLineBreakOrNulIsNotSent_data() {
+        QTest::addColumn<QString>("token");
+        QTest::newRow("CR LF") << QString("abc\r\nX-Injected: yes");
+        QTest::newRow("LF") << QString("abc\nX-Injected: yes");
+        QTest::newRow("NUL") << QString::fromLatin1("abc\0def", 7);
+    }
+
+    void headerWithLineBreakOrNulIsNotSent() {
+        QFETCH(QString, token);
+        const auto record = AuthenticatedUserIsar::fromEntity(
+            AuthenticatedUser{.username = "anna", .token = token}, m_database->dataProtection());
+        QVERIFY(m_database->putAuthenticatedUser(*record.value).ok());
+        AuthenticatedRepository repository;
+        const auto result = QCoro::waitFor(repository.get(m_endpoints.ovens()));
+        QCOMPARE(result.message,
+                 std::optional<QString>("HttpError [rejected]: Not sent: the header Authorization "
+                                        "holds a line break or a NUL"));
+        QVERIFY(m_backend->requests().isEmpty());
+    }
+
+    void clientsShareTheRegisteredManager_data() {
+        QTest::addColumn<bool>("registered");
+        QTest::addColumn<int>("connections");
+        QTest::newRow("application's manager") << true << 1;
+        QTest::newRow("none registered") << false << 3;
+    }
+
+    void clientsShareTheRegisteredManager() {
+        QFETCH(bool, registered);
+        QFETCH(int, connections);
+        ScriptedServer server({"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"});
+        QVERIFY(server.listen());
+        if (registered)
+            ServiceRegistry::instance().registerSingleton(
+                std::make_shared<QNetworkAccessManager>());
+        for (int call = 0; call < 3; ++call) {
+            HttpClient client;
+            QVERIFY(QCoro::waitFor(client.get(server.url("/api"))).isOk());
+        }
+        QCOMPARE(server.requestHeads().size(), 3);
+        QCOMPARE(server.connections(), connections);
+    }
+
+    void cookiesOfOneCallReachNoOther() {
+        ScriptedServer server({"HTTP/1.1 200 OK\r\nSet-Cookie: session=abc; Path=/\r\n"
+                               "Content-Length: 2\r\n\r\nok"});
+        QVERIFY(server.listen());
+        ServiceRegistry::instance().registerSingleton(std::make_shared<QNetworkAccessManager>());
+        for (int call = 0; call < 2; ++call) {
+            HttpClient client;
+            QVERIFY(QCoro::waitFor(client.get(server.url("/api"))).isOk());
+        }
+        QCOMPARE(server.requestHeads().size(), 2);
+        QVERIFY2(!server.requestHeads().last().toLower().contains("cookie:"),
+                 server.requestHeads().last().constData());
+    }
+
+    void destroyingAClientCancelsItsRequests_data() {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("shared manager") << true;
+        QTest::newRow("own manager") << false;
+    }
+
+    void destroyingAClientCancelsItsRequests() {
+        QFETCH(bool, shared);
+        m_backend->script("GET", "/Ovens", FakeResponse::json(200, QJsonArray()).withDelay(300));
+        const auto network = shared ? std::make_shared<QNetworkAccessManager>() : nullptr;
+        auto doomed = std::make_unique<HttpClient>(network);
+        auto running = doomed->get(m_endpoints.ovens());
+        QVERIFY(QTest::qWaitFor([this] { return m_backend->requests().size() == 1; }));
+        doomed.reset();
+        const HttpResult result = QCoro::waitFor(std::move(running));
+        QVERIFY(!result.isOk());
+        QCOMPARE(result.error().kind, HttpErrorKind::Cancelled);
+        QCOMPARE(result.error().message, QString("The client was destroyed"));
+        HttpClient next(network);
+        QVERIFY(QCoro::waitFor(next.get(m_endpoints.ovens())).isOk());
+    }
+
+    void closingOneClientLeavesAnotherRunning() {
+        m_backend->script("GET", "/Ovens", FakeResponse::json(200, QJsonArray()).withDelay(300));
+        const auto network = std::make_shared<QNetworkAccessManager>();
+        HttpClient closed(network);
+        HttpClient other(network);
+        auto cancelled = closed.get(m_endpoints.ovens());
+        auto running = other.get(m_endpoints.ovens());
+        QVERIFY(QTest::qWaitFor([this] { return m_backend->requests().size() == 2; }));
+        closed.close();
+        const HttpResult first = QCoro::waitFor(std::move(cancelled));
+        QVERIFY(!first.isOk());
+        QCOMPARE(first.error().kind, HttpErrorKind::Cancelled);
+        const HttpResult second = QCoro::waitFor(std::move(running));
+        QVERIFY2(second.isOk(), second.isOk() ? "" : qPrintable(second.error().toString()));
+        QCOMPARE(second.response().json, std::optional<QJsonValue>(QJsonArray()));
     }
 };
 

@@ -13,6 +13,8 @@
 
 namespace {
 const QString kToken = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.c2VjcmV0LXRva2Vu.Zm9v");
+constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 AuthenticatedUser sampleUser() {
     return AuthenticatedUser{.username = "anna",
@@ -64,6 +66,11 @@ class TestLocalDatabase : public QObject {
         auto opened = LocalDatabase::open(folder(), m_protection);
         QVERIFY2(opened.ok(), qPrintable(opened.error));
         m_database = *opened.value;
+    }
+
+    QByteArray keyBytes() const {
+        QFile file(keyFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     AuthenticatedUserIsar stored(const AuthenticatedUser& user) {
@@ -272,6 +279,42 @@ private slots:
         const AesGcmDataProtection sameKey(keyFile());
         QCOMPARE(sameKey.unprotect(*protectedData), std::optional<QByteArray>("secret"));
         QVERIFY(*m_protection->protect("secret") != *protectedData);
+    }
+
+    void keyFolderIsMadeForTheUserAlone() {
+        const QString home = m_environment->home();
+        const AesGcmDataProtection protection(home + "/keys/deeper/token.key");
+        QVERIFY(protection.protect("secret"));
+        for (const QString& made : {home + "/keys", home + "/keys/deeper"}) {
+            QCOMPARE(QFile(made).permissions() & kOthers, QFile::Permissions());
+            QVERIFY(QFile(made).permissions() & QFile::ExeOwner);
+        }
+    }
+
+    void exposedKeyFileIsReplaced_data() {
+        QTest::addColumn<int>("opened"); // QFile::Permissions given to others as well
+        QTest::newRow("readable by the group") << int(QFile::ReadGroup);
+        QTest::newRow("readable by everyone") << int(QFile::ReadGroup | QFile::ReadOther);
+        QTest::newRow("writable by the group") << int(QFile::WriteGroup);
+    }
+
+    void exposedKeyFileIsReplaced() {
+        QFETCH(int, opened);
+        QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
+        QCOMPARE(m_database->storedToken(), std::optional<QString>(kToken));
+        const QByteArray exposedKey = keyBytes();
+        QVERIFY(QFile::setPermissions(keyFile(), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::Permissions(opened)));
+
+        QVERIFY(!m_database->storedToken());
+        QCOMPARE(m_database->firstAuthenticatedUser().value->toEntity(*m_protection).token,
+                 QString());
+        const auto protectedData = m_protection->protect("next");
+        QVERIFY(protectedData);
+        QCOMPARE(QFile(keyFile()).permissions() & kOthers, QFile::Permissions());
+        QVERIFY(keyBytes() != exposedKey);
+        QCOMPARE(m_protection->unprotect(*protectedData), std::optional<QByteArray>("next"));
+        QVERIFY(!m_database->storedToken());
     }
 
     void damagedKeyFileIsReplaced() {

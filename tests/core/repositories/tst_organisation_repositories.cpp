@@ -1,4 +1,5 @@
 #include "call_summary.h"
+#include "core/data/http/http_error.h"
 #include "core/data/local/local_database.h"
 #include "core/data/repositories/dashboard_export_repository/dashboard_export_repository.h"
 #include "core/data/repositories/region_repository/region_repository.h"
@@ -22,6 +23,7 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 const QByteArray kToken = BackendFixture::kStoredToken;
+constexpr qint64 kLargeId = qint64(1) << 32 | 3;
 const QStringList kStoreKeys{"id",      "name", "storeName", "retailChainName",
                              "country", "city", "zipCode",   "address"};
 const QStringList kPlaceKeys{"id", "name", "country", "city", "zipCode", "address"};
@@ -325,6 +327,25 @@ private slots:
         QTest::newRow("401 with numeric message")
             << FakeResponse::json(401, QJsonObject{{"message", 7}}) << "HttpError [bad response]";
         QTest::newRow("401 without body") << FakeResponse::empty(401) << "HttpError [bad response]";
+        QTest::newRow("401 with a message of megabytes")
+            << FakeResponse::json(401, QJsonObject{{"message", QString(5000000, 'm')}})
+            << QString(kMaximumErrorTextLength - 1, 'm');
+        const QString invisible = "The answer of the back-end could not be read: LoginAnswer: "
+                                  "\"token\" must be visible ASCII characters";
+        const auto withToken = [](const QString& token) {
+            return FakeResponse::json(200, QJsonObject{{"token", token}, {"storeId", 5}});
+        };
+        QTest::newRow("token with CR LF") << withToken("t\r\nX-Injected: yes") << invisible;
+        QTest::newRow("token with NUL") << withToken(QString::fromLatin1("t\0u", 3)) << invisible;
+        QTest::newRow("token with a blank") << withToken("t u") << invisible;
+        QTest::newRow("token with a tab") << withToken("t\tu") << invisible;
+        QTest::newRow("token beyond ASCII") << withToken(QString::fromUtf8("t\u00e9")) << invisible;
+        QTest::newRow("token with DEL") << withToken("t\x7f") << invisible;
+        QTest::newRow("empty token") << withToken("") << invisible;
+        QString everyVisible;
+        for (char c = '!'; c <= '~'; ++c)
+            everyVisible += QLatin1Char(c);
+        QTest::newRow("token of every visible character") << withToken(everyVisible) << "";
     }
     void readsTheLoginAnswer() {
         QFETCH(FakeResponse, answer);
@@ -334,10 +355,12 @@ private slots:
         QCOMPARE(result.isSuccess(), message.isEmpty());
         QCOMPARE(result.data.has_value(), message.isEmpty());
         QVERIFY(!result.response && !result.errorBody);
-        if (message.isEmpty())
+        if (message.isEmpty()) {
             QCOMPARE(result.data->storeId, std::optional<int>(5));
-        else
-            QVERIFY2(result.message->startsWith(message), qPrintable(result.message.value_or("")));
+            return;
+        }
+        QVERIFY2(result.message->startsWith(message), qPrintable(result.message->left(400)));
+        QVERIFY(result.message->size() <= kMaximumErrorTextLength);
     }
 
     void logsInTheDemoUsers_data() {
@@ -590,13 +613,27 @@ private slots:
         QCOMPARE(result.listSize, 0);
     }
 
-    void refusesIdsBeyondTheAddressTable() {
-        Store store = thirdStore();
-        store.id = qint64(1) << 32 | 3;
-        StoreRepository repository;
-        const auto result = QCoro::waitFor(repository.deleteOne(store));
-        QCOMPARE(result.message, std::optional<QString>("The id 4294967299 cannot be addressed"));
-        QVERIFY(backend().requests().isEmpty());
+    void sendsLargeIdsInTheAddress_data() {
+        QTest::addColumn<Call>("call");
+        QTest::addColumn<QString>("resource");
+        QTest::newRow("store") << REPOSITORY_CALL(StoreRepository, deleteOne(Store{.id = kLargeId}))
+                               << "/Stores";
+        QTest::newRow("region") << REPOSITORY_CALL(RegionRepository,
+                                                   deleteOne(Region{.id = kLargeId}))
+                                << "/Region";
+        QTest::newRow("retail chain")
+            << REPOSITORY_CALL(RetailChainRepository, deleteOne(RetailChain{.id = kLargeId}))
+            << "/RetailChain";
+        QTest::newRow("user") << REPOSITORY_CALL(UserRepository, deleteOne(User{.id = kLargeId}))
+                              << "/Users";
+    }
+    void sendsLargeIdsInTheAddress() {
+        QFETCH(Call, call);
+        QFETCH(QString, resource);
+        run(call);
+        const QString path = resource + "/4294967299";
+        QCOMPARE(backend().requestsTo("DELETE", path).size(), 1);
+        QCOMPARE(backend().requests().size(), 1);
     }
 
     void writesReachTheBackend_data() {

@@ -21,6 +21,7 @@ Q_DECLARE_METATYPE(Call)
 
 namespace {
 const QByteArray kToken = BackendFixture::kStoredToken;
+constexpr qint64 kLargeId = qint64(1) << 32 | 3;
 const QStringList kOvenKeys{"name",         "serialNumber",     "ip",       "id", "storeId",
                             "ovenSettings", "installationDate", "storeName"};
 const QString kUsbPassword = QString::fromLatin1(UsbFile::kDemoPassword);
@@ -303,6 +304,28 @@ private slots:
                          .imageZoom = 0,
                          .recipeSteps = {step(1, 1), step(2, 0), step(3, 0)}}));
         QVERIFY(backend().requests().isEmpty());
+    }
+
+    void sendsLargeIdsInTheAddress_data() {
+        QTest::addColumn<Call>("call");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("oven delete")
+            << REPOSITORY_CALL(OvenRepository, deleteOne(Oven{.id = kLargeId}))
+            << QByteArray("DELETE") << "/Ovens/4294967299";
+        QTest::newRow("oven settings") << REPOSITORY_CALL(OvenRepository, getOvenSettings(kLargeId))
+                                       << QByteArray("GET") << "/Ovens/4294967299/settings";
+        QTest::newRow("history menu")
+            << REPOSITORY_CALL(MenuTransferRepository, getHierarchy(kLargeId)) << QByteArray("GET")
+            << "/RecipeListHistory/4294967299";
+    }
+    void sendsLargeIdsInTheAddress() {
+        QFETCH(Call, call);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        run(call);
+        QCOMPARE(backend().requestsTo(method, path).size(), 1);
+        QCOMPARE(backend().requests().size(), 1);
     }
 
     void deletesNoOvenWithoutId() {

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -58,6 +59,8 @@ private slots:
     void missingAssetEndsStartUpWithoutWindow_data();
     void missingAssetEndsStartUpWithoutWindow();
     void executableExitsNonZeroOnFailure();
+    void malformedApiBaseEndsStartUp_data();
+    void malformedApiBaseEndsStartUp();
 
 private:
     QByteArray m_bundle;
@@ -76,6 +79,8 @@ void TestBootstrap::stepsRunInOrderAndShowTheSplash() {
     App* root = bootstrap.root();
     QVERIFY(root->isVisible());
     QCOMPARE(root->router().currentPath(), QString("/splash"));
+    // Every request of the run goes over the one manager of the root.
+    QVERIFY(ServiceRegistry::instance().isRegistered<QNetworkAccessManager>());
 }
 
 void TestBootstrap::languageSwitchRetitlesAndKeepsHolders() {
@@ -183,6 +188,42 @@ void TestBootstrap::executableExitsNonZeroOnFailure() {
     const QString errors = QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(errors.contains("Start-up failed at step \"manuals\""), qPrintable(errors));
     QVERIFY2(errors.contains("instructions_ja.pdf"), qPrintable(errors));
+}
+
+void TestBootstrap::malformedApiBaseEndsStartUp_data() {
+    QTest::addColumn<QString>("base");
+    QTest::newRow("not an address") << "backend.example.com/api";
+    QTest::newRow("plain HTTP to another computer") << "http://backend.example.com/api";
+}
+
+void TestBootstrap::malformedApiBaseEndsStartUp() {
+    QFETCH(QString, base);
+    TestEnvironment environment;
+    AssetCopy assets;
+    QVERIFY(assets.setApiBase(base));
+    QProcess process;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("KMV_ASSETS_DIR", assets.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(QCoreApplication::applicationDirPath() + "/kmv-tavrolin");
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    const QString file = QDir(assets.path()).filePath("env/.env.production");
+    QVERIFY2(errors.contains(QString("Start-up failed at step \"configuration\": The "
+                                     "configuration file %1 holds a malformed API_BASE \"%2\"")
+                                 .arg(file, base)),
+             qPrintable(errors));
+
+    qputenv("KMV_ASSETS_DIR", assets.path().toUtf8());
+    Bootstrap bootstrap(*static_cast<KmvApplication*>(qApp));
+    const auto failure = QCoro::waitFor(bootstrap.run());
+    QVERIFY(failure);
+    QCOMPARE(failure->step, QString("configuration"));
+    QVERIFY(bootstrap.completedSteps().isEmpty());
+    QVERIFY(!bootstrap.root());
 }
 
 int main(int argc, char** argv) {

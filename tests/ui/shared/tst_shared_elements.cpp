@@ -1,6 +1,8 @@
+#include "screenshot.h"
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/widgets/atoms/color_dropdown.h"
 #include "ui/shared/widgets/atoms/dropdown_input.h"
+#include "ui/shared/widgets/atoms/line_clamp_label.h"
 #include "ui/shared/widgets/atoms/lock_icon_switcher.h"
 #include "ui/shared/widgets/atoms/slider_with_text_field.h"
 #include "ui/shared/widgets/atoms/styled_dropdown_button.h"
@@ -61,6 +63,7 @@ private slots:
     void primaryContainerTitle_data();
     void primaryContainerTitle();
     void gridLayoutRows();
+    void lineClampLabelCutsATextOfMegabytes();
 };
 
 namespace {
@@ -470,6 +473,24 @@ void TestSharedElements::gridLayoutRows() {
     QCOMPARE(built, (QList<QList<int>>{{1, 2, 3}, {4, 5, 6}, {7}}));
     GridLayout empty(3, QList<int>{}, builder);
     QCOMPARE(empty.rowCount(), 0);
+}
+
+void TestSharedElements::lineClampLabelCutsATextOfMegabytes() {
+    QString text;
+    while (text.size() < 5 * 1024 * 1024)
+        text += QStringLiteral("ERROR_CODE_FROM_THE_SERVER ");
+    LineClampLabel label(3);
+    label.resize(400, 100);
+    label.setText(text);
+    QCOMPARE(label.text(), text);
+    const QStringList lines = label.shownLines();
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.first().startsWith(QStringLiteral("ERROR_CODE_FROM_THE_SERVER")));
+    QVERIFY2(lines.last().endsWith(QChar(0x2026)), qPrintable(lines.last()));
+    QCOMPARE(label.heightForWidth(400), 3 * label.fontMetrics().lineSpacing());
+    label.resize(400, label.heightForWidth(400));
+    label.show();
+    QVERIFY(screenshot::save(&label, QStringLiteral("line_clamp_label_megabytes")));
 }
 
 QTEST_MAIN(TestSharedElements)

@@ -1,12 +1,16 @@
 #include "core/data/http/http_client.h"
 
 #include "core/data/http/address_policy.h"
+#include "core/data/http/reply_reader.h"
+#include "core/shared/service_registry.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
+
+#include <algorithm>
 
 namespace {
 // Errors below the content range mean that no complete answer arrived.
@@ -25,6 +29,16 @@ QString withoutAddress(QString text, const HttpRequest& request) {
     return withoutPasswordValues(text);
 }
 
+// A line break would start a header of the sender's choosing; a NUL cuts the value.
+std::optional<QByteArray> unsafeHeader(const HttpRequest& request) {
+    for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it) {
+        const QByteArray& value = it.value();
+        if (value.contains('\r') || value.contains('\n') || value.contains('\0'))
+            return it.key();
+    }
+    return std::nullopt;
+}
+
 QString badStatusMessage(const HttpResponse& response) {
     if (response.statusMessage.isEmpty())
         return QStringLiteral("The request failed with the status %1").arg(response.statusCode);
@@ -35,9 +49,23 @@ QString badStatusMessage(const HttpResponse& response) {
 } // namespace
 
 HttpClient::HttpClient()
-    : m_network(std::make_unique<QNetworkAccessManager>()) {}
+    : HttpClient(ServiceRegistry::instance().get<QNetworkAccessManager>()) {}
 
-HttpClient::~HttpClient() = default;
+HttpClient::HttpClient(std::shared_ptr<QNetworkAccessManager> network)
+    : m_network(network ? std::move(network) : std::make_shared<QNetworkAccessManager>()) {}
+
+HttpClient::~HttpClient() {
+    *m_alive = false;
+    if (m_running.empty())
+        return;
+    for (ReplyReader* reader : m_running)
+        reader->stop(ReplyReader::Stop::Closed);
+    // The manager must outlive the aborts just queued, also when this client held it alone.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        const auto keepUntilAborted = [network = m_network] {};
+        QMetaObject::invokeMethod(application, keepUntilAborted, Qt::QueuedConnection);
+    }
+}
 
 void HttpClient::setHeader(const QByteArray& name, const QByteArray& value) {
     m_options.headers.insert(name, value);
@@ -56,9 +84,18 @@ QCoro::Task<HttpResult> HttpClient::request(HttpMethod method, QString path, Jso
         co_return failed(std::move(*rejected));
 
     QNetworkReply* reply = send(request);
+    ReplyReader reader(*reply, m_options.maximumBodySize, m_options.requestDeadline);
+    m_running.push_back(&reader);
+    // Held by the request, so that it can tell when it resumes that its client is gone.
+    const std::shared_ptr<const bool> clientAlive = m_alive;
     co_await reply;
     reply->deleteLater();
-    HttpResult result = readReply(*reply, request);
+    if (!*clientAlive) {
+        co_return HttpError{HttpErrorKind::Cancelled, QStringLiteral("The client was destroyed"),
+                            std::nullopt, request.loggablePath()};
+    }
+    std::erase(m_running, &reader);
+    HttpResult result = readReply(reader, request);
     if (!result.isOk())
         co_return failed(result.error());
     co_return afterAnswer(result.response(), request);
@@ -82,9 +119,8 @@ QCoro::Task<HttpResult> HttpClient::del(QString path, HttpQuery query) {
 
 void HttpClient::close() {
     m_closed = true;
-    // Queued, so that no waiting caller resumes inside close().
-    for (QNetworkReply* reply : m_network->findChildren<QNetworkReply*>())
-        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    for (ReplyReader* reader : m_running)
+        reader->stop(ReplyReader::Stop::Closed);
 }
 
 HttpRequest HttpClient::prepare(HttpMethod method, QString path, JsonBody body,
@@ -117,6 +153,12 @@ std::optional<HttpError> HttpClient::runRequestHooks(HttpRequest& request) {
             return error;
         }
     }
+    if (const std::optional<QByteArray> header = unsafeHeader(request)) {
+        return HttpError{HttpErrorKind::Rejected,
+                         QStringLiteral("Not sent: the header %1 holds a line break or a NUL")
+                             .arg(QString::fromLatin1(*header)),
+                         std::nullopt, request.loggablePath()};
+    }
     return std::nullopt;
 }
 
@@ -128,6 +170,11 @@ QNetworkReply* HttpClient::send(const HttpRequest& request) {
                                 QNetworkRequest::ManualRedirectPolicy);
     // HTTP/2 has no status texts, and the status filter reports them.
     networkRequest.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // The manager is shared: a cookie of one call must not ride along on another.
+    networkRequest.setAttribute(QNetworkRequest::CookieLoadControlAttribute,
+                                QNetworkRequest::Manual);
+    networkRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute,
+                                QNetworkRequest::Manual);
     networkRequest.setTransferTimeout(static_cast<int>(request.transferTimeout.count()));
 
     switch (request.method) {
@@ -143,16 +190,19 @@ QNetworkReply* HttpClient::send(const HttpRequest& request) {
     return m_network->get(networkRequest);
 }
 
-HttpResult HttpClient::readReply(QNetworkReply& reply, const HttpRequest& request) const {
+HttpResult HttpClient::readReply(ReplyReader& reader, const HttpRequest& request) const {
+    const QNetworkReply& reply = reader.reply();
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || isTransportError(reply.error()))
-        return noAnswer(reply, request);
+    if (reader.stopReason() != ReplyReader::Stop::None || !status.isValid() ||
+        isTransportError(reply.error())) {
+        return noAnswer(reader, request);
+    }
 
     HttpResponse response;
     response.statusCode = status.toInt();
     response.statusMessage = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     response.headers = reply.rawHeaderPairs();
-    response.body = reply.readAll();
+    response.body = reader.takeBody();
     if (response.hasBody() && isJsonMediaType(response.header("Content-Type"))) {
         QString why;
         response.json = decodeJsonValue(response.body, &why);
@@ -166,22 +216,32 @@ HttpResult HttpClient::readReply(QNetworkReply& reply, const HttpRequest& reques
     return response;
 }
 
-HttpError HttpClient::noAnswer(QNetworkReply& reply, const HttpRequest& request) const {
-    const bool cancelled = reply.error() == QNetworkReply::OperationCanceledError && m_closed;
-    const bool timedOut = reply.error() == QNetworkReply::TimeoutError ||
-                          (reply.error() == QNetworkReply::OperationCanceledError && !m_closed);
-    if (cancelled) {
-        return HttpError{HttpErrorKind::Cancelled, QStringLiteral("The client was closed"),
-                         std::nullopt, request.loggablePath()};
+HttpError HttpClient::noAnswer(const ReplyReader& reader, const HttpRequest& request) const {
+    const auto error = [&request](HttpErrorKind kind, QString message) {
+        return HttpError{kind, std::move(message), std::nullopt, request.loggablePath()};
+    };
+    switch (reader.stopReason()) {
+    case ReplyReader::Stop::Closed:
+        return error(HttpErrorKind::Cancelled, QStringLiteral("The client was closed"));
+    case ReplyReader::Stop::Deadline:
+        return error(HttpErrorKind::Timeout,
+                     QStringLiteral("The request did not finish within %1 ms")
+                         .arg(m_options.requestDeadline.count()));
+    case ReplyReader::Stop::TooLarge:
+        return error(
+            HttpErrorKind::TooLarge,
+            QStringLiteral("The answer is larger than %1 bytes").arg(m_options.maximumBodySize));
+    case ReplyReader::Stop::None:
+        break;
     }
-    if (timedOut) {
-        return HttpError{
-            HttpErrorKind::Timeout,
-            QStringLiteral("No answer within %1 ms").arg(request.transferTimeout.count()),
-            std::nullopt, request.loggablePath()};
+    // Only the silence limit of the request itself aborts a reply that nobody stopped.
+    const QNetworkReply& reply = reader.reply();
+    if (reply.error() == QNetworkReply::TimeoutError ||
+        reply.error() == QNetworkReply::OperationCanceledError) {
+        return error(HttpErrorKind::Timeout,
+                     QStringLiteral("No answer within %1 ms").arg(request.transferTimeout.count()));
     }
-    return HttpError{HttpErrorKind::ConnectionError, withoutAddress(reply.errorString(), request),
-                     std::nullopt, request.loggablePath()};
+    return error(HttpErrorKind::ConnectionError, withoutAddress(reply.errorString(), request));
 }
 
 HttpResult HttpClient::afterAnswer(HttpResponse response, const HttpRequest& request) {

@@ -13,15 +13,19 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class ReplyReader;
 
 // The project's HTTP client over QNetworkAccessManager. Interceptors run in list order on
 // the request, on answers with a status from 200 to 299, and on every error; any other status
-// becomes a bad-response error that carries the answer. Redirects are not followed.
-// A request ends with an HttpResult, never with an exception. The client must outlive the
-// requests it runs.
+// becomes a bad-response error that carries the answer. Redirects are not followed, cookies
+// are neither kept nor sent. A request ends with an HttpResult, never with an exception;
+// a client destroyed while its requests run ends them with a cancelled error.
 class HttpClient {
 public:
+    // Over the application's network manager from the ServiceRegistry, so that connections
+    // are reused between clients; over a manager of its own when none is registered.
     HttpClient();
+    explicit HttpClient(std::shared_ptr<QNetworkAccessManager> network);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -38,7 +42,8 @@ public:
     QCoro::Task<HttpResult> put(QString path, JsonBody body = {}, HttpQuery query = {});
     QCoro::Task<HttpResult> del(QString path, HttpQuery query = {});
 
-    // Ends the running requests with a cancelled error and refuses new ones.
+    // Ends the running requests of this client with a cancelled error and refuses new ones;
+    // other clients on the same manager go on.
     void close();
 
 private:
@@ -46,13 +51,15 @@ private:
     std::optional<HttpError> refusal(const HttpRequest& request) const;
     std::optional<HttpError> runRequestHooks(HttpRequest& request);
     QNetworkReply* send(const HttpRequest& request);
-    HttpResult readReply(QNetworkReply& reply, const HttpRequest& request) const;
-    HttpError noAnswer(QNetworkReply& reply, const HttpRequest& request) const;
+    HttpResult readReply(ReplyReader& reader, const HttpRequest& request) const;
+    HttpError noAnswer(const ReplyReader& reader, const HttpRequest& request) const;
     HttpResult afterAnswer(HttpResponse response, const HttpRequest& request);
     HttpError failed(HttpError error);
 
     HttpOptions m_options;
     std::vector<std::unique_ptr<HttpInterceptor>> m_interceptors;
-    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::shared_ptr<QNetworkAccessManager> m_network;
+    std::vector<ReplyReader*> m_running;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     bool m_closed = false;
 };

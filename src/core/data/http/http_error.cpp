@@ -1,7 +1,8 @@
 #include "core/data/http/http_error.h"
 
 QString HttpError::toString() const {
-    return QStringLiteral("HttpError [%1]: %2").arg(httpErrorKindName(kind), message);
+    return boundedErrorText(
+        QStringLiteral("HttpError [%1]: %2").arg(httpErrorKindName(kind), message));
 }
 
 std::optional<QJsonObject> HttpError::bodyObject() const {
@@ -24,8 +25,22 @@ QString httpErrorKindName(HttpErrorKind kind) {
         return QStringLiteral("refused address");
     case HttpErrorKind::InvalidAnswer:
         return QStringLiteral("invalid answer");
+    case HttpErrorKind::TooLarge:
+        return QStringLiteral("answer too large");
     case HttpErrorKind::Rejected:
         return QStringLiteral("rejected");
     }
     return QStringLiteral("unknown");
+}
+
+QString boundedErrorText(QString text) {
+    if (text.size() <= kMaximumErrorTextLength)
+        return text;
+    qsizetype cut = kMaximumErrorTextLength - 1;
+    // Not between the two halves of a surrogate pair.
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    text.truncate(cut);
+    text.append(QChar(0x2026));
+    return text;
 }

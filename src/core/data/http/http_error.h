@@ -14,6 +14,7 @@ enum class HttpErrorKind {
     Cancelled,       // the client was closed while the request ran
     RefusedAddress,  // not sent: the address is not allowed
     InvalidAnswer,   // an answer declared as JSON that does not decode
+    TooLarge,        // refused: the answer is larger than the size cap
     Rejected,        // an interceptor turned the request or answer into an error
 };
 
@@ -24,10 +25,15 @@ struct HttpError {
     std::optional<HttpResponse> response;
     QString path; // loggable path of the request
 
-    // The text form: the kind in words and the message.
+    // The text form: the kind in words and the message, cut as boundedErrorText does.
     QString toString() const;
     // The answer's body when it is a JSON object.
     std::optional<QJsonObject> bodyObject() const;
 };
 
 QString httpErrorKindName(HttpErrorKind kind);
+
+// Error texts go into results, states and labels: a server's message of any length is cut
+// to a few hundred characters, marked with an ellipsis.
+constexpr qsizetype kMaximumErrorTextLength = 300;
+QString boundedErrorText(QString text);

@@ -6,6 +6,18 @@
 #include <QStringList>
 
 namespace {
+constexpr qsizetype kMaximumLoggedBodyLength = 4096;
+
+bool startsAsContainer(const QByteArray& text) {
+    for (const char c : text) {
+        if (c == '{' || c == '[')
+            return true;
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            return false;
+    }
+    return false;
+}
+
 // Qt indents by four blanks per level; the log uses two.
 QString withTwoBlankIndent(const QByteArray& indentedJson) {
     QStringList lines = QString::fromUtf8(indentedJson).split(QLatin1Char('\n'));
@@ -18,6 +30,14 @@ QString withTwoBlankIndent(const QByteArray& indentedJson) {
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines.join(QLatin1Char('\n'));
+}
+
+QString formatted(const QJsonValue& value) {
+    if (value.isObject())
+        return withTwoBlankIndent(QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented));
+    if (value.isArray())
+        return withTwoBlankIndent(QJsonDocument(value.toArray()).toJson(QJsonDocument::Indented));
+    return QString::fromUtf8(encodeJsonValue(value));
 }
 } // namespace
 
@@ -37,15 +57,18 @@ QByteArray HttpResponse::header(const QByteArray& name) const {
     return {};
 }
 
+// Some kilobytes show what went wrong; a whole answer of megabytes would flood the log, and
+// formatting it would cost more than the request did.
 QString HttpResponse::bodyForLog() const {
-    const std::optional<QJsonValue> value = data();
-    if (!value)
+    if (!hasBody())
         return QStringLiteral("null");
-    if (value->isObject())
-        return withTwoBlankIndent(QJsonDocument(value->toObject()).toJson(QJsonDocument::Indented));
-    if (value->isArray())
-        return withTwoBlankIndent(QJsonDocument(value->toArray()).toJson(QJsonDocument::Indented));
-    return QString::fromUtf8(encodeJsonValue(*value));
+    const bool large = body.size() > kMaximumLoggedBodyLength;
+    QString text =
+        large ? QString::fromUtf8(body.first(kMaximumLoggedBodyLength)) : formatted(*data());
+    if (!large && text.size() <= kMaximumLoggedBodyLength)
+        return text;
+    text.truncate(kMaximumLoggedBodyLength);
+    return text + QStringLiteral("\u2026 (%1 bytes in all)").arg(body.size());
 }
 
 bool isJsonMediaType(const QByteArray& contentType) {
@@ -55,8 +78,18 @@ bool isJsonMediaType(const QByteArray& contentType) {
 }
 
 std::optional<QJsonValue> decodeJsonValue(const QByteArray& text, QString* error) {
-    // Wrapping in an array lets Qt's parser take scalars as well as objects and arrays.
     QJsonParseError parseError;
+    // Objects and arrays, large answers among them, are parsed in place.
+    if (startsAsContainer(text)) {
+        const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+        if (parseError.error != QJsonParseError::NoError) {
+            if (error)
+                *error = parseError.errorString();
+            return std::nullopt;
+        }
+        return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+    }
+    // Wrapping in an array lets Qt's parser take scalars as well.
     const QJsonDocument document = QJsonDocument::fromJson('[' + text + ']', &parseError);
     if (parseError.error != QJsonParseError::NoError || document.array().size() != 1) {
         if (error) {

@@ -21,7 +21,8 @@ struct HttpResponse {
     // The decoded JSON, else the body as a JSON string; none for an empty body.
     std::optional<QJsonValue> data() const;
     QByteArray header(const QByteArray& name) const;
-    // The body in the developer log: JSON indented by two blanks, "null" without a body.
+    // The body in the developer log: JSON indented by two blanks, "null" without a body;
+    // at most a few kilobytes of it, the rest left out with a note of the whole size.
     QString bodyForLog() const;
 };
 

@@ -12,11 +12,14 @@ std::optional<HttpError> ErrorInterceptor::onResponse(const HttpResponse& respon
     qDebug().noquote() << QStringLiteral("RESPONSE[%1] => PATH: %2")
                               .arg(response.statusCode)
                               .arg(request.loggablePath());
-    return HttpError{HttpErrorKind::Rejected,
-                     QStringLiteral("Failed to request data with code %1. Error: %2")
-                         .arg(response.statusCode)
-                         .arg(response.statusMessage),
-                     std::nullopt, request.loggablePath()};
+    return HttpError{HttpErrorKind::Rejected, statusFilterMessage(response), std::nullopt,
+                     request.loggablePath()};
+}
+
+QString ErrorInterceptor::statusFilterMessage(const HttpResponse& response) {
+    return boundedErrorText(QStringLiteral("Failed to request data with code %1. Error: %2")
+                                .arg(response.statusCode)
+                                .arg(response.statusMessage));
 }
 
 void ErrorInterceptor::onError(HttpError& error) {

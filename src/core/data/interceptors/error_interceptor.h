@@ -11,6 +11,8 @@ public:
     ErrorInterceptor();
 
     const QList<int>& acceptedStatusCodes() const { return m_acceptedStatusCodes; }
+    // "Failed to request data with code <status>. Error: <status text>"
+    static QString statusFilterMessage(const HttpResponse& response);
 
     std::optional<HttpError> onResponse(const HttpResponse& response,
                                         const HttpRequest& request) override;

@@ -20,6 +20,7 @@ const QByteArray kMagic = QByteArrayLiteral("KMV1");
 // Binds the ciphertext to its purpose, so no other data of ours passes as a token.
 const QByteArray kAssociatedData = QByteArrayLiteral("kmv-tavrolin stored token");
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kOwnerOnlyFolder = kOwnerOnly | QFile::ExeOwner;
 constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
@@ -75,6 +76,18 @@ std::optional<QByteArray> encrypt(const QByteArray& key, const QByteArray& nonce
     return kMagic + nonce + tag + cipher;
 }
 
+// Creates the missing folders of the path for the user alone, like the key file itself.
+bool makePrivatePath(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.isDir())
+        return true;
+    if (info.exists())
+        return false;
+    const QString parent = info.absoluteDir().absolutePath();
+    return (parent == info.absoluteFilePath() || makePrivatePath(parent)) &&
+           QDir().mkdir(info.absoluteFilePath(), kOwnerOnlyFolder);
+}
+
 std::optional<QByteArray> decrypt(const QByteArray& key, const QByteArray& protectedData) {
     const qsizetype headerSize = kMagic.size() + kNonceSize + kTagSize;
     if (protectedData.size() < headerSize || !protectedData.startsWith(kMagic))
@@ -126,18 +139,24 @@ std::optional<QByteArray> AesGcmDataProtection::readKey() const {
     QFile file(m_keyFilePath);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    // A key that others could read or change protects nothing any more: it is not used, and
+    // the next protect replaces it, so what it protected no longer unprotects.
+    if (file.permissions() & kOthers) {
+        qWarning().noquote() << "The token key file is open to others and is not used:"
+                             << m_keyFilePath;
+        return std::nullopt;
+    }
     const QByteArray key = file.read(kKeySize + 1);
     if (key.size() != kKeySize)
         return std::nullopt;
-    if (file.permissions() & kOthers)
-        file.setPermissions(kOwnerOnly);
     return key;
 }
 
 std::optional<QByteArray> AesGcmDataProtection::readOrCreateKey() const {
     if (std::optional<QByteArray> key = readKey())
         return key;
-    // A damaged key protects nothing that could still be read; a new one replaces it.
+    // A damaged or exposed key protects nothing that could still be read; a new one
+    // replaces it.
     if (QFileInfo::exists(m_keyFilePath) && !QFile::remove(m_keyFilePath)) {
         qWarning().noquote() << "Cannot replace the damaged token key file" << m_keyFilePath;
         return std::nullopt;
@@ -151,7 +170,7 @@ std::optional<QByteArray> AesGcmDataProtection::readOrCreateKey() const {
 std::optional<QByteArray> AesGcmDataProtection::createKey() const {
     const std::optional<QByteArray> key = randomBytes(kKeySize);
     QFile file(m_keyFilePath);
-    if (!key || !QDir().mkpath(QFileInfo(m_keyFilePath).absolutePath()) ||
+    if (!key || !makePrivatePath(QFileInfo(m_keyFilePath).absolutePath()) ||
         !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
         return std::nullopt;
     }

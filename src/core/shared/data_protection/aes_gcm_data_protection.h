@@ -4,8 +4,10 @@
 
 #include <QString>
 
-// AES-256-GCM under a random key kept in a file that only the user may read (0600).
-// The key is made on the first protect; without it nothing unprotects.
+// AES-256-GCM under a random key kept in a file that only the user may read (0600), in a
+// folder that, when it is made here, only the user may enter (0700). The key is made on the
+// first protect; without it nothing unprotects. A key file open to others is never used:
+// the next protect replaces it by a new key.
 class AesGcmDataProtection : public DataProtection {
 public:
     explicit AesGcmDataProtection(QString keyFilePath);

@@ -23,8 +23,8 @@ QString EndpointsMapper::login() const {
     return at(QStringLiteral("/Users/login"));
 }
 
-QString EndpointsMapper::loginAdmin(std::optional<int> regionId,
-                                    std::optional<int> retailChainId) const {
+QString EndpointsMapper::loginAdmin(std::optional<qint64> regionId,
+                                    std::optional<qint64> retailChainId) const {
     QStringList parts;
     if (regionId)
         parts.append(QStringLiteral("regionId=%1").arg(*regionId));
@@ -37,7 +37,7 @@ QString EndpointsMapper::users() const {
     return at(QStringLiteral("/Users"));
 }
 
-QString EndpointsMapper::usersId(int id) const {
+QString EndpointsMapper::usersId(qint64 id) const {
     return withId(QStringLiteral("/Users/"), id);
 }
 
@@ -49,7 +49,7 @@ QString EndpointsMapper::stores() const {
     return at(QStringLiteral("/Stores"));
 }
 
-QString EndpointsMapper::storesId(int id) const {
+QString EndpointsMapper::storesId(qint64 id) const {
     return withId(QStringLiteral("/Stores/"), id);
 }
 
@@ -57,7 +57,7 @@ QString EndpointsMapper::region() const {
     return at(QStringLiteral("/Region"));
 }
 
-QString EndpointsMapper::regionId(int id) const {
+QString EndpointsMapper::regionId(qint64 id) const {
     return withId(QStringLiteral("/Region/"), id);
 }
 
@@ -65,7 +65,7 @@ QString EndpointsMapper::retailChains() const {
     return at(QStringLiteral("/RetailChain"));
 }
 
-QString EndpointsMapper::retailChainsId(int id) const {
+QString EndpointsMapper::retailChainsId(qint64 id) const {
     return withId(QStringLiteral("/RetailChain/"), id);
 }
 
@@ -73,11 +73,11 @@ QString EndpointsMapper::ovens() const {
     return at(QStringLiteral("/Ovens"));
 }
 
-QString EndpointsMapper::ovensId(int id) const {
+QString EndpointsMapper::ovensId(qint64 id) const {
     return withId(QStringLiteral("/Ovens/"), id);
 }
 
-QString EndpointsMapper::ovenSettingsById(int id) const {
+QString EndpointsMapper::ovenSettingsById(qint64 id) const {
     return withId(QStringLiteral("/Ovens/"), id) + QStringLiteral("/settings");
 }
 
@@ -125,7 +125,7 @@ QString EndpointsMapper::recipeListHistory() const {
     return at(QStringLiteral("/RecipeListHistory"));
 }
 
-QString EndpointsMapper::recipeListHistoryById(int id) const {
+QString EndpointsMapper::recipeListHistoryById(qint64 id) const {
     return withId(QStringLiteral("/RecipeListHistory/"), id);
 }
 
@@ -141,7 +141,7 @@ QString EndpointsMapper::at(const QString& path) const {
     return api() + path;
 }
 
-QString EndpointsMapper::withId(const QString& path, int id) const {
+QString EndpointsMapper::withId(const QString& path, qint64 id) const {
     return at(path + QString::number(id));
 }
 

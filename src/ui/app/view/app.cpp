@@ -4,6 +4,7 @@
 #include "core/app/cubit/app_cubit.h"
 #include "core/features/oven_communication/native/native_bridge.h"
 #include "core/l10n/app_localizations.h"
+#include "core/shared/service_registry.h"
 #include "ui/app/app_router.h"
 #include "ui/app/view/oven_communication_listener.h"
 
@@ -11,11 +12,23 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QNetworkAccessManager>
 #include <QTranslator>
 #include <QVBoxLayout>
 
+namespace {
+// Registered before any holder exists, so that every request of the run reuses its
+// connections.
+std::shared_ptr<QNetworkAccessManager> registeredNetwork() {
+    auto network = std::make_shared<QNetworkAccessManager>();
+    ServiceRegistry::instance().registerSingleton(network);
+    return network;
+}
+} // namespace
+
 App::App(QWidget* parent)
     : QWidget(parent)
+    , m_network(registeredNetwork())
     , m_scope(new AppScope(this))
     , m_router(new AppRouter(*m_scope, this))
     , m_listener(new OvenCommunicationListener(*m_scope, this)) {

@@ -4,13 +4,17 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
+
 class AppRouter;
 class AppScope;
 class OvenCommunicationListener;
+class QNetworkAccessManager;
 class QTranslator;
 
-// The root window: owns the state holders' scope and the router, follows the language
-// of AppCubit, and stops the oven library before it lets itself be closed.
+// The root window: owns the network manager that every HttpClient shares (registered in the
+// ServiceRegistry), the state holders' scope and the router, follows the language of
+// AppCubit, and stops the oven library before it lets itself be closed.
 class App : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +32,7 @@ private:
     QCoro::Task<> shutDown();
     void applyLocale();
 
+    std::shared_ptr<QNetworkAccessManager> m_network;
     AppScope* m_scope;
     AppRouter* m_router;
     OvenCommunicationListener* m_listener;

@@ -1,6 +1,5 @@
 #include "core/data/repositories/menu_transfer_repository/menu_transfer_repository.h"
 
-#include "core/data/repositories/repository_support/address_id.h"
 #include "core/data/repositories/repository_support/answer_reading.h"
 
 QCoro::Task<DataRepositoryResult<QList<RecipeHistory>>> MenuTransferRepository::getHistory() {
@@ -8,11 +7,8 @@ QCoro::Task<DataRepositoryResult<QList<RecipeHistory>>> MenuTransferRepository::
 }
 
 QCoro::Task<DataRepositoryResult<HierarchyNode>> MenuTransferRepository::getHierarchy(qint64 id) {
-    const std::optional<int> addressable = addressableId(id);
-    if (!addressable)
-        co_return DataRepositoryResult<HierarchyNode>{.message = unaddressableId(id)};
-    const auto read = recordRead<history::RecipeHierarchy>(
-        co_await get(m_endpoints.recipeListHistoryById(*addressable)));
+    const auto read =
+        recordRead<history::RecipeHierarchy>(co_await get(m_endpoints.recipeListHistoryById(id)));
     DataRepositoryResult<HierarchyNode> result{.message = read.message};
     if (read.data)
         result.data = HierarchyNode::fromRecipeHierarchy(*read.data);

@@ -1,6 +1,5 @@
 #include "core/data/repositories/oven_repository/oven_repository.h"
 
-#include "core/data/repositories/repository_support/address_id.h"
 #include "core/data/repositories/repository_support/delete_by_id.h"
 #include "core/data/repositories/repository_support/direct_reading.h"
 
@@ -19,11 +18,7 @@ QCoro::Task<DataRepositoryResult<QList<Oven>>> OvenRepository::getAll() {
 }
 
 QCoro::Task<Outcome<Oven>> OvenRepository::getOvenSettings(qint64 ovenId) {
-    const std::optional<int> addressable = addressableId(ovenId);
-    if (!addressable)
-        co_return Outcome<Oven>::failure(unaddressableId(ovenId));
-    co_return requiredRecord<Oven>(
-        co_await client().get(m_endpoints.ovenSettingsById(*addressable)));
+    co_return requiredRecord<Oven>(co_await client().get(m_endpoints.ovenSettingsById(ovenId)));
 }
 
 QCoro::Task<DataRepositoryResult<Oven>> OvenRepository::createOne(Oven oven) {
@@ -38,7 +33,7 @@ QCoro::Task<DataRepositoryResult<NoData>> OvenRepository::deleteOne(Oven oven) {
     if (!oven.id)
         co_return DataRepositoryResult<NoData>{.message = QStringLiteral("No available oven id")};
     co_return co_await deleteById(*this, *oven.id,
-                                  [this](int id) { return m_endpoints.ovensId(id); });
+                                  [this](qint64 id) { return m_endpoints.ovensId(id); });
 }
 
 QCoro::Task<DataRepositoryResult<NoData>> OvenRepository::saveSettings(Oven oven) {

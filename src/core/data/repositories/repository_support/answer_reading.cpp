@@ -1,7 +1,9 @@
 #include "core/data/repositories/repository_support/answer_reading.h"
 
+#include "core/data/interceptors/error_interceptor.h"
+
 QString unreadableAnswer(const QString& why) {
-    return QStringLiteral("The answer of the back-end could not be read: ") + why;
+    return boundedErrorText(QStringLiteral("The answer of the back-end could not be read: ") + why);
 }
 
 std::optional<QString> bodyMessage(const std::optional<QJsonObject>& errorBody) {
@@ -10,7 +12,7 @@ std::optional<QString> bodyMessage(const std::optional<QJsonObject>& errorBody) 
     const QJsonValue message = errorBody->value(QLatin1String("message"));
     if (!message.isString() || message.toString().isEmpty())
         return std::nullopt;
-    return message.toString();
+    return boundedErrorText(message.toString());
 }
 
 DataRepositoryResult<QJsonValue> requireStatus200(const DataRepositoryResult<QJsonValue>& answer,
@@ -20,10 +22,7 @@ DataRepositoryResult<QJsonValue> requireStatus200(const DataRepositoryResult<QJs
             useBodyMessage == BodyMessage::Use ? bodyMessage(answer.errorBody) : std::nullopt;
         return {.message = fromBody.value_or(*answer.message)};
     }
-    if (answer.response && answer.response->statusCode != 200) {
-        return {.message = QStringLiteral("Failed to request data with code %1. Error: %2")
-                               .arg(answer.response->statusCode)
-                               .arg(answer.response->statusMessage)};
-    }
+    if (answer.response && answer.response->statusCode != 200)
+        return {.message = ErrorInterceptor::statusFilterMessage(*answer.response)};
     return answer;
 }

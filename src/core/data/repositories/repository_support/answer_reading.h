@@ -18,10 +18,11 @@ enum class ErrorBody { Drop, Pass };
 // Whether a failed status-200 call reports the error body's "message" instead of its own text.
 enum class BodyMessage { Use, Ignore };
 
-// The error text of an answer that does not fit the record it should hold.
+// The error text of an answer that does not fit the record it should hold; like every error
+// text of the data layer it is cut to a few hundred characters (boundedErrorText).
 QString unreadableAnswer(const QString& why);
 
-// The error body's "message" when it is a non-empty text.
+// The error body's "message" when it is a non-empty text, cut like every error text.
 std::optional<QString> bodyMessage(const std::optional<QJsonObject>& errorBody);
 
 // Only an answer with status 200 succeeds. A failure keeps only its message: the error body's

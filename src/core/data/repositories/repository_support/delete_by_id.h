@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/data/repositories/data_repository.h"
-#include "core/data/repositories/repository_support/address_id.h"
 #include "core/data/repositories/repository_support/answer_reading.h"
 
 #include <QCoro/QCoroTask>
@@ -10,8 +9,5 @@
 template <typename Address>
 QCoro::Task<DataRepositoryResult<NoData>> deleteById(DataRepository& repository, qint64 id,
                                                      Address address) {
-    const std::optional<int> addressable = addressableId(id);
-    if (!addressable)
-        co_return DataRepositoryResult<NoData>{.message = unaddressableId(id)};
-    co_return messageOnly(co_await repository.del(address(*addressable)));
+    co_return messageOnly(co_await repository.del(address(id)));
 }

@@ -12,7 +12,7 @@
 // addresses: All for the list and the writes, ById for the delete. Writes carry the record's
 // id in the body (0 for a new record), never in the address.
 template <typename Record, QString (EndpointsMapper::*All)() const,
-          QString (EndpointsMapper::*ById)(int) const>
+          QString (EndpointsMapper::*ById)(qint64) const>
 class RecordResourceRepository : public AuthenticatedRepository {
 public:
     using AuthenticatedRepository::AuthenticatedRepository;
@@ -34,7 +34,7 @@ public:
     }
 
     QCoro::Task<DataRepositoryResult<NoData>> deleteOne(Record record) {
-        return deleteById(*this, record.id, [this](int id) { return (m_endpoints.*ById)(id); });
+        return deleteById(*this, record.id, [this](qint64 id) { return (m_endpoints.*ById)(id); });
     }
 
 private:

@@ -2,18 +2,28 @@
 
 #include "core/data/convertors/json_object_reader.h"
 #include "core/data/local/local_database.h"
-#include "core/data/repositories/repository_support/address_id.h"
 #include "core/data/repositories/repository_support/delete_by_id.h"
 #include "core/shared/service_registry.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
+// The logged-in user keeps its store and retail chain as int.
 JsonResult<std::optional<int>> narrowed(std::optional<qint64> id, const char* key) {
     if (!id)
         return std::optional<int>();
-    const std::optional<int> value = addressableId(*id);
-    if (!value)
+    if (*id < std::numeric_limits<int>::min() || *id > std::numeric_limits<int>::max())
         return JsonError{QStringLiteral("LoginAnswer: \"%1\" is out of range").arg(key)};
-    return value;
+    return std::optional<int>(static_cast<int>(*id));
+}
+
+// The token goes into a header of every later request: a line break there would start a
+// header of the server's choosing, a NUL would cut it.
+bool isVisibleAscii(const QString& token) {
+    return !token.isEmpty() && std::all_of(token.cbegin(), token.cend(), [](QChar c) {
+        return c.unicode() > 0x20 && c.unicode() < 0x7F;
+    });
 }
 
 JsonResult<AuthenticatedUser> readLoginAnswer(const QString& username, const QJsonValue& answer) {
@@ -26,6 +36,8 @@ JsonResult<AuthenticatedUser> readLoginAnswer(const QString& username, const QJs
     const QString permissions = read.text("permissions", QString());
     if (read.failed())
         return read.result(AuthenticatedUser{});
+    if (!isVisibleAscii(token))
+        return JsonError{QStringLiteral("LoginAnswer: \"token\" must be visible ASCII characters")};
     const auto store = narrowed(storeId, "storeId");
     const auto retailChain = narrowed(retailChainId, "retailChainId");
     if (!store || !retailChain)
@@ -58,8 +70,8 @@ QCoro::Task<DataRepositoryResult<AuthenticatedUser>> UserRepository::login(QStri
 }
 
 QCoro::Task<DataRepositoryResult<AuthenticatedUser>>
-UserRepository::loginAdmin(QString username, QString password, std::optional<int> regionId,
-                           std::optional<int> retailChainId, QString authorization) {
+UserRepository::loginAdmin(QString username, QString password, std::optional<qint64> regionId,
+                           std::optional<qint64> retailChainId, QString authorization) {
     authorize(authorization);
     return postLogin(m_endpoints.loginAdmin(regionId, retailChainId), std::move(username),
                      std::move(password), BodyMessage::Ignore);
@@ -84,7 +96,7 @@ QCoro::Task<DataRepositoryResult<User>> UserRepository::updateOne(User user) {
 
 QCoro::Task<DataRepositoryResult<NoData>> UserRepository::deleteOne(User user) {
     authorizeWithStoredToken();
-    return deleteById(*this, user.id, [this](int id) { return m_endpoints.usersId(id); });
+    return deleteById(*this, user.id, [this](qint64 id) { return m_endpoints.usersId(id); });
 }
 
 QCoro::Task<DataRepositoryResult<AuthenticatedUser>>

@@ -20,13 +20,13 @@ public:
     using DataRepository::DataRepository;
 
     // Status 200 only. data: the user with the name sent, the answer's token, store, retail
-    // chain and permissions; no region, no local id. A failure gives the error body's
-    // "message" when it has one.
+    // chain and permissions; no region, no local id. A token that is not all visible ASCII
+    // makes the answer unreadable. A failure gives the error body's "message" when it has one.
     QCoro::Task<DataRepositoryResult<AuthenticatedUser>> login(QString username, QString password);
     // As login, for the scope given by the ids; a failure always gives the call's own text.
     QCoro::Task<DataRepositoryResult<AuthenticatedUser>>
-    loginAdmin(QString username, QString password, std::optional<int> regionId,
-               std::optional<int> retailChainId, QString authorization);
+    loginAdmin(QString username, QString password, std::optional<qint64> regionId,
+               std::optional<qint64> retailChainId, QString authorization);
 
     QCoro::Task<DataRepositoryResult<QList<User>>> getAll(QString authorization);
     // Status 200 only, with the stored token. The body is the user without "userRole" and with

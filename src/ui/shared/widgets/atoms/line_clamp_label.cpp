@@ -5,6 +5,11 @@
 
 #include <algorithm>
 
+namespace {
+// More than the widest line of any screen holds.
+constexpr qsizetype kCharactersPerLine = 1000;
+} // namespace
+
 LineClampLabel::LineClampLabel(int maximumLines, QWidget* parent)
     : QWidget(parent)
     , m_maximumLines(std::max(maximumLines, 1)) {
@@ -15,12 +20,14 @@ LineClampLabel::LineClampLabel(int maximumLines, QWidget* parent)
 
 void LineClampLabel::setText(const QString& text) {
     m_text = text;
+    updateLaidOutText();
     updateGeometry();
     update();
 }
 
 void LineClampLabel::setMaximumLines(int lines) {
     m_maximumLines = std::max(lines, 1);
+    updateLaidOutText();
     updateGeometry();
     update();
 }
@@ -30,11 +37,22 @@ void LineClampLabel::setColor(const QColor& color) {
     update();
 }
 
+void LineClampLabel::updateLaidOutText() {
+    qsizetype bound = m_maximumLines * kCharactersPerLine;
+    if (m_text.size() <= bound) {
+        m_laidOutText = m_text;
+        return;
+    }
+    if (m_text.at(bound - 1).isHighSurrogate())
+        --bound;
+    m_laidOutText = m_text.left(bound) + QChar(0x2026);
+}
+
 QStringList LineClampLabel::linesFor(int width) const {
     QStringList lines;
-    if (m_text.isEmpty() || width <= 0)
+    if (m_laidOutText.isEmpty() || width <= 0)
         return lines;
-    QTextLayout layout(m_text, font());
+    QTextLayout layout(m_laidOutText, font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -43,11 +61,11 @@ QStringList LineClampLabel::linesFor(int width) const {
         line.setLineWidth(width);
         if (lines.size() + 1 == m_maximumLines) {
             // The last allowed line takes the rest of the text, cut to fit.
-            lines << fontMetrics().elidedText(m_text.mid(line.textStart()).simplified(),
+            lines << fontMetrics().elidedText(m_laidOutText.mid(line.textStart()).simplified(),
                                               Qt::ElideRight, width);
             break;
         }
-        lines << m_text.mid(line.textStart(), line.textLength()).trimmed();
+        lines << m_laidOutText.mid(line.textStart(), line.textLength()).trimmed();
     }
     layout.endLayout();
     return lines;
@@ -59,7 +77,7 @@ int LineClampLabel::heightForWidth(int width) const {
 }
 
 QSize LineClampLabel::sizeHint() const {
-    const int width = std::min(fontMetrics().horizontalAdvance(m_text), maximumWidth());
+    const int width = std::min(fontMetrics().horizontalAdvance(m_laidOutText), maximumWidth());
     return QSize(width, heightForWidth(width));
 }
 

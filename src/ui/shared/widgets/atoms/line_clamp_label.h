@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // Text wrapped at word boundaries onto at most a given number of lines; what does not fit
-// ends the last line with an ellipsis.
+// ends the last line with an ellipsis. Only a bounded prefix of the text is ever laid out,
+// so that a text of megabytes costs no more than one that fills the lines.
 class LineClampLabel : public QWidget {
     Q_OBJECT
 public:
@@ -29,8 +30,10 @@ protected:
 
 private:
     QStringList linesFor(int width) const;
+    void updateLaidOutText();
 
     QString m_text;
+    QString m_laidOutText; // the bounded prefix of m_text, with an ellipsis when cut
     int m_maximumLines;
     QColor m_color;
 };

@@ -1,0 +1,2 @@
+add_executable(bench_line_clamp_label ${CMAKE_CURRENT_LIST_DIR}/line_clamp_label_bench.cpp)
+target_link_libraries(bench_line_clamp_label PRIVATE tavrolin_ui benchmark::benchmark)
