@@ -2,8 +2,8 @@
 
 #include "core/data/local/app_data_isar.h"
 #include "core/data/local/authenticated_user_isar.h"
-#include "core/data/repositories/outcome.h"
 #include "core/shared/data_protection/data_protection.h"
+#include "core/shared/outcome.h"
 
 #include <QString>
 

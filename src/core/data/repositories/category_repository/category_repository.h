@@ -3,8 +3,8 @@
 #include "core/data/models/category/recipe_hierarchy.h"
 #include "core/data/models/category_changes/category_changes.h"
 #include "core/data/repositories/authenticated_repository.h"
-#include "core/data/repositories/outcome.h"
 #include "core/shared/endpoints/endpoints_mapper.h"
+#include "core/shared/outcome.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

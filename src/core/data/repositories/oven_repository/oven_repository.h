@@ -4,11 +4,11 @@
 #include "core/data/models/oven_settings/oven_settings.h"
 #include "core/data/repositories/authenticated_repository.h"
 #include "core/data/repositories/data_repository_result.h"
-#include "core/data/repositories/outcome.h"
 #include "core/data/repositories/oven_repository/file_download_result.h"
 #include "core/data/repositories/oven_repository/usb_file_download_result.h"
 #include "core/data/repositories/repository_support/answer_reading.h"
 #include "core/shared/endpoints/endpoints_mapper.h"
+#include "core/shared/outcome.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

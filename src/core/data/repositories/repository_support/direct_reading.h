@@ -2,8 +2,8 @@
 
 #include "core/data/convertors/json_record_reading.h"
 #include "core/data/http/http_result.h"
-#include "core/data/repositories/outcome.h"
 #include "core/data/repositories/repository_support/answer_reading.h"
+#include "core/shared/outcome.h"
 
 #include <QStringList>
 

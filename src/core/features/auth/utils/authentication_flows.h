@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/repositories/outcome.h"
+#include "core/shared/outcome.h"
 
 #include <QCoro/QCoroTask>
 
