@@ -73,3 +73,8 @@ DashboardCubit* AppScope::dashboardCubit() {
 SystemSettingsCubit* AppScope::systemSettingsCubit() {
     return lookUp(m_systemSettings);
 }
+
+QList<EditableFeature*> AppScope::editableFeatures() {
+    return {recipeCubit(),    categoryCubit(),    menuTransferCubit(),   ovenCubit(),   userCubit(),
+            dashboardCubit(), retailChainCubit(), systemSettingsCubit(), regionsCubit()};
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/features/auth/utils/authentication_scope.h"
+
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -7,6 +10,7 @@ class AppCubit;
 class AuthCubit;
 class CategoryCubit;
 class DashboardCubit;
+class EditableFeature;
 class MenuTransferCubit;
 class OvenCommunicationCubit;
 class OvenCubit;
@@ -21,7 +25,7 @@ class UserEventCubit;
 
 // The application-wide state holders. Each is created on its first look-up by its
 // constructor without arguments and lives as long as the scope, which the root owns.
-class AppScope : public QObject {
+class AppScope : public QObject, public AuthenticationScope {
     Q_OBJECT
 public:
     explicit AppScope(QObject* parent = nullptr);
@@ -31,7 +35,7 @@ public:
     StoreCubit* storeCubit();
     UserEventCubit* userEventCubit();
     AppCubit* appCubit();
-    AuthCubit* authCubit();
+    AuthCubit* authCubit() override;
     OvenCubit* ovenCubit();
     OvenCommunicationCubit* ovenCommunicationCubit();
     UserCubit* userCubit();
@@ -41,6 +45,10 @@ public:
     OvenSettingsCubit* ovenSettingsCubit();
     DashboardCubit* dashboardCubit();
     SystemSettingsCubit* systemSettingsCubit();
+
+    // The recipe, category, menu-transfer, oven, user, dashboard, retail-chain and
+    // system-settings holders, in that order, and last the regions holder.
+    QList<EditableFeature*> editableFeatures() override;
 
     // Class names of the holders created so far, in creation order.
     QStringList createdHolders() const { return m_created; }

@@ -1,5 +1,6 @@
 #include "../features/driven_holder.h"
 #include "backend_fixture.h"
+#include "core/features/auth/utils/lock_toggle.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/recipe_utils.h"
 #include "recipe_samples.h"
@@ -322,9 +323,12 @@ void TestRecipeCubit::lockNeedsThePermission() {
     QFETCH(AuthCubitState, auth);
     QFETCH(bool, toggles);
     RecipeCubit cubit;
-    cubit.toggleEditing(auth);
+    const auto pressLock = [&] {
+        toggleEditingIfPermitted(cubit, auth, QStringLiteral("recipe.screen.lockToggle"));
+    };
+    pressLock();
     QCOMPARE(cubit.state().isEditingEnabled, toggles);
-    cubit.toggleEditing(auth);
+    pressLock();
     QCOMPARE(cubit.state().isEditingEnabled, false);
 }
 

@@ -1,21 +1,19 @@
 #pragma once
 
+#include "core/features/auth/utils/authentication_scope.h"
 #include "core/shared/outcome.h"
 
 #include <QCoro/QCoroTask>
 
 #include <functional>
 
-class AppScope;
-
 // The log-out and the two resets that the splash page, the login and the log-out share.
 // Navigation stays with the screens: the log-out handler hands over to a callback.
 class AuthenticationFlows {
 public:
-    // resetEditing on the recipe, category, menu-transfer, oven, user, dashboard,
-    // retail-chain and system-settings holders, in that order, and last on the regions
-    // holder; holders nobody has used yet are created for it.
-    static void clearEditableState(AppScope& scope);
+    // resetEditing on each of the scope's editable holders, in the scope's order; holders
+    // nobody has used yet are created for it.
+    static void clearEditableState(AuthenticationScope& scope);
 
     // Sets the three stored login choices to 0; the terms acceptance stays. Without an
     // application-data record nothing happens.
@@ -23,10 +21,10 @@ public:
 
     // Logs out, resets the editing holders and waits for clearDatabase, so that the login
     // page that follows reads the cleared choices.
-    static QCoro::Task<> logOut(AppScope& scope);
+    static QCoro::Task<> logOut(AuthenticationScope& scope);
 
     // The handler of a log-out button: logOut, then navigateToLogin (the caller replaces the
     // whole page stack by "/login").
-    static std::function<void()> buildHandleLogout(AppScope& scope,
+    static std::function<void()> buildHandleLogout(AuthenticationScope& scope,
                                                    std::function<void()> navigateToLogin);
 };

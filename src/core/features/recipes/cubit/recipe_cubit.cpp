@@ -10,8 +10,6 @@
 #include <algorithm>
 
 namespace {
-const QString kLockPermission = QStringLiteral("recipe.screen.lockToggle");
-
 template <typename Predicate>
 std::optional<Recipe> firstRecipe(const QList<Recipe>& recipes, Predicate matches) {
     const auto found = std::find_if(recipes.cbegin(), recipes.cend(), matches);
@@ -247,9 +245,7 @@ void RecipeCubit::setRecipeNameFilter(std::optional<QString> filter) {
     emitState(std::move(next));
 }
 
-void RecipeCubit::toggleEditing(const AuthCubitState& auth) {
-    if (!auth.verifyPermission(kLockPermission))
-        return;
+void RecipeCubit::toggleEditing() {
     auto next = state();
     next.isEditingEnabled = !next.isEditingEnabled;
     emitState(std::move(next));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/features/auth/cubit/state/auth_cubit_state.h"
 #include "core/features/recipes/cubit/state/recipe_cubit_state.h"
 #include "core/features/recipes/utils/recipe_action.h"
 #include "core/features/recipes/utils/recipe_validator.h"
@@ -57,8 +56,9 @@ public:
     void deleteCheckedRecipes();
     void registerRecipeCheck(const QString& deviceUuid);
     void setRecipeNameFilter(std::optional<QString> filter);
-    // Opens or closes the editing lock, only for a user holding "recipe.screen.lockToggle".
-    void toggleEditing(const AuthCubitState& auth);
+    // Opens or closes the editing lock. The page's lock button calls it only for a user
+    // holding "recipe.screen.lockToggle".
+    void toggleEditing();
     void clearError();
     // Appends the recipes to the local changes, replacing nothing.
     void importFileRecipes(const QList<Recipe>& recipes);
