@@ -2,11 +2,14 @@
 
 #include "auth_test_support.h"
 #include "backend_fixture.h"
+#include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/oven/cubit/oven_cubit.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/regions/cubit/regions_cubit.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
+#include "core/features/user_event/cubit/user_event_cubit.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonArray>
@@ -18,10 +21,25 @@
 
 using namespace auth_test;
 
-Q_DECLARE_METATYPE(FakeResponse)
-Q_DECLARE_METATYPE(std::optional<OvenSettingsCubitState>)
-
 namespace {
+
+// A load started on a holder of its own, which the test may destroy while the load waits.
+struct PendingLoad {
+    std::unique_ptr<CubitBase> holder;
+    QCoro::Task<> load;
+};
+using LoadStart = std::function<PendingLoad()>;
+
+template <typename Holder, typename Operation>
+LoadStart startOn(Operation operation) {
+    return [operation] {
+        auto holder = std::make_unique<Holder>();
+        QCoro::Task<> load = [](Holder& held, Operation run) -> QCoro::Task<> {
+            co_await run(held);
+        }(*holder, operation);
+        return PendingLoad{std::move(holder), std::move(load)};
+    };
+}
 
 template <typename Holder>
 QList<bool> loadingFlags(const StateLog<Holder>& log) {
@@ -99,6 +117,10 @@ Store storeOf(const DashboardData& data, qint64 storeId) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(FakeResponse)
+Q_DECLARE_METATYPE(std::optional<OvenSettingsCubitState>)
+Q_DECLARE_METATYPE(LoadStart)
 
 TestHolderLoads::TestHolderLoads() = default;
 TestHolderLoads::~TestHolderLoads() = default;
@@ -356,4 +378,48 @@ void TestHolderLoads::getSettingsDropsAnOvertakenAnswer() {
     QCOMPARE(settings.state().isLoading, false);
     for (const OvenSettingsCubitState& state : log.states())
         QVERIFY(!state.oven || state.oven->id == 2);
+}
+
+void TestHolderLoads::holderDestroyedWhileWaitingStaysQuiet_data() {
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<LoadStart>("start");
+
+    QTest::newRow("regions") << QByteArray("GET") << "/Region"
+                             << startOn<RegionsCubit>([](RegionsCubit& h) { return h.getAll(); });
+    QTest::newRow("retail chains")
+        << QByteArray("GET") << "/RetailChain"
+        << startOn<RetailChainCubit>([](RetailChainCubit& h) { return h.getAll(); });
+    QTest::newRow("ovens") << QByteArray("GET") << "/Ovens"
+                           << startOn<OvenCubit>([](OvenCubit& h) { return h.getOvens(1); });
+    QTest::newRow("stores") << QByteArray("GET") << "/Stores"
+                            << startOn<StoreCubit>([](StoreCubit& h) { return h.getStores(); });
+    QTest::newRow("oven settings")
+        << QByteArray("GET") << "/Ovens/1/settings"
+        << startOn<OvenSettingsCubit>([](OvenSettingsCubit& h) { return h.getSettings(1); });
+    QTest::newRow("recipe download")
+        << QByteArray("GET") << "/Recipes/complete"
+        << startOn<RecipeCubit>([](RecipeCubit& h) { return h.getRecipes(); });
+    QTest::newRow("recipe upload")
+        << QByteArray("POST") << "/Recipes"
+        << startOn<RecipeCubit>([](RecipeCubit& h) { return h.createChanges("late"); });
+    QTest::newRow("user event") << QByteArray("POST") << "/Events"
+                                << startOn<UserEventCubit>(
+                                       [](UserEventCubit& h) { return h.createOne(UserEvent{}); });
+    QTest::newRow("login") << QByteArray("POST") << "/Users/login"
+                           << startOn<AuthCubit>([](AuthCubit& h) { return h.login("a", "b"); });
+}
+
+void TestHolderLoads::holderDestroyedWhileWaitingStaysQuiet() {
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(LoadStart, start);
+    m_world->backend().script(method, path, FakeResponse::json(200, QJsonArray()).withDelay(50));
+    PendingLoad pending = start();
+
+    pending.holder.reset();
+
+    // The answer arrives for a holder that is gone: the load ends without touching it.
+    QCoro::waitFor(pending.load);
+    QCOMPARE(m_world->backend().requestsTo(method, path).size(), 1);
 }

@@ -34,6 +34,9 @@ private slots:
     void getSettingsKeepsAnEarlierError();
     void getSettingsDropsAnOvertakenAnswer();
 
+    void holderDestroyedWhileWaitingStaysQuiet_data();
+    void holderDestroyedWhileWaitingStaysQuiet();
+
 private:
     std::unique_ptr<BackendFixture> m_world;
 };

@@ -4,13 +4,11 @@ AppCubit::AppCubit(QObject* parent)
     : Cubit(AppCubitState{}, parent) {}
 
 void AppCubit::change(const QString& languageCode) {
-    auto next = state();
-    next.locale = QLocale(QLocale::codeToLanguage(languageCode));
-    emitState(std::move(next));
+    update([&languageCode](AppCubitState& state) {
+        state.locale = QLocale(QLocale::codeToLanguage(languageCode));
+    });
 }
 
 void AppCubit::setCurrentPath(const std::optional<QString>& path) {
-    auto next = state();
-    next.currentRoute = path.value_or(QString());
-    emitState(std::move(next));
+    update([&path](AppCubitState& state) { state.currentRoute = path.value_or(QString()); });
 }

@@ -10,6 +10,7 @@
 namespace {
 const QString kUserIsNull = QStringLiteral("USER_IS_NULL");
 const QString kNoDatabase = QStringLiteral("The local database is not open");
+const QString kHolderGone = QStringLiteral("The login state holder was destroyed");
 
 std::shared_ptr<LocalDatabase> database() {
     return ServiceRegistry::instance().get<LocalDatabase>();
@@ -51,7 +52,11 @@ AuthCubit::AuthCubit(QObject* parent)
 QCoro::Task<std::optional<AuthenticatedUser>> AuthCubit::login(QString username, QString password) {
     setLoading(true);
     UserRepository repository;
-    co_return finishLogin(co_await repository.login(std::move(username), std::move(password)));
+    const auto result =
+        co_await whileAlive(repository.login(std::move(username), std::move(password)));
+    if (!result)
+        co_return std::nullopt;
+    co_return finishLogin(*result);
 }
 
 std::optional<AuthenticatedUser>
@@ -72,10 +77,10 @@ AuthCubit::finishLogin(const DataRepositoryResult<AuthenticatedUser>& result) {
         failLogin(stored.error);
         return std::nullopt;
     }
-    auto next = state();
-    next.user = result.data;
-    next.isLoading = false;
-    emitState(std::move(next));
+    update([&result](AuthCubitState& state) {
+        state.user = result.data;
+        state.isLoading = false;
+    });
     return result.data;
 }
 
@@ -85,13 +90,15 @@ QCoro::Task<Outcome<AuthenticatedUser>> AuthCubit::loginAdmin(QString username, 
     setLoading(true);
     const QString authorization = state().user ? state().user->token : QString();
     UserRepository repository;
-    const DataRepositoryResult<AuthenticatedUser> result = co_await repository.loginAdmin(
-        std::move(username), std::move(password), regionId, retailChainId, authorization);
-    if (!result.isSuccess() || !result.data) {
+    const auto result = co_await whileAlive(repository.loginAdmin(
+        std::move(username), std::move(password), regionId, retailChainId, authorization));
+    if (!result)
+        co_return Outcome<AuthenticatedUser>::failure(kHolderGone);
+    if (!result->isSuccess() || !result->data) {
         setLoading(false);
-        co_return Outcome<AuthenticatedUser>::failure(result.message.value_or(kUserIsNull));
+        co_return Outcome<AuthenticatedUser>::failure(result->message.value_or(kUserIsNull));
     }
-    const AuthenticatedUser& scoped = *result.data;
+    const AuthenticatedUser& scoped = *result->data;
     const Outcome<void> written =
         rewriteStoredLogin(QStringLiteral("Unauthenticated user cannot log in as admin"),
                            [&scoped](AuthenticatedUser& stored) {
@@ -105,10 +112,10 @@ QCoro::Task<Outcome<AuthenticatedUser>> AuthCubit::loginAdmin(QString username, 
         setLoading(false);
         co_return Outcome<AuthenticatedUser>::failure(written.error);
     }
-    auto next = state();
-    next.user = scoped;
-    next.isLoading = false;
-    emitState(std::move(next));
+    update([&scoped](AuthCubitState& state) {
+        state.user = scoped;
+        state.isLoading = false;
+    });
     co_return Outcome<AuthenticatedUser>::success(scoped);
 }
 
@@ -121,20 +128,18 @@ QCoro::Task<Outcome<void>> AuthCubit::updateUser(AuthenticatedUser user) {
                                stored = user;
                                stored.localId = localId;
                            });
-    auto next = state();
-    if (written.ok())
-        next.user = user;
-    next.isLoading = false;
-    emitState(std::move(next));
+    update([&written, &user](AuthCubitState& state) {
+        if (written.ok())
+            state.user = user;
+        state.isLoading = false;
+    });
     co_return written;
 }
 
 QCoro::Task<bool> AuthCubit::logout() {
     const auto local = database();
     const bool forgotten = local && local->clearAuthenticatedUsers().ok();
-    auto next = state();
-    next.user.reset();
-    emitState(std::move(next));
+    update([](AuthCubitState& state) { state.user.reset(); });
     co_return forgotten;
 }
 
@@ -150,21 +155,13 @@ QCoro::Task<std::optional<AuthenticatedUser>> AuthCubit::initializeAuth() {
         local->clearAuthenticatedUsers();
         co_return std::nullopt;
     }
-    auto next = state();
-    next.user = user;
-    emitState(std::move(next));
+    update([&user](AuthCubitState& state) { state.user = user; });
     co_return user;
 }
 
-void AuthCubit::setLoading(bool isLoading) {
-    auto next = state();
-    next.isLoading = isLoading;
-    emitState(std::move(next));
-}
-
 void AuthCubit::failLogin(const QString& errorMessage) {
-    auto next = state();
-    next.errorMessage = errorMessage;
-    next.isLoading = false;
-    emitState(std::move(next));
+    update([&errorMessage](AuthCubitState& state) {
+        state.errorMessage = errorMessage;
+        state.isLoading = false;
+    });
 }

@@ -44,6 +44,5 @@ protected:
     finishLogin(const DataRepositoryResult<AuthenticatedUser>& result);
 
 private:
-    void setLoading(bool isLoading);
     void failLogin(const QString& errorMessage);
 };

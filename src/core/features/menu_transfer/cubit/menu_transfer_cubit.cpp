@@ -4,7 +4,5 @@ MenuTransferCubit::MenuTransferCubit(QObject* parent)
     : Cubit(MenuTransferState{}, parent) {}
 
 void MenuTransferCubit::resetEditing() {
-    auto next = state();
-    next.isEditingEnabled = false;
-    emitState(std::move(next));
+    update([](MenuTransferState& state) { state.isEditingEnabled = false; });
 }

@@ -21,21 +21,13 @@ OvenCubit::OvenCubit(QObject* parent)
     : Cubit(OvenCubitState{}, parent) {}
 
 QCoro::Task<std::optional<QList<Oven>>> OvenCubit::getOvens(qint64 storeId) {
-    setLoading(true);
-    OvenRepository repository;
-    const auto result = co_await repository.getAll();
-    setLoading(false);
-    auto next = state();
-    if (!result.isSuccess()) {
-        next.errorMessage = result.message;
-        emitState(std::move(next));
-        co_return std::nullopt;
-    }
-    const QList<Oven> ovens = ovensOfStore(result.data.value_or(QList<Oven>()), storeId);
-    next.ovens = ovens;
-    next.selectedOven = ovens.isEmpty() ? std::nullopt : std::optional(ovens.first());
-    emitState(std::move(next));
-    co_return ovens;
+    const bool applied = co_await loadList(
+        &fetchAll<OvenRepository>, [storeId](OvenCubitState& state, QList<Oven> all) {
+            state.ovens = ovensOfStore(all, storeId);
+            state.selectedOven =
+                state.ovens.isEmpty() ? std::nullopt : std::optional(state.ovens.first());
+        });
+    co_return applied ? std::optional(state().ovens) : std::nullopt;
 }
 
 void OvenCubit::updateCurrentOven(qint64 ovenId) {
@@ -44,17 +36,9 @@ void OvenCubit::updateCurrentOven(qint64 ovenId) {
                                    [ovenId](const Oven& listed) { return listed.id == ovenId; });
     if (oven == ovens.cend())
         return;
-    auto next = state();
-    next.selectedOven = *oven;
-    emitState(std::move(next));
+    update([&oven](OvenCubitState& state) { state.selectedOven = *oven; });
 }
 
 void OvenCubit::resetEditing() {
     emitState(OvenCubitState{});
-}
-
-void OvenCubit::setLoading(bool isLoading) {
-    auto next = state();
-    next.isLoading = isLoading;
-    emitState(std::move(next));
 }

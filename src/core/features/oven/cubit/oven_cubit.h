@@ -26,7 +26,4 @@ public:
     void updateCurrentOven(qint64 ovenId);
     // No ovens, no current oven, no error.
     void resetEditing() override;
-
-private:
-    void setLoading(bool isLoading);
 };

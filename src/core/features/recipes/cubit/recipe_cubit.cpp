@@ -5,8 +5,6 @@
 #include "core/features/recipes/utils/recipe_commands.h"
 #include "core/features/recipes/utils/recipe_repair.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 namespace {
@@ -30,14 +28,12 @@ std::optional<RecipeStep> stepWithUuid(const Recipe& recipe, const QString& devi
 
 // The back-end's list replaces everything local. It carries new deviceUuids, so checks and
 // the selection would match nothing.
-RecipeCubitState withServerRecipes(RecipeCubitState state,
-                                   const std::optional<QList<Recipe>>& recipes) {
-    state.recipes = recipes.value_or(QList<Recipe>{});
+void takeServerRecipes(RecipeCubitState& state, QList<Recipe> recipes) {
+    state.recipes = std::move(recipes);
     state.changes = RecipeChanges{};
     state.checkedItems.clear();
     state.selectedRecipe.reset();
     state.selectedStep.reset();
-    return state;
 }
 
 std::optional<RecipeStep> firstStep(const std::optional<Recipe>& recipe) {
@@ -49,24 +45,13 @@ RecipeCubit::RecipeCubit(QObject* parent)
     : Cubit(RecipeCubitState{}, parent) {}
 
 QCoro::Task<> RecipeCubit::getRecipes() {
-    QPointer<RecipeCubit> self(this);
-    auto loading = state();
-    loading.isLoading = true;
-    loading.errorMessage.reset();
-    emitState(std::move(loading));
-
-    RecipesRepository repository;
-    const auto result = co_await repository.getAll();
-    if (!self)
-        co_return;
-    setLoading(false);
-    if (!result.isSuccess()) {
-        setError(result.message);
-        co_return;
-    }
-    auto next = withServerRecipes(state(), result.data);
-    next.recipeNameFilter.reset();
-    emitState(std::move(next));
+    // A download starts without the stale error; the load's own loading-on then changes nothing.
+    startLoading();
+    co_await loadList(&fetchAll<RecipesRepository>,
+                      [](RecipeCubitState& state, QList<Recipe> recipes) {
+                          takeServerRecipes(state, std::move(recipes));
+                          state.recipeNameFilter.reset();
+                      });
 }
 
 QList<Recipe> RecipeCubit::getRecipesWithChanges() const {
@@ -86,43 +71,43 @@ void RecipeCubit::createLocalRecipe() {
     const Recipe created =
         RecipesRepository::createLocal(highest == shown.cend() ? 0 : highest->number);
 
-    auto next = state();
-    next.changes.recipes.append(created);
-    next.selectedRecipe = created;
-    next.selectedStep = created.getStep(1);
-    next.constraints = m_validator.validate(created);
-    emitState(std::move(next));
+    update([this, &created](RecipeCubitState& state) {
+        state.changes.recipes.append(created);
+        state.selectedRecipe = created;
+        state.selectedStep = created.getStep(1);
+        state.constraints = m_validator.validate(created);
+    });
 }
 
 void RecipeCubit::selectRecipe(const QString& deviceUuid) {
-    auto next = state();
-    next.selectedRecipe = findWithChanges(deviceUuid);
-    next.selectedStep = firstStep(next.selectedRecipe);
-    next.constraints = constraintsOf(next.selectedRecipe);
-    emitState(std::move(next));
+    update([this, &deviceUuid](RecipeCubitState& state) {
+        state.selectedRecipe = findWithChanges(deviceUuid);
+        state.selectedStep = firstStep(state.selectedRecipe);
+        state.constraints = constraintsOf(state.selectedRecipe);
+    });
 }
 
 void RecipeCubit::selectStep(const QString& deviceUuid) {
     if (!state().selectedRecipe)
         return;
-    auto next = state();
-    next.selectedStep = stepWithUuid(*next.selectedRecipe, deviceUuid);
-    emitState(std::move(next));
+    update([&deviceUuid](RecipeCubitState& state) {
+        state.selectedStep = stepWithUuid(*state.selectedRecipe, deviceUuid);
+    });
 }
 
 void RecipeCubit::clearSelectedRecipe() {
-    auto next = state();
-    next.selectedRecipe.reset();
-    next.selectedStep.reset();
-    emitState(std::move(next));
+    update([](RecipeCubitState& state) {
+        state.selectedRecipe.reset();
+        state.selectedStep.reset();
+    });
 }
 
 void RecipeCubit::updateSelectedRecipe(const RecipeAction& action) {
     if (!state().selectedRecipe)
         return;
-    auto next = state();
-    next.selectedRecipe = RecipeCommands::applyRecipeAction(action, *next.selectedRecipe);
-    emitState(std::move(next));
+    update([&action](RecipeCubitState& state) {
+        state.selectedRecipe = RecipeCommands::applyRecipeAction(action, *state.selectedRecipe);
+    });
 }
 
 void RecipeCubit::updateSelectedStep(const RecipeAction& action) {
@@ -134,20 +119,22 @@ void RecipeCubit::updateSelectedStep(const RecipeAction& action) {
     edited.recipeSteps = RecipeCommands::applyRecipeStepAction(action, *selected, step);
     RepairedRecipe repaired = RecipeRepair::applyConstraints(m_validator, std::move(edited));
 
-    auto next = state();
-    next.selectedStep = stepWithUuid(repaired.recipe, step->deviceUuid);
-    next.selectedRecipe = std::move(repaired.recipe);
-    next.constraints = repaired.constraints;
-    emitState(std::move(next));
+    const QString stepUuid = step->deviceUuid;
+    update([&repaired, &stepUuid](RecipeCubitState& state) {
+        state.selectedStep = stepWithUuid(repaired.recipe, stepUuid);
+        state.selectedRecipe = std::move(repaired.recipe);
+        state.constraints = repaired.constraints;
+    });
     applyChanges();
 }
 
 void RecipeCubit::applyChanges() {
     if (!state().selectedRecipe)
         return;
-    auto next = state();
-    next.changes.recipes = addOrReplace(std::move(next.changes.recipes), *next.selectedRecipe);
-    emitState(std::move(next));
+    update([](RecipeCubitState& state) {
+        state.changes.recipes =
+            addOrReplace(std::move(state.changes.recipes), *state.selectedRecipe);
+    });
 }
 
 QList<Recipe> RecipeCubit::addOrReplace(QList<Recipe> list, const Recipe& recipe) {
@@ -163,23 +150,20 @@ void RecipeCubit::resetChanges() {
     if (!state().selectedRecipe)
         return;
     const QString deviceUuid = state().selectedRecipe->deviceUuid;
-    auto next = state();
-    next.selectedRecipe = firstRecipe(next.recipes.value_or(QList<Recipe>{}), hasUuid(deviceUuid));
-    next.selectedStep = firstStep(next.selectedRecipe);
-    next.constraints = constraintsOf(next.selectedRecipe);
-    next.changes.recipes.removeIf(hasUuid(deviceUuid));
-    emitState(std::move(next));
+    update([this, &deviceUuid](RecipeCubitState& state) {
+        state.selectedRecipe =
+            firstRecipe(state.recipes.value_or(QList<Recipe>{}), hasUuid(deviceUuid));
+        state.selectedStep = firstStep(state.selectedRecipe);
+        state.constraints = constraintsOf(state.selectedRecipe);
+        state.changes.recipes.removeIf(hasUuid(deviceUuid));
+    });
 }
 
 QCoro::Task<> RecipeCubit::createChanges(QString revisionName) {
     if (m_uploading || state().isLoading)
         co_return;
-    QPointer<RecipeCubit> self(this);
     m_uploading = true;
-    auto loading = state();
-    loading.isLoading = true;
-    loading.errorMessage.reset();
-    emitState(std::move(loading));
+    startLoading();
 
     // Built apart from the co_await: GCC 12 destroys an aggregate temporary of a co_await
     // expression twice.
@@ -187,21 +171,23 @@ QCoro::Task<> RecipeCubit::createChanges(QString revisionName) {
                          .recipes = state().changes.recipes,
                          .deleteIds = state().changes.deleteIds};
     RecipesRepository repository;
-    const auto result = co_await repository.createChanges(std::move(upload));
-    if (!self)
+    const auto result = co_await whileAlive(repository.createChanges(std::move(upload)));
+    if (!result)
         co_return;
     m_uploading = false;
     setLoading(false);
     // The back-end names its refusals, such as "RECIPEANDCATEGORYLIMITERROR", in the body.
-    if (const auto refusal = bodyMessage(result.errorBody)) {
+    if (const auto refusal = bodyMessage(result->errorBody)) {
         setError(refusal);
         co_return;
     }
-    if (!result.isSuccess()) {
-        setError(result.message);
+    if (!result->isSuccess()) {
+        setError(result->message);
         co_return;
     }
-    emitState(withServerRecipes(state(), result.data));
+    update([&result](RecipeCubitState& state) {
+        takeServerRecipes(state, result->data.value_or(QList<Recipe>{}));
+    });
 }
 
 void RecipeCubit::deleteCheckedRecipes() {
@@ -216,39 +202,35 @@ void RecipeCubit::deleteCheckedRecipes() {
         return checked.contains(recipe.deviceUuid);
     };
 
-    auto next = state();
-    for (const Recipe& recipe : server) {
-        if (isChecked(recipe) && recipe.id != 0)
-            next.changes.deleteIds.append(recipe.id);
-    }
-    QList<Recipe> kept = server;
-    kept.removeIf(isChecked);
-    next.recipes = std::move(kept);
-    next.changes.recipes.removeIf(isChecked);
-    next.checkedItems.clear();
-    next.isLoading = false;
-    next.selectedRecipe.reset();
-    next.selectedStep.reset();
-    emitState(std::move(next));
+    update([&server, &isChecked](RecipeCubitState& state) {
+        for (const Recipe& recipe : server) {
+            if (isChecked(recipe) && recipe.id != 0)
+                state.changes.deleteIds.append(recipe.id);
+        }
+        QList<Recipe> kept = server;
+        kept.removeIf(isChecked);
+        state.recipes = std::move(kept);
+        state.changes.recipes.removeIf(isChecked);
+        state.checkedItems.clear();
+        state.isLoading = false;
+        state.selectedRecipe.reset();
+        state.selectedStep.reset();
+    });
 }
 
 void RecipeCubit::registerRecipeCheck(const QString& deviceUuid) {
-    auto next = state();
-    if (!next.checkedItems.remove(deviceUuid))
-        next.checkedItems.insert(deviceUuid);
-    emitState(std::move(next));
+    update([&deviceUuid](RecipeCubitState& state) {
+        if (!state.checkedItems.remove(deviceUuid))
+            state.checkedItems.insert(deviceUuid);
+    });
 }
 
 void RecipeCubit::setRecipeNameFilter(std::optional<QString> filter) {
-    auto next = state();
-    next.recipeNameFilter = std::move(filter);
-    emitState(std::move(next));
+    update([&filter](RecipeCubitState& state) { state.recipeNameFilter = std::move(filter); });
 }
 
 void RecipeCubit::toggleEditing() {
-    auto next = state();
-    next.isEditingEnabled = !next.isEditingEnabled;
-    emitState(std::move(next));
+    update([](RecipeCubitState& state) { state.isEditingEnabled = !state.isEditingEnabled; });
 }
 
 void RecipeCubit::clearError() {
@@ -256,25 +238,23 @@ void RecipeCubit::clearError() {
 }
 
 void RecipeCubit::importFileRecipes(const QList<Recipe>& recipes) {
-    auto next = state();
-    next.changes.recipes.append(recipes);
-    emitState(std::move(next));
+    update([&recipes](RecipeCubitState& state) { state.changes.recipes.append(recipes); });
 }
 
 void RecipeCubit::resetEditing() {
     emitState(RecipeCubitState{});
 }
 
-void RecipeCubit::setLoading(bool isLoading) {
-    auto next = state();
-    next.isLoading = isLoading;
-    emitState(std::move(next));
+void RecipeCubit::startLoading() {
+    update([](RecipeCubitState& state) {
+        state.isLoading = true;
+        state.errorMessage.reset();
+    });
 }
 
 void RecipeCubit::setError(std::optional<QString> errorMessage) {
-    auto next = state();
-    next.errorMessage = std::move(errorMessage);
-    emitState(std::move(next));
+    update(
+        [&errorMessage](RecipeCubitState& state) { state.errorMessage = std::move(errorMessage); });
 }
 
 // The first recipe of recipesWithChanges with that deviceUuid, without building that list.

@@ -67,7 +67,8 @@ public:
     void resetEditing() override;
 
 private:
-    void setLoading(bool isLoading);
+    // Loading on with the stale error gone, as a download or an upload starts.
+    void startLoading();
     void setError(std::optional<QString> errorMessage);
     std::optional<Recipe> findWithChanges(const QString& deviceUuid) const;
     RecipeConstraintSet constraintsOf(const std::optional<Recipe>& recipe) const;

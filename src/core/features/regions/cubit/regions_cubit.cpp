@@ -6,24 +6,11 @@ RegionsCubit::RegionsCubit(QObject* parent)
     : Cubit(RegionsState{}, parent) {}
 
 QCoro::Task<> RegionsCubit::getAll() {
-    setLoading(true);
-    RegionRepository repository;
-    const auto result = co_await repository.getAll();
-    setLoading(false);
-    auto next = state();
-    if (result.isSuccess())
-        next.regions = result.data.value_or(QList<Region>());
-    else
-        next.errorMessage = result.message;
-    emitState(std::move(next));
+    co_await loadList(&fetchAll<RegionRepository>, [](RegionsState& state, QList<Region> regions) {
+        state.regions = std::move(regions);
+    });
 }
 
 void RegionsCubit::resetEditing() {
     emitState(RegionsState{});
-}
-
-void RegionsCubit::setLoading(bool isLoading) {
-    auto next = state();
-    next.isLoading = isLoading;
-    emitState(std::move(next));
 }

@@ -19,7 +19,4 @@ public:
 
     // Drops the list and locks the page again.
     void resetEditing() override;
-
-private:
-    void setLoading(bool isLoading);
 };

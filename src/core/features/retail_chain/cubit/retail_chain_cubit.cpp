@@ -6,16 +6,10 @@ RetailChainCubit::RetailChainCubit(QObject* parent)
     : Cubit(RetailChainState{}, parent) {}
 
 QCoro::Task<> RetailChainCubit::getAll() {
-    setLoading(true);
-    RetailChainRepository repository;
-    const auto result = co_await repository.getAll();
-    setLoading(false);
-    auto next = state();
-    if (result.isSuccess())
-        next.retailChains = result.data.value_or(QList<RetailChain>());
-    else
-        next.errorMessage = result.message;
-    emitState(std::move(next));
+    co_await loadList(&fetchAll<RetailChainRepository>,
+                      [](RetailChainState& state, QList<RetailChain> retailChains) {
+                          state.retailChains = std::move(retailChains);
+                      });
 }
 
 void RetailChainCubit::resetEditing() {
@@ -23,13 +17,5 @@ void RetailChainCubit::resetEditing() {
 }
 
 void RetailChainCubit::clearRetailChains() {
-    auto next = state();
-    next.retailChains.clear();
-    emitState(std::move(next));
-}
-
-void RetailChainCubit::setLoading(bool isLoading) {
-    auto next = state();
-    next.isLoading = isLoading;
-    emitState(std::move(next));
+    update([](RetailChainState& state) { state.retailChains.clear(); });
 }

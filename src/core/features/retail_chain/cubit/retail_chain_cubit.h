@@ -21,7 +21,4 @@ public:
     void resetEditing() override;
     // Empties the list only; the login's back steps leave the flags and the error as they are.
     void clearRetailChains();
-
-private:
-    void setLoading(bool isLoading);
 };

@@ -1,6 +1,7 @@
 #include "core/features/store/cubit/store_cubit.h"
 
 #include "core/data/repositories/dashboard_export_repository/dashboard_export_repository.h"
+#include "core/data/repositories/data_repository_result.h"
 #include "core/data/repositories/store_repository/store_repository.h"
 
 #include <QDateTime>
@@ -38,33 +39,42 @@ std::optional<DashboardExport> summaryOf(qint64 storeId, const QList<DashboardEx
     }
     return summary;
 }
+
+struct StoreLists {
+    QList<Store> stores;
+    QList<DashboardExport> exports;
+};
+
+// Both calls run, in this order, whatever the first one gave; the stores call's error wins.
+QCoro::Task<DataRepositoryResult<StoreLists>> fetchStoreLists() {
+    StoreRepository storeRepository;
+    const auto stores = co_await storeRepository.getAll();
+    DashboardExportRepository dashboardExportRepository;
+    const auto exports = co_await dashboardExportRepository.getAll();
+    DataRepositoryResult<StoreLists> both;
+    both.message = stores.isSuccess() ? exports.message : stores.message;
+    if (both.isSuccess()) {
+        both.data = StoreLists{};
+        both.data->stores = stores.data.value_or(QList<Store>());
+        both.data->exports = exports.data.value_or(QList<DashboardExport>());
+    }
+    co_return both;
+}
 } // namespace
 
 StoreCubit::StoreCubit(QObject* parent)
     : Cubit(StoreCubitState{}, parent) {}
 
 QCoro::Task<> StoreCubit::getStores() {
-    setLoading(true);
-    StoreRepository storeRepository;
-    const auto stores = co_await storeRepository.getAll();
-    DashboardExportRepository dashboardExportRepository;
-    const auto exports = co_await dashboardExportRepository.getAll();
-    setLoading(false);
-    auto next = state();
-    if (!stores.isSuccess() || !exports.isSuccess()) {
-        next.errorMessage = stores.isSuccess() ? exports.message : stores.message;
-    } else {
-        next.stores = stores.data.value_or(QList<Store>());
-        next.dashboardExports = exports.data.value_or(QList<DashboardExport>());
-        next.dashboardData = aggregateDashboardData(next.stores, next.dashboardExports);
-    }
-    emitState(std::move(next));
+    co_await loadList(&fetchStoreLists, [](StoreCubitState& state, StoreLists lists) {
+        state.dashboardData = aggregateDashboardData(lists.stores, lists.exports);
+        state.stores = std::move(lists.stores);
+        state.dashboardExports = std::move(lists.exports);
+    });
 }
 
 void StoreCubit::clearStores() {
-    auto next = state();
-    next.stores.clear();
-    emitState(std::move(next));
+    update([](StoreCubitState& state) { state.stores.clear(); });
 }
 
 DashboardData StoreCubit::aggregateDashboardData(const QList<Store>& stores,
@@ -78,10 +88,4 @@ DashboardData StoreCubit::aggregateDashboardData(const QList<Store>& stores,
                                    summary ? std::optional<Unionizable>(*summary) : std::nullopt}});
     }
     return data;
-}
-
-void StoreCubit::setLoading(bool isLoading) {
-    auto next = state();
-    next.isLoading = isLoading;
-    emitState(std::move(next));
 }

@@ -25,7 +25,4 @@ public:
     // the same id replaces an earlier one.
     static DashboardData aggregateDashboardData(const QList<Store>& stores,
                                                 const QList<DashboardExport>& exports);
-
-private:
-    void setLoading(bool isLoading);
 };

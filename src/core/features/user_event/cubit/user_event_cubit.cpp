@@ -8,17 +8,10 @@ UserEventCubit::UserEventCubit(QObject* parent)
 QCoro::Task<> UserEventCubit::createOne(UserEvent event) {
     setLoading(true);
     UserEventRepository repository;
-    const auto result = co_await repository.createOne(std::move(event));
+    const auto result = co_await whileAlive(repository.createOne(std::move(event)));
+    if (!result)
+        co_return;
     setLoading(false);
-    if (!result.isSuccess()) {
-        auto next = state();
-        next.errorMessage = result.message;
-        emitState(std::move(next));
-    }
-}
-
-void UserEventCubit::setLoading(bool isLoading) {
-    auto next = state();
-    next.isLoading = isLoading;
-    emitState(std::move(next));
+    if (!result->isSuccess())
+        update([&result](UserEventCubitState& state) { state.errorMessage = result->message; });
 }

@@ -16,7 +16,4 @@ public:
     // Posts the event; a failure ends in errorMessage, never in an exception. Posts may
     // overlap, so the loading flag falls with the first one to finish.
     QCoro::Task<> createOne(UserEvent event);
-
-private:
-    void setLoading(bool isLoading);
 };
