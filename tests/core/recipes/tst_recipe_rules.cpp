@@ -359,47 +359,93 @@ void TestRecipeRules::repairAfterAStepEdit_data() {
     QTest::addColumn<int>("stepNumber");
     QTest::addColumn<RecipeAction>("action");
     QTest::addColumn<QStringList>("expected");
-    QTest::addColumn<QStringList>("constraints"); // that must hold afterwards
+    QTest::addColumn<QStringList>("constraints"); // all that hold afterwards, in rule order
 
     const QStringList timed{"60/0/100/200/0/0/1", "60/0/100/200/0/0/1", "30/300/100/0/1/0/1"};
+    const QStringList emptySteps{"disableFanStep2", "disableTimerStep2", "disableFanStep3",
+                                 "disableTimerStep3"};
+    const QStringList emptyRecipe = QStringList{"disableFanStep1", "disableTimerStep1"} +
+                                    emptySteps + QStringList{"disableStep2", "disableStep3"};
+    const QStringList limitsOfSteps1And2{
+        "disableMicrowavePower9Step1", "disableMicrowavePower8Step1", "disableMicrowavePower9Step2",
+        "disableMicrowavePower8Step2", "disableMicrowavePower9Step3", "disableMicrowavePower8Step3",
+        "disableMicrowavePower7Step3", "disableMicrowavePower6Step3"};
+    const QStringList step1Limits{"disableMicrowavePower9Step1", "disableMicrowavePower8Step1"};
+
     QTest::newRow("convection makes the fan compulsory")
         << samples::recipe(samples::newRecipeLines()) << 1
         << RecipeAction(SetConvection{CU::increment})
         << QStringList{"0/0/100/280/0/0/1", kZero, kZero}
-        << QStringList{"disableFanStep1Off", "disableStep2", "disableStep3"};
+        << QStringList{"disableFanStep1Off"} + emptySteps + step1Limits +
+               QStringList{"disableStep2", "disableStep3"};
     QTest::newRow("grill off: the fan is switched off again")
         << samples::recipe(samples::newRecipeLines()) << 1 << RecipeAction(SetGrill{0})
-        << QStringList{"0/0/0/0/0/0/1", kZero, kZero} << QStringList{"disableFanStep1"};
+        << QStringList{"0/0/0/0/0/0/1", kZero, kZero} << emptyRecipe;
     QTest::newRow("step 1 without a mode loses its time and clears steps 2 and 3")
         << samples::recipe(timed) << 1 << RecipeAction(SetConvection{CU::off})
-        << QStringList{"0/0/0/0/0/0/1", kZero, kZero}
-        << QStringList{"disableTimerStep1", "disableStep2", "disableStep3"};
+        << QStringList{"0/0/0/0/0/0/1", kZero, kZero} << emptyRecipe;
     QTest::newRow("untimed step 2 clears step 3")
         << samples::recipe(timed) << 2 << RecipeAction(SetCookingTimer{CT::clear})
         << QStringList{"60/0/100/200/0/0/1", "0/0/100/200/0/0/1", kZero}
-        << QStringList{"disableStep3"};
+        << QStringList{"disableFanStep1Off",
+                       "disableFanStep2Off",
+                       "disableFanStep3",
+                       "disableTimerStep3",
+                       "disableMicrowavePower9Step1",
+                       "disableMicrowavePower8Step1",
+                       "disableMicrowavePower9Step2",
+                       "disableMicrowavePower8Step2",
+                       "disableStep3"};
     QTest::newRow("microwave beside convection in step 1 comes down to 800 W")
         << samples::recipe({"250/0/100/200/0/0/1", kZero, kZero}) << 1
         << RecipeAction(SetMicrowavePower{1050})
         << QStringList{"250/800/100/200/0/0/1", kZero, kZero}
-        << QStringList{"disableMicrowavePower9Step1", "disableMicrowavePower8Step1"};
+        << QStringList{"disableGrillStep1", "disableFanStep1Off", "disableTimer10mStep1",
+                       "disableTimer1mStep1"} +
+               emptySteps + step1Limits + QStringList{"disableStep3"};
     QTest::newRow("800 W cap keeps the 300 s microwave limit")
         << samples::recipe({"900/0/100/0/2/0/1", kZero, kZero}) << 1
         << RecipeAction(SetMicrowavePower{900}) << QStringList{"300/800/100/0/2/0/1", kZero, kZero}
-        << QStringList{"disableConvectionStep1", "disableStep3"};
+        << QStringList{"disableConvectionStep1", "disableFanStep1Off",   "disableTimer10mStep1",
+                       "disableTimer1mStep1",    "disableTimer10sStep1", "disableTimer1sStep1"} +
+               emptySteps + step1Limits + QStringList{"disableStep3"};
     QTest::newRow("microwave alone in step 1 cannot be timed")
         << samples::recipe(samples::newRecipeLines()) << 1 << RecipeAction(SetMicrowavePower{900})
         << QStringList{"0/900/0/0/0/0/1", kZero, kZero}
-        << QStringList{"disableTimerStep1", "disableStep2", "disableStep3"};
+        << QStringList{"disableFanStep1", "disableTimerStep1", "disableTimer10mStep1"} +
+               emptySteps +
+               QStringList{"disableGrillPowerHighStep1", "disableConvectionStep1", "disableStep2",
+                           "disableStep3"};
     QTest::newRow("three modes in step 3 lose the time")
         << samples::recipe(timed) << 3 << RecipeAction(SetConvection{CU::increment})
         << QStringList{timed[0], timed[1], "0/300/100/280/1/0/1"}
-        << QStringList{"disableTimerStep3", "disableMicrowaveStep3"};
+        << QStringList{"disableFanStep1Off",     "disableFanStep2Off",    "disableGrillStep3",
+                       "disableConvectionStep3", "disableMicrowaveStep3", "disableFanStep3Off",
+                       "disableTimerStep3"} +
+               limitsOfSteps1And2;
     QTest::newRow("a step 3 at 800 W is not clamped")
         << samples::recipe({timed[0], "60/300/0/0/0/0/1", "60/800/0/0/0/0/1"}) << 3
         << RecipeAction(SetBuzzer{1})
         << QStringList{timed[0], "60/300/0/0/0/0/1", "60/800/0/0/0/1/1"}
-        << QStringList{"disableMicrowavePower7Step3"};
+        << QStringList{"disableFanStep1Off",          "disableFanStep2",
+                       "disableTimer10mStep2",        "disableFanStep3",
+                       "disableTimer10mStep3",        "disableMicrowavePower9Step1",
+                       "disableMicrowavePower8Step1", "disableMicrowavePower9Step3",
+                       "disableMicrowavePower8Step3", "disableMicrowavePower7Step3",
+                       "disableMicrowavePower6Step3"};
+    QTest::newRow("an edit of step 3 brings a loaded step 1 down to 800 W and 300 s")
+        << samples::recipe({"600/1050/100/0/2/0/1", timed[0], timed[1]}) << 3
+        << RecipeAction(SetBuzzer{1})
+        << QStringList{"300/800/100/0/2/0/1", timed[0], "60/0/100/200/0/1/1"}
+        << QStringList{"disableConvectionStep1", "disableFanStep1Off",   "disableTimer10mStep1",
+                       "disableTimer1mStep1",    "disableTimer10sStep1", "disableTimer1sStep1",
+                       "disableFanStep2Off",     "disableFanStep3Off"} +
+               limitsOfSteps1And2;
+    QTest::newRow("grill off beside the microwave in step 1 clears steps 2 and 3")
+        << samples::recipe({"60/500/100/0/1/0/1", timed[0], timed[1]}) << 1
+        << RecipeAction(SetGrill{0}) << QStringList{"0/500/0/0/0/0/1", kZero, kZero}
+        << QStringList{"disableFanStep1", "disableTimerStep1", "disableTimer10mStep1"} +
+               emptySteps + QStringList{"disableStep2", "disableStep3"};
 }
 
 void TestRecipeRules::repairAfterAStepEdit() {
@@ -416,10 +462,8 @@ void TestRecipeRules::repairAfterAStepEdit() {
     const RepairedRecipe repaired = RecipeRepair::applyConstraints(validator, edited);
 
     QCOMPARE(samples::stepLines(repaired.recipe), expected);
+    QCOMPARE(names(repaired.constraints), constraints);
     QCOMPARE(repaired.constraints, validator.validate(repaired.recipe));
-    const QStringList held = names(repaired.constraints);
-    for (const QString& name : constraints)
-        QVERIFY2(held.contains(name), qPrintable(name + " missing from " + held.join(", ")));
 }
 
 void TestRecipeRules::formatCookingTime_data() {
