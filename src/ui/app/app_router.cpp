@@ -1,60 +1,65 @@
 #include "ui/app/app_router.h"
 
-#include "ui/app/pending_page.h"
+#include "ui/app/app_routes.h"
+#include "ui/app/child_route_host.h"
 #include "ui/app/route_stack.h"
-#include "ui/features/login/view/login_page.h"
-#include "ui/features/oven/view/oven_page.h"
-#include "ui/features/splash/view/splash_page.h"
 
-#include <QHash>
+#include <QDebug>
 
 namespace {
-const QString ovenPath = QStringLiteral("/oven");
-const QString ovenPrefix = QStringLiteral("/oven/");
-} // namespace
 
-const QList<AppRouter::Route>& AppRouter::ovenChildren() {
-    static const QList<Route> children{
-        {"home", "HomeRoute", {}},
-        {"recipes", "RecipesRoute", {}},
-        {"recipe_category", "CategoryRoute", {}},
-        {"menu_transfer", "MenuTransferRoute", {}},
-        {"oven_settings", "OvenSettingsRoute", {}},
-        {"support", "SupportRoute", {}},
-        {"system_settings", "SystemSettingsRoute", {}},
-        {"user_options", "UserOptionsRoute", {}},
-        {"retail_chains", "RetailChainRoute", {}},
-        {"stores", "DashboardRoute", {}},
-        {"users", "UsersRoute", {}},
-        {"regions", "RegionsRoute", {}},
-    };
-    return children;
+const AppRoute* findIn(const QList<AppRoute>& rows, const QString& path) {
+    for (const AppRoute& row : rows) {
+        if (row.path == path)
+            return &row;
+    }
+    return nullptr;
 }
 
-const QList<AppRouter::Route>& AppRouter::routes() {
-    static const QList<Route> table{
-        {ovenPath, "OvenRoute", ovenChildren()},
-        {"/login", "LoginRoute", {}},
-        {"/splash", "SplashRoute", {}},
-    };
-    return table;
+const AppRoute* findByName(const QList<AppRoute>& rows, const QString& name) {
+    for (const AppRoute& row : rows) {
+        if (row.name == name)
+            return &row;
+        if (const AppRoute* child = findByName(row.children, name))
+            return child;
+    }
+    return nullptr;
+}
+
+// A child path ("home") belongs to the top-level route whose children hold it.
+const AppRoute* findChildRoute(const QString& childPath) {
+    for (const AppRoute& row : AppRouter::routes()) {
+        if (const AppRoute* child = findIn(row.children, childPath))
+            return child;
+    }
+    return nullptr;
+}
+
+QString initialChildOf(const AppRoute& row) {
+    for (const AppRoute& child : row.children) {
+        if (child.isInitial)
+            return child.path;
+    }
+    return row.children.isEmpty() ? QString() : row.children.first().path;
+}
+
+} // namespace
+
+const QList<AppRoute>& AppRouter::routes() {
+    return appRoutes();
 }
 
 QString AppRouter::initialPath() {
-    return QStringLiteral("/splash");
-}
-
-QString AppRouter::initialOvenChild() {
-    return QStringLiteral("recipes");
+    for (const AppRoute& row : routes()) {
+        if (row.isInitial)
+            return row.path;
+    }
+    return routes().first().path;
 }
 
 QString AppRouter::routeName(const QString& path) {
-    const QList<Route>& candidates = path.startsWith('/') ? routes() : ovenChildren();
-    for (const Route& route : candidates) {
-        if (route.path == path)
-            return route.name;
-    }
-    return {};
+    const AppRoute* row = path.startsWith('/') ? findIn(routes(), path) : findChildRoute(path);
+    return row ? row->name : QString();
 }
 
 AppRouter::AppRouter(AppScope& scope, QObject* parent)
@@ -102,35 +107,34 @@ bool AppRouter::pop() {
 }
 
 QString AppRouter::currentPath() const {
-    if (auto* frame = qobject_cast<OvenPage*>(m_stack->currentPage()))
-        return ovenPrefix + frame->currentChild();
+    if (const auto* host = dynamic_cast<const ChildRouteHost*>(m_stack->currentPage()))
+        return m_stack->currentPath() + '/' + host->currentChild();
     return m_stack->currentPath();
 }
 
+QWidget* AppRouter::createPage(const QString& routeName) {
+    const AppRoute* row = findByName(routes(), routeName);
+    return row && row->factory ? row->factory(m_scope, *this) : nullptr;
+}
+
+// "/oven/home" opens the frame's row and hands it the child; "/oven" alone its initial child.
 QWidget* AppRouter::createTopLevelPage(const QString& path, QString* stackPath) {
-    if (path == ovenPath || path.startsWith(ovenPrefix)) {
-        QString child = path.mid(ovenPrefix.size());
-        if (routeName(child).isEmpty()) {
-            qWarning() << "Unknown child route" << path << "- showing" << initialOvenChild();
-            child = initialOvenChild();
-        }
-        *stackPath = ovenPath;
-        return new OvenPage(m_scope, *this, child);
-    }
-    const QString name = routeName(path);
-    if (name.isEmpty()) {
+    const qsizetype childStart = path.indexOf('/', 1);
+    const QString top = childStart < 0 ? path : path.left(childStart);
+    QString child = childStart < 0 ? QString() : path.mid(childStart + 1);
+    const AppRoute* row = findIn(routes(), top);
+    if (!row || (row->children.isEmpty() && childStart >= 0)) {
         qWarning() << "Unknown route" << path;
         return nullptr;
     }
-    *stackPath = path;
-    return createPage(name);
-}
-
-QWidget* AppRouter::createPage(const QString& routeName) {
-    if (routeName == QLatin1String("SplashRoute"))
-        return new SplashPage(m_scope, *this);
-    if (routeName == QLatin1String("LoginRoute"))
-        return new LoginPage(m_scope, *this);
-    // Pages whose features are not built yet stand as empty pages under their route names.
-    return new PendingPage(routeName);
+    if (!row->children.isEmpty() && !findIn(row->children, child)) {
+        if (!child.isEmpty())
+            qWarning() << "Unknown child route" << path << "- showing" << initialChildOf(*row);
+        child = initialChildOf(*row);
+    }
+    QWidget* page = row->factory(m_scope, *this);
+    if (auto* host = dynamic_cast<ChildRouteHost*>(page))
+        host->pushChild(child);
+    *stackPath = row->path;
+    return page;
 }

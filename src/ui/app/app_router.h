@@ -1,32 +1,24 @@
 #pragma once
 
-#include <QList>
+#include "ui/app/app_route.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <functional>
 
 class AppScope;
 class RouteStack;
 class QWidget;
 
-// The route table and the top-level navigation: "/splash", "/login" and the "/oven"
-// navigation frame, whose children are shown by the frame's own nested stack.
+// The top-level navigation over the route table: "/splash", "/login" and the "/oven"
+// navigation frame, whose children the frame shows in a router of its own. Pages come from
+// the factories of the table's rows; the router knows none of them.
 class AppRouter : public QObject {
     Q_OBJECT
 public:
-    struct Route {
-        QString path;
-        QString name;
-        QList<Route> children;
-    };
-
-    static const QList<Route>& routes();
-    static const QList<Route>& ovenChildren();
+    static const QList<AppRoute>& routes();
     static QString initialPath();
-    static QString initialOvenChild();
-    // The route name of a top-level path or of an "/oven" child path; empty when unknown.
+    // The route name of a top-level path or of a child path of the frame; empty when unknown.
     static QString routeName(const QString& path);
 
     explicit AppRouter(AppScope& scope, QObject* parent = nullptr);
@@ -43,6 +35,7 @@ public:
     // Full path of the page on top, "/oven/<child>" inside the frame.
     QString currentPath() const;
 
+    // The page of that route, top-level or child; nullptr for an unknown name.
     QWidget* createPage(const QString& routeName);
 
 signals:

@@ -7,11 +7,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 class TestAppRouter : public QObject {
     Q_OBJECT
 private slots:
     void routeTable_data();
     void routeTable();
+    void everyRouteBuildsItsPage();
     void startsOnSplash();
     void ovenWithoutChildShowsRecipes();
     void pushKeepsPageBelowAndReplaceDropsIt();
@@ -62,6 +65,24 @@ void TestAppRouter::routeTable() {
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(AppRouter::routeName(path), name);
+}
+
+void TestAppRouter::everyRouteBuildsItsPage() {
+    AppScope scope;
+    AppRouter router(scope);
+    QStringList names;
+    for (const AppRoute& route : AppRouter::routes()) {
+        names.append(route.name);
+        for (const AppRoute& child : route.children)
+            names.append(child.name);
+    }
+    QCOMPARE(names.size(), 15);
+    for (const QString& name : names) {
+        std::unique_ptr<QWidget> page(router.createPage(name));
+        QVERIFY2(page, qPrintable(name));
+        QCOMPARE(page->objectName(), name);
+    }
+    QVERIFY(!router.createPage("NowhereRoute"));
 }
 
 void TestAppRouter::startsOnSplash() {

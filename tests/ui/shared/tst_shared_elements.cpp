@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -31,6 +32,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -60,6 +62,7 @@ private slots:
     void languageChangeKeepsTypedTextAndRelabels();
     void filePathInputPicks();
     void styledDropdownButtonReportsEntry();
+    void styledDropdownButtonGoesWithItsOpenMenu();
     void primaryContainerTitle_data();
     void primaryContainerTitle();
     void gridLayoutRows();
@@ -445,6 +448,26 @@ void TestSharedElements::styledDropdownButtonReportsEntry() {
     QCOMPARE(selected.size(), 2);
     QCOMPARE(selected.at(0).at(0).toString(), QStringLiteral("csv"));
     QCOMPARE(selected.at(1).at(0).toString(), QStringLiteral("Plain"));
+}
+
+void TestSharedElements::styledDropdownButtonGoesWithItsOpenMenu() {
+    auto window = std::make_unique<QWidget>();
+    auto* button = new StyledDropdownButton(
+        QStringLiteral("Export"), [](QMenu& menu) { menu.addAction(QStringLiteral("CSV")); });
+    (new QVBoxLayout(window.get()))->addWidget(button);
+    window->move(40, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Pressed twice: the first menu is already on its way out when the second opens.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QPointer<QMenu> menu = button->menu();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    // The page goes away with the menu still open: nothing may reach into the button then.
+    window.reset();
+    QVERIFY(!menu);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestSharedElements::primaryContainerTitle_data() {

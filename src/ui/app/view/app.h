@@ -8,9 +8,9 @@
 
 class AppRouter;
 class AppScope;
+class LanguageSwitch;
 class OvenCommunicationListener;
 class QNetworkAccessManager;
-class QTranslator;
 
 // The root window: owns the network manager that every HttpClient shares (registered in the
 // ServiceRegistry), the state holders' scope and the router, follows the language of
@@ -24,20 +24,20 @@ public:
     AppScope& scope() const { return *m_scope; }
     AppRouter& router() const { return *m_router; }
     OvenCommunicationListener& listener() const { return *m_listener; }
+    LanguageSwitch& languageSwitch() const { return *m_languageSwitch; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QCoro::Task<> shutDown();
-    void applyLocale();
+    void showTitle(const QString& languageCode);
 
     std::shared_ptr<QNetworkAccessManager> m_network;
     AppScope* m_scope;
     AppRouter* m_router;
     OvenCommunicationListener* m_listener;
-    QTranslator* m_toolkitTranslator = nullptr;
-    QString m_languageCode;
+    LanguageSwitch* m_languageSwitch;
     bool m_shutDownDone = false;
     bool m_shuttingDown = false;
 };

@@ -6,9 +6,11 @@
 #include "core/features/auth/utils/authentication_flows.h"
 #include "core/features/oven/cubit/oven_cubit.h"
 #include "core/features/regions/cubit/regions_cubit.h"
+#include "core/l10n/app_localizations.h"
 #include "fake_backend.h"
 #include "screenshot.h"
 #include "ui/app/app_router.h"
+#include "ui/app/language_switch.h"
 #include "ui/app/route_stack.h"
 #include "ui/features/login/view/forms/login_form.h"
 #include "ui/features/login/view/forms/select_form.h"
@@ -19,6 +21,7 @@
 #include "ui/shared/widgets/atoms/filled_button.h"
 #include "ui/shared/widgets/atoms/image_button.h"
 #include "ui/shared/widgets/atoms/line_clamp_label.h"
+#include "ui/shared/widgets/molecules/language_menu_button.h"
 #include "ui/shared/widgets/molecules/text_input.h"
 
 #include <QApplication>
@@ -28,6 +31,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -51,6 +56,7 @@ QStringList requestLines(const FakeBackend& backend) {
 // window, with the login page pushed as the application does after the splash page.
 struct LoginWorld {
     AppScope scope;
+    LanguageSwitch languageSwitch{*scope.appCubit()};
     AppRouter router{scope};
     RouteStack* stack = qobject_cast<RouteStack*>(router.view());
     LoginPage* page = nullptr;
@@ -113,14 +119,17 @@ void picture(QWidget* window, const QString& name) {
     QVERIFY(screenshot::save(window, name));
 }
 
-// What App does on a language choice: the default locale follows AppCubit and every widget
-// hears of the change.
-void switchLanguage(AppScope& scope, const QString& code) {
-    scope.appCubit()->change(code);
-    QLocale::setDefault(scope.appCubit()->state().locale);
-    QEvent change(QEvent::LanguageChange);
-    for (QWidget* widget : QApplication::allWidgets())
-        QCoreApplication::sendEvent(widget, &change);
+// As the user does it: the entry of that language in the page's language menu.
+void chooseLanguage(const LoginView* view, const QString& code) {
+    auto* button = view->findChild<LanguageMenuButton*>("languageButton");
+    QVERIFY(button);
+    for (QAction* action : button->languageMenu()->actions()) {
+        if (action->data() == code) {
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL("no such language");
 }
 
 QJsonObject withFields(QJsonObject record, const QJsonObject& fields) {
@@ -146,6 +155,7 @@ private slots:
     void focusTabAndEnter();
     void unopenableLinkIsLogged();
     void singleStoreLoginOpensTheFrame();
+    void singleStoreLoginAllowsNoSecondPress();
     void fullScopeLoginWalksThroughTheSteps();
     void backFromRetailChainStepOffersOnlyLogout();
     void backFromStoreStepWithoutChainPermissionLogsOut();
@@ -373,6 +383,32 @@ void TestLoginPage::singleStoreLoginOpensTheFrame() {
     QCOMPARE(field(world.form(), "usernameInput")->text(), QString());
 }
 
+void TestLoginPage::singleStoreLoginAllowsNoSecondPress() {
+    // The ovens answer late, so the handler is still running once the login has answered.
+    m_backend->script("GET", "/Ovens",
+                      FakeResponse::json(200, m_backend->collection("Ovens")).withDelay(400));
+    LoginWorld world(*m_backend);
+    LoginForm* form = world.form();
+    QPushButton* login = button(form, "loginButton");
+    type(form, "store", "store", true);
+    login->click();
+    QVERIFY(!login->isEnabled());
+    QTRY_COMPARE(m_backend->requestsTo("GET", "/Ovens").size(), 1);
+    QVERIFY(world.scope.authCubit()->state().user);
+    QVERIFY(!world.scope.authCubit()->state().isLoading);
+
+    QVERIFY(login->isVisible());
+    QVERIFY(!login->isEnabled());
+    QVERIFY(form->isSubmitting());
+    login->click();
+    QTest::keyClick(field(form, "passwordInput"), Qt::Key_Return);
+    QTRY_COMPARE(world.router.currentPath(), QString("/oven/home"));
+    QCOMPARE(m_backend->requestsTo("POST", "/Users/login").size(), 1);
+    QCOMPARE(m_backend->requestsTo("GET", "/Ovens").size(), 1);
+    QCOMPARE(world.stack->paths(), QStringList({"/login", "/oven"}));
+    QVERIFY(!form->isSubmitting());
+}
+
 void TestLoginPage::fullScopeLoginWalksThroughTheSteps() {
     LoginWorld world(*m_backend);
     loginThroughAllSteps(world, 2, 1, 2);
@@ -414,6 +450,8 @@ void TestLoginPage::backFromRetailChainStepOffersOnlyLogout() {
     QTRY_COMPARE(world.view()->currentStep(), 1);
     QCOMPARE(world.selectForm()->variant(), SelectForm::Variant::NoPermission);
     QVERIFY(!world.scope.authCubit()->state().user);
+    // Nobody is logged in: the typed password is not kept for a re-login.
+    QVERIFY(!world.view()->remembersCredentials());
     QCOMPARE(world.selectForm()->findChild<QLabel*>("notAssignedText")->text(),
              QString("This user is not assigned to any region or doesn't have permission to "
                      "edit regions. Please contact a retail admin for this operation"));
@@ -422,12 +460,14 @@ void TestLoginPage::backFromRetailChainStepOffersOnlyLogout() {
     QCOMPARE(logout->text(), QString("Logout"));
     picture(world.stack, "login_desktop_regions_no_permission");
 
-    // A fresh login page over this one.
+    // A fresh login page in place of the whole stack: the old one does not live on below.
+    QPointer<LoginPage> old = world.page;
     logout->click();
-    QTRY_COMPARE(world.stack->paths(), QStringList({"/login", "/login"}));
+    QTRY_COMPARE(world.stack->paths(), QStringList({"/login"}));
     auto* fresh = qobject_cast<LoginPage*>(world.stack->currentPage());
-    QVERIFY(fresh && fresh != world.page);
+    QVERIFY(fresh && fresh != old);
     QCOMPARE(fresh->view()->currentStep(), 0);
+    QTRY_VERIFY(!old);
 }
 
 void TestLoginPage::backFromStoreStepWithoutChainPermissionLogsOut() {
@@ -512,12 +552,26 @@ void TestLoginPage::loadingAndEmptyLists() {
 
 void TestLoginPage::languageChangeRelabelsThePage() {
     LoginWorld world(*m_backend);
-    QCOMPARE(world.form()->findChild<QLabel*>("loginTitle")->text(), QString("Log in"));
+    QLabel* title = world.form()->findChild<QLabel*>("loginTitle");
+    QVERIFY(title->isVisible());
+    QCOMPARE(title->text(), QString("Log in"));
     QCOMPARE(button(world.form(), "loginButton")->text(), QString("Log in"));
-    switchLanguage(world.scope, "fr");
-    QCOMPARE(world.form()->findChild<QLabel*>("loginTitle")->text(), QString("Se connecter"));
+    chooseLanguage(world.view(), "fr");
+    QTRY_COMPARE(title->text(), QString("Se connecter"));
     QCOMPARE(button(world.form(), "loginButton")->text(), QString("Se connecter"));
     QCOMPARE(world.view()->findChild<QToolButton*>("languageButton")->text(), QString("FR"));
+    QCOMPARE(QLocale().language(), QLocale::French);
+
+    // A step opened later starts in the chosen language.
+    logIn(world, "admin", "admin");
+    QTRY_COMPARE(world.view()->currentStep(), 1);
+    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    const AppLocalizations* french = lookupAppLocalizations("fr");
+    QLabel* stepTitle = world.selectForm()->findChild<QLabel*>("selectTitle");
+    QVERIFY(stepTitle->isVisible());
+    QCOMPARE(stepTitle->text(), french->selectRegion());
+    chooseLanguage(world.view(), "de");
+    QTRY_COMPARE(stepTitle->text(), lookupAppLocalizations("de")->selectRegion());
 }
 
 void TestLoginPage::layoutSwitchKeepsTheStep() {

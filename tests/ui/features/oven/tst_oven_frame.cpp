@@ -12,15 +12,17 @@
 #include "core/l10n/app_localizations.h"
 #include "fake_backend.h"
 #include "screenshot.h"
+#include "text_fit.h"
 #include "ui/app/app_router.h"
+#include "ui/app/language_switch.h"
 #include "ui/app/route_stack.h"
 #include "ui/features/oven/view/oven_page.h"
 #include "ui/features/oven/view/widgets/app_navigation_drawer.h"
+#include "ui/features/oven/view/widgets/bar_text_room.h"
 #include "ui/features/oven/view/widgets/build_app_bar_labels.h"
 #include "ui/features/oven/view/widgets/oven_app_bar.h"
 #include "ui/features/oven/view/widgets/oven_app_bar_desktop.h"
 #include "ui/features/oven/view/widgets/oven_app_bar_mobile.h"
-#include "ui/features/oven/view/widgets/oven_device_dropdown.h"
 #include "ui/features/oven/view/widgets/oven_drawer_button.h"
 #include "ui/features/oven/view/widgets/routes.h"
 #include "ui/features/oven/view/widgets/selection_label.h"
@@ -29,6 +31,7 @@
 #include "ui/shared/widgets/atoms/progress_indicator.h"
 #include "ui/shared/widgets/atoms/themed_combo_box.h"
 #include "ui/shared/widgets/molecules/language_menu_button.h"
+#include "ui/shared/widgets/molecules/oven_device_dropdown.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -115,8 +118,15 @@ private slots:
     void mobileTitles();
     void mobileButtonsAndLiveLayoutSwitch();
     void dropdownLoadsSettingsOncePerOvenChange();
+    void settingsFollowTheCurrentOvenInBothLayouts_data();
+    void settingsFollowTheCurrentOvenInBothLayouts();
     void dropdownWithoutOvens();
     void lateSettingsAnswerOfAnEarlierOvenIsDropped();
+    void barRoomIsSharedLongestFirst_data();
+    void barRoomIsSharedLongestFirst();
+    void barGivesWayGracefully_data();
+    void barGivesWayGracefully();
+    void hostileScopeNameIsCut();
     void languageChoiceRelabels();
     void pictures();
 
@@ -126,12 +136,16 @@ private:
     void logInDemo(const QString& name);
     void loadOrganisation();
     void loadOvensOfStore(qint64 storeId);
+    std::optional<qint64> currentOvenId() const;
+    std::optional<qint64> settingsOvenId() const;
+    QString appCubitLanguage() const;
     int settingsRequests(qint64 ovenId) const;
     void chooseOven(const QString& name);
     void waitForReport(const QString& childPath);
 
     std::unique_ptr<BackendFixture> m_world;
     std::unique_ptr<AppScope> m_scope;
+    std::unique_ptr<LanguageSwitch> m_languageSwitch;
     std::unique_ptr<AppRouter> m_router;
     std::unique_ptr<OvenPage> m_frame;
 };
@@ -145,19 +159,22 @@ void TestOvenFrame::init() {
     m_world = std::make_unique<BackendFixture>();
     QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
     m_scope = std::make_unique<AppScope>();
+    m_languageSwitch = std::make_unique<LanguageSwitch>(*m_scope->appCubit());
     m_router = std::make_unique<AppRouter>(*m_scope);
 }
 
 void TestOvenFrame::cleanup() {
     m_frame.reset();
     m_router.reset();
+    m_languageSwitch.reset();
     m_scope.reset();
     m_world.reset();
     QLocale::setDefault(QLocale(QLocale::English));
 }
 
 OvenPage* TestOvenFrame::openFrame(const QString& child, QSize size) {
-    m_frame = std::make_unique<OvenPage>(*m_scope, *m_router, child);
+    m_frame = std::make_unique<OvenPage>(*m_scope, *m_router);
+    m_frame->pushChild(child);
     m_frame->resize(size);
     m_frame->show();
     if (!QTest::qWaitForWindowExposed(m_frame.get()))
@@ -186,6 +203,21 @@ void TestOvenFrame::loadOrganisation() {
 
 void TestOvenFrame::loadOvensOfStore(qint64 storeId) {
     QVERIFY(QCoro::waitFor(m_scope->ovenCubit()->getOvens(storeId)));
+}
+
+std::optional<qint64> TestOvenFrame::currentOvenId() const {
+    const std::optional<Oven>& oven = m_scope->ovenCubit()->state().selectedOven;
+    return oven ? oven->id : std::nullopt;
+}
+
+// None until the settings holder has an oven; polled while it has none yet.
+std::optional<qint64> TestOvenFrame::settingsOvenId() const {
+    const std::optional<Oven>& oven = m_scope->ovenSettingsCubit()->state().oven;
+    return oven ? oven->id : std::nullopt;
+}
+
+QString TestOvenFrame::appCubitLanguage() const {
+    return m_scope->appCubit()->state().languageCode();
 }
 
 int TestOvenFrame::settingsRequests(qint64 ovenId) const {
@@ -476,14 +508,14 @@ void TestOvenFrame::dropdownLoadsSettingsOncePerOvenChange() {
     logInDemo("store");
     loadOvensOfStore(1);
     // Sorted by name: "Bakery corner" (2) is the current oven, then "Front counter" (1).
-    QCOMPARE(m_scope->ovenCubit()->state().selectedOven->id, std::optional<qint64>(2));
+    QCOMPARE(currentOvenId(), std::optional<qint64>(2));
     OvenPage* frame = openFrame("home");
     QVERIFY(frame);
     OvenDeviceDropdown& dropdown = *frame->appBar()->desktop()->deviceDropdown();
     QCOMPARE(dropdown.shownPart(), dropdown.comboBox());
     QCOMPARE(dropdown.comboBox()->currentText(), QString("Bakery corner"));
     QCOMPARE(dropdown.comboBox()->count(), 2);
-    QTRY_COMPARE(m_scope->ovenSettingsCubit()->state().oven->id, std::optional<qint64>(2));
+    QTRY_COMPARE(settingsOvenId(), std::optional<qint64>(2));
     QCOMPARE(settingsRequests(2), 1);
 
     // Repaints and states that keep the current oven ask nothing.
@@ -494,14 +526,43 @@ void TestOvenFrame::dropdownLoadsSettingsOncePerOvenChange() {
     QCOMPARE(settingsRequests(2), 1);
 
     chooseOven("Front counter");
-    QCOMPARE(m_scope->ovenCubit()->state().selectedOven->id, std::optional<qint64>(1));
-    QTRY_COMPARE(m_scope->ovenSettingsCubit()->state().oven->id, std::optional<qint64>(1));
+    QCOMPARE(currentOvenId(), std::optional<qint64>(1));
+    QTRY_COMPARE(settingsOvenId(), std::optional<qint64>(1));
     QCOMPARE(dropdown.comboBox()->currentText(), QString("Front counter"));
     chooseOven("Bakery corner");
-    QTRY_COMPARE(m_scope->ovenSettingsCubit()->state().oven->id, std::optional<qint64>(2));
+    QTRY_COMPARE(settingsOvenId(), std::optional<qint64>(2));
     QCOMPARE(settingsRequests(1), 1);
     QCOMPARE(settingsRequests(2), 2);
     QVERIFY(!m_scope->ovenSettingsCubit()->state().isLoading);
+}
+
+void TestOvenFrame::settingsFollowTheCurrentOvenInBothLayouts_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("otherLayoutSize");
+    QTest::newRow("desktop") << QSize(1280, 800) << QSize(400, 800);
+    QTest::newRow("mobile") << QSize(400, 800) << QSize(1280, 800);
+}
+
+void TestOvenFrame::settingsFollowTheCurrentOvenInBothLayouts() {
+    QFETCH(QSize, size);
+    QFETCH(QSize, otherLayoutSize);
+    logInDemo("store");
+    loadOvensOfStore(1);
+    OvenPage* frame = openFrame("home", size);
+    QVERIFY(frame);
+    QCOMPARE(frame->appBar()->showsMobile(), size.width() < 600);
+    QTRY_COMPARE(settingsOvenId(), std::optional<qint64>(2));
+    QCOMPARE(settingsRequests(2), 1);
+
+    m_scope->ovenCubit()->updateCurrentOven(1);
+    QTRY_COMPARE(settingsOvenId(), std::optional<qint64>(1));
+    QCOMPARE(settingsRequests(1), 1);
+    // Crossing into the other layout asks nothing again.
+    frame->resize(otherLayoutSize);
+    QTRY_COMPARE(frame->appBar()->showsMobile(), otherLayoutSize.width() < 600);
+    QTest::qWait(0);
+    QCOMPARE(settingsRequests(1), 1);
+    QCOMPARE(settingsRequests(2), 1);
 }
 
 void TestOvenFrame::dropdownWithoutOvens() {
@@ -544,24 +605,148 @@ void TestOvenFrame::lateSettingsAnswerOfAnEarlierOvenIsDropped() {
     QTRY_COMPARE(settingsRequests(2), 1);
     chooseOven("Front counter");
     QTRY_COMPARE_WITH_TIMEOUT(settings.state().isLoading, false, 10000);
-    QCOMPARE(settings.state().oven->id, std::optional<qint64>(1));
+    QCOMPARE(settingsOvenId(), std::optional<qint64>(1));
     QVERIFY2(!loadedOvens.contains(std::optional<qint64>(2)), "the late answer was applied");
 }
 
+void TestOvenFrame::barRoomIsSharedLongestFirst_data() {
+    QTest::addColumn<QList<BarTextRoom>>("parts");
+    QTest::addColumn<int>("budget");
+    QTest::addColumn<QList<int>>("widths");
+    const BarTextRoom shortText{50, 40, 10, 2};
+    const BarTextRoom longText{100, 40, 10, 1};
+    const BarTextRoom dropdown{148, 80, 0, 0};
+    const QList<BarTextRoom> bar{shortText, longText, dropdown};
+    QTest::newRow("room for all") << bar << 400 << QList<int>{50, 100, 148};
+    QTest::newRow("longest cut first") << bar << 20 + 50 + 90 + 90 << QList<int>{50, 90, 90};
+    QTest::newRow("all at their minimum") << bar << 20 + 40 + 40 + 80 << QList<int>{40, 40, 80};
+    QTest::newRow("hidden in hide order") << bar << 150 << QList<int>{50, 0, 90};
+    QTest::newRow("only what never hides") << bar << 10 << QList<int>{0, 0, 80};
+    QTest::newRow("odd pixel to the first cut")
+        << QList<BarTextRoom>{{100, 0, 0, 0}, {100, 0, 0, 0}} << 101 << QList<int>{51, 50};
+}
+
+void TestOvenFrame::barRoomIsSharedLongestFirst() {
+    QFETCH(QList<BarTextRoom>, parts);
+    QFETCH(int, budget);
+    QFETCH(QList<int>, widths);
+    QCOMPARE(shareBarRoom(parts, budget), widths);
+}
+
+void TestOvenFrame::barGivesWayGracefully_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    // From the narrowest desktop window on; Swedish has the longest title.
+    for (const char* language : {"en", "de", "sv"}) {
+        for (int width : {600, 640, 720, 800, 900, 1024, 1280, 1600, 1920})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language).arg(width)))
+                << QString(language) << width;
+    }
+}
+
+void TestOvenFrame::barGivesWayGracefully() {
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    QVERIFY(
+        m_world->database()
+            .putAppData({.selectedRegionId = 1, .selectedRetailChainId = 1, .selectedStoreId = 1})
+            .ok());
+    logInDemo("admin");
+    loadOrganisation();
+    loadOvensOfStore(1);
+    m_scope->appCubit()->change(language);
+    OvenPage* frame = openFrame("home", QSize(width, 600));
+    QVERIFY(frame);
+    QVERIFY(!frame->appBar()->showsMobile());
+    OvenAppBarDesktop& bar = *frame->appBar()->desktop();
+    QTRY_VERIFY(bar.scopeLookedUp());
+    settleLayouts();
+
+    QVERIFY(screenshot::save(&bar, QStringLiteral("bar_%1_%2").arg(language).arg(width)));
+    const QStringList cut = cutTexts(&bar);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+    // The title and the buttons with their icons keep their whole size.
+    QLabel* title = bar.findChild<QLabel*>("appBarTitle");
+    QCOMPARE(title->text(), lookupAppLocalizations(language)->appBarTitle());
+    for (QWidget* whole :
+         QList<QWidget*>{title, bar.manualButton(), bar.languageButton(), bar.userButton()}) {
+        QVERIFY(whole->isVisible());
+        QVERIFY2(whole->width() >= whole->sizeHint().width(), qPrintable(whole->objectName()));
+    }
+    // Nothing overlaps, and everything stays inside the bar.
+    QList<QRect> parts;
+    for (QWidget* child : bar.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            parts.append(child->geometry());
+    }
+    std::sort(parts.begin(), parts.end(),
+              [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    for (qsizetype index = 1; index < parts.size(); ++index)
+        QVERIFY2(parts[index - 1].right() < parts[index].left(),
+                 qPrintable(QString::number(index)));
+    QVERIFY(parts.last().right() < bar.width());
+
+    // A shorter name is only cut when every longer one is; labels leave from the region on.
+    const QList<SelectionLabel*> labels = bar.selectionLabels();
+    QCOMPARE(labels.size(), 3);
+    const auto natural = [](const SelectionLabel* label) {
+        return label->nameLabel()->fontMetrics().horizontalAdvance(label->text());
+    };
+    const auto isCut = [](const SelectionLabel* label) {
+        return label->nameLabel()->text() != label->text();
+    };
+    for (const SelectionLabel* a : labels) {
+        for (const SelectionLabel* b : labels) {
+            if (a->isVisible() && b->isVisible() && natural(a) >= natural(b) && isCut(b))
+                QVERIFY2(isCut(a), qPrintable(a->text() + " is whole, " + b->text() + " is cut"));
+        }
+    }
+    for (qsizetype index = 1; index < labels.size(); ++index)
+        QVERIFY(!labels[index - 1]->isVisible() || labels[index]->isVisible());
+    if (width >= 1600) {
+        for (const SelectionLabel* label : labels)
+            QVERIFY(label->isVisible() && !isCut(label));
+    }
+}
+
+void TestOvenFrame::hostileScopeNameIsCut() {
+    QJsonArray stores = m_world->backend().collection("Stores");
+    QJsonObject first = stores.at(0).toObject();
+    const QString endless(1'000'000, QChar('W'));
+    first.insert("name", endless);
+    stores.replace(0, first);
+    m_world->backend().setCollection("Stores", stores);
+    QVERIFY(m_world->database()
+                .putAppData({.selectedRegionId = 1,
+                             .selectedRetailChainId = 1,
+                             .selectedStoreId = first.value("id").toInteger()})
+                .ok());
+    logInDemo("admin");
+    loadOrganisation();
+    OvenPage* frame = openFrame("home");
+    QVERIFY(frame);
+    OvenAppBarDesktop& bar = *frame->appBar()->desktop();
+    QTRY_VERIFY(bar.scopeLookedUp());
+    settleLayouts();
+    const SelectionLabel* store = bar.selectionLabels().last();
+    QCOMPARE(store->text(), endless);
+    QVERIFY(store->isVisible());
+    QVERIFY(store->nameLabel()->text().endsWith(QChar(0x2026)));
+    QVERIFY(store->nameLabel()->toolTip().size() < 300);
+    QVERIFY(store->geometry().right() < bar.deviceDropdown()->geometry().left());
+    const QStringList cut = cutTexts(&bar);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+}
+
 void TestOvenFrame::languageChoiceRelabels() {
-    // As the root does: the default locale follows AppCubit and every widget re-labels.
-    AppCubit& appCubit = *m_scope->appCubit();
-    connect(&appCubit, &CubitBase::stateChanged, this, [&appCubit] {
-        QLocale::setDefault(appCubit.state().locale);
-        QEvent change(QEvent::LanguageChange);
-        for (QWidget* widget : QApplication::allWidgets())
-            QCoreApplication::sendEvent(widget, &change);
-    });
     OvenPage* frame = openFrame("recipes");
     QVERIFY(frame);
     waitForReport("recipes");
     LanguageMenuButton& language = *frame->appBar()->desktop()->languageButton();
     QCOMPARE(language.text(), QString("EN"));
+    auto* deviceLabel = frame->appBar()->desktop()->findChild<QLabel*>("deviceLabel");
+    QVERIFY(deviceLabel->isVisible());
+    QCOMPARE(deviceLabel->text(), QString("Device Name"));
     QAction* japanese = nullptr;
     for (QAction* action : language.languageMenu()->actions()) {
         if (action->data() == QString("ja"))
@@ -570,16 +755,16 @@ void TestOvenFrame::languageChoiceRelabels() {
     QVERIFY(japanese);
     japanese->trigger();
 
-    QCOMPARE(appCubit.state().languageCode(), QString("ja"));
+    QCOMPARE(appCubitLanguage(), QString("ja"));
+    QCOMPARE(QLocale().language(), QLocale::Japanese);
     QCOMPARE(language.text(), QString("JA"));
     const AppLocalizations* texts = lookupAppLocalizations(QStringLiteral("ja"));
     QVERIFY(texts);
-    QCOMPARE(frame->appBar()->desktop()->findChild<QLabel*>("deviceLabel")->text(),
-             texts->appBarDeviceLabel());
+    QTRY_COMPARE(deviceLabel->text(), texts->appBarDeviceLabel());
     QTRY_COMPARE(drawerButton(*frame->drawer(), "home")->label(), texts->navigationHomeLabel());
     QCOMPARE(buildAppBarLabels(frame).value("recipes"), texts->navigationRecipeLabel());
     QCOMPARE(frame->appBar()->mobile()->title(), texts->navigationRecipeLabel());
-    QCOMPARE(appCubit.state().currentRoute, QString("recipes"));
+    QCOMPARE(m_scope->appCubit()->state().currentRoute, QString("recipes"));
 }
 
 void TestOvenFrame::pictures() {

@@ -84,7 +84,12 @@ void TestPreviewPdfDialog::init() {
 
 void TestPreviewPdfDialog::cleanup() {
     m_host.reset();
+    // The dialog went with its host; the waiting show resumes in a later turn of the event
+    // loop, and a task left suspended would never free its coroutine.
+    if (m_shown)
+        QTRY_VERIFY(m_shown->isReady());
     m_shown.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_appCubit.reset();
     ServiceRegistry::instance().clear();
     QLocale::setDefault(QLocale(QLocale::English));

@@ -4,6 +4,9 @@
 #include "core/data/local/local_database.h"
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/oven/cubit/oven_cubit.h"
+#include "core/features/regions/cubit/regions_cubit.h"
+#include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/features/store/cubit/store_cubit.h"
 #include "fake_backend.h"
 #include "screenshot.h"
 #include "ui/app/app_router.h"
@@ -30,12 +33,15 @@ private slots:
     void firstRunGoesToLoginWithoutRequests();
     void storedLoginOpensFrame_data();
     void storedLoginOpensFrame();
+    void listsLoadOneAfterAnother();
     void incompleteStoredLoginIsDeleted();
     void reconnectionMessageLeadsToLogin();
 
 private:
     void storeUser(const AuthenticatedUser& user);
     QStringList requestLines() const;
+    template <typename Holder>
+    void recordWhenLoaded(Holder* holder, QList<QStringList>& seen);
 
     std::unique_ptr<BackendFixture> m_world;
     FakeBackend* m_backend = nullptr;
@@ -70,6 +76,17 @@ QStringList TestSplashPage::requestLines() const {
     return lines;
 }
 
+// What had reached the back-end each time the holder finished a load.
+template <typename Holder>
+void TestSplashPage::recordWhenLoaded(Holder* holder, QList<QStringList>& seen) {
+    auto wasLoading = std::make_shared<bool>(false);
+    connect(holder, &CubitBase::stateChanged, this, [this, holder, wasLoading, &seen] {
+        if (*wasLoading && !holder->state().isLoading)
+            seen.append(requestLines());
+        *wasLoading = holder->state().isLoading;
+    });
+}
+
 void TestSplashPage::firstRunGoesToLoginWithoutRequests() {
     AppScope scope;
     AppRouter router(scope);
@@ -83,14 +100,18 @@ void TestSplashPage::storedLoginOpensFrame_data() {
     QTest::addColumn<int>("storeId");
     QTest::addColumn<QStringList>("expectedRequests");
     QTest::addColumn<QString>("expectedPath");
+    // 0: the back-end's own answer to GET /Ovens.
+    QTest::addColumn<int>("ovensStatus");
     QTest::newRow("single store") << QStringList{"recipe.screen.lockToggle"} << 1
-                                  << QStringList{"GET /Ovens"} << "/oven/home";
+                                  << QStringList{"GET /Ovens"} << "/oven/home" << 0;
     QTest::newRow("full scope, in order")
         << QStringList{"dashboard.screen.lockToggle", "regions.screen.lockToggle",
                        "retailChains.screen.lockToggle"}
-        << 1 << QStringList{"GET /Region", "GET /RetailChain", "GET /Stores"} << "/oven/home";
+        << 1 << QStringList{"GET /Region", "GET /RetailChain", "GET /Stores"} << "/oven/home" << 0;
     QTest::newRow("store without oven")
-        << QStringList{} << 99 << QStringList{"GET /Ovens"} << "/oven/system_settings";
+        << QStringList{} << 99 << QStringList{"GET /Ovens"} << "/oven/system_settings" << 0;
+    QTest::newRow("ovens answer 500")
+        << QStringList{} << 1 << QStringList{"GET /Ovens"} << "/oven/system_settings" << 500;
 }
 
 void TestSplashPage::storedLoginOpensFrame() {
@@ -98,6 +119,10 @@ void TestSplashPage::storedLoginOpensFrame() {
     QFETCH(int, storeId);
     QFETCH(QStringList, expectedRequests);
     QFETCH(QString, expectedPath);
+    QFETCH(int, ovensStatus);
+    if (ovensStatus != 0)
+        m_backend->script("GET", "/Ovens",
+                          FakeResponse::json(ovensStatus, QJsonObject{{"message", "broken"}}));
     storeUser({.username = "store",
                .token = "stored-token",
                .permissions = permissions,
@@ -106,15 +131,22 @@ void TestSplashPage::storedLoginOpensFrame() {
                .regionId = 1});
     AppScope scope;
     AppRouter router(scope);
+    // The decision's requests; the frame's own loads come after them.
+    QStringList lines;
+    connect(&router, &AppRouter::pageBecameCurrent, this, [this, &lines](const QString& path) {
+        if (path.startsWith("/oven"))
+            lines = requestLines();
+    });
     router.start();
     QTRY_COMPARE_WITH_TIMEOUT(router.currentPath(), expectedPath, 5000);
-    const QStringList lines = requestLines();
     QVERIFY(!lines.join(' ').contains("login"));
     // The lists come in order, each after the previous one; the ovens always come last.
     QCOMPARE(lines.mid(0, expectedRequests.size()), expectedRequests);
     QCOMPARE(lines.last().section('?', 0, 0), QString("GET /Ovens"));
     QCOMPARE(scope.authCubit()->state().user->token, QString("stored-token"));
-    if (storeId == 1) {
+    if (ovensStatus != 0)
+        QVERIFY(scope.ovenCubit()->state().ovens.isEmpty());
+    else if (storeId == 1) {
         const OvenCubitState& ovens = scope.ovenCubit()->state();
         QVERIFY(!ovens.ovens.isEmpty());
         for (const Oven& oven : ovens.ovens)
@@ -122,6 +154,46 @@ void TestSplashPage::storedLoginOpensFrame() {
         for (qsizetype i = 1; i < ovens.ovens.size(); ++i)
             QVERIFY(ovens.ovens[i - 1].name.compare(ovens.ovens[i].name, Qt::CaseInsensitive) <= 0);
         QCOMPARE(ovens.selectedOven, ovens.ovens.first());
+    }
+}
+
+void TestSplashPage::listsLoadOneAfterAnother() {
+    // Every answer comes late: a request sent before the previous answer would be seen.
+    for (const auto& [path, collection] :
+         QList<QPair<QString, QString>>{{"/Region", "Region"},
+                                        {"/RetailChain", "RetailChain"},
+                                        {"/Stores", "Stores"},
+                                        {"/Ovens", "Ovens"}}) {
+        m_backend->script(
+            "GET", path, FakeResponse::json(200, m_backend->collection(collection)).withDelay(250));
+    }
+    storeUser({.username = "store",
+               .token = "t",
+               .permissions = {"dashboard.screen.lockToggle", "regions.screen.lockToggle",
+                               "retailChains.screen.lockToggle"},
+               .storeId = 1,
+               .retailChainId = 1,
+               .regionId = 1});
+    AppScope scope;
+    AppRouter router(scope);
+    QList<QStringList> seen;
+    recordWhenLoaded(scope.regionsCubit(), seen);
+    recordWhenLoaded(scope.retailChainCubit(), seen);
+    recordWhenLoaded(scope.storeCubit(), seen);
+    recordWhenLoaded(scope.ovenCubit(), seen);
+    router.start();
+    QTRY_COMPARE_WITH_TIMEOUT(router.currentPath(), QString("/oven/home"), 5000);
+    // Each load finished before the next one was asked for; the stores come with the
+    // transfer dashboard.
+    const QStringList order{"GET /Region", "GET /RetailChain", "GET /Stores", "GET /Events/export",
+                            "GET /Ovens"};
+    const QList<qsizetype> requestsAtEachAnswer{1, 2, 4, 5};
+    QCOMPARE(seen.size(), requestsAtEachAnswer.size());
+    for (qsizetype step = 0; step < seen.size(); ++step) {
+        QStringList requested;
+        for (const QString& line : seen[step])
+            requested.append(line.section('?', 0, 0));
+        QCOMPARE(requested, order.mid(0, requestsAtEachAnswer[step]));
     }
 }
 

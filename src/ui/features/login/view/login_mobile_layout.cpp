@@ -35,7 +35,8 @@ LoginMobileLayout::LoginMobileLayout(QWidget* parent)
     panel()->setMaximumSize(panelMaximum);
     panel()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_languageBox->setObjectName(QStringLiteral("languageBox"));
-    m_languageBox->setFixedWidth(languageBoxWidth);
+    // As wide as its button needs where a language code takes more room.
+    m_languageBox->setMinimumWidth(languageBoxWidth);
     auto* box = new QVBoxLayout(m_languageBox);
     box->setContentsMargins(languageBoxPadding, languageBoxPadding, languageBoxPadding,
                             languageBoxPadding);

@@ -47,6 +47,7 @@ LoginView::LoginView(AppScope& scope, AppRouter& router, QWidget* parent)
     m_layouts->addWidget(m_desktop);
     m_layouts->addWidget(m_mobile);
     connect(m_layoutMode, &LayoutModeWatcher::layoutModeChanged, this, &LoginView::placeStepView);
+    connect(scope.authCubit(), &CubitBase::stateChanged, this, &LoginView::forgetEndedLogin);
     placeStepView();
     jumpTo(CredentialsStep);
 }
@@ -109,7 +110,7 @@ QWidget* LoginView::createStep(int step) {
         return new LoginForm(
             m_scope,
             [this](const LoginCredentials& credentials, const AuthenticatedUser& user) {
-                onLoginSubmit(credentials, user);
+                return onLoginSubmit(credentials, user);
             },
             m_stepView);
     }
@@ -128,6 +129,14 @@ std::function<void()> LoginView::createHandlerFor(int step) const {
     default:
         return {};
     }
+}
+
+// Nobody logged in: there is no re-login the typed password could still serve.
+void LoginView::forgetEndedLogin() {
+    if (m_scope.authCubit()->state().user)
+        return;
+    m_credentials.reset();
+    m_regionId.reset();
 }
 
 void LoginView::openFrame() {

@@ -47,6 +47,7 @@ private:
     QWidget* createStep(int step);
     std::function<void()> createHandlerFor(int step) const;
     void placeStepView();
+    void forgetEndedLogin();
     void openFrame();
 
     QCoro::Task<> onLoginSubmit(LoginCredentials credentials, AuthenticatedUser user);

@@ -4,6 +4,7 @@
 #include "core/app/cubit/app_cubit.h"
 #include "ui/app/app_router.h"
 #include "ui/app/route_stack.h"
+#include "ui/features/oven/view/current_oven_settings_loader.h"
 #include "ui/features/oven/view/widgets/app_navigation_drawer.h"
 #include "ui/features/oven/view/widgets/oven_app_bar.h"
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
@@ -12,7 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-OvenPage::OvenPage(AppScope& scope, AppRouter& router, const QString& initialChild, QWidget* parent)
+OvenPage::OvenPage(AppScope& scope, AppRouter& router, QWidget* parent)
     : QWidget(parent)
     , m_scope(scope)
     , m_router(router)
@@ -21,6 +22,7 @@ OvenPage::OvenPage(AppScope& scope, AppRouter& router, const QString& initialChi
     , m_children(new RouteStack(RouteStack::Transition::Fade, this))
     , m_layoutMode(new LayoutModeWatcher(this)) {
     setObjectName(QStringLiteral("OvenRoute"));
+    new CurrentOvenSettingsLoader(*scope.ovenCubit(), *scope.ovenSettingsCubit(), this);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -40,7 +42,6 @@ OvenPage::OvenPage(AppScope& scope, AppRouter& router, const QString& initialChi
     connect(m_layoutMode, &LayoutModeWatcher::layoutModeChanged, m_drawer,
             [this](bool isMobile) { m_drawer->setVisible(!isMobile); });
     m_drawer->setVisible(!m_layoutMode->isMobile());
-    pushChild(initialChild);
 }
 
 OvenPage* OvenPage::of(const QWidget* context) {

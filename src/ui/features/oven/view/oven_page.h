@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/app/child_route_host.h"
+
 #include <QWidget>
 
 class AppNavigationDrawer;
@@ -12,25 +14,26 @@ class RouteStack;
 // The "/oven" navigation frame: the bar on top, the drawer at the left (desktop only) and
 // the nested stack of child pages, which fades each new child in. Every child that becomes
 // current is reported, after the frame in which it did, to the bar, the drawer and
-// AppCubit::setCurrentPath.
+// AppCubit::setCurrentPath. While the frame is open, the current oven's settings are loaded
+// whenever another oven becomes current.
 //
 // Child pages are keyed by their path: a path stands at most once in the stack, and
 // navigating to a path already there goes back to that page instead of stacking a copy.
-class OvenPage : public QWidget {
+class OvenPage : public QWidget, public ChildRouteHost {
     Q_OBJECT
 public:
-    OvenPage(AppScope& scope, AppRouter& router, const QString& initialChild,
-             QWidget* parent = nullptr);
+    // Empty until the router (or a test) pushes the first child.
+    OvenPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
 
     // The frame around context, or nullptr outside one; child pages navigate through it.
     static OvenPage* of(const QWidget* context);
 
-    void pushChild(const QString& childPath);
+    void pushChild(const QString& childPath) override;
     // In place of the current child: the stack does not grow.
     void replaceChild(const QString& childPath);
     // That child alone, as the bar's buttons and the mobile menu go.
     void goToChild(const QString& childPath);
-    QString currentChild() const;
+    QString currentChild() const override;
     RouteStack* childStack() const { return m_children; }
 
     // The child path last reported; empty until the first report.

@@ -4,7 +4,6 @@
 #include "ui/shared/styles/themed_primary_outlined_icon_button_style.h"
 
 #include <QAction>
-#include <QMenu>
 
 StyledDropdownButton::StyledDropdownButton(const QString& label, MenuBuilder menuBuilder,
                                            const QIcon& icon, QWidget* parent)
@@ -39,10 +38,6 @@ void StyledDropdownButton::openMenu() {
     connect(m_menu, &QMenu::triggered, this, [this](QAction* action) {
         const QVariant data = action->data();
         emit selected(data.isValid() ? data.toString() : action->text());
-    });
-    connect(m_menu, &QObject::destroyed, this, [this, menu = m_menu] {
-        if (m_menu == menu)
-            m_menu = nullptr;
     });
     m_menu->popup(mapToGlobal(menuOffset));
 }

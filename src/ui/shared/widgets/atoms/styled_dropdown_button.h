@@ -2,10 +2,12 @@
 
 #include "ui/shared/widgets/atoms/content_button.h"
 
+#include <QMenu>
+#include <QPointer>
+
 #include <functional>
 
 class LayoutModeWatcher;
-class QMenu;
 
 // An outlined button that opens a menu built afresh by the owner's builder on each press.
 // Choosing an entry emits selected() with the entry's value: the action's data as text,
@@ -21,7 +23,7 @@ public:
     // The label is the tooltip too.
     void setLabel(const QString& label);
     // The open menu, or nullptr; mainly for tests.
-    QMenu* menu() const { return m_menu; }
+    QMenu* menu() const { return m_menu.data(); }
     static constexpr QPoint menuOffset{8, -108};
 
 signals:
@@ -34,5 +36,6 @@ private:
     MenuBuilder m_menuBuilder;
     bool m_hasIcon;
     LayoutModeWatcher* m_layoutMode;
-    QMenu* m_menu = nullptr;
+    // Guarded: the menu goes with the button, and no handler may then write into it.
+    QPointer<QMenu> m_menu;
 };

@@ -30,6 +30,7 @@ namespace {
 constexpr int gap = 16;
 constexpr int minimumLength = 3;
 constexpr int termsWidth = 400;
+constexpr int requestAccountLines = 4;
 
 QString textButtonStyle(const QWidget* context) {
     const AppColorScheme colors = ThemeGetter::colorScheme(context);
@@ -93,10 +94,7 @@ LoginForm::LoginForm(AppScope& scope, SubmitHandler onSubmit, QWidget* parent)
             showError(std::nullopt);
             refresh();
         });
-    connect(m_password->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        if (canSubmit())
-            submit();
-    });
+    connect(m_password->lineEdit(), &QLineEdit::returnPressed, this, [this] { submit(); });
     connect(m_loginButton, &QPushButton::clicked, this, [this] { submit(); });
     connect(m_scope.authCubit(), &CubitBase::stateChanged, this, &LoginForm::refresh);
     connect(m_layoutMode, &LayoutModeWatcher::layoutModeChanged, this, &LoginForm::applyLayoutMode);
@@ -112,7 +110,8 @@ LoginForm::LoginForm(AppScope& scope, SubmitHandler onSubmit, QWidget* parent)
 
 QWidget* LoginForm::buildAccessRequestRow() {
     auto* row = new QWidget(this);
-    m_requestAccount = new LineClampLabel(1, row);
+    // Wrapped rather than cut: the longer translations need two or three lines.
+    m_requestAccount = new LineClampLabel(requestAccountLines, row);
     m_requestAccount->setObjectName(QStringLiteral("requestAccountText"));
     m_clickHere = new QPushButton(row);
     m_clickHere->setObjectName(QStringLiteral("clickHereButton"));
@@ -184,20 +183,26 @@ bool LoginForm::canSubmit() const {
 }
 
 QCoro::Task<> LoginForm::submit() {
+    if (!canSubmit())
+        co_return;
     QPointer<LoginForm> self(this);
     const LoginCredentials credentials{m_username->text(), m_password->text()};
     if (QWidget* focused = window()->focusWidget())
         focused->clearFocus();
+    m_submitting = true;
+    refresh();
     AuthCubit* auth = m_scope.authCubit();
     const std::optional<AuthenticatedUser> user =
         co_await auth->login(credentials.username, credentials.password);
+    if (self && user)
+        co_await m_onSubmit(credentials, *user);
+    // The handler may have moved on to another step, which takes this one away.
     if (!self)
         co_return;
-    if (user) {
-        m_onSubmit(credentials, *user);
-        co_return;
-    }
-    showError(auth->state().errorMessage);
+    m_submitting = false;
+    refresh();
+    if (!user)
+        showError(auth->state().errorMessage);
 }
 
 void LoginForm::setTermsAccepted(bool accepted) {
@@ -217,7 +222,7 @@ void LoginForm::refresh() {
     const bool loading = m_scope.authCubit()->state().isLoading;
     m_loginButton->setVisible(!loading);
     m_progress->setVisible(loading);
-    m_loginButton->setEnabled(m_username->text().size() >= minimumLength &&
+    m_loginButton->setEnabled(!m_submitting && m_username->text().size() >= minimumLength &&
                               m_password->text().size() >= minimumLength && m_termsAccepted);
 }
 
@@ -237,7 +242,6 @@ void LoginForm::applyLayoutMode() {
     const bool mobile = m_layoutMode->isMobile();
     m_error->setMaximumWidth(mobile ? 400 : 600);
     m_requestAccount->setMaximumWidth(mobile ? 200 : 400);
-    m_requestAccount->setMaximumLines(mobile ? 2 : 1);
 }
 
 void LoginForm::openAccessRequest() {

@@ -22,18 +22,20 @@ class QPushButton;
 class TextInput;
 
 // The credentials step: user name, password, the terms acceptance and the login button.
-// A successful login hands the typed credentials and the user to the submit handler.
+// A successful login hands the typed credentials and the user to the submit handler. From
+// the press until that handler has finished, the button stays disabled and Enter is inert.
 class LoginForm : public QWidget {
     Q_OBJECT
 public:
-    using SubmitHandler =
-        std::function<void(const LoginCredentials& credentials, const AuthenticatedUser& user)>;
+    using SubmitHandler = std::function<QCoro::Task<>(const LoginCredentials& credentials,
+                                                      const AuthenticatedUser& user)>;
 
     LoginForm(AppScope& scope, SubmitHandler onSubmit, QWidget* parent = nullptr);
 
     // Empties both fields, so that nothing typed stays behind the navigation frame.
     void clearFields();
     bool termsAccepted() const { return m_termsAccepted; }
+    bool isSubmitting() const { return m_submitting; }
 
     // The text shown for the error of a failed login; none for no error.
     static std::optional<QString> errorTextFor(const AppLocalizations& texts,
@@ -70,5 +72,6 @@ private:
     ProgressIndicator* m_progress;
     std::optional<QString> m_errorCode;
     bool m_termsAccepted = false;
+    bool m_submitting = false;
     bool m_focusGiven = false;
 };

@@ -264,6 +264,7 @@ QCoro::Task<> SelectForm::logOut() {
     QPointer<SelectForm> self(this);
     AppRouter& router = m_router;
     co_await m_scope.authCubit()->logout();
+    // The whole stack goes: no older login page, with what was typed there, stays below.
     if (self)
-        router.push(QStringLiteral("/login"));
+        router.replaceAll(QStringLiteral("/login"));
 }

@@ -3,6 +3,7 @@
 #include "core/data/models/region/region.h"
 #include "core/data/models/retail_chain/retail_chain.h"
 #include "core/data/models/store/store.h"
+#include "ui/features/oven/view/widgets/bar_text_room.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -19,7 +20,8 @@ class SelectionLabel;
 
 // The desktop bar: the product name, the user's region, retail chain and store, the
 // current oven, the manual of the current page, the language and the way to the user
-// options.
+// options. A narrow window cuts its longest texts first and keeps the title and the icons
+// whole.
 class OvenAppBarDesktop : public QWidget {
     Q_OBJECT
 public:
@@ -42,11 +44,16 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void retranslate();
     void showUser();
+    void fitToWidth();
+    QList<BarTextRoom> barParts() const;
+    int wholePartsWidth() const;
+    void showParts(const QList<int>& widths);
     void lookUpScope();
     void showScopeLabels();
     QCoro::Task<> openManual();
@@ -55,6 +62,7 @@ private:
     QLabel* m_title;
     QHBoxLayout* m_scopeRow;
     QLabel* m_deviceLabel;
+    QLabel* m_deviceColon;
     OvenDeviceDropdown* m_devices;
     QToolButton* m_manual;
     LanguageMenuButton* m_language;
@@ -62,6 +70,11 @@ private:
     std::optional<Region> m_region;
     std::optional<RetailChain> m_retailChain;
     std::optional<Store> m_store;
+    // As the bar shows them when there is room.
+    QString m_deviceCaption;
+    QString m_userName;
+    // Of each scope label, in bar order, its place in the order of leaving a narrow bar.
+    QList<int> m_scopeHideOrders;
     bool m_scopeLookupStarted = false;
     bool m_scopeLookedUp = false;
 };

@@ -4,6 +4,9 @@
 #include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,15 +31,46 @@ OvenDrawerButton::OvenDrawerButton(bool isSelected, bool isExpanded, const QStri
     setAttribute(Qt::WA_Hover);
     setToolTip(label);
     setAccessibleName(label);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     QFont labelFont = ThemeGetter::font(this, ThemeGetter::textTheme(this).bodyMedium);
     labelFont.setBold(isSelected);
     setFont(labelFont);
 }
 
+// Left-aligned while expanded, centred while collapsed.
+int OvenDrawerButton::textLeft(int width) const {
+    const int iconX = m_isExpanded ? horizontalPadding : (width - iconPixels) / 2;
+    return iconX + iconPixels + gap;
+}
+
+QStringList OvenDrawerButton::linesFor(int width) const {
+    QStringList lines;
+    const int textWidth = width - horizontalPadding - textLeft(width);
+    if (!m_isExpanded || m_label.isEmpty() || textWidth <= 0)
+        return lines;
+    QTextLayout layout(m_label, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(textWidth);
+        lines << m_label.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+int OvenDrawerButton::heightForWidth(int width) const {
+    const int lines = std::max<int>(1, int(linesFor(width).size()));
+    return 2 * verticalPadding + lines * lineHeight;
+}
+
 QSize OvenDrawerButton::sizeHint() const {
     const int labelWidth = m_isExpanded ? gap + fontMetrics().horizontalAdvance(m_label) : 0;
-    return QSize(2 * horizontalPadding + iconPixels + labelWidth, 2 * verticalPadding + lineHeight);
+    return QSize(2 * horizontalPadding + iconPixels + labelWidth, heightForWidth(width()));
 }
 
 QSize OvenDrawerButton::minimumSizeHint() const {
@@ -52,17 +86,18 @@ void OvenDrawerButton::paintEvent(QPaintEvent*) {
 
     QPainter painter(this);
     painter.fillRect(rect(), background);
-    // Left-aligned while expanded, centred while collapsed.
-    const int iconX = m_isExpanded ? horizontalPadding : (width() - iconPixels) / 2;
-    const QRect iconArea(iconX, (height() - iconPixels) / 2, iconPixels, iconPixels);
+    const QStringList lines = labelLines();
+    const int iconX = textLeft(width()) - gap - iconPixels;
+    // The icon stands beside the first line.
+    const int top = (height() - std::max<int>(1, int(lines.size())) * lineHeight) / 2;
+    const QRect iconArea(iconX, top + (lineHeight - iconPixels) / 2, iconPixels, iconPixels);
     painter.drawPixmap(iconArea,
                        MonochromeIcon::pixmap(m_image, foreground, iconPixels, devicePixelRatio()));
-    if (!m_isExpanded)
-        return;
-    const int textX = iconArea.right() + 1 + gap;
-    const QRect textArea(textX, (height() - lineHeight) / 2,
-                         qMax(0, width() - horizontalPadding - textX), lineHeight);
     painter.setPen(foreground);
-    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(m_label, Qt::ElideRight, textArea.width()));
+    const int textX = textLeft(width());
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QRect line(textX, top + int(index) * lineHeight, width() - horizontalPadding - textX,
+                         lineHeight);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, lines[index]);
+    }
 }

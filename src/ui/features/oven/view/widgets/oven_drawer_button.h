@@ -3,7 +3,8 @@
 #include <QAbstractButton>
 
 // One drawer entry: a square-cornered flat button with the entry's monochrome icon and,
-// while the drawer is expanded, its label. The selected entry stands on the primary colour.
+// while the drawer is expanded, its label, wrapped onto more lines where a translation is
+// longer than the drawer is wide. The selected entry stands on the primary colour.
 class OvenDrawerButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -15,7 +16,11 @@ public:
     QString label() const { return m_label; }
     QString route() const { return m_route; }
     QString image() const { return m_image; }
+    // The label's lines as drawn at the current width; none while collapsed.
+    QStringList labelLines() const { return linesFor(width()); }
 
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -23,6 +28,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int textLeft(int width) const;
+    QStringList linesFor(int width) const;
+
     bool m_isSelected;
     bool m_isExpanded;
     QString m_label;

@@ -1,5 +1,6 @@
 #include "ui/features/oven/view/widgets/selection_label.h"
 
+#include "ui/features/oven/view/widgets/bar_text_room.h"
 #include "ui/features/oven/view/widgets/monochrome_icon.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 
@@ -18,7 +19,9 @@ constexpr int nameCorner = 4;
 SelectionLabel::SelectionLabel(const QString& image, const QString& text, QWidget* parent)
     : QWidget(parent)
     , m_image(image)
-    , m_name(new QLabel(text, this)) {
+    , m_text(text)
+    , m_measuredName(boundedForBar(text))
+    , m_name(new QLabel(m_measuredName, this)) {
     setObjectName(QStringLiteral("SelectionLabel"));
     const AppColorScheme colors = ThemeGetter::colorScheme(this);
     auto* icon = new QLabel(this);
@@ -46,6 +49,8 @@ SelectionLabel::SelectionLabel(const QString& image, const QString& text, QWidge
     layout->addWidget(m_name, 0, Qt::AlignVCenter);
 }
 
-QString SelectionLabel::text() const {
-    return m_name->text();
+void SelectionLabel::showName(int textWidth) {
+    const QString shown = cutToWidth(m_name->fontMetrics(), m_measuredName, textWidth);
+    m_name->setText(shown);
+    m_name->setToolTip(shown == m_text ? QString() : m_measuredName);
 }

@@ -2,22 +2,19 @@
 
 #include <QFrame>
 
-#include <optional>
-
-class AppScope;
+class OvenCubit;
 class ProgressIndicator;
 class QLabel;
 class QStackedLayout;
 class ThemedComboBox;
 
-// The choice of the current oven among the store's ovens. While it is shown it keeps the
-// settings holder on the current oven: it asks for that oven's settings when it first
-// appears with a current oven and whenever the current oven changes, never on mere
-// repaints or other states of the oven holder.
+// The choice of the current oven among the store's ovens: a progress circle while they
+// load, "No devices" without any, else the drop-down. Loading the current oven's settings
+// is left to the navigation frame, which keeps them on the current oven in both layouts.
 class OvenDeviceDropdown : public QFrame {
     Q_OBJECT
 public:
-    explicit OvenDeviceDropdown(AppScope& scope, QWidget* parent = nullptr);
+    explicit OvenDeviceDropdown(OvenCubit& ovenCubit, QWidget* parent = nullptr);
 
     ThemedComboBox* comboBox() const { return m_combo; }
     // The part shown now: the progress circle, the "No devices" text or the oven choice.
@@ -26,19 +23,15 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void render();
     void fillOvens();
-    void loadSettingsOfCurrentOven();
     void chooseOven(int index);
 
-    AppScope& m_scope;
+    OvenCubit& m_ovenCubit;
     QStackedLayout* m_parts;
     ProgressIndicator* m_loading;
     QLabel* m_noDevices;
     ThemedComboBox* m_combo;
-    // The oven whose settings were last asked for; none while there is no current oven.
-    std::optional<qint64> m_settingsOvenId;
 };

@@ -1,15 +1,14 @@
-#include "ui/features/oven/view/widgets/oven_device_dropdown.h"
+#include "ui/shared/widgets/molecules/oven_device_dropdown.h"
 
-#include "core/app/app_scope.h"
 #include "core/features/oven/cubit/oven_cubit.h"
-#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
-#include "ui/features/oven/view/widgets/ellipsis_text_style.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/styles/ellipsis_text_style.h"
 #include "ui/shared/widgets/atoms/progress_indicator.h"
 #include "ui/shared/widgets/atoms/themed_combo_box.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QStackedLayout>
@@ -31,9 +30,9 @@ QWidget* centred(QWidget* content) {
 
 } // namespace
 
-OvenDeviceDropdown::OvenDeviceDropdown(AppScope& scope, QWidget* parent)
+OvenDeviceDropdown::OvenDeviceDropdown(OvenCubit& ovenCubit, QWidget* parent)
     : QFrame(parent)
-    , m_scope(scope)
+    , m_ovenCubit(ovenCubit)
     , m_parts(new QStackedLayout)
     , m_loading(new ProgressIndicator(circleSize))
     , m_noDevices(new QLabel)
@@ -63,7 +62,7 @@ OvenDeviceDropdown::OvenDeviceDropdown(AppScope& scope, QWidget* parent)
     m_parts->addWidget(m_noDevices);
     m_parts->addWidget(m_combo);
 
-    connect(m_scope.ovenCubit(), &CubitBase::stateChanged, this, &OvenDeviceDropdown::render);
+    connect(&m_ovenCubit, &CubitBase::stateChanged, this, &OvenDeviceDropdown::render);
     m_noDevices->setText(LocalizationsGetter::of(this).noDevices());
     render();
 }
@@ -87,13 +86,8 @@ void OvenDeviceDropdown::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(rect(), cornerRadius, cornerRadius);
 }
 
-void OvenDeviceDropdown::showEvent(QShowEvent* event) {
-    QFrame::showEvent(event);
-    loadSettingsOfCurrentOven();
-}
-
 void OvenDeviceDropdown::render() {
-    const OvenCubitState& ovens = m_scope.ovenCubit()->state();
+    const OvenCubitState& ovens = m_ovenCubit.state();
     if (ovens.isLoading)
         m_parts->setCurrentIndex(0);
     else if (ovens.ovens.isEmpty())
@@ -101,11 +95,10 @@ void OvenDeviceDropdown::render() {
     else
         m_parts->setCurrentIndex(2);
     fillOvens();
-    loadSettingsOfCurrentOven();
 }
 
 void OvenDeviceDropdown::fillOvens() {
-    const OvenCubitState& state = m_scope.ovenCubit()->state();
+    const OvenCubitState& state = m_ovenCubit.state();
     // An oven the back-end has not stored yet has no id: its item yields no value.
     QList<std::pair<QString, QVariant>> items;
     for (const Oven& oven : state.ovens)
@@ -128,23 +121,8 @@ void OvenDeviceDropdown::fillOvens() {
     m_combo->setToolTip(selected >= 0 ? m_combo->itemText(selected) : QString());
 }
 
-// Only the current oven's change asks again; an answer for an oven that is no longer
-// current is dropped by the settings holder.
-void OvenDeviceDropdown::loadSettingsOfCurrentOven() {
-    const std::optional<Oven>& current = m_scope.ovenCubit()->state().selectedOven;
-    const std::optional<qint64> ovenId = current ? current->id : std::nullopt;
-    if (!ovenId) {
-        m_settingsOvenId.reset();
-        return;
-    }
-    if (!isVisible() || m_settingsOvenId == ovenId)
-        return;
-    m_settingsOvenId = ovenId;
-    m_scope.ovenSettingsCubit()->getSettings(*ovenId);
-}
-
 void OvenDeviceDropdown::chooseOven(int index) {
     const QVariant id = m_combo->itemData(index);
     if (id.isValid())
-        m_scope.ovenCubit()->updateCurrentOven(id.toLongLong());
+        m_ovenCubit.updateCurrentOven(id.toLongLong());
 }

@@ -1,4 +1,4 @@
-#include "ui/features/oven/view/widgets/ellipsis_text_style.h"
+#include "ui/shared/styles/ellipsis_text_style.h"
 
 #include <QPainter>
 

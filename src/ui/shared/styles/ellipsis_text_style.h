@@ -2,8 +2,8 @@
 
 #include <QProxyStyle>
 
-// Cuts single-line item texts that do not fit their rectangle with an ellipsis; given to the
-// oven choice, whose combo box would otherwise clip long oven names mid-letter.
+// Cuts single-line item texts that do not fit their rectangle with an ellipsis; given to a
+// combo box that would otherwise clip long item names mid-letter, such as the oven choice.
 class EllipsisTextStyle : public QProxyStyle {
     Q_OBJECT
 public:

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "ui/app/app_route.h"
+
+// The application's route table, top-level routes in order: "/oven" with its twelve
+// children, "/login", "/splash". A page is one row here; the router includes no page.
+const QList<AppRoute>& appRoutes();

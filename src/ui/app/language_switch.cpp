@@ -1,0 +1,48 @@
+#include "ui/app/language_switch.h"
+
+#include "core/app/cubit/app_cubit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QWidget>
+
+LanguageSwitch::LanguageSwitch(AppCubit& appCubit, QObject* parent)
+    : QObject(parent)
+    , m_appCubit(appCubit) {
+    connect(&m_appCubit, &CubitBase::stateChanged, this, &LanguageSwitch::apply);
+    apply();
+}
+
+// Choosing the current language again changes nothing.
+void LanguageSwitch::apply() {
+    const QString code = m_appCubit.state().languageCode();
+    if (code == m_languageCode)
+        return;
+    m_languageCode = code;
+    QLocale::setDefault(m_appCubit.state().locale);
+    installToolkitTexts(code);
+    emit languageChanged(code);
+}
+
+// Installing a translator also sends LanguageChange to every widget; without one for this
+// language the widgets are told directly.
+void LanguageSwitch::installToolkitTexts(const QString& languageCode) {
+    if (m_toolkitTranslator) {
+        QCoreApplication::removeTranslator(m_toolkitTranslator);
+        delete m_toolkitTranslator;
+        m_toolkitTranslator = nullptr;
+    }
+    auto* translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_") + languageCode,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+        m_toolkitTranslator = translator;
+        return;
+    }
+    delete translator;
+    QEvent change(QEvent::LanguageChange);
+    for (QWidget* widget : QApplication::allWidgets())
+        QCoreApplication::sendEvent(widget, &change);
+}
