@@ -102,9 +102,9 @@ void TestTextsFit::everyTextFits() {
 
 void TestTextsFit::walkTheLogin(App* root, const QString& language) {
     verifyTextsFit(root, "login");
-    picture(root, language, "login");
     if (QTest::currentTestFailed())
         return;
+    picture(root, language, "login");
     AppWalk::logIn(root, "admin");
     for (const char* step : {"selectRegionForm", "selectChainForm", "selectStoreForm"}) {
         SelectForm* form = nullptr;
@@ -146,7 +146,8 @@ void TestTextsFit::walkTheFrame(App* root, const QString& language) {
     frame->replaceChild("recipes");
     QTRY_COMPARE(frame->path(), QString("recipes"));
     verifyTextsFit(root, "expanded drawer");
-    picture(root, language, "frame");
+    if (!QTest::currentTestFailed())
+        picture(root, language, "frame");
 }
 
 // The languages whose texts ran out of room before, for a person to look at.

@@ -3,6 +3,7 @@
 #include "core/shared/service_registry.h"
 #include "screenshot.h"
 #include "test_environment.h"
+#include "ui/app/language_switch.h"
 #include "ui/features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
 #include "ui/features/pdf_preview/view/widgets/pdf_pages_widget.h"
 #include "ui/features/pdf_preview/view/widgets/pdf_search_viewer.h"
@@ -217,14 +218,12 @@ void TestPreviewPdfDialog::languageChangeShowsThatManual() {
     QVERIFY(viewer->hits().first().contextBefore().contains("(English)"));
     viewer->verticalScrollBar()->setValue(0);
 
-    // What the application does on a language change: the holder first, then the texts.
+    // Through the application's own language switch.
+    LanguageSwitch languageSwitch(*m_appCubit);
     m_appCubit->change("de");
-    QLocale::setDefault(QLocale(QLocale::German));
-    QEvent languageChange(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(dialog, &languageChange);
 
     QCOMPARE(dialog->shownLanguageCode(), QString("de"));
-    QCOMPARE(dialog->findChild<QLabel*>("previewPdfTitle")->text(), QString("INFORMATIONEN"));
+    QTRY_COMPARE(dialog->findChild<QLabel*>("previewPdfTitle")->text(), QString("INFORMATIONEN"));
     QCOMPARE(viewer->hits().size(), 1);
     QVERIFY(viewer->hits().first().contextBefore().contains("(Deutsch)"));
     QCOMPARE(viewer->currentHitPage(), 7);
