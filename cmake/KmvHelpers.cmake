@@ -1,9 +1,18 @@
 # kmv_add_qtest(NAME name SOURCES files... LIBS targets...)
-# One QTest executable registered with CTest, run offscreen with its own HOME.
+# One QTest executable registered with CTest, run offscreen with its own HOME. A test under
+# tests/ui/ also gets the screenshot helper; every other test is built without QtWidgets: an
+# include of a QtWidgets header is a compile error, and linking it stops the configure step.
 function(kmv_add_qtest)
   cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test kmv_test_support ${T_LIBS})
+  # Inside a function this is still the folder of the tests.cmake that called it.
+  file(RELATIVE_PATH test_folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_LIST_DIR})
+  if(test_folder MATCHES "^ui(/|$)")
+    target_link_libraries(${T_NAME} PRIVATE kmv_ui_test_support)
+  else()
+    kmv_forbid_widgets(${T_NAME})
+  endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
@@ -11,4 +20,80 @@ function(kmv_add_qtest)
   set_tests_properties(${T_NAME} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KMV_ASSETS_DIR=${KMV_ASSETS_OUTPUT_DIR};KMV_TEST_FIXTURES=${PROJECT_SOURCE_DIR}/tests/support/fixtures")
+endfunction()
+
+# kmv_forbid_widgets(target)
+# Puts the QtWidgets stand-in first on the target's include path and, once every target of the
+# project is known, fails the configure step when the target links QtWidgets, directly or
+# through any library it uses.
+function(kmv_forbid_widgets target)
+  target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/no_widgets)
+  # Deferred arguments are read when the call runs, so the target name is written in now.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _kmv_check_no_widgets [[${target}]])")
+endfunction()
+
+function(_kmv_check_no_widgets target)
+  set(pending ${target})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current MATCHES "^Qt6?::Widgets$")
+      _kmv_link_chain(chain ${current})
+      message(FATAL_ERROR "${target} must not link QtWidgets; it comes in through ${chain}")
+    endif()
+    if(NOT TARGET ${current})
+      continue()
+    endif()
+    _kmv_linked_libraries(libraries ${current})
+    foreach(library IN LISTS libraries)
+      string(MAKE_C_IDENTIFIER "${library}" key)
+      if(NOT DEFINED _kmv_parent_${key} AND NOT library IN_LIST seen)
+        set(_kmv_parent_${key} ${current})
+      endif()
+      list(APPEND pending ${library})
+    endforeach()
+  endwhile()
+endfunction()
+
+# The libraries a target links and passes on, generator expressions left out except the
+# $<LINK_ONLY:...> wrapping with which static libraries pass on their private libraries.
+function(_kmv_linked_libraries out target)
+  get_target_property(aliased ${target} ALIASED_TARGET)
+  if(aliased)
+    set(${out} ${aliased} PARENT_SCOPE)
+    return()
+  endif()
+  set(properties INTERFACE_LINK_LIBRARIES)
+  get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    list(APPEND properties LINK_LIBRARIES)
+  endif()
+  set(libraries "")
+  foreach(property IN LISTS properties)
+    get_target_property(values ${target} ${property})
+    foreach(value IN LISTS values)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" value "${value}")
+      if(value AND NOT value MATCHES "\\$<")
+        list(APPEND libraries ${value})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${libraries} PARENT_SCOPE)
+endfunction()
+
+# "a -> b -> c" from the first target down to library, read from the parents noted on the way.
+function(_kmv_link_chain out library)
+  set(chain ${library})
+  string(MAKE_C_IDENTIFIER "${library}" key)
+  while(DEFINED _kmv_parent_${key})
+    set(library ${_kmv_parent_${key}})
+    set(chain "${library} -> ${chain}")
+    string(MAKE_C_IDENTIFIER "${library}" key)
+  endwhile()
+  set(${out} "${chain}" PARENT_SCOPE)
 endfunction()

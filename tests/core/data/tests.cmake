@@ -7,10 +7,3 @@ kmv_add_qtest(NAME test_core_data_http
 kmv_add_qtest(NAME test_core_data_local
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_local_database.cpp
   LIBS tavrolin_core)
-
-kmv_add_qtest(NAME test_core_data_fake_backend
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fake_backend_program.cpp
-  LIBS Qt6::Network)
-target_compile_definitions(test_core_data_fake_backend PRIVATE
-  KMV_FAKE_BACKEND_PROGRAM="$<TARGET_FILE:kmv-fake-backend>")
-add_dependencies(test_core_data_fake_backend kmv-fake-backend)

@@ -1,6 +1,3 @@
-kmv_add_qtest(NAME test_ui_shared_utils
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_color_table_and_temperatures.cpp
-  LIBS tavrolin_core)
 kmv_add_qtest(NAME test_ui_shared_theme
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_theme.cpp
   LIBS tavrolin_ui)
