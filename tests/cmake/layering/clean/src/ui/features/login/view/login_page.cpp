@@ -1,0 +1,4 @@
+#include "core/app/app_scope.h"
+#include "ui/app/app_router.h"
+
+#include "login_page.moc"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "ui/shared/styles/app_theme.h"

@@ -1,0 +1,1 @@
+#include "ui/features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
