@@ -34,8 +34,8 @@ const QHash<QString, QStringList>& sameAsEnglish() {
         // Unit symbols.
         {u"celsius"_s, allOthers},
         {u"farenheit"_s, allOthers},
-        // The button word is "OK" everywhere but in Spanish ("Aceptar").
-        {u"ok"_s, {u"de"_s, u"fr"_s, u"it"_s, u"ja"_s, u"nl"_s, u"pt"_s, u"sv"_s}},
+        // The button word is "OK" but in German ("Okay") and Spanish ("Aceptar").
+        {u"ok"_s, {u"fr"_s, u"it"_s, u"ja"_s, u"nl"_s, u"pt"_s, u"sv"_s}},
         // The fixed Japanese application title is the English one.
         {u"appBarTitle"_s, {u"ja"_s}},
         // Words spelled the same in these languages.
@@ -145,32 +145,43 @@ private slots:
         QCOMPARE(labels.size(), colours);
     }
 
-    void titleLanguageNameAndCancel_data() {
+    void titleLanguageNameAndButtons_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("languageName");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("de") << u"de"_s << u"KMV-Tavrolin"_s << u"Deutsch"_s << u"Abbrechen"_s;
-        QTest::newRow("en") << u"en"_s << u"KMV Tavrolin"_s << u"English"_s << u"Cancel"_s;
-        QTest::newRow("es") << u"es"_s << u"Tavrolin KMV"_s << u"Español"_s << u"Cancelar"_s;
-        QTest::newRow("fr") << u"fr"_s << u"Tavrolin KMV"_s << u"Français"_s << u"Annuler"_s;
-        QTest::newRow("it") << u"it"_s << u"Tavrolin KMV"_s << u"Italiano"_s << u"Annulla"_s;
-        QTest::newRow("ja") << u"ja"_s << u"KMV Tavrolin"_s << u"日本語"_s << u"キャンセル"_s;
-        QTest::newRow("nl") << u"nl"_s << u"KMV-Tavrolin"_s << u"Nederlands"_s << u"Annuleren"_s;
-        QTest::newRow("pt") << u"pt"_s << u"Tavrolin KMV"_s << u"Português"_s << u"Cancelar"_s;
+        QTest::addColumn<QString>("ok");
+        QTest::newRow("de") << u"de"_s << u"KMV-Tavrolin"_s << u"Deutsch"_s << u"Abbrechen"_s
+                            << u"Okay"_s;
+        QTest::newRow("en") << u"en"_s << u"KMV Tavrolin"_s << u"English"_s << u"Cancel"_s
+                            << u"OK"_s;
+        QTest::newRow("es") << u"es"_s << u"Tavrolin KMV"_s << u"Español"_s << u"Cancelar"_s
+                            << u"Aceptar"_s;
+        QTest::newRow("fr") << u"fr"_s << u"Tavrolin KMV"_s << u"Français"_s << u"Annuler"_s
+                            << u"OK"_s;
+        QTest::newRow("it") << u"it"_s << u"Tavrolin KMV"_s << u"Italiano"_s << u"Annulla"_s
+                            << u"OK"_s;
+        QTest::newRow("ja") << u"ja"_s << u"KMV Tavrolin"_s << u"日本語"_s << u"キャンセル"_s
+                            << u"OK"_s;
+        QTest::newRow("nl") << u"nl"_s << u"KMV-Tavrolin"_s << u"Nederlands"_s << u"Annuleren"_s
+                            << u"OK"_s;
+        QTest::newRow("pt") << u"pt"_s << u"Tavrolin KMV"_s << u"Português"_s << u"Cancelar"_s
+                            << u"OK"_s;
         QTest::newRow("sv") << u"sv"_s << u"Tavrolin för KMV-utresekort"_s << u"Svenska"_s
-                            << u"Avbryt"_s;
+                            << u"Avbryt"_s << u"OK"_s;
     }
-    void titleLanguageNameAndCancel() {
+    void titleLanguageNameAndButtons() {
         QFETCH(QString, code);
         QFETCH(QString, title);
         QFETCH(QString, languageName);
         QFETCH(QString, cancel);
+        QFETCH(QString, ok);
         const AppLocalizations& texts = catalogue(code);
         QCOMPARE(texts.languageCode(), code);
         QCOMPARE(texts.appBarTitle(), title);
         QCOMPARE(texts.languageName(), languageName);
         QCOMPARE(texts.cancel(), cancel);
+        QCOMPARE(texts.ok(), ok);
     }
 
     void textsWithAValue_data() {
