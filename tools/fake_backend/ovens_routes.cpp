@@ -3,6 +3,7 @@
 #include "fake_backend.h"
 #include "json_collection.h"
 #include "route_answers.h"
+#include "token_scope.h"
 
 namespace {
 const QString kOvens = QStringLiteral("Ovens");
@@ -51,11 +52,18 @@ std::optional<QJsonObject> writtenOven(const FakeBackend& backend, const FakeReq
     return oven;
 }
 
+// The stored oven with that id when the token's scope covers it.
+std::optional<QJsonObject> ovenInScope(const TokenScope& scope, const QJsonArray& ovens,
+                                       qint64 id) {
+    const std::optional<QJsonObject> oven = findById(ovens, id);
+    return oven && scope.covers(kOvens, *oven) ? oven : std::nullopt;
+}
+
 FakeResponse createOven(FakeBackend& backend, const FakeRequest& request) {
     QJsonArray ovens = backend.collection(kOvens);
     const std::optional<QJsonObject> oven =
         writtenOven(backend, request, nextId(ovens), std::nullopt);
-    if (!oven)
+    if (!oven || !TokenScope::of(backend, request).covers(kOvens, *oven))
         return invalidData();
     ovens.append(*oven);
     backend.setCollection(kOvens, ovens);
@@ -63,40 +71,42 @@ FakeResponse createOven(FakeBackend& backend, const FakeRequest& request) {
 }
 
 FakeResponse updateOven(FakeBackend& backend, const FakeRequest& request) {
+    const TokenScope scope = TokenScope::of(backend, request);
     QJsonArray ovens = backend.collection(kOvens);
     const auto body = objectBody(request);
     const std::optional<qint64> id = body ? integerOf(body->value("id")) : std::nullopt;
-    const qsizetype index = id ? indexOfId(ovens, *id) : -1;
-    if (index < 0)
+    const std::optional<QJsonObject> previous = id ? ovenInScope(scope, ovens, *id) : std::nullopt;
+    if (!previous)
         return notFound();
-    const std::optional<QJsonObject> oven =
-        writtenOven(backend, request, *id, ovens.at(index).toObject());
-    if (!oven)
+    const std::optional<QJsonObject> oven = writtenOven(backend, request, *id, previous);
+    if (!oven || !scope.covers(kOvens, *oven))
         return invalidData();
-    ovens.replace(index, *oven);
+    ovens.replace(indexOfId(ovens, *id), *oven);
     backend.setCollection(kOvens, ovens);
     return FakeResponse::json(200, *oven);
 }
 
 FakeResponse deleteOven(FakeBackend& backend, const FakeRequest& request) {
     QJsonArray ovens = backend.collection(kOvens);
-    const qsizetype index = indexOfId(ovens, pathId(request).value_or(0));
-    if (index < 0)
+    const qint64 id = pathId(request).value_or(0);
+    if (!ovenInScope(TokenScope::of(backend, request), ovens, id))
         return notFound();
-    ovens.removeAt(index);
+    ovens.removeAt(indexOfId(ovens, id));
     backend.setCollection(kOvens, ovens);
     return FakeResponse::empty(200);
 }
 
 FakeResponse ovenWithSettings(const FakeBackend& backend, const FakeRequest& request) {
-    const auto oven = findById(backend.collection(kOvens), pathId(request).value_or(0));
+    const auto oven = ovenInScope(TokenScope::of(backend, request), backend.collection(kOvens),
+                                  pathId(request).value_or(0));
     return oven ? FakeResponse::json(200, *oven) : notFound();
 }
 } // namespace
 
 void addOvensRoutes(FakeBackend& backend) {
-    backend.addRoute("GET", QStringLiteral("/Ovens"), [&backend](const FakeRequest&) {
-        return FakeResponse::json(200, backend.collection(kOvens));
+    backend.addRoute("GET", QStringLiteral("/Ovens"), [&backend](const FakeRequest& request) {
+        return FakeResponse::json(
+            200, TokenScope::of(backend, request).visible(kOvens, backend.collection(kOvens)));
     });
     backend.addRoute("GET", "/Ovens/{id}/settings", [&backend](const FakeRequest& request) {
         return ovenWithSettings(backend, request);

@@ -42,18 +42,26 @@ QJsonValue scope(const std::optional<QString>& query, const QJsonValue& fallback
     return valid ? QJsonValue(id) : fallback;
 }
 
-FakeResponse openSession(FakeBackend& backend, const QJsonObject& user, QJsonValue retailChainId,
-                         QJsonValue regionId) {
+// scope: the region and retail chain that the token is narrowed to (the admin login); empty
+// for a token that sees the whole organisation. The answer names the user's own ones otherwise.
+FakeResponse openSession(FakeBackend& backend, const QJsonObject& user, const QJsonObject& scope) {
     const QString token = QStringLiteral("demo.") + QUuid::createUuid().toString(QUuid::Id128);
+    QJsonObject session{{"token", token}, {"userId", user.value(QLatin1String("id"))}};
+    for (auto it = scope.begin(); it != scope.end(); ++it)
+        session.insert(it.key(), it.value());
     QJsonArray sessions = backend.collection(kSessions);
-    sessions.append(QJsonObject{{"token", token}, {"userId", user.value(QLatin1String("id"))}});
+    sessions.append(session);
     backend.setCollection(kSessions, sessions);
+    const auto scoped = [&](const char* key) {
+        return scope.contains(QLatin1String(key)) ? scope.value(QLatin1String(key))
+                                                  : user.value(QLatin1String(key));
+    };
     return FakeResponse::json(200, QJsonObject{
                                        {"token", token},
                                        {"permissions", user.value(QLatin1String("permissions"))},
                                        {"storeId", user.value(QLatin1String("storeId"))},
-                                       {"retailChainId", retailChainId},
-                                       {"regionId", regionId},
+                                       {"retailChainId", scoped("retailChainId")},
+                                       {"regionId", scoped("regionId")},
                                    });
 }
 
@@ -61,8 +69,7 @@ FakeResponse login(FakeBackend& backend, const FakeRequest& request) {
     const std::optional<QJsonObject> user = userWithCredentials(backend, request);
     if (!user)
         return errorAnswer(401, QStringLiteral("INVALIDCREDENTIALS"));
-    return openSession(backend, *user, user->value(QLatin1String("retailChainId")),
-                       user->value(QLatin1String("regionId")));
+    return openSession(backend, *user, QJsonObject());
 }
 
 bool exists(const FakeBackend& backend, const QString& collection, const QJsonValue& id) {
@@ -83,7 +90,8 @@ FakeResponse loginAdmin(FakeBackend& backend, const FakeRequest& request) {
     if (!exists(backend, QStringLiteral("Region"), regionId) ||
         !exists(backend, QStringLiteral("RetailChain"), retailChainId))
         return invalidData();
-    return openSession(backend, *user, retailChainId, regionId);
+    return openSession(backend, *user,
+                       QJsonObject{{"regionId", regionId}, {"retailChainId", retailChainId}});
 }
 
 // Accounts go out without their password and with their role.
