@@ -77,7 +77,8 @@ void AssetCatalog::addPictures() {
     for (const auto& [name, size, motif] : pictures) {
         m_writers.insert(
             QStringLiteral("assets/images/%1.jpg").arg(QLatin1String(name)),
-            [size, motif](const QString& path) {
+            // Init-captures: clang 14 cannot capture structured bindings directly.
+            [size = size, motif = motif](const QString& path) {
                 return PicturePainter::paint(size, motif).save(path, "JPG", jpegQuality);
             });
     }
@@ -104,7 +105,7 @@ void AssetCatalog::addIcons() {
         {"icon_cs_fan_speed", Shape::FanSpeed}};
     for (const auto& [name, shape] : icons) {
         m_writers.insert(QStringLiteral("assets/icons/%1.png").arg(QLatin1String(name)),
-                         [shape](const QString& path) {
+                         [shape = shape](const QString& path) {
                              return IconPainter::paint(shape, iconSize).save(path, "PNG");
                          });
     }
