@@ -7,3 +7,8 @@ foreach(case_dir ${KMV_LAYERING_CASES})
             -DCASE_DIR=${case_dir} -P ${CMAKE_CURRENT_LIST_DIR}/check_layering_case.cmake)
 endforeach()
 
+
+# The include rules of the application's own sources.
+add_test(NAME check_layering
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+          -P ${PROJECT_SOURCE_DIR}/cmake/check_layering.cmake)
