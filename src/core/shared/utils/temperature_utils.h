@@ -12,16 +12,14 @@
 class TemperatureUtils {
 public:
     // Lowest first: 180 to 280 by 10 for Celsius, 350 to 525 by 25 for Fahrenheit.
-    static const QList<int>& getListOfTemperatures(std::optional<int> unit);
+    static const QList<int>& getListOfTemperatures(std::optional<qint64> unit);
     // The first preset, or the last one when isReversed.
-    static int getDefaultTemperatureForUnit(std::optional<int> unit, bool isReversed = false);
+    static int getDefaultTemperatureForUnit(std::optional<qint64> unit, bool isReversed = false);
     static QString getTranslatedTemperatureUnit(const AppLocalizations& texts,
-                                                std::optional<int> unit);
+                                                std::optional<qint64> unit);
     // The unit text for the temperature unit of the loaded oven settings; none loaded
     // (absent) reads as Celsius.
     static QString getTemperatureUnitAbbreviation(const AppLocalizations& texts,
-                                                  std::optional<int> loadedSettingsUnit);
-
-private:
-    static bool isCelsius(std::optional<int> unit) { return unit.value_or(0) == 0; }
+                                                  std::optional<qint64> loadedSettingsUnit);
+    static bool isCelsius(std::optional<qint64> unit) { return unit.value_or(0) == 0; }
 };
