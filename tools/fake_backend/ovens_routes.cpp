@@ -5,30 +5,78 @@
 #include "route_answers.h"
 #include "token_scope.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace {
 const QString kOvens = QStringLiteral("Ovens");
 
-// Settings every new oven starts with: Celsius, English, mid volume and brightness.
+const QStringList settingsKeys{"id",
+                               "ovenId",
+                               "preheatTemperature",
+                               "lowestCookingTemperature",
+                               "loudness",
+                               "lengthOfBeep",
+                               "pitchOfBeep",
+                               "preheatedBeep",
+                               "doorAlarm",
+                               "pitchOfBeepClean",
+                               "memoryNumberDigit",
+                               "lcdBrightness",
+                               "homeSettings",
+                               "temperatureUnit",
+                               "callForCavityCleaning",
+                               "firstLanguage",
+                               "secondLanguage"};
+
+// Settings every new oven starts with: Celsius, German then English, mid volume and brightness.
 QJsonObject defaultSettings(qint64 ovenId) {
     return QJsonObject{
         {"id", ovenId},
         {"ovenId", ovenId},
-        {"preheatTemperature", 200},
-        {"lowestCookingTemperature", 50},
+        {"preheatTemperature", 220},
+        {"lowestCookingTemperature", 250},
         {"loudness", 2},
-        {"lengthOfBeep", 1},
-        {"pitchOfBeep", 1},
+        {"lengthOfBeep", 2},
+        {"pitchOfBeep", 2},
         {"preheatedBeep", 1},
         {"doorAlarm", 1},
-        {"pitchOfBeepClean", 1},
+        {"pitchOfBeepClean", 3},
         {"memoryNumberDigit", 2},
-        {"lcdBrightness", 3},
+        {"lcdBrightness", 1},
         {"homeSettings", 0},
         {"temperatureUnit", 0},
         {"callForCavityCleaning", 1},
-        {"firstLanguage", 0},
-        {"secondLanguage", 1},
+        {"firstLanguage", 5},
+        {"secondLanguage", 4},
     };
+}
+
+// A settings record as the oven stores it: all seventeen keys, each an integer.
+bool isSettingsRecord(const QJsonObject& settings) {
+    return std::all_of(settingsKeys.cbegin(), settingsKeys.cend(), [&settings](const QString& key) {
+        return integerOf(settings.value(key)).has_value();
+    });
+}
+
+// The settings a written oven keeps: those of the body when it sends a record, else the stored
+// ones, else the defaults; the record's id stays the back-end's own. None for a body whose
+// settings are no settings record.
+std::optional<QJsonObject> writtenSettings(const QJsonObject& oven, qint64 id,
+                                           const std::optional<QJsonObject>& previous) {
+    const QJsonValue sent = oven.value("ovenSettings");
+    const QJsonObject stored = previous && previous->value("ovenSettings").isObject()
+                                   ? previous->value("ovenSettings").toObject()
+                                   : defaultSettings(id);
+    if (sent.isNull() || sent.isUndefined())
+        return stored;
+    if (!sent.isObject() || !isSettingsRecord(sent.toObject()))
+        return std::nullopt;
+    QJsonObject settings = sent.toObject();
+    settings.insert(QStringLiteral("id"), stored.value("id"));
+    settings.insert(QStringLiteral("ovenId"), id);
+    return settings;
 }
 
 // The stored form of a written oven, or none when the body is not an oven.
@@ -39,12 +87,10 @@ std::optional<QJsonObject> writtenOven(const FakeBackend& backend, const FakeReq
         !textOf(oven->value("ip")))
         return std::nullopt;
     oven->insert(QStringLiteral("id"), id);
-    QJsonObject settings = oven->value("ovenSettings").isObject()
-                               ? oven->value("ovenSettings").toObject()
-                           : previous ? previous->value("ovenSettings").toObject()
-                                      : defaultSettings(id);
-    settings.insert(QStringLiteral("ovenId"), id);
-    oven->insert(QStringLiteral("ovenSettings"), settings);
+    const std::optional<QJsonObject> settings = writtenSettings(*oven, id, previous);
+    if (!settings)
+        return std::nullopt;
+    oven->insert(QStringLiteral("ovenSettings"), *settings);
     const auto store =
         findById(backend.collection(QStringLiteral("Stores")), oven->value("storeId").toInteger());
     oven->insert(QStringLiteral("storeName"),

@@ -26,24 +26,25 @@ const QStringList kOvenKeys{"name",         "serialNumber",     "ip",       "id"
                             "ovenSettings", "installationDate", "storeName"};
 const QString kUsbPassword = QString::fromLatin1(UsbFile::kDemoPassword);
 
+// The demo settings: 220 and 250 in Celsius, 425 and 475 in Fahrenheit.
 OvenSettings settingsOf(qint64 ovenId, qint64 temperatureUnit = 0) {
     return OvenSettings{.id = ovenId,
                         .ovenId = ovenId,
-                        .preheatTemperature = 200,
-                        .lowestCookingTemperature = 50,
+                        .preheatTemperature = temperatureUnit == 0 ? 220 : 425,
+                        .lowestCookingTemperature = temperatureUnit == 0 ? 250 : 475,
                         .loudness = 2,
-                        .lengthOfBeep = 1,
-                        .pitchOfBeep = 1,
+                        .lengthOfBeep = 2,
+                        .pitchOfBeep = 2,
                         .preheatedBeep = 1,
                         .doorAlarm = 1,
-                        .pitchOfBeepClean = 1,
+                        .pitchOfBeepClean = 3,
                         .memoryNumberDigit = 2,
-                        .lcdBrightness = 3,
+                        .lcdBrightness = 1,
                         .homeSettings = 0,
                         .temperatureUnit = temperatureUnit,
                         .callForCavityCleaning = 1,
-                        .firstLanguage = 0,
-                        .secondLanguage = 1};
+                        .firstLanguage = 5,
+                        .secondLanguage = 4};
 }
 
 Oven newOven() {
