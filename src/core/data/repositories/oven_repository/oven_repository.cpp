@@ -64,7 +64,10 @@ QCoro::Task<DataRepositoryResult<OvenSettings>>
 OvenRepository::decodeSettingsUsbFile(QString fileContent, QString password) {
     const auto answer = co_await post(m_endpoints.ovenUsbSettingsWithPassword(password),
                                       JsonBody(QJsonValue(fileContent)));
-    co_return recordRead<OvenSettings>(answer, ErrorBody::Pass);
+    DataRepositoryResult<OvenSettings> result = recordRead<OvenSettings>(answer, ErrorBody::Pass);
+    // The caller tells an answer that is no settings record from a refusal by the answer.
+    result.response = answer.response;
+    co_return result;
 }
 
 QCoro::Task<Outcome<FileDownloadResult>> OvenRepository::getPayload(QString address, qint64 ovenId,

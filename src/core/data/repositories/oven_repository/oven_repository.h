@@ -43,6 +43,7 @@ public:
 
     // Has the back-end decode a USB settings file (its bytes in base64); the password travels
     // only in the address. data: the settings, none without a body; the error body is passed on.
+    // response: the back-end's answer when it came, also when it could not be read.
     QCoro::Task<DataRepositoryResult<OvenSettings>> decodeSettingsUsbFile(QString fileContent,
                                                                           QString password);
 

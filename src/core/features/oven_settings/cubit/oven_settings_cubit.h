@@ -2,14 +2,22 @@
 
 #include "core/features/oven_settings/cubit/state/oven_settings_cubit_state.h"
 #include "core/shared/cubit.h"
+#include "core/shared/cubit_contracts/editable_feature.h"
+#include "core/shared/outcome.h"
 
 #include <QCoro/QCoroTask>
+#include <QString>
 
-// The settings of the oven the settings page shows. Not reset at log-out: the page loads the
-// current oven's settings whenever it opens.
-class OvenSettingsCubit : public Cubit<OvenSettingsCubitState> {
+// The settings of the oven the settings page shows, while the user edits them. Each answer of
+// the back-end applies only to the oven it was asked for: a newer load, or the reset at
+// log-out, makes the answers of earlier calls stale.
+class OvenSettingsCubit : public Cubit<OvenSettingsCubitState>, public EditableFeature {
     Q_OBJECT
 public:
+    // Error codes this holder sets itself.
+    static constexpr auto noData = "NO_DATA";
+    static constexpr auto noOvenAvailable = "NO_OVEN_AVAILABLE";
+
     explicit OvenSettingsCubit(QObject* parent = nullptr);
 
     // Loads the oven with its settings; a success keeps an earlier error. A failure leaves no
@@ -18,6 +26,55 @@ public:
     // so a slow answer for an oven chosen before cannot replace the current oven's settings.
     QCoro::Task<> getSettings(qint64 ovenId);
 
+    // Each sets its one setting to the value as given, unchecked; without loaded settings
+    // nothing happens.
+    void updatePreheatTemp(qint64 value);
+    void updateLowestCookingTemperature(qint64 value);
+    void updateLoudness(qint64 value);
+    void updateLengthOfBeep(qint64 value);
+    void updatePitchOfBeep(qint64 value);
+    void updatePreheatedBeep(qint64 value);
+    void updateDoorAlarm(qint64 value);
+    void updatePitchOfBeepClean(qint64 value);
+    void updateMemoryNumberDigit(qint64 value);
+    void updateLcdBrightness(qint64 value);
+    void updateHomeSettings(qint64 value);
+    void updateCallForCavityCleaning(qint64 value);
+    void updateFirstLanguage(qint64 value);
+    void updateSecondLanguage(qint64 value);
+    // Sets the unit and puts both temperatures on the unit's presets, the lowest for preheat
+    // and the highest for the lowest cooking temperature, also when the unit stays the same;
+    // the old temperatures are discarded, not converted.
+    void updateTemperatureUnit(qint64 unit);
+
+    // Uploads the loaded oven with the edited settings in it. A failure sets errorMessage:
+    // the error body's "message" when it has one, else the call's error text;
+    // NO_OVEN_AVAILABLE when no oven is loaded. After a success the loaded oven holds the
+    // uploaded settings, so that they no longer count as unsaved edits.
+    QCoro::Task<> saveSettings();
+
+    // Takes the fifteen settings of an imported record, keeping the loaded record's id and the
+    // loaded oven's id; NO_OVEN_AVAILABLE without loaded settings. Nothing is uploaded.
+    void setOvenSettings(const OvenSettings& settings);
+
+    // Has the back-end decode a USB settings file (its bytes in base64) and takes the result
+    // as setOvenSettings does. A refusal of the back-end, NO_DATA (no settings came) and
+    // NO_OVEN_AVAILABLE end as errorMessage with a successful result; an answer that is not a
+    // settings record also fails the result, so that the import can say so.
+    QCoro::Task<Outcome<void>> decodeSettingsUsbFile(QString fileContent, QString password);
+
+    void clearError();
+
+    // Nothing loaded, nothing running, no error; answers still on their way are dropped.
+    void resetEditing() override;
+
 private:
-    quint64 m_latestLoad = 0;
+    void updateSetting(qint64 OvenSettings::*setting, qint64 value);
+    // The settings with the loaded record's id and the loaded oven's id, or none when no
+    // oven or no settings are loaded.
+    std::optional<OvenSettings> forLoadedOven(OvenSettings settings) const;
+    void fail(QString error);
+
+    quint64 m_latestLoad = 0; // counts loads and resets
+    quint64 m_resets = 0;
 };

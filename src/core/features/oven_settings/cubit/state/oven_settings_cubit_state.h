@@ -20,6 +20,9 @@ struct OvenSettingsCubitState {
 
     bool operator==(const OvenSettingsCubitState&) const = default;
 
+    // The settings differ from those the back-end holds for the loaded oven.
+    bool hasUnsavedEdits() const { return oven && ovenSettings != oven->ovenSettings; }
+
     OrderedJsonObject toJson() const;
     static JsonResult<OvenSettingsCubitState> fromJson(const QJsonObject& json);
 };
