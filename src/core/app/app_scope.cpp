@@ -75,6 +75,7 @@ SystemSettingsCubit* AppScope::systemSettingsCubit() {
 }
 
 QList<EditableFeature*> AppScope::editableFeatures() {
-    return {recipeCubit(),    categoryCubit(),    menuTransferCubit(),   ovenCubit(),   userCubit(),
-            dashboardCubit(), retailChainCubit(), systemSettingsCubit(), regionsCubit()};
+    return {recipeCubit(),       categoryCubit(),  menuTransferCubit(), ovenCubit(),
+            userCubit(),         dashboardCubit(), retailChainCubit(),  systemSettingsCubit(),
+            ovenSettingsCubit(), regionsCubit()};
 }

@@ -46,8 +46,10 @@ public:
     DashboardCubit* dashboardCubit();
     SystemSettingsCubit* systemSettingsCubit();
 
-    // The recipe, category, menu-transfer, oven, user, dashboard, retail-chain and
-    // system-settings holders, in that order, and last the regions holder.
+    // The recipe, category, menu-transfer, oven, user, dashboard, retail-chain,
+    // system-settings and oven-settings holders, in that order, and last the regions holder.
+    // The oven settings are among them so that the next user never sees, uploads or exports
+    // the previous user's oven.
     QList<EditableFeature*> editableFeatures() override;
 
     // Class names of the holders created so far, in creation order.

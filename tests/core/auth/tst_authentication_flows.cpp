@@ -6,6 +6,7 @@
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/auth/utils/authentication_flows.h"
 #include "core/features/oven/cubit/oven_cubit.h"
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/regions/cubit/regions_cubit.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
@@ -20,7 +21,8 @@ Q_DECLARE_METATYPE(std::optional<AppDataIsar>)
 namespace {
 const QStringList kResetOrder{"RecipeCubit",      "CategoryCubit",       "MenuTransferCubit",
                               "OvenCubit",        "UserCubit",           "DashboardCubit",
-                              "RetailChainCubit", "SystemSettingsCubit", "RegionsCubit"};
+                              "RetailChainCubit", "SystemSettingsCubit", "OvenSettingsCubit",
+                              "RegionsCubit"};
 
 std::optional<AppDataIsar> appData(const LocalDatabase& database) {
     return database.firstAppData().value;
@@ -114,6 +116,8 @@ void TestAuthenticationFlows::logOutHandlerNavigatesAfterEverythingIsCleared() {
     QVERIFY(logIn(*scope.authCubit(), "store"));
     QCoro::waitFor(scope.regionsCubit()->getAll());
     QVERIFY(QCoro::waitFor(scope.ovenCubit()->getOvens(1)));
+    QCoro::waitFor(scope.ovenSettingsCubit()->getSettings(1));
+    QVERIFY(scope.ovenSettingsCubit()->state().ovenSettings);
     int navigations = 0;
     std::optional<AppDataIsar> choicesAtNavigation;
     int storedUsersAtNavigation = -1;
@@ -130,5 +134,7 @@ void TestAuthenticationFlows::logOutHandlerNavigatesAfterEverythingIsCleared() {
     QCOMPARE(choicesAtNavigation, (AppDataIsar{.id = 1, .isTnCAccepted = true}));
     QCOMPARE(scope.authCubit()->state().user, std::nullopt);
     QCOMPARE(scope.ovenCubit()->state(), OvenCubitState{});
+    // The next user must not see, upload or export the previous user's oven settings.
+    QCOMPARE(scope.ovenSettingsCubit()->state(), OvenSettingsCubitState{});
     QCOMPARE(scope.regionsCubit()->state(), RegionsState{});
 }
