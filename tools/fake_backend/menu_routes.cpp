@@ -27,6 +27,8 @@ FakeResponse uploadRevision(FakeBackend& backend, const FakeRequest& request) {
             : std::nullopt;
     if (!menu)
         return invalidData();
+    if (menuRecipes(*menu).size() > recipeLimit)
+        return recipeLimitReached();
     const qint64 id = nextId(backend.collection(kHistory));
     const QJsonObject revision{
         {"id", id},

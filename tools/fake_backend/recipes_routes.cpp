@@ -6,8 +6,6 @@
 
 namespace {
 const QString kRecipes = QStringLiteral("Recipes");
-// The back-end refuses more recipes than this.
-constexpr qsizetype kRecipeLimit = 100;
 
 qint64 nextStepId(const QJsonArray& recipes) {
     QJsonArray steps;
@@ -66,8 +64,8 @@ FakeResponse uploadChanges(FakeBackend& backend, const FakeRequest& request) {
     QJsonArray recipes = backend.collection(kRecipes);
     if (!apply(recipes, *changes))
         return invalidData();
-    if (recipes.size() > kRecipeLimit)
-        return errorAnswer(400, QStringLiteral("RECIPEANDCATEGORYLIMITERROR"));
+    if (recipes.size() > recipeLimit)
+        return recipeLimitReached();
     backend.setCollection(kRecipes, recipes);
     return FakeResponse::json(200, recipes);
 }

@@ -13,6 +13,10 @@ FakeResponse invalidData() {
     return errorAnswer(400, QStringLiteral("INVALIDDATA"));
 }
 
+FakeResponse recipeLimitReached() {
+    return errorAnswer(400, QStringLiteral("RECIPEANDCATEGORYLIMITERROR"));
+}
+
 FakeResponse notFound() {
     return errorAnswer(404, QStringLiteral("NODATAFOUND"));
 }

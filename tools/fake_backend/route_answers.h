@@ -13,6 +13,9 @@
 FakeResponse errorAnswer(int status, const QString& code);
 FakeResponse invalidData();
 FakeResponse notFound();
+// The refusal of a recipe list or a menu holding more than recipeLimit recipes.
+inline constexpr qsizetype recipeLimit = 100;
+FakeResponse recipeLimitReached();
 
 // The request's body as one JSON value; none when it is not JSON.
 std::optional<QJsonValue> jsonBody(const FakeRequest& request);

@@ -19,10 +19,10 @@
 AppScope::AppScope(QObject* parent)
     : QObject(parent) {}
 
-template <typename T>
-T* AppScope::lookUp(T*& slot) {
+template <typename T, typename... Arguments>
+T* AppScope::lookUp(T*& slot, Arguments&&... arguments) {
     if (!slot) {
-        slot = new T(this);
+        slot = new T(std::forward<Arguments>(arguments)..., this);
         m_created.append(QString::fromLatin1(T::staticMetaObject.className()));
     }
     return slot;
@@ -59,7 +59,7 @@ RecipeCubit* AppScope::recipeCubit() {
     return lookUp(m_recipe);
 }
 CategoryCubit* AppScope::categoryCubit() {
-    return lookUp(m_category);
+    return m_category ? m_category : lookUp(m_category, recipeListReload());
 }
 MenuTransferCubit* AppScope::menuTransferCubit() {
     return lookUp(m_menuTransfer);
@@ -78,4 +78,11 @@ QList<EditableFeature*> AppScope::editableFeatures() {
     return {recipeCubit(),       categoryCubit(),  menuTransferCubit(), ovenCubit(),
             userCubit(),         dashboardCubit(), retailChainCubit(),  systemSettingsCubit(),
             ovenSettingsCubit(), regionsCubit()};
+}
+
+RecipeListReload AppScope::recipeListReload() {
+    // The recipe holder is looked up only when an upload has succeeded.
+    return RecipeListReload{
+        .hasUnsavedChanges = [this] { return recipeCubit()->state().hasUnsavedChanges(); },
+        .reload = [this] { recipeCubit()->getRecipes(); }};
 }

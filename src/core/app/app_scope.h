@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/features/auth/utils/authentication_scope.h"
+#include "core/shared/cubit_contracts/recipe_list_reload.h"
 
 #include <QList>
 #include <QObject>
@@ -56,8 +57,9 @@ public:
     QStringList createdHolders() const { return m_created; }
 
 private:
-    template <typename T>
-    T* lookUp(T*& slot);
+    template <typename T, typename... Arguments>
+    T* lookUp(T*& slot, Arguments&&... arguments);
+    RecipeListReload recipeListReload();
 
     RegionsCubit* m_regions = nullptr;
     RetailChainCubit* m_retailChain = nullptr;

@@ -55,13 +55,17 @@ void expectResetToInitial(typename DrivenHolder<Holder>::State changed) {
     QCOMPARE(emitted.count(), 1);
 }
 
+MenuRow filledMenuRow() {
+    return MenuRow{.rowId = 7, .item = sample::menuRow()};
+}
+
 CategoryRecipeState filledHierarchy() {
-    const menu::HierarchyItem row = sample::menuRow();
+    const MenuRow row = filledMenuRow();
     return CategoryRecipeState{.items = {row},
                                .selectedItem = row,
-                               .checkedItems = {row.uniqueId()},
-                               .expandedItems = {row.uniqueId()},
-                               .visibleItems = {row.uniqueId()}};
+                               .checkedItems = {row.rowId},
+                               .expandedItems = {row.rowId},
+                               .visibleItems = {row.rowId}};
 }
 
 MenuTransferState filledMenuTransferState() {
@@ -186,7 +190,7 @@ void TestHolderStates::resetEditingReturnsToTheInitialState_data() {
                                .errorPayload = QVariantMap{{"depth", 3}},
                                .isEditingEnabled = true,
                                .currentAction = CategoryAction::editCategory,
-                               .dragDropDestination = sample::menuRow()});
+                               .dragDropDestination = filledMenuRow()});
     });
     QTest::newRow("ovens") << Check([] { expectResetToInitial<OvenCubit>(threeOvens()); });
     QTest::newRow("users") << Check([=] {
@@ -375,12 +379,11 @@ void TestHolderStates::jsonReadRejectsAFlagOfTheWrongKind() {
 
 void TestHolderStates::writeOnlyStatesWriteSetsActionsAndPayloads() {
     CategoryCubitState menu;
-    menu.working.checkedItems = {"7 Pizza", "12 Drinks", "3 Soup"};
+    menu.working.checkedItems = {7, 12, 3};
     menu.currentAction = CategoryAction::ovenPreview;
     menu.errorPayload = QVariantMap{{"depth", 3}};
     const QJsonObject menuJson = QJsonDocument::fromJson(menu.toJson().toJsonText()).object();
-    QCOMPARE(menuJson["working"]["checkedItems"].toArray(),
-             (QJsonArray{"12 Drinks", "3 Soup", "7 Pizza"}));
+    QCOMPARE(menuJson["working"]["checkedItems"].toArray(), (QJsonArray{3, 7, 12}));
     QCOMPARE(menuJson["currentAction"].toString(), QString("ovenPreview"));
     QCOMPARE(menuJson["errorPayload"].toObject(), (QJsonObject{{"depth", 3}}));
 

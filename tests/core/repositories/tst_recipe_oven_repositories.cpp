@@ -378,7 +378,7 @@ private slots:
     void servesTheDemoPayloads() {
         OvenRepository recipes;
         const auto recipeSet = await(recipes.getRecipeSet(1, 3));
-        QCOMPARE(recipeSet.value->payload.size(), 1 + 4);
+        QCOMPARE(recipeSet.value->payload.size(), 1 + 15);
         QCOMPARE(recipeSet.value->payload.first(), QString("RECIPESET KMV-2301-0001"));
         OvenRepository settings;
         const auto settingsSet = await(settings.getSystemSettings(3, 4));
@@ -425,7 +425,7 @@ private slots:
         const auto menu =
             await(decoder.decodeUsbFile(menuFile.mid(1, menuFile.size() - 2), "1234"));
         QVERIFY2(menu.ok(), qPrintable(menu.error));
-        QCOMPARE(menu.value->recipeCategories.size(), 2);
+        QCOMPARE(menu.value->recipeCategories.size(), 3);
 
         OvenRepository settingsDownloader;
         const QString settingsFile =

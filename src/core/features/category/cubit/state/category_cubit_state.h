@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/data/convertors/ordered_json_object.h"
-#include "core/data/models/category/hierarchy_item.h"
 #include "core/features/category/cubit/state/category_action.h"
 #include "core/features/category/cubit/state/category_recipe_state.h"
+#include "core/features/category/cubit/state/menu_row.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -25,7 +25,7 @@ struct CategoryCubitState {
     bool isEditingEnabled = false;
     CategoryAction currentAction = CategoryAction::none;
     // The working row under the pointer while rows are dragged onto the working list.
-    std::optional<menu::HierarchyItem> dragDropDestination;
+    std::optional<MenuRow> dragDropDestination;
 
     bool operator==(const CategoryCubitState&) const = default;
 

@@ -30,6 +30,11 @@ qsizetype RecipeCubitState::changesCount() const {
     return changes.recipes.size() + changes.deleteIds.size();
 }
 
+bool RecipeCubitState::hasUnsavedChanges() const {
+    return changesCount() > 0 ||
+           (selectedRecipe && !recipesWithChanges().contains(*selectedRecipe));
+}
+
 OrderedJsonObject RecipeCubitState::toJson() const {
     OrderedJsonObject json;
     json.insert("selectedRecipe", selectedRecipe)

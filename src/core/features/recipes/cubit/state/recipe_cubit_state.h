@@ -33,6 +33,9 @@ struct RecipeCubitState {
     QList<Recipe> recipesWithChanges() const;
     // Changed or new recipes plus deleted ones: what an upload would send.
     qsizetype changesCount() const;
+    // Local changes, or an edit of the selected recipe not yet recorded in them: what a
+    // download would discard.
+    bool hasUnsavedChanges() const;
 
     OrderedJsonObject toJson() const;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/models/category/hierarchy_item.h"
+
+#include <QtGlobal>
+
+// The identity of a row within one run of the menu editor; 0 names no row.
+using MenuRowId = quint64;
+
+// A menu row as the menu editor holds it: the row as the back-end knows it, plus an identity
+// of its own. Two rows with the same id and name (a category and a recipe, or one recipe
+// copied twice) share their wire key "<id> <name>", so selection, checks, expansion, drop
+// targets and the parent link go by row id instead.
+struct MenuRow {
+    MenuRowId rowId = 0;
+    MenuRowId parentRowId = 0; // 0 at the top level
+    menu::HierarchyItem item;
+
+    bool operator==(const MenuRow&) const = default;
+
+    bool isCategory() const { return item.type == menu::HierarchyItem::categoryType; }
+    bool isRecipe() const { return item.type == menu::HierarchyItem::recipeType; }
+
+    // Written for diagnostics only; nothing reads it back.
+    OrderedJsonObject toJson() const;
+};
