@@ -90,7 +90,7 @@ QStringList outline(const QList<HierarchyItem>& rows) {
 QStringList outline(const QList<MenuRow>& rows) {
     QList<HierarchyItem> items;
     for (const MenuRow& row : rows)
-        items.append(row.item);
+        items.append(*row.item);
     return outline(items);
 }
 
@@ -99,18 +99,19 @@ QString shapeProblem(const QList<MenuRow>& rows) {
     QList<MenuRowId> open; // the chain of categories above the current row
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const MenuRow& row = rows.at(i);
-        const QString where = QStringLiteral("row %1 (%2): ").arg(i).arg(row.item.uniqueId());
-        if (row.item.depth > 2 || (row.isCategory() && row.item.depth == 2))
+        const QString where = QStringLiteral("row %1 (%2): ").arg(i).arg(row.item->uniqueId());
+        if (row.item->depth > 2 || (row.isCategory() && row.item->depth == 2))
             return where + "too deep";
-        open.resize(std::min<qsizetype>(open.size(), row.item.depth));
-        if (row.item.depth != open.size())
+        open.resize(std::min<qsizetype>(open.size(), row.item->depth));
+        if (row.item->depth != open.size())
             return where + "not one level below the row above its subtree";
         const MenuRowId expected = open.isEmpty() ? 0 : open.last();
         if (row.parentRowId != expected)
             return where + "its parent is not the category whose subtree it lies in";
-        const QString key = expected == 0 ? QString() : rows.at(indexOf[expected]).item.uniqueId();
-        if (row.item.parent != key)
-            return where + "names the parent \"" + row.item.parent + "\" instead of \"" + key + '"';
+        const QString key = expected == 0 ? QString() : rows.at(indexOf[expected]).item->uniqueId();
+        if (row.item->parent != key)
+            return where + "names the parent \"" + row.item->parent + "\" instead of \"" + key +
+                   '"';
         indexOf.insert(row.rowId, i);
         if (row.isCategory())
             open.append(row.rowId);
@@ -142,7 +143,7 @@ void prepare(CategoryCubit& cubit) {
 MenuRow row(const CategoryCubit& cubit, const QString& name, bool reference) {
     const auto& rows = reference ? cubit.state().resources.items : cubit.state().working.items;
     for (const MenuRow& row : rows) {
-        if (row.item.name == name)
+        if (row.item->name == name)
             return row;
     }
     qWarning() << "No row named" << name;

@@ -92,7 +92,7 @@ QList<QJsonObject> postedMenus(FakeBackend& backend) {
 QStringList namesOf(const QList<MenuRow>& rows) {
     QStringList names;
     for (const MenuRow& row : rows)
-        names.append(row.item.name);
+        names.append(row.item->name);
     return names;
 }
 
@@ -157,9 +157,9 @@ void TestCategoryBackend::downloadOfTheDemoMenu() {
     QCOMPARE(shapeProblem(rows), QString());
     QVERIFY2(rows.size() >= 20, qPrintable(outline(rows).join('\n')));
     QVERIFY(std::any_of(rows.cbegin(), rows.cend(),
-                        [](const MenuRow& row) { return row.item.depth == 2; }));
+                        [](const MenuRow& row) { return row.item->depth == 2; }));
     QVERIFY(std::any_of(rows.cbegin(), rows.cend(), [](const MenuRow& row) {
-        return row.item.category && row.item.category->imageData;
+        return row.item->category && row.item->category->imageData;
     }));
 }
 

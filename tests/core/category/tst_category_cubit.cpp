@@ -3,10 +3,13 @@
 #include "../features/driven_holder.h"
 #include "core/features/category/cubit/category_cubit.h"
 #include "core/features/category/utils/category_errors.h"
+#include "core/features/category/utils/row_list_diff.h"
 #include "menu_samples.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using menu::CategoryModel;
 using menu::HierarchyItem;
@@ -37,7 +40,7 @@ QList<MenuRowId> idsOf(const QList<MenuRow>& rows) {
 QStringList namesOf(const QList<MenuRow>& rows) {
     QStringList names;
     for (const MenuRow& row : rows)
-        names.append(row.item.name);
+        names.append(row.item->name);
     return names;
 }
 
@@ -245,7 +248,9 @@ void TestCategoryCubit::aTargetOfNoKnownTypeIsOutOfRange() {
     DrivenHolder<CategoryCubit> cubit;
     prepare(cubit);
     CategoryCubitState odd = cubit.state();
-    odd.working.items[1].item.type = 4; // Margherita, at depth 1
+    HierarchyItem margherita = *odd.working.items[1].item; // at depth 1
+    margherita.type = 4;
+    odd.working.items[1].item = margherita;
     cubit.drive(odd);
     check(cubit, {"Tea"});
 
@@ -307,8 +312,8 @@ void TestCategoryCubit::hoveringNamesTheShownRow() {
     // A drop on the placeholder finds no target row.
     check(cubit, {"Tea"});
     cubit.addToCategory(QList<MenuRow>{row(cubit, "Tea", true)}, 5);
-    QCOMPARE(cubit.state().working.items.last().item.name, QString("Tea"));
-    QCOMPARE(cubit.state().working.items.last().item.depth, 0);
+    QCOMPARE(cubit.state().working.items.last().item->name, QString("Tea"));
+    QCOMPARE(cubit.state().working.items.last().item->depth, 0);
 }
 
 // A category and a recipe with the same id and name, or the same recipe twice, share their
@@ -320,7 +325,7 @@ void TestCategoryCubit::rowsSharingAKeyStayApart() {
                     fromOutline({"C Pizza#5", "  R Salami#7/7", "R Pizza#5/5", "R Pizza#5/5"}))
                 .ok());
     const QList<MenuRow> rows = cubit.state().resources.items;
-    QCOMPARE(rows[0].item.uniqueId(), rows[2].item.uniqueId());
+    QCOMPARE(rows[0].item->uniqueId(), rows[2].item->uniqueId());
 
     cubit.setChecked(rows[2], true, true);
     cubit.setSelected(rows[3], true);
@@ -505,10 +510,10 @@ void TestCategoryCubit::newCategoryPlacement() {
     QCOMPARE(namesOf(cubit.getVisibleItems(false)), shown);
     QCOMPARE(shapeProblem(after.working.items), QString());
     const MenuRow added = row(cubit, "Sauces", false);
-    QCOMPARE(added.item.category, dialogCategory("Sauces"));
-    QCOMPARE(added.item.imageData, std::optional<QString>("SlBH"));
-    QCOMPARE(added.item.indexNumber, 0);
-    QCOMPARE(added.item.parentId, -1);
+    QCOMPARE(added.item->category, dialogCategory("Sauces"));
+    QCOMPARE(added.item->imageData, std::optional<QString>("SlBH"));
+    QCOMPARE(added.item->indexNumber, 0);
+    QCOMPARE(added.item->parentId, -1);
     QCOMPARE(after.working.selectedItem, before.working.selectedItem);
     QCOMPARE(after.working.checkedItems, before.working.checkedItems);
 }
@@ -527,11 +532,11 @@ void TestCategoryCubit::renameMovesTheChildrenAndClearsTheChoice() {
     const CategoryRecipeState& working = cubit.state().working;
     const MenuRow greens = row(cubit, "Greens", false);
     QCOMPARE(greens.rowId, veggie.rowId);
-    QCOMPARE(greens.item.uniqueId(), QString("1 Greens"));
-    QCOMPARE(greens.item.depth, 1);
-    QCOMPARE(greens.item.parent, QString("0 Pizza"));
-    QCOMPARE(greens.item.category, dialogCategory("Greens"));
-    QCOMPARE(row(cubit, "Funghi", false).item.parent, QString("1 Greens"));
+    QCOMPARE(greens.item->uniqueId(), QString("1 Greens"));
+    QCOMPARE(greens.item->depth, 1);
+    QCOMPARE(greens.item->parent, QString("0 Pizza"));
+    QCOMPARE(greens.item->category, dialogCategory("Greens"));
+    QCOMPARE(row(cubit, "Funghi", false).item->parent, QString("1 Greens"));
     QCOMPARE(shapeProblem(working.items), QString());
     QVERIFY(cubit.isExpanded(greens, false));
     QCOMPARE(namesOf(cubit.getVisibleItems(false)),
@@ -617,7 +622,7 @@ void TestCategoryCubit::referenceCopyAndNewList() {
     QCOMPARE(outline(state.working.items), referenceOutline());
     QCOMPARE(shapeProblem(state.working.items), QString());
     for (qsizetype i = 0; i < state.working.items.size(); ++i) {
-        QCOMPARE(state.working.items[i].item, state.resources.items[i].item);
+        QCOMPARE(*state.working.items[i].item, *state.resources.items[i].item);
         QVERIFY(state.working.items[i].rowId != state.resources.items[i].rowId);
     }
     QCOMPARE(namesOf(cubit.getVisibleItems(false)),
@@ -711,4 +716,73 @@ void TestCategoryCubit::previewsReadTheSelection() {
     QCOMPARE(namesOf(cubit.ovenPreviewEntries(row(cubit, "Pizza", false))),
              (QStringList{"Margherita", "Veggie"}));
     QCOMPARE(namesOf(cubit.ovenPreviewEntries(row(cubit, "Veggie", false))), QStringList{"Funghi"});
+}
+
+// Each change of the working menu reaches a list model as one block of shown rows to remove
+// and to insert; applied to the rows shown before, it gives the rows shown after.
+void TestCategoryCubit::aListModelFollowsEachChangeAsOneBlock() {
+    struct Step {
+        const char* name;
+        std::function<void(CategoryCubit&)> change;
+        qsizetype first;
+        qsizetype removed;
+        QStringList inserted;
+    };
+    const auto expand = [](const char* name, bool open) {
+        return
+            [=](CategoryCubit& cubit) { cubit.setExpanded(row(cubit, name, false), open, false); };
+    };
+    const QList<Step> steps{
+        {"collapse a subcategory", expand("Veggie", false), 3, 1, {}},
+        {"collapse a category", expand("Pizza", false), 1, 2, {}},
+        {"expand it again", expand("Pizza", true), 1, 0, {"Margherita", "Veggie"}},
+        {"check a row",
+         [](CategoryCubit& cubit) { cubit.setChecked(row(cubit, "Calzone", false), true, false); },
+         5,
+         0,
+         {}},
+        {"drop recipes onto the closed subcategory",
+         [](CategoryCubit& cubit) {
+             check(cubit, {"Tea", "Chips"});
+             cubit.addToCategory(QList<MenuRow>{row(cubit, "Tea", true)}, 2);
+         },
+         3,
+         0,
+         {"Tea", "Chips", "Funghi"}},
+        {"rename the subcategory",
+         [](CategoryCubit& cubit) {
+             cubit.setSelected(row(cubit, "Veggie", false), false);
+             cubit.updateCategory(dialogCategory("Greens"));
+         },
+         2,
+         4,
+         {"Greens", "Tea", "Chips", "Funghi"}},
+        {"delete the top-level category",
+         [](CategoryCubit& cubit) { cubit.deleteCategory({row(cubit, "Pizza", false).rowId}); },
+         0,
+         6,
+         {}},
+        {"replace the whole list",
+         [](CategoryCubit& cubit) { cubit.useReferenceRecipe(); },
+         0,
+         2,
+         {"Drinks", "Bakery", "Toast", "Snacks"}},
+    };
+    CategoryCubit cubit;
+    prepare(cubit);
+    for (const Step& step : steps) {
+        const CategoryRecipeState before = cubit.state().working;
+        step.change(cubit);
+        const CategoryRecipeState& after = cubit.state().working;
+
+        const RowListDiff diff = RowListDiff::between(before, after);
+
+        QList<MenuRow> followed = before.visibleRows();
+        followed.remove(diff.first, diff.removed);
+        diff.insertInto(followed);
+        QVERIFY2(followed == after.visibleRows(), step.name);
+        QVERIFY2(diff.first == step.first, step.name);
+        QVERIFY2(diff.removed == step.removed, step.name);
+        QVERIFY2(namesOf(diff.inserted) == step.inserted, step.name);
+    }
 }

@@ -31,4 +31,5 @@ private slots:
     void noRowsFromAUsbFile();
     void errorsAndActions();
     void previewsReadTheSelection();
+    void aListModelFollowsEachChangeAsOneBlock();
 };

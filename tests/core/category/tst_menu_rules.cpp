@@ -8,7 +8,6 @@
 #include "core/features/category/utils/menu_numbering.h"
 #include "core/features/category/utils/menu_row_linking.h"
 #include "core/features/category/utils/menu_upload.h"
-#include "core/features/category/utils/row_list_diff.h"
 #include "core/l10n/app_localizations.h"
 #include "menu_samples.h"
 
@@ -25,7 +24,6 @@ Q_DECLARE_METATYPE(RecipeHierarchy)
 Q_DECLARE_METATYPE(QList<HierarchyItem>)
 Q_DECLARE_METATYPE(QList<qint64>)
 Q_DECLARE_METATYPE(std::optional<QVariantMap>)
-Q_DECLARE_METATYPE(RowListDiff)
 
 namespace {
 RecipeChild child(qint64 id, const QString& name, qint64 indexNumber) {
@@ -72,7 +70,7 @@ QList<MenuRow> linked(const QStringList& lines) {
 QList<MenuRow> named(const QList<MenuRow>& rows, const QStringList& names) {
     QList<MenuRow> picked;
     for (const MenuRow& row : rows) {
-        if (names.contains(row.item.name))
+        if (names.contains(row.item->name))
             picked.append(row);
     }
     return picked;
@@ -358,9 +356,9 @@ void TestMenuRules::flattenedSelection() {
     QCOMPARE(outline(result), flat);
     QStringList resultParents;
     for (const MenuRow& row : result) {
-        resultParents.append(row.item.parent);
+        resultParents.append(row.item->parent);
         const auto parent = reference.row(row.parentRowId);
-        QCOMPARE(parent ? parent->item.uniqueId() : QString(), row.item.parent);
+        QCOMPARE(parent ? parent->item->uniqueId() : QString(), row.item->parent);
     }
     QCOMPARE(resultParents, parents);
 }
@@ -439,11 +437,11 @@ void TestMenuRules::errorTexts() {
 void TestMenuRules::uploadNumbering() {
     QList<MenuRow> rows = linked(
         {"C Bakery#10", "  R Bread#1/7", "  C Sweet#11", "    R Croissant#2/2", "R Toast#4/4"});
-    rows[1].item.recipe->number = 99;
-    MenuRow orphan = rows[4];
+    HierarchyItem bread = *rows[1].item;
+    bread.recipe->number = 99;
+    rows[1].item = bread;
+    MenuRow orphan = rows[4].movedTo(12345, "12345 Gone", 1);
     orphan.rowId = 999;
-    orphan.parentRowId = 12345;
-    orphan.item.depth = 1;
     rows.append(orphan);
 
     const QList<HierarchyItem> sent = MenuUpload::numberedRows(rows);
@@ -463,35 +461,5 @@ void TestMenuRules::uploadNumbering() {
     QCOMPARE(sent[1].recipe->indexNumber, 1);
     QCOMPARE(sent[3].recipe->id, 2);
     QCOMPARE(sent[1].parent, QString("10 Bakery"));
-    QCOMPARE(rows[1].item.indexNumber, 0); // the rows themselves stay as they are
-}
-
-void TestMenuRules::rowListDiff_data() {
-    QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QStringList>("after");
-    QTest::addColumn<RowListDiff>("diff");
-    const QStringList all = referenceOutline();
-    QTest::newRow("same") << all << all << RowListDiff{.first = 10};
-    QTest::newRow("inserted in the middle")
-        << all.mid(0, 4) + all.mid(7) << all << RowListDiff{.first = 4, .inserted = 3};
-    QTest::newRow("removed at the end")
-        << all << all.mid(0, 8) << RowListDiff{.first = 8, .removed = 2};
-    QTest::newRow("replaced") << all.mid(0, 2) + all.mid(3) << all.mid(0, 3) + all.mid(4)
-                              << RowListDiff{.first = 2, .removed = 1, .inserted = 1};
-    QTest::newRow("from nothing") << QStringList{} << all << RowListDiff{.inserted = 10};
-}
-
-void TestMenuRules::rowListDiff() {
-    QFETCH(QStringList, before);
-    QFETCH(QStringList, after);
-    QFETCH(RowListDiff, diff);
-    // One set of rows, so that equal lines are equal rows.
-    const QList<MenuRow> rows = linked(referenceOutline());
-    const auto pick = [&rows](const QStringList& lines) {
-        QList<MenuRow> picked;
-        for (const QString& line : lines)
-            picked.append(rows.at(referenceOutline().indexOf(line)));
-        return picked;
-    };
-    QCOMPARE(RowListDiff::between(pick(before), pick(after)), diff);
+    QCOMPARE(rows[1].item->indexNumber, 0); // the rows themselves stay as they are
 }

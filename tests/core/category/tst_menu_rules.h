@@ -3,8 +3,8 @@
 #include <QObject>
 
 // The pure rules of the menu editor: the flattening of the back-end's tree, the parent links
-// of imported rows, the free numbers, the depth rules, the error texts, the upload numbering
-// and the row diff a list model follows.
+// of imported rows, the free numbers, the depth rules, the error texts and the upload
+// numbering.
 class TestMenuRules : public QObject {
     Q_OBJECT
 private slots:
@@ -29,6 +29,4 @@ private slots:
     void errorTexts_data();
     void errorTexts();
     void uploadNumbering();
-    void rowListDiff_data();
-    void rowListDiff();
 };

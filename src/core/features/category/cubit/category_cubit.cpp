@@ -48,9 +48,9 @@ QCoro::Task<Outcome<void>> postRevision(menu::CategoryChanges changes) {
 std::optional<std::pair<QLatin1StringView, QLatin1StringView>>
 newCategoryRefusal(const std::optional<MenuRow>& selection) {
     using namespace CategoryErrors;
-    if (selection && selection->isCategory() && selection->item.depth == 1)
+    if (selection && selection->isCategory() && selection->item->depth == 1)
         return std::pair(subcategorySelectedMessage, cantAddACategoryToASubcategory);
-    if (selection && selection->item.depth == 2)
+    if (selection && selection->item->depth == 2)
         return std::pair(depthTwoSelectedMessage, cantAddACategoryAtDepthTwo);
     return std::nullopt;
 }
@@ -110,7 +110,7 @@ QList<MenuRow> CategoryCubit::getRootItems() const {
 }
 
 bool CategoryCubit::isRootItem(const MenuRow& row) {
-    return row.item.depth == 0 && row.isRecipe();
+    return row.item->depth == 0 && row.isRecipe();
 }
 
 QList<MenuRow> CategoryCubit::getAncestorsList(MenuRowId parent, const QList<MenuRow>& rows) {
@@ -338,10 +338,7 @@ void CategoryCubit::setDragToDestination(qsizetype index) {
 }
 
 std::optional<MenuRow> CategoryCubit::getDragToDestination(qsizetype index) const {
-    const QList<MenuRow> shown = state().working.visibleRows();
-    if (index < 0 || index >= shown.size())
-        return std::nullopt;
-    return shown.at(index);
+    return state().working.visibleRowAt(index);
 }
 
 void CategoryCubit::clearDragToDestination() {
@@ -384,9 +381,9 @@ void CategoryCubit::addCategoryToWorking(const menu::CategoryModel& model) {
         .parentRowId = parent ? parent->rowId : 0,
         .item = HierarchyItem{.name = model.name,
                               .id = MenuNumbering::findFirstAvailableCategoryId(working.items),
-                              .parent = parent ? parent->item.uniqueId() : QString(),
+                              .parent = parent ? parent->item->uniqueId() : QString(),
                               .type = HierarchyItem::categoryType,
-                              .depth = parent ? parent->item.depth + 1 : 0,
+                              .depth = parent ? parent->item->depth + 1 : 0,
                               .category = model,
                               .imageData = model.imageData}};
     const qsizetype position = working.positionAfter(selection);
@@ -415,19 +412,19 @@ void CategoryCubit::updateCategory(const menu::CategoryModel& model) {
     const MenuRow edited{.rowId = selection->rowId,
                          .parentRowId = selection->parentRowId,
                          .item = HierarchyItem{.name = model.name,
-                                               .id = selection->item.id,
-                                               .parent = selection->item.parent,
+                                               .id = selection->item->id,
+                                               .parent = selection->item->parent,
                                                .type = HierarchyItem::categoryType,
-                                               .depth = selection->item.depth,
+                                               .depth = selection->item->depth,
                                                .category = model,
                                                .imageData = model.imageData}};
-    const QString key = edited.item.uniqueId();
+    const QString key = edited.item->uniqueId();
     updateHierarchy(false, [&](CategoryRecipeState& next) {
         for (MenuRow& row : next.items) {
             if (row.rowId == edited.rowId)
                 row = edited;
             else if (row.parentRowId == edited.rowId)
-                row.item.parent = key;
+                row = row.movedTo(edited.rowId, key, row.item->depth);
         }
         next.selectedItem.reset();
         next.checkedItems.clear();
@@ -498,12 +495,12 @@ void CategoryCubit::previewOven() {
 
 std::optional<Recipe> CategoryCubit::previewRecipe() const {
     const std::optional<MenuRow>& selection = state().working.selectedItem;
-    return selection ? MenuPreview::recipeOf(selection->item) : std::nullopt;
+    return selection ? MenuPreview::recipeOf(*selection->item) : std::nullopt;
 }
 
 std::optional<history::RecipeCategory> CategoryCubit::previewCategory() const {
     const std::optional<MenuRow>& selection = state().working.selectedItem;
-    return selection ? MenuPreview::categoryOf(selection->item) : std::nullopt;
+    return selection ? MenuPreview::categoryOf(*selection->item) : std::nullopt;
 }
 
 QList<MenuRow> CategoryCubit::ovenPreviewEntries(const std::optional<MenuRow>& parent) const {

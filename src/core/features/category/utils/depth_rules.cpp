@@ -10,18 +10,12 @@
 namespace DepthRules {
 
 namespace {
-MenuRow atTopLevel(MenuRow row) {
-    row.parentRowId = 0;
-    row.item.parent.clear();
-    row.item.depth = 0;
-    return row;
+MenuRow atTopLevel(const MenuRow& row) {
+    return row.movedTo(0, QString(), 0);
 }
 
-MenuRow oneLevelBelow(MenuRow row, const MenuRow& parent) {
-    row.parentRowId = parent.rowId;
-    row.item.parent = parent.item.uniqueId();
-    row.item.depth = 1;
-    return row;
+MenuRow oneLevelBelow(const MenuRow& row, const MenuRow& parent) {
+    return row.movedTo(parent.rowId, parent.item->uniqueId(), 1);
 }
 
 QString counted(qsizetype count, const QString& one, const QString& many) {
@@ -46,7 +40,7 @@ QList<MenuRow> flatten(const CategoryRecipeState& hierarchy, const QSet<MenuRowI
         if (!chosen.contains(row.rowId))
             continue;
         const MenuRow* parent = parentOf(row);
-        switch (row.item.depth) {
+        switch (row.item->depth) {
         case 0:
             flat.append(row);
             break;
@@ -56,9 +50,9 @@ QList<MenuRow> flatten(const CategoryRecipeState& hierarchy, const QSet<MenuRowI
         case 2: {
             const MenuRow* grandparent = parent ? parentOf(*parent) : nullptr;
             if (isChosen(parent)) {
-                MenuRow moved = row;
-                moved.item.depth = isChosen(grandparent) ? 2 : 1;
-                flat.append(moved);
+                flat.append(isChosen(grandparent)
+                                ? row
+                                : row.movedTo(row.parentRowId, row.item->parent, 1));
             } else {
                 flat.append(isChosen(grandparent) ? oneLevelBelow(row, *grandparent)
                                                   : atTopLevel(row));
@@ -77,9 +71,9 @@ qint64 getDepthDelta(const QList<MenuRow>& rows) {
         return 0;
     const auto [shallowest, deepest] =
         std::minmax_element(rows.cbegin(), rows.cend(), [](const MenuRow& a, const MenuRow& b) {
-            return a.item.depth < b.item.depth;
+            return a.item->depth < b.item->depth;
         });
-    return deepest->item.depth - shallowest->item.depth + 1;
+    return deepest->item->depth - shallowest->item->depth + 1;
 }
 
 bool hasCategoriesInList(const QList<MenuRow>& rows) {
@@ -107,7 +101,7 @@ QString getDragDropCheckedDescription(const AppLocalizations& texts, const QList
         if (row.isRecipe())
             ++recipes;
         else if (row.isCategory())
-            ++(row.item.depth == 0 ? categories : subcategories);
+            ++(row.item->depth == 0 ? categories : subcategories);
     }
     QStringList parts;
     if (categories > 0)

@@ -7,7 +7,7 @@ QList<qint64> valuesOf(const QList<MenuRow>& rows, Select selected, Value value)
     values.reserve(rows.size());
     for (const MenuRow& row : rows) {
         if (selected(row))
-            values.append(value(row.item));
+            values.append(value(*row.item));
     }
     return values;
 }

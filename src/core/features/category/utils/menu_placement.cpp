@@ -26,17 +26,14 @@ MenuPlacement::MenuPlacement(const CategoryRecipeState& working, MenuRowIds& ids
 
 AddToCategoryUseCases MenuPlacement::useCaseOf(qsizetype sourceCount,
                                                const std::optional<MenuRow>& target) {
-    const bool toRoot = !target || (target->item.depth == 0 && target->isRecipe());
+    const bool toRoot = !target || (target->item->depth == 0 && target->isRecipe());
     if (sourceCount == 1)
         return toRoot ? AddToCategoryUseCases::oneToRoot : AddToCategoryUseCases::oneToParent;
     return toRoot ? AddToCategoryUseCases::manyToRoot : AddToCategoryUseCases::manyToParent;
 }
 
-MenuRow MenuPlacement::alone(MenuRow row) {
-    row.parentRowId = 0;
-    row.item.parent.clear();
-    row.item.depth = 0;
-    return row;
+MenuRow MenuPlacement::alone(const MenuRow& row) {
+    return row.movedTo(0, QString(), 0);
 }
 
 std::optional<MenuRow> MenuPlacement::parentRow(const MenuRow& row) const {
@@ -50,7 +47,7 @@ PlacementResult MenuPlacement::oneToRoot(const MenuRow& source,
 
 PlacementResult MenuPlacement::oneToParent(const MenuRow& source, const MenuRow& target) const {
     using namespace CategoryErrors;
-    const qint64 depth = target.item.depth;
+    const qint64 depth = target.item->depth;
     const bool category = target.isCategory();
     const bool recipe = target.isRecipe();
     Slot slot{.position = m_working.positionAfter(target)};
@@ -93,7 +90,7 @@ PlacementResult MenuPlacement::manyToParent(const QList<MenuRow>& flat,
                                             const MenuRow& target) const {
     using namespace CategoryErrors;
     using namespace DepthRules;
-    const qint64 depth = target.item.depth;
+    const qint64 depth = target.item->depth;
     const bool category = target.isCategory();
     if (getDepthDelta(flat) + depth > maximumLevels)
         return refusal(maximumHierarchyDepthError, maximumLevels - depth);
@@ -125,20 +122,21 @@ CategoryRecipeState MenuPlacement::placed(const QList<MenuRow>& flat, const Slot
     // The row id and key of the copy of each copied category, by the row id of its source.
     QHash<MenuRowId, std::pair<MenuRowId, QString>> copyOf;
     const auto slotParent = slot.parent
-                                ? std::pair(slot.parent->rowId, slot.parent->item.uniqueId())
+                                ? std::pair(slot.parent->rowId, slot.parent->item->uniqueId())
                                 : std::pair(MenuRowId{0}, QString());
     for (const MenuRow& source : flat) {
-        MenuRow copy{.rowId = m_ids.next(), .item = numbering.renumbered(source.item)};
-        copy.item.depth = source.item.depth + slot.depthOffset;
-        std::tie(copy.parentRowId, copy.item.parent) = copyOf.value(source.parentRowId, slotParent);
+        const auto [parent, parentKey] = copyOf.value(source.parentRowId, slotParent);
+        const MenuRow copy =
+            MenuRow{.rowId = m_ids.next(), .item = numbering.renumbered(*source.item)}.movedTo(
+                parent, parentKey, source.item->depth + slot.depthOffset);
         next.visibleItems.insert(copy.rowId);
         if (copy.isCategory()) {
-            copyOf.insert(source.rowId, {copy.rowId, copy.item.uniqueId()});
-            if ((slot.expandTopLevelCategories && copy.item.depth == 0) ||
+            copyOf.insert(source.rowId, {copy.rowId, copy.item->uniqueId()});
+            if ((slot.expandTopLevelCategories && copy.item->depth == 0) ||
                 parentsInSelection.contains(source.rowId))
                 next.expandedItems.insert(copy.rowId);
         }
-        copies.append(std::move(copy));
+        copies.append(copy);
     }
 
     QList<MenuRow> rows;

@@ -59,7 +59,7 @@ private:
                                bool expandTopLevelCategories) const;
     CategoryRecipeState placed(const QList<MenuRow>& flat, const Slot& slot) const;
     std::optional<MenuRow> parentRow(const MenuRow& row) const;
-    static MenuRow alone(MenuRow row);
+    static MenuRow alone(const MenuRow& row);
 
     const CategoryRecipeState& m_working;
     MenuRowIds& m_ids;

@@ -8,12 +8,12 @@ QList<menu::HierarchyItem> numberedRows(const QList<MenuRow>& rows) {
     QHash<MenuRowId, qint64> idOf;
     idOf.reserve(rows.size());
     for (const MenuRow& row : rows)
-        idOf.insert(row.rowId, row.item.id);
+        idOf.insert(row.rowId, row.item->id);
 
     QList<menu::HierarchyItem> numbered;
     numbered.reserve(rows.size());
     for (qsizetype position = 0; position < rows.size(); ++position) {
-        menu::HierarchyItem item = rows.at(position).item;
+        menu::HierarchyItem item = *rows.at(position).item;
         item.indexNumber = position;
         item.parentId = item.depth == 0 ? menu::HierarchyItem::noParentId
                                         : idOf.value(rows.at(position).parentRowId,

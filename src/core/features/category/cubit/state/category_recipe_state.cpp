@@ -18,7 +18,7 @@ QJsonArray sortedIds(const QSet<MenuRowId>& rowIds) {
 CategoryRecipeState CategoryRecipeState::showingTopLevel(QList<MenuRow> rows) {
     CategoryRecipeState state{.items = std::move(rows)};
     for (const MenuRow& row : state.items) {
-        if (row.item.depth == 0)
+        if (row.item->depth == 0)
             state.visibleItems.insert(row.rowId);
     }
     return state;
@@ -39,10 +39,20 @@ QList<MenuRow> CategoryRecipeState::visibleRows() const {
     QList<MenuRow> shown;
     shown.reserve(items.size());
     for (const MenuRow& row : items) {
-        if (row.item.depth == 0 || visibleItems.contains(row.rowId))
+        if (isShown(row))
             shown.append(row);
     }
     return shown;
+}
+
+std::optional<MenuRow> CategoryRecipeState::visibleRowAt(qsizetype position) const {
+    if (position < 0)
+        return std::nullopt;
+    for (const MenuRow& row : items) {
+        if (isShown(row) && position-- == 0)
+            return row;
+    }
+    return std::nullopt;
 }
 
 QList<MenuRowId> CategoryRecipeState::inListOrder(const QSet<MenuRowId>& rowIds) const {
@@ -79,7 +89,7 @@ qsizetype CategoryRecipeState::positionAfter(const std::optional<MenuRow>& ancho
 
 qsizetype CategoryRecipeState::topLevelPositionAfter(const std::optional<MenuRow>& anchor) const {
     qsizetype position = positionAfter(anchor);
-    while (position < items.size() && items.at(position).item.depth > 0)
+    while (position < items.size() && !items.at(position).isTopLevel())
         ++position;
     return position;
 }
@@ -121,11 +131,14 @@ CategoryRecipeState CategoryRecipeState::withExpanded(MenuRowId rowId, bool expa
     if (next.selectedItem && hidden.contains(next.selectedItem->rowId))
         next.selectedItem.reset();
     next.expandedItems.remove(rowId);
-    for (MenuRowId below : hidden) {
-        next.visibleItems.remove(below);
-        next.expandedItems.remove(below);
-        next.checkedItems.remove(below);
-    }
+    // Only a set that loses an id is copied.
+    const auto drop = [&hidden](QSet<MenuRowId>& ids) {
+        if (ids.intersects(hidden))
+            ids.subtract(hidden);
+    };
+    drop(next.visibleItems);
+    drop(next.expandedItems);
+    drop(next.checkedItems);
     return next;
 }
 

@@ -29,6 +29,11 @@ struct CategoryRecipeState {
     std::optional<MenuRow> row(MenuRowId rowId) const;
     // The rows of depth 0 and the rows listed as visible, in list order.
     QList<MenuRow> visibleRows() const;
+    bool isShown(const MenuRow& row) const {
+        return row.isTopLevel() || visibleItems.contains(row.rowId);
+    }
+    // The shown row at that position; none past the end.
+    std::optional<MenuRow> visibleRowAt(qsizetype position) const;
     // The ids of the set in list order.
     QList<MenuRowId> inListOrder(const QSet<MenuRowId>& rowIds) const;
     // The direct children of the row, in list order.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/convertors/ordered_json_object.h"
-#include "core/data/models/category/hierarchy_item.h"
+#include "core/features/category/cubit/state/shared_hierarchy_item.h"
 
 #include <QtGlobal>
 
@@ -15,12 +15,18 @@ using MenuRowId = quint64;
 struct MenuRow {
     MenuRowId rowId = 0;
     MenuRowId parentRowId = 0; // 0 at the top level
-    menu::HierarchyItem item;
+    SharedHierarchyItem item;
 
     bool operator==(const MenuRow&) const = default;
 
-    bool isCategory() const { return item.type == menu::HierarchyItem::categoryType; }
-    bool isRecipe() const { return item.type == menu::HierarchyItem::recipeType; }
+    // The row under the parent row with that id and key (0 and empty at the top level), at
+    // that depth.
+    MenuRow movedTo(MenuRowId parent, const QString& parentKey, qint64 depth) const;
+
+    // Every row of depth 0, and only those, hangs under no row.
+    bool isTopLevel() const { return parentRowId == 0; }
+    bool isCategory() const { return item->type == menu::HierarchyItem::categoryType; }
+    bool isRecipe() const { return item->type == menu::HierarchyItem::recipeType; }
 
     // Written for diagnostics only; nothing reads it back.
     OrderedJsonObject toJson() const;

@@ -1,0 +1,2 @@
+add_executable(bench_category_editor ${CMAKE_CURRENT_LIST_DIR}/category_editor_bench.cpp)
+target_link_libraries(bench_category_editor PRIVATE tavrolin_core benchmark::benchmark)
