@@ -432,11 +432,15 @@ void TestCategoryBackend::usbMenuFileWithTheWrongPassword() {
     const CategoryCubitState before = cubit.state();
     const QString file = QString::fromLatin1(
         UsbFile::encode("recipeset", UsbFile::kDemoPassword, smallMenu()).toBase64());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Trace: CategoryCubit.decodeRecipes"));
+    // The password shows neither in the log line nor in the error.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Error: (?!.*4321).*; Trace: CategoryCubit."
+                                            "decodeRecipesUsbFile$"));
 
     const auto decoded = QCoro::waitFor(cubit.decodeRecipesUsbFile(file, "4321"));
 
     QVERIFY(!decoded.ok());
+    QVERIFY2(!decoded.error.contains("4321"), qPrintable(decoded.error));
     QCOMPARE(decoded.errorBody->value("message").toString(), QString("INVALIDPASSWORD"));
     CategoryCubitState expected = before;
     expected.errorMessage = decoded.error;

@@ -71,6 +71,18 @@ QSet<MenuRowId> idsOf(const QList<MenuRow>& rows) {
         ids.insert(row.rowId);
     return ids;
 }
+
+// The reference rows to copy: the checked ones whatever was dragged, else the dragged ones
+// still in the reference hierarchy, else the selected one.
+QList<MenuRow> sourceRows(const CategoryRecipeState& reference,
+                          const std::optional<QList<MenuRow>>& draggedItems) {
+    QList<MenuRow> sources = rowsAmong(reference, reference.checkedItems);
+    if (sources.isEmpty() && draggedItems)
+        sources = rowsAmong(reference, idsOf(*draggedItems));
+    if (sources.isEmpty() && reference.selectedItem)
+        sources = rowsAmong(reference, {reference.selectedItem->rowId});
+    return sources;
+}
 } // namespace
 
 CategoryCubit::CategoryCubit(QObject* parent)
@@ -290,11 +302,7 @@ void CategoryCubit::loadUsbFileData(const std::optional<QList<HierarchyItem>>& r
 void CategoryCubit::addToCategory(const std::optional<QList<MenuRow>>& draggedItems,
                                   std::optional<qsizetype> destinationIndex) {
     const CategoryRecipeState& reference = state().resources;
-    QList<MenuRow> sources = rowsAmong(reference, reference.checkedItems);
-    if (sources.isEmpty() && draggedItems)
-        sources = rowsAmong(reference, idsOf(*draggedItems));
-    if (sources.isEmpty() && reference.selectedItem)
-        sources = rowsAmong(reference, {reference.selectedItem->rowId});
+    const QList<MenuRow> sources = sourceRows(reference, draggedItems);
     if (sources.isEmpty()) {
         setError(CategoryErrors::pleaseSelectAtLeastAnItemFromTheReferenceList);
         return;
@@ -303,23 +311,8 @@ void CategoryCubit::addToCategory(const std::optional<QList<MenuRow>>& draggedIt
                                               ? getDragToDestination(destinationIndex.value_or(-1))
                                               : state().working.selectedItem;
 
-    const MenuPlacement placement(state().working, m_rowIds);
-    const auto flat = [&] { return DepthRules::flatten(reference, idsOf(sources)); };
-    PlacementResult result;
-    switch (MenuPlacement::useCaseOf(sources.size(), target)) {
-    case AddToCategoryUseCases::oneToRoot:
-        result = placement.oneToRoot(sources.first(), target);
-        break;
-    case AddToCategoryUseCases::oneToParent:
-        result = placement.oneToParent(sources.first(), *target);
-        break;
-    case AddToCategoryUseCases::manyToRoot:
-        result = placement.manyToRoot(flat(), target);
-        break;
-    case AddToCategoryUseCases::manyToParent:
-        result = placement.manyToParent(flat(), *target);
-        break;
-    }
+    PlacementResult result =
+        MenuPlacement(state().working, m_rowIds).place(reference, sources, target);
     if (const auto* refused = std::get_if<PlacementRefusal>(&result)) {
         setError(refused->key, refused->payload);
         return;

@@ -32,6 +32,28 @@ AddToCategoryUseCases MenuPlacement::useCaseOf(qsizetype sourceCount,
     return toRoot ? AddToCategoryUseCases::manyToRoot : AddToCategoryUseCases::manyToParent;
 }
 
+PlacementResult MenuPlacement::place(const CategoryRecipeState& reference,
+                                     const QList<MenuRow>& sources,
+                                     const std::optional<MenuRow>& target) const {
+    const auto flat = [&] {
+        QSet<MenuRowId> chosen;
+        for (const MenuRow& source : sources)
+            chosen.insert(source.rowId);
+        return DepthRules::flatten(reference, chosen);
+    };
+    switch (useCaseOf(sources.size(), target)) {
+    case AddToCategoryUseCases::oneToRoot:
+        return oneToRoot(sources.first(), target);
+    case AddToCategoryUseCases::oneToParent:
+        return oneToParent(sources.first(), *target);
+    case AddToCategoryUseCases::manyToRoot:
+        return manyToRoot(flat(), target);
+    case AddToCategoryUseCases::manyToParent:
+        return manyToParent(flat(), *target);
+    }
+    return PlacementRefusal{};
+}
+
 MenuRow MenuPlacement::alone(const MenuRow& row) {
     return row.movedTo(0, QString(), 0);
 }

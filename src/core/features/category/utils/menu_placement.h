@@ -35,6 +35,10 @@ public:
     // A target that is none or a top-level recipe places at the top level.
     static AddToCategoryUseCases useCaseOf(qsizetype sourceCount,
                                            const std::optional<MenuRow>& target);
+    // The sources (rows of the reference hierarchy) at the target by their use case; several
+    // sources go as their flattened selection.
+    PlacementResult place(const CategoryRecipeState& reference, const QList<MenuRow>& sources,
+                          const std::optional<MenuRow>& target) const;
 
     // The source alone at the top level, after the target or else after the working
     // selection, behind the whole top-level subtree it lies in; at the end without either.
