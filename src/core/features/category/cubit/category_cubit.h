@@ -15,7 +15,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
@@ -133,25 +132,6 @@ private:
     void updateHierarchy(bool reference, Change change);
     void refuse(const QString& message, QLatin1StringView key);
     void failLoad(const QString& error, const char* operation);
-
-    // The base's verbs, until it has them.
-    template <typename Change>
-    void update(Change&& change) {
-        CategoryCubitState next = state();
-        std::forward<Change>(change)(next);
-        emitState(std::move(next));
-    }
-    void setLoading(bool isLoading) {
-        update([isLoading](CategoryCubitState& state) { state.isLoading = isLoading; });
-    }
-    template <typename T>
-    QCoro::Task<std::optional<T>> whileAlive(QCoro::Task<T> task) {
-        const QPointer<CubitBase> alive(this);
-        T value = co_await std::move(task);
-        if (!alive)
-            co_return std::nullopt;
-        co_return std::optional<T>(std::move(value));
-    }
 
     RecipeListReload m_recipeListReload;
     MenuRowIds m_rowIds;
