@@ -105,10 +105,11 @@ QString shapeProblem(const QList<MenuRow>& rows) {
         open.resize(std::min<qsizetype>(open.size(), row.item->depth));
         if (row.item->depth != open.size())
             return where + "not one level below the row above its subtree";
-        const MenuRowId expected = open.isEmpty() ? 0 : open.last();
+        const MenuRowId expected = open.isEmpty() ? noMenuRow : open.last();
         if (row.parentRowId != expected)
             return where + "its parent is not the category whose subtree it lies in";
-        const QString key = expected == 0 ? QString() : rows.at(indexOf[expected]).item->uniqueId();
+        const QString key =
+            expected == noMenuRow ? QString() : rows.at(indexOf[expected]).item->uniqueId();
         if (row.item->parent != key)
             return where + "names the parent \"" + row.item->parent + "\" instead of \"" + key +
                    '"';

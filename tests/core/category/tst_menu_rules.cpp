@@ -440,8 +440,8 @@ void TestMenuRules::uploadNumbering() {
     HierarchyItem bread = *rows[1].item;
     bread.recipe->number = 99;
     rows[1].item = bread;
-    MenuRow orphan = rows[4].movedTo(12345, "12345 Gone", 1);
-    orphan.rowId = 999;
+    MenuRow orphan = rows[4].movedTo(MenuRowId{12345}, "12345 Gone", 1);
+    orphan.rowId = MenuRowId{999};
     rows.append(orphan);
 
     const QList<HierarchyItem> sent = MenuUpload::numberedRows(rows);

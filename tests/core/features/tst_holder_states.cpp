@@ -56,7 +56,7 @@ void expectResetToInitial(typename DrivenHolder<Holder>::State changed) {
 }
 
 MenuRow filledMenuRow() {
-    return MenuRow{.rowId = 7, .item = sample::menuRow()};
+    return MenuRow{.rowId = MenuRowId{7}, .item = sample::menuRow()};
 }
 
 CategoryRecipeState filledHierarchy() {
@@ -379,7 +379,7 @@ void TestHolderStates::jsonReadRejectsAFlagOfTheWrongKind() {
 
 void TestHolderStates::writeOnlyStatesWriteSetsActionsAndPayloads() {
     CategoryCubitState menu;
-    menu.working.checkedItems = {7, 12, 3};
+    menu.working.checkedItems = {MenuRowId{7}, MenuRowId{12}, MenuRowId{3}};
     menu.currentAction = CategoryAction::ovenPreview;
     menu.errorPayload = QVariantMap{{"depth", 3}};
     const QJsonObject menuJson = QJsonDocument::fromJson(menu.toJson().toJsonText()).object();

@@ -118,7 +118,7 @@ QList<MenuRow> CategoryCubit::getVisibleItems(bool reference) const {
 }
 
 QList<MenuRow> CategoryCubit::getRootItems() const {
-    return getAncestorsList(0, state().resources.items);
+    return getAncestorsList(noMenuRow, state().resources.items);
 }
 
 bool CategoryCubit::isRootItem(const MenuRow& row) {
@@ -371,7 +371,7 @@ void CategoryCubit::addCategoryToWorking(const menu::CategoryModel& model) {
         parent = selection->isCategory() ? selection : working.row(selection->parentRowId);
     const MenuRow added{
         .rowId = m_rowIds.next(),
-        .parentRowId = parent ? parent->rowId : 0,
+        .parentRowId = parent ? parent->rowId : noMenuRow,
         .item = HierarchyItem{.name = model.name,
                               .id = MenuNumbering::findFirstAvailableCategoryId(working.items),
                               .parent = parent ? parent->item->uniqueId() : QString(),
@@ -497,5 +497,5 @@ std::optional<history::RecipeCategory> CategoryCubit::previewCategory() const {
 }
 
 QList<MenuRow> CategoryCubit::ovenPreviewEntries(const std::optional<MenuRow>& parent) const {
-    return getAncestorsList(parent ? parent->rowId : 0, state().working.items);
+    return getAncestorsList(parent ? parent->rowId : noMenuRow, state().working.items);
 }

@@ -43,7 +43,7 @@ public:
     // A top-level recipe: rows dropped on it go to the top level.
     static bool isRootItem(const MenuRow& row);
     // The direct children of the row with that id among the rows (not its ancestors,
-    // whatever the name says); 0 gives the top-level rows.
+    // whatever the name says); noMenuRow gives the top-level rows.
     static QList<MenuRow> getAncestorsList(MenuRowId parent, const QList<MenuRow>& rows);
     // Where a row goes that follows draggedToItem, else the working selection: after it; at
     // the end without either.

@@ -11,7 +11,7 @@ namespace DepthRules {
 
 namespace {
 MenuRow atTopLevel(const MenuRow& row) {
-    return row.movedTo(0, QString(), 0);
+    return row.movedTo(noMenuRow, QString(), 0);
 }
 
 MenuRow oneLevelBelow(const MenuRow& row, const MenuRow& parent) {

@@ -55,11 +55,11 @@ PlacementResult MenuPlacement::place(const CategoryRecipeState& reference,
 }
 
 MenuRow MenuPlacement::alone(const MenuRow& row) {
-    return row.movedTo(0, QString(), 0);
+    return row.movedTo(noMenuRow, QString(), 0);
 }
 
 std::optional<MenuRow> MenuPlacement::parentRow(const MenuRow& row) const {
-    return row.parentRowId == 0 ? std::nullopt : m_working.row(row.parentRowId);
+    return row.isTopLevel() ? std::nullopt : m_working.row(row.parentRowId);
 }
 
 PlacementResult MenuPlacement::oneToRoot(const MenuRow& source,
@@ -145,7 +145,7 @@ CategoryRecipeState MenuPlacement::placed(const QList<MenuRow>& flat, const Slot
     QHash<MenuRowId, std::pair<MenuRowId, QString>> copyOf;
     const auto slotParent = slot.parent
                                 ? std::pair(slot.parent->rowId, slot.parent->item->uniqueId())
-                                : std::pair(MenuRowId{0}, QString());
+                                : std::pair(noMenuRow, QString());
     for (const MenuRow& source : flat) {
         const auto [parent, parentKey] = copyOf.value(source.parentRowId, slotParent);
         const MenuRow copy =

@@ -2,11 +2,11 @@
 
 #include "core/features/category/cubit/state/menu_row.h"
 
-// Hands out row ids, never the same twice and never 0.
+// Hands out row ids, never the same twice and never noMenuRow.
 class MenuRowIds {
 public:
-    MenuRowId next() { return ++m_last; }
+    MenuRowId next() { return MenuRowId{++m_last}; }
 
 private:
-    MenuRowId m_last = 0;
+    quint64 m_last = 0;
 };

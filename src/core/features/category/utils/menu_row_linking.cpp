@@ -41,7 +41,7 @@ QList<MenuRow> inTreeOrder(const QList<MenuRow>& rows) {
         childrenOf[rows.at(i).parentRowId].append(i);
     QList<MenuRow> ordered;
     ordered.reserve(rows.size());
-    const QList<qsizetype> roots = childrenOf.value(0);
+    const QList<qsizetype> roots = childrenOf.value(noMenuRow);
     QList<qsizetype> pending(roots.crbegin(), roots.crend());
     while (!pending.isEmpty()) {
         const MenuRow& row = rows.at(pending.takeLast());
@@ -68,8 +68,8 @@ Outcome<QList<MenuRow>> link(const QList<HierarchyItem>& items, MenuRowIds& ids)
             return Result::failure(problem);
         MenuRow row{.rowId = ids.next(), .item = item};
         if (item.depth > 0) {
-            row.parentRowId = categories.at(item.depth - 1).value(item.parent, 0);
-            if (row.parentRowId == 0)
+            row.parentRowId = categories.at(item.depth - 1).value(item.parent, noMenuRow);
+            if (row.isTopLevel())
                 return Result::failure(
                     rowName(i, item) +
                     QStringLiteral(" names the parent \"%1\", which no category one level up "
@@ -91,7 +91,7 @@ QList<MenuRow> withNewIds(const QList<MenuRow>& rows, MenuRowIds& ids) {
     for (const MenuRow& row : rows) {
         MenuRow copy = row;
         copy.rowId = ids.next();
-        copy.parentRowId = renamed.value(row.parentRowId, 0);
+        copy.parentRowId = renamed.value(row.parentRowId, noMenuRow);
         renamed.insert(row.rowId, copy.rowId);
         copies.append(std::move(copy));
     }

@@ -77,7 +77,7 @@ QList<MenuRowId> CategoryRecipeState::childIds(MenuRowId parent) const {
 QSet<MenuRowId> CategoryRecipeState::subtreeIds(QSet<MenuRowId> roots) const {
     // Parents come before their children, so one pass reaches every level.
     for (const MenuRow& row : items) {
-        if (row.parentRowId != 0 && roots.contains(row.parentRowId))
+        if (!row.isTopLevel() && roots.contains(row.parentRowId))
             roots.insert(row.rowId);
     }
     return roots;
