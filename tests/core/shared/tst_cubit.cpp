@@ -32,6 +32,16 @@ struct ListState {
 
 using ListResult = DataRepositoryResult<QStringList>;
 
+// Holds a waiting load until the test opens it.
+class Gate : public QObject {
+    Q_OBJECT
+public:
+    void open() { emit opened(); }
+
+signals:
+    void opened();
+};
+
 // A holder whose load waits until the test opens the gate and then gets the given answer;
 // applied counts the lists taken into the state.
 class ListCubit : public Cubit<ListState> {
@@ -42,10 +52,10 @@ public:
     using Cubit::setLoading;
     using Cubit::update;
 
-    QCoro::Task<bool> load(QObject* gate, ListResult answer, int& applied) {
+    QCoro::Task<bool> load(Gate* gate, ListResult answer, int& applied) {
         return loadList(
             [gate, answer]() -> QCoro::Task<ListResult> {
-                co_await qCoro(gate, &QObject::objectNameChanged);
+                co_await qCoro(gate, &Gate::opened);
                 co_return answer;
             },
             [&applied](ListState& state, QStringList items) {
@@ -76,9 +86,6 @@ QList<ListState>* record(ListCubit& cubit) {
     return states;
 }
 
-void open(QObject& gate) {
-    gate.setObjectName(gate.objectName() + QLatin1Char('x'));
-}
 } // namespace
 
 Q_DECLARE_METATYPE(ListResult)
@@ -150,7 +157,7 @@ private slots:
         QFETCH(ListState, last);
         ListCubit cubit(ListState{.errorMessage = "earlier", .items = {"kept"}});
         const QList<ListState>* states = record(cubit);
-        QObject gate;
+        Gate gate;
 
         int appliedLists = 0;
         auto load = cubit.load(&gate, answer, appliedLists);
@@ -158,7 +165,7 @@ private slots:
         QVERIFY(states->last().isLoading);
         // An edit made while the call waits survives: every emit starts from the state then.
         cubit.update([](ListState& state) { state.selected = "edited"; });
-        open(gate);
+        gate.open();
 
         QCOMPARE(QCoro::waitFor(load), applied);
         QCOMPARE(appliedLists, applied ? 1 : 0);
@@ -178,7 +185,7 @@ private slots:
 
     void holderDestroyedWhileItsLoadWaits() {
         QFETCH(ListResult, answer);
-        QObject gate;
+        Gate gate;
         auto* cubit = new ListCubit;
         QSignalSpy spy(cubit, &CubitBase::stateChanged);
         int applied = 0;
@@ -186,7 +193,7 @@ private slots:
         QCOMPARE(spy.count(), 1); // loading on
 
         delete cubit;
-        open(gate);
+        gate.open();
 
         // Without the guard the answer would go into the freed holder's state.
         QCOMPARE(QCoro::waitFor(load), false);
