@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/shared/utils/crop_controller.h"
+
+#include <QWidget>
+
+class CropView;
+class QLabel;
+
+// The label above a panel in whose middle the user drags the picked picture under the
+// fixed frame. The zoom comes from the owner's slider (setZoom) and from the wheel, which
+// reports the new zoom so that the slider can follow. A refused picture shows why under
+// the panel.
+class ImageCropper : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double minimumZoom = 10;
+    static constexpr double maximumZoom = 200;
+    static constexpr double wheelZoomStep = 10;
+
+    ImageCropper(const QString& label, CropController& controller, QWidget* parent = nullptr);
+
+    void setLabel(const QString& label);
+    // Replaces the picture, framed from its top-left corner at zoom 100; a refusal changes
+    // nothing and is explained under the panel.
+    CropController::PictureCheck loadPicture(const QByteArray& bytes);
+    CropController::PictureCheck loadPictureFile(const QString& path);
+    // In percent; the preview follows.
+    void setZoom(double zoomPercent);
+    double zoom() const;
+
+    CropView* view() const { return m_view; }
+    QLabel* messageLabel() const { return m_message; }
+    // What a refusal tells the user; empty for an accepted picture or one that did not decode
+    // (which only the developer log records).
+    static QString refusalText(CropController::PictureCheck check);
+
+signals:
+    void zoomChanged(double zoomPercent);
+
+private:
+    CropController::PictureCheck showOutcome(CropController::PictureCheck check);
+    void stepZoom(int notches);
+
+    CropController& m_controller;
+    QLabel* m_label;
+    CropView* m_view;
+    QLabel* m_message;
+};
