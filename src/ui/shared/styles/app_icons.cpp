@@ -90,6 +90,20 @@ void drawDots(QPainter& painter) {
     painter.restore();
 }
 
+// A filled disc with the tick cut out of it.
+void drawCheckCircle(QPainter& painter) {
+    const QColor color = painter.pen().color();
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QPointF(12, 12), 10, 10);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setPen(QPen(color, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF{QPointF(7.5, 12.5), QPointF(10.5, 15.5), QPointF(16.5, 9.5)});
+    painter.restore();
+}
+
 void drawGlyph(QPainter& painter, Glyph glyph) {
     switch (glyph) {
     case Glyph::LockOpen:
@@ -139,6 +153,14 @@ void drawGlyph(QPainter& painter, Glyph glyph) {
     case Glyph::Close:
         painter.drawLine(QPointF(6, 6), QPointF(18, 18));
         painter.drawLine(QPointF(18, 6), QPointF(6, 18));
+        break;
+    case Glyph::CheckCircle:
+        drawCheckCircle(painter);
+        break;
+    case Glyph::ErrorOutline:
+        painter.drawEllipse(QPointF(12, 12), 9, 9);
+        painter.drawLine(QPointF(12, 7.5), QPointF(12, 13));
+        painter.drawPoint(QPointF(12, 16.5));
         break;
     }
 }

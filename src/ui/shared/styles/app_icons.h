@@ -25,6 +25,8 @@ public:
         Menu,
         MoreHorizontal,
         Close,
+        CheckCircle,
+        ErrorOutline,
     };
 
     static QIcon icon(Glyph glyph, const QColor& color, int size = 24);

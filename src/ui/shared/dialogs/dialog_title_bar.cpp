@@ -1,0 +1,65 @@
+#include "ui/shared/dialogs/dialog_title_bar.h"
+
+#include "ui/shared/styles/app_icons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+namespace {
+
+constexpr int closeIconSize = 24;
+
+QPainterPath topRoundedRect(const QRectF& rect, qreal radius) {
+    QPainterPath path;
+    path.moveTo(rect.bottomLeft());
+    path.lineTo(rect.left(), rect.top() + radius);
+    path.arcTo(QRectF(rect.topLeft(), QSizeF(2 * radius, 2 * radius)), 180, -90);
+    path.lineTo(rect.right() - radius, rect.top());
+    path.arcTo(QRectF(rect.right() - 2 * radius, rect.top(), 2 * radius, 2 * radius), 90, -90);
+    path.lineTo(rect.bottomRight());
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+DialogTitleBar::DialogTitleBar(const QString& title, const Look& look, QWidget* parent)
+    : QWidget(parent)
+    , m_look(look)
+    , m_title(new QLabel(title, this))
+    , m_close(new QToolButton(this)) {
+    m_title->setObjectName(QStringLiteral("dialogTitle"));
+    m_title->setFont(look.font);
+    QPalette text = m_title->palette();
+    text.setColor(QPalette::WindowText, look.textColor);
+    m_title->setPalette(text);
+    m_title->setWordWrap(true);
+
+    m_close->setObjectName(QStringLiteral("dialogCloseButton"));
+    m_close->setIcon(AppIcons::icon(AppIcons::Glyph::Close, look.textColor, closeIconSize));
+    m_close->setIconSize(QSize(closeIconSize, closeIconSize));
+    m_close->setCursor(Qt::PointingHandCursor);
+    m_close->setToolTip(QStringLiteral("Close"));
+    connect(m_close, &QToolButton::clicked, this, &DialogTitleBar::closeRequested);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(look.padding);
+    row->setSpacing(8);
+    row->addWidget(m_title, 1);
+    row->addWidget(m_close, 0, Qt::AlignVCenter);
+}
+
+void DialogTitleBar::setTitle(const QString& title) {
+    m_title->setText(title);
+}
+
+void DialogTitleBar::paintEvent(QPaintEvent*) {
+    if (!m_look.background)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(topRoundedRect(QRectF(rect()), m_look.topCornerRadius), *m_look.background);
+}
