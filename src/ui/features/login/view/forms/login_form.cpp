@@ -9,6 +9,7 @@
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/styles/app_icons.h"
+#include "ui/shared/utils/link_opener.h"
 #include "ui/shared/widgets/atoms/elided_label.h"
 #include "ui/shared/widgets/atoms/filled_button.h"
 #include "ui/shared/widgets/atoms/line_clamp_label.h"
@@ -16,8 +17,6 @@
 #include "ui/shared/widgets/molecules/text_input.h"
 
 #include <QCheckBox>
-#include <QDebug>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -245,7 +244,5 @@ void LoginForm::applyLayoutMode() {
 }
 
 void LoginForm::openAccessRequest() {
-    const QUrl address = accessRequestAddress();
-    if (!QDesktopServices::openUrl(address))
-        qWarning().noquote() << "Could not launch" << address.toString();
+    LinkOpener().open(accessRequestAddress());
 }

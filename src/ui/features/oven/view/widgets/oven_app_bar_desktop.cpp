@@ -2,11 +2,8 @@
 
 #include "core/app/app_scope.h"
 #include "core/app/cubit/app_cubit.h"
+#include "core/app/user_scope.h"
 #include "core/features/auth/cubit/auth_cubit.h"
-#include "core/features/auth/utils/login_choices.h"
-#include "core/features/regions/cubit/regions_cubit.h"
-#include "core/features/retail_chain/cubit/retail_chain_cubit.h"
-#include "core/features/store/cubit/store_cubit.h"
 #include "ui/features/oven/view/widgets/app_bar_button.h"
 #include "ui/features/oven/view/widgets/routes.h"
 #include "ui/features/oven/view/widgets/selection_label.h"
@@ -21,8 +18,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
-
-#include <algorithm>
 
 namespace {
 
@@ -62,26 +57,6 @@ BarTextRoom textRoom(const QFontMetrics& metrics, const QString& text, int overh
 // What a widget takes besides the text it shows now.
 int overheadOf(const QWidget* widget, const QFontMetrics& metrics, const QString& shown) {
     return widget->sizeHint().width() - metrics.horizontalAdvance(shown);
-}
-
-template <typename Unit>
-std::optional<Unit> findById(const QList<Unit>& units, std::optional<qint64> id) {
-    if (!id)
-        return std::nullopt;
-    const auto found = std::find_if(units.cbegin(), units.cend(),
-                                    [id](const Unit& unit) { return unit.id == *id; });
-    return found == units.cend() ? std::nullopt : std::optional<Unit>(*found);
-}
-
-// The user's own id, else the selection stored by the login steps.
-std::optional<qint64> scopeId(const std::optional<int>& userId,
-                              const std::optional<AppDataIsar>& appData,
-                              qint64 AppDataIsar::*selection) {
-    if (userId)
-        return *userId;
-    if (appData)
-        return (*appData).*selection;
-    return std::nullopt;
 }
 
 } // namespace
@@ -222,19 +197,10 @@ void OvenAppBarDesktop::showParts(const QList<int>& widths) {
 
 // The lists are read as they are now and not watched: a list never loaded gives no label.
 void OvenAppBarDesktop::lookUpScope() {
-    const std::optional<AuthenticatedUser> user = m_scope.authCubit()->state().user;
-    const std::optional<AppDataIsar> appData = LoginChoices::stored();
-    const auto id = [&](std::optional<int> AuthenticatedUser::*own,
-                        qint64 AppDataIsar::*selection) {
-        return scopeId(user ? (*user).*own : std::nullopt, appData, selection);
-    };
-    m_region = findById(m_scope.regionsCubit()->state().regions,
-                        id(&AuthenticatedUser::regionId, &AppDataIsar::selectedRegionId));
-    m_retailChain =
-        findById(m_scope.retailChainCubit()->state().retailChains,
-                 id(&AuthenticatedUser::retailChainId, &AppDataIsar::selectedRetailChainId));
-    m_store = findById(m_scope.storeCubit()->state().stores,
-                       id(&AuthenticatedUser::storeId, &AppDataIsar::selectedStoreId));
+    const UserScope scope = UserScope::lookUp(m_scope);
+    m_region = scope.region;
+    m_retailChain = scope.retailChain;
+    m_store = scope.store;
     m_scopeLookedUp = true;
     showScopeLabels();
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class AppRouter;
+class AppScope;
+class UserOptionsView;
+
+// The child page "user_options" of the navigation frame. Its log-out logs the user out,
+// resets the editing holders and the stored login choices, and leaves only "/login" in the
+// page stack.
+class UserOptionsPage : public QWidget {
+    Q_OBJECT
+public:
+    UserOptionsPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
+
+    UserOptionsView* view() const { return m_view; }
+
+private:
+    UserOptionsView* m_view;
+};

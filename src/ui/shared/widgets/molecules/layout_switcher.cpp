@@ -1,0 +1,25 @@
+#include "ui/shared/widgets/molecules/layout_switcher.h"
+
+#include "ui/shared/build_context_extensions/layout_mode_watcher.h"
+
+#include <QStackedLayout>
+
+LayoutSwitcher::LayoutSwitcher(QWidget* desktop, QWidget* mobile, QWidget* parent)
+    : QWidget(parent)
+    , m_desktop(desktop)
+    , m_mobile(mobile)
+    , m_layouts(new QStackedLayout(this))
+    , m_layoutMode(new LayoutModeWatcher(this)) {
+    m_layouts->addWidget(desktop);
+    m_layouts->addWidget(mobile);
+    connect(m_layoutMode, &LayoutModeWatcher::layoutModeChanged, this, &LayoutSwitcher::showLayout);
+    showLayout(m_layoutMode->isMobile());
+}
+
+bool LayoutSwitcher::isMobileLayout() const {
+    return m_layouts->currentWidget() == m_mobile;
+}
+
+void LayoutSwitcher::showLayout(bool isMobile) {
+    m_layouts->setCurrentWidget(isMobile ? m_mobile : m_desktop);
+}
