@@ -255,6 +255,7 @@ private slots:
     void signedDeleteAnswers_data();
     void signedDeleteAnswers();
     void longNameDoesNotWidenTheDialog();
+    void windowGoingAwayAnswersNothing();
 };
 
 void TestDeleteDialogs::confirmDeleteAnswers_data() {
@@ -366,6 +367,18 @@ void TestDeleteDialogs::longNameDoesNotWidenTheDialog() {
     QVERIFY(dialog->deleteButton()->isEnabled());
     QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
     QCOMPARE(answerOf(task), std::optional(true));
+}
+
+// The page that opened the dialog is taken away while it is open: the answer is nothing.
+void TestDeleteDialogs::windowGoingAwayAnswersNothing() {
+    auto host = std::make_unique<Host>();
+    auto task = SignConfirmDeleteDialog::show(&host->window, "Menu");
+    auto* dialog = host->dialog<SignConfirmDeleteDialog>();
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->nameInput()->lineEdit(), "Menu");
+    host.reset();
+    QTRY_VERIFY(task.isReady());
+    QCOMPARE(answerOf(task), std::nullopt);
 }
 
 class TestCreateRevisionDialog : public QObject {
