@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <optional>
@@ -28,10 +29,19 @@ QString tooLow(int needed) {
     return QStringLiteral("needs %1 high").arg(needed);
 }
 
+// The widest run that a wrapped line cannot break: a word, or in Japanese a few characters,
+// as the toolkit's line breaking finds them.
 int longestWord(const QLabel& label) {
+    const QString text = label.text();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     int longest = 0;
-    for (const QString& word : label.text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
-        longest = std::max(longest, label.fontMetrics().horizontalAdvance(word));
+    qsizetype start = 0;
+    while (breaks.toNextBoundary() != -1) {
+        const qsizetype end = breaks.position();
+        const QString run = text.mid(start, end - start).trimmed();
+        longest = std::max(longest, label.fontMetrics().horizontalAdvance(run));
+        start = end;
+    }
     return longest;
 }
 

@@ -1,9 +1,12 @@
 #include "ui/app/app_routes.h"
 
 #include "ui/app/pending_page.h"
+#include "ui/features/home/view/home_page.h"
 #include "ui/features/login/view/login_page.h"
 #include "ui/features/oven/view/oven_page.h"
 #include "ui/features/splash/view/splash_page.h"
+#include "ui/features/support/view/support_page.h"
+#include "ui/features/user_options/view/user_options_page.h"
 
 namespace {
 
@@ -21,6 +24,21 @@ AppRoute pending(const QString& path, const QString& name, bool isInitial = fals
             isInitial};
 }
 
+// The home page leads to the frame's other children, each shown alone as the menu goes.
+QWidget* homePage(AppScope&, AppRouter&) {
+    auto* page = new HomePage;
+    QObject::connect(page, &HomePage::childRequested, page, [page](const QString& child) {
+        if (OvenPage* frame = OvenPage::of(page))
+            frame->goToChild(child);
+    });
+    return page;
+}
+
+// Links open in the platform's web browser.
+QWidget* supportPage(AppScope&, AppRouter&) {
+    return new SupportPage;
+}
+
 } // namespace
 
 const QList<AppRoute>& appRoutes() {
@@ -29,14 +47,14 @@ const QList<AppRoute>& appRoutes() {
          "OvenRoute",
          build<OvenPage>(),
          {
-             pending("home", "HomeRoute"),
+             {"home", "HomeRoute", homePage},
              pending("recipes", "RecipesRoute", true),
              pending("recipe_category", "CategoryRoute"),
              pending("menu_transfer", "MenuTransferRoute"),
              pending("oven_settings", "OvenSettingsRoute"),
-             pending("support", "SupportRoute"),
+             {"support", "SupportRoute", supportPage},
              pending("system_settings", "SystemSettingsRoute"),
-             pending("user_options", "UserOptionsRoute"),
+             {"user_options", "UserOptionsRoute", build<UserOptionsPage>()},
              pending("retail_chains", "RetailChainRoute"),
              pending("stores", "DashboardRoute"),
              pending("users", "UsersRoute"),

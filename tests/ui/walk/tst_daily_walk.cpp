@@ -3,23 +3,30 @@
 #include "core/app/cubit/app_cubit.h"
 #include "core/data/local/local_database.h"
 #include "core/features/auth/cubit/auth_cubit.h"
-#include "core/features/auth/utils/authentication_flows.h"
 #include "core/shared/service_registry.h"
 #include "fake_backend.h"
 #include "screenshot.h"
 #include "ui/app/app_router.h"
 #include "ui/app/kmv_application.h"
+#include "ui/app/route_stack.h"
 #include "ui/app/view/app.h"
+#include "ui/features/home/view/home_page.h"
 #include "ui/features/oven/view/widgets/app_navigation_drawer.h"
 #include "ui/features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
+#include "ui/features/user_options/view/user_options_page.h"
+#include "ui/features/user_options/view/user_options_view.h"
+#include "ui/features/user_options/view/widgets/user_details.h"
+#include "ui/shared/widgets/atoms/image_button.h"
 
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 #include <memory>
 
 // The road a store manager walks every day, through the real start-up against the fake
-// back-end: log in through every scope step, look at the manual, log out, come back.
+// back-end: log in through every scope step, look at the manual, go on from the home page,
+// log out from the user options, come back.
 class TestDailyWalk : public QObject {
     Q_OBJECT
 private slots:
@@ -59,6 +66,10 @@ void TestDailyWalk::fullScopeUserWalksInAndOut() {
     auto* drawer = root->findChild<AppNavigationDrawer*>();
     QVERIFY(drawer && drawer->isVisible());
     QTRY_COMPARE(root->scope().appCubit()->state().currentRoute, QString("home"));
+    auto* home = root->findChild<HomePage*>();
+    QVERIFY(home && home->isVisible());
+    // Once the page has faded in, as the user sees it.
+    QTRY_VERIFY(!home->graphicsEffect());
     QVERIFY(screenshot::save(root, "walk_frame_home"));
     root->findChild<QToolButton*>("manualButton")->click();
     PreviewPdfDialog* manual = nullptr;
@@ -68,9 +79,21 @@ void TestDailyWalk::fullScopeUserWalksInAndOut() {
     manual->closeButton()->click();
     QTRY_VERIFY(!root->findChild<PreviewPdfDialog*>());
 
-    AuthenticationFlows::buildHandleLogout(
-        root->scope(), [root] { root->router().replaceAll(QStringLiteral("/login")); })();
+    // The home page leads on; the user button opens the user options, whose log-out ends
+    // the walk with the login page alone in the stack.
+    QTest::mouseClick(home->findChild<ImageButton*>("homeTile_menu_transfer"), Qt::LeftButton);
+    QTRY_COMPARE(root->router().currentPath(), QString("/oven/menu_transfer"));
+    root->findChild<QToolButton*>("userButton")->click();
+    QTRY_COMPARE(root->router().currentPath(), QString("/oven/user_options"));
+    UserOptionsPage* options = nullptr;
+    QTRY_VERIFY((options = root->findChild<UserOptionsPage*>()) && options->isVisible());
+    QTRY_VERIFY(options->view()->details()->scopeLookedUp());
+    QVERIFY(!options->view()->details()->lines().isEmpty());
+    QTRY_VERIFY(!options->graphicsEffect());
+    QVERIFY(screenshot::save(root, "walk_user_options"));
+    QTest::mouseClick(options->view()->desktopLogoutButton(), Qt::LeftButton);
     QTRY_COMPARE(root->router().currentPath(), QString("/login"));
+    QCOMPARE(qobject_cast<RouteStack*>(root->router().view())->paths(), QStringList{"/login"});
     QVERIFY(!root->scope().authCubit()->state().user);
     const auto stored = ServiceRegistry::instance().get<LocalDatabase>();
     QVERIFY(!stored->firstAuthenticatedUser().value.has_value());

@@ -50,8 +50,9 @@ void chooseLanguage(App* root, const QString& code) {
 
 } // namespace
 
-// Every text of the login steps, the bar and the drawer fits where it is shown, in each of
-// the nine languages, on the smallest desktop window and on a phone-sized one.
+// Every text of the login steps, the bar, the drawer and the frame's pages fits where it is
+// shown, in each of the nine languages, on the smallest desktop window and on a phone-sized
+// one.
 class TestTextsFit : public QObject {
     Q_OBJECT
 private slots:
@@ -146,8 +147,17 @@ void TestTextsFit::walkTheFrame(App* root, const QString& language) {
     frame->replaceChild("recipes");
     QTRY_COMPARE(frame->path(), QString("recipes"));
     verifyTextsFit(root, "expanded drawer");
-    if (!QTest::currentTestFailed())
-        picture(root, language, "frame");
+    if (QTest::currentTestFailed())
+        return;
+    picture(root, language, "frame");
+    // The pages of the frame that are built, beside the expanded drawer.
+    for (const QString child : {"home", "support", "user_options"}) {
+        frame->goToChild(child);
+        QTRY_COMPARE(frame->path(), child);
+        verifyTextsFit(root, child);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 // The languages whose texts ran out of room before, for a person to look at.

@@ -1,7 +1,11 @@
+#include "core/app/app_scope.h"
 #include "screenshot.h"
+#include "ui/app/app_router.h"
+#include "ui/app/route_stack.h"
 #include "ui/features/home/view/home_page.h"
 #include "ui/features/home/view/home_view.h"
 #include "ui/features/home/view/widgets/home_content.h"
+#include "ui/features/oven/view/oven_page.h"
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/widgets/atoms/image_button.h"
 #include "ui/shared/widgets/atoms/navigation_button.h"
@@ -69,6 +73,8 @@ private slots:
     void desktopTilesLeadToTheWorkAreas_data();
     void desktopTilesLeadToTheWorkAreas();
     void mobileMenuIsTheNavigation();
+    void choicesNavigateTheFrame_data();
+    void choicesNavigateTheFrame();
     void layoutFollowsTheWindow();
     void textsFollowTheLanguage();
     void pictures_data();
@@ -146,6 +152,42 @@ void TestHomePage::mobileMenuIsTheNavigation() {
     QVERIFY(freeSpace > 200);
     QVERIFY(content->height() - entries.at(6)->geometry().bottom() <= 10);
     QCOMPARE(entries.at(1)->y() - entries.at(0)->geometry().bottom() - 1, 8);
+}
+
+void TestHomePage::choicesNavigateTheFrame_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("child");
+    QTest::newRow("tile") << desktopSize << "homeTile_menu_transfer"
+                          << "menu_transfer";
+    QTest::newRow("menu entry") << mobileSize << "homeEntry_support"
+                                << "support";
+    QTest::newRow("menu entry home stays") << mobileSize << "homeEntry_home"
+                                           << "home";
+}
+
+// Inside the navigation frame, each choice shows that child alone.
+void TestHomePage::choicesNavigateTheFrame() {
+    QFETCH(QSize, size);
+    QFETCH(QString, button);
+    QFETCH(QString, child);
+    AppScope scope;
+    AppRouter router(scope);
+    router.push("/oven/home");
+    QWidget* window = router.view();
+    window->resize(size);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* frame = qobject_cast<OvenPage*>(qobject_cast<RouteStack*>(window)->currentPage());
+    QVERIFY(frame);
+    auto* home = qobject_cast<HomePage*>(frame->childStack()->currentPage());
+    QVERIFY(home);
+    auto* choice = home->findChild<QAbstractButton*>(button);
+    QVERIFY(choice && choice->isVisible());
+    QTest::mouseClick(choice, Qt::LeftButton);
+    QCOMPARE(frame->currentChild(), child);
+    QCOMPARE(frame->childStack()->paths(), QStringList{child});
+    QCOMPARE(router.currentPath(), "/oven/" + child);
 }
 
 void TestHomePage::layoutFollowsTheWindow() {

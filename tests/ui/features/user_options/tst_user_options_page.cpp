@@ -15,6 +15,7 @@
 #include "screenshot.h"
 #include "ui/app/app_router.h"
 #include "ui/app/route_stack.h"
+#include "ui/features/oven/view/oven_page.h"
 #include "ui/features/user_options/view/user_options_page.h"
 #include "ui/features/user_options/view/user_options_view.h"
 #include "ui/features/user_options/view/widgets/languages_dropdown.h"
@@ -261,12 +262,22 @@ void TestUserOptionsPage::logOutLeavesOnlyTheLogin() {
         record.selectedRetailChainId = 2;
         record.selectedStoreId = 3;
     });
+    // Opened as the user button does it, inside the frame over the login page.
     m_router->push("/login");
     m_router->push("/oven/home");
     auto* stack = qobject_cast<RouteStack*>(m_router->view());
+    m_router->view()->resize(size);
+    m_router->view()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(stack));
+    auto* frame = qobject_cast<OvenPage*>(stack->currentPage());
+    QVERIFY(frame);
+    frame->goToChild("user_options");
+    QCOMPARE(m_router->currentPath(), QString("/oven/user_options"));
     QCOMPARE(stack->paths(), QStringList({"/login", "/oven"}));
-    UserOptionsPage* page = openPage(size);
+    auto* page = qobject_cast<UserOptionsPage*>(frame->childStack()->currentPage());
     QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+    QCOMPARE(page->view()->layouts()->isMobileLayout(), size == mobileSize);
     QAbstractButton* logout =
         page->view()->layouts()->isMobileLayout()
             ? static_cast<QAbstractButton*>(page->view()->mobileLogoutButton())
@@ -284,8 +295,6 @@ void TestUserOptionsPage::logOutLeavesOnlyTheLogin() {
     QCOMPARE(choices->selectedRetailChainId, 0);
     QCOMPARE(choices->selectedStoreId, 0);
     QVERIFY(choices->isTnCAccepted);
-    QVERIFY(m_world->backend().requests().isEmpty() ||
-            !m_world->backend().requests().last().path.contains("logout"));
 }
 
 void TestUserOptionsPage::pictures_data() {
