@@ -215,19 +215,23 @@ void TestGenericDialog::accentFollowsTheType_data() {
     QTest::addColumn<GenericDialogType>("type");
     QTest::addColumn<QString>("accent");
     QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("window");
     QTest::newRow("error") << GenericDialogType::error << "#ffff4133"
-                           << "generic_dialog_error";
+                           << "generic_dialog_error" << desktopSize;
     QTest::newRow("confirmation") << GenericDialogType::confirmation << "#ff00b7f1"
-                                  << "generic_dialog_confirmation";
+                                  << "generic_dialog_confirmation" << desktopSize;
     QTest::newRow("success") << GenericDialogType::success << "#ff00b7f1"
-                             << "generic_dialog_success";
+                             << "generic_dialog_success" << desktopSize;
+    QTest::newRow("error, mobile") << GenericDialogType::error << "#ffff4133"
+                                   << "generic_dialog_error_mobile" << mobileSize;
 }
 
 void TestGenericDialog::accentFollowsTheType() {
     QFETCH(GenericDialogType, type);
     QFETCH(QString, accent);
     QFETCH(QString, picture);
-    Host host;
+    QFETCH(QSize, window);
+    Host host(window);
     auto task =
         GenericDialog::show(&host.window, "Send again",
                             "The oven did not answer. Check that it is switched on and "
@@ -235,6 +239,7 @@ void TestGenericDialog::accentFollowsTheType() {
                             "Menu not sent", type, {.dismissButton = QStringLiteral("Close")});
     auto* dialog = host.dialog<GenericDialog>();
     QVERIFY(dialog);
+    QVERIFY(host.window.geometry().contains(dialog->geometry()));
     QCOMPARE(colourAt(dialog, QPoint(dialog->width() / 2, 0)), accent);
     for (QPushButton* button : {dialog->dismissButton(), dialog->confirmButton()}) {
         QCOMPARE(colourAt(button, QPoint(button->width() / 2, 0)), accent);
@@ -262,17 +267,21 @@ void TestDeleteDialogs::confirmDeleteAnswers_data() {
     QTest::addColumn<Closing>("closing");
     QTest::addColumn<std::optional<bool>>("answer");
     QTest::addColumn<QString>("language");
-    QTest::newRow("delete") << Closing::Button << std::optional(true) << "en";
-    QTest::newRow("delete, German") << Closing::Button << std::optional(true) << "de";
-    QTest::newRow("close button") << Closing::CloseButton << std::optional<bool>() << "en";
-    QTest::newRow("escape") << Closing::Escape << std::optional<bool>() << "ja";
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("delete") << Closing::Button << std::optional(true) << "en" << desktopSize;
+    QTest::newRow("delete, German")
+        << Closing::Button << std::optional(true) << "de" << desktopSize;
+    QTest::newRow("close button") << Closing::CloseButton << std::optional<bool>() << "en"
+                                  << mobileSize;
+    QTest::newRow("escape") << Closing::Escape << std::optional<bool>() << "ja" << desktopSize;
 }
 
 void TestDeleteDialogs::confirmDeleteAnswers() {
     QFETCH(Closing, closing);
     QFETCH(std::optional<bool>, answer);
     QFETCH(QString, language);
-    Host host(desktopSize, language);
+    QFETCH(QSize, window);
+    Host host(window, language);
     auto task = ConfirmDeleteDialog::show(&host.window);
     auto* dialog = host.dialog<ConfirmDeleteDialog>();
     QVERIFY(dialog);
@@ -282,10 +291,11 @@ void TestDeleteDialogs::confirmDeleteAnswers() {
              QString("Press delete to confirm the removal of this item"));
     QCOMPARE(dialog->deleteButton()->text(), QString("Delete"));
     QVERIFY(dialog->deleteButton()->isEnabled());
-    QVERIFY(dialog->width() <= 400);
+    QVERIFY(dialog->width() <= std::min(400, window.width()));
     QCOMPARE(colourAt(dialog, QPoint(dialog->width() / 2, 2)), QString("#ffff4133"));
     if (language == "en")
-        QVERIFY(screenshot::save(dialog, "confirm_delete_dialog"));
+        QVERIFY(screenshot::save(dialog, window == mobileSize ? "confirm_delete_dialog_mobile"
+                                                              : "confirm_delete_dialog"));
     close(dialog, dialog->deleteButton(), closing);
     QCOMPARE(answerOf(task), answer);
 }
