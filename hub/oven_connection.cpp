@@ -1,26 +1,37 @@
 #include "oven_connection.h"
 
 #include "hub_messages.h"
+#include "oven_protocol.h"
 
 #include "native_signal_id.h"
 
 #include <QJsonDocument>
+#include <QNetworkRequest>
 #include <QUrl>
 #include <QWebSocket>
 
 namespace {
 using namespace std::chrono_literals;
 
-constexpr auto connectTimeout = 10s;
-constexpr auto answerTimeout = 30s;
+constexpr auto defaultConnectTimeout = 10s;
+constexpr auto defaultAnswerTimeout = 30s;
 constexpr auto disconnectTimeout = 2s;
 // The oven link's code for an answer that never came.
 constexpr qint32 timeoutStatus = 22;
+// An oven's frames are a few bytes of JSON; anything longer is not an oven talking.
+constexpr quint64 maxOvenFrameSize = 64 * 1024;
 
 // Tests and trials point the hub at a simulated oven instead of the address it is given.
 QString targetFor(const QString& url) {
     const QString override = qEnvironmentVariable("KMV_HUB_OVEN_URL");
     return override.isEmpty() ? url : override;
+}
+
+// Tests shorten the waits with KMV_HUB_CONNECT_TIMEOUT_MS and KMV_HUB_ANSWER_TIMEOUT_MS.
+std::chrono::milliseconds timeoutFrom(const char* variable, std::chrono::milliseconds fallback) {
+    bool valid = false;
+    const int milliseconds = qEnvironmentVariableIntValue(variable, &valid);
+    return valid && milliseconds > 0 ? std::chrono::milliseconds(milliseconds) : fallback;
 }
 
 bool isOvenAddress(const QUrl& url) {
@@ -41,14 +52,11 @@ OvenConnection::OvenConnection(Poster post, QObject* parent)
     , m_connectTimer(this)
     , m_answerTimer(this)
     , m_disconnectTimer(this) {
-    initTimer(m_connectTimer, connectTimeout);
-    initTimer(m_answerTimer, answerTimeout);
+    initTimer(m_connectTimer, defaultConnectTimeout);
+    initTimer(m_answerTimer, defaultAnswerTimeout);
     initTimer(m_disconnectTimer, disconnectTimeout);
-    connect(&m_connectTimer, &QTimer::timeout, this, [this] {
-        failConnect(QStringLiteral("The oven at %1 did not answer within %2 seconds")
-                        .arg(m_target)
-                        .arg(connectTimeout.count()));
-    });
+    connect(&m_connectTimer, &QTimer::timeout, this,
+            [this] { failConnect(QStringLiteral("Connection Timeout")); });
     connect(&m_answerTimer, &QTimer::timeout, this, &OvenConnection::onAnswerTimeout);
     connect(&m_disconnectTimer, &QTimer::timeout, this, &OvenConnection::finishDisconnect);
 }
@@ -56,7 +64,10 @@ OvenConnection::OvenConnection(Poster post, QObject* parent)
 void OvenConnection::connectTo(const QString& url, qint32 connectionId) {
     abandonConnection();
     m_connectionId = connectionId;
+    m_requestedUrl = url;
     m_target = targetFor(url);
+    m_connectTimer.setInterval(timeoutFrom("KMV_HUB_CONNECT_TIMEOUT_MS", defaultConnectTimeout));
+    m_answerTimer.setInterval(timeoutFrom("KMV_HUB_ANSWER_TIMEOUT_MS", defaultAnswerTimeout));
     const QUrl target(m_target);
     if (!isOvenAddress(target)) {
         postConnectResult(QStringLiteral("The oven address \"%1\" is not valid").arg(m_target));
@@ -115,13 +126,18 @@ void OvenConnection::abandonConnection() {
 
 void OvenConnection::openSocket(const QUrl& target) {
     m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    m_socket->setMaxAllowedIncomingFrameSize(maxOvenFrameSize);
+    m_socket->setMaxAllowedIncomingMessageSize(maxOvenFrameSize);
     connect(m_socket, &QWebSocket::textMessageReceived, this, &OvenConnection::onFrame);
     connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             &OvenConnection::onSocketError);
     connect(m_socket, &QWebSocket::disconnected, this, &OvenConnection::onSocketClosed);
     m_phase = Phase::Connecting;
     m_connectTimer.start();
-    m_socket->open(target);
+    // The address the application asked for travels along, also when the hub goes elsewhere.
+    QNetworkRequest request(target);
+    request.setRawHeader(OvenProtocol::requestedAddressHeader, m_requestedUrl.toUtf8());
+    m_socket->open(request);
 }
 
 void OvenConnection::closeSocket() {
@@ -166,11 +182,17 @@ void OvenConnection::onStatus(const QJsonObject& frame) {
     // Late answers after a timeout or a disconnect request belong to nobody.
     if (m_phase != Phase::Connected || m_outstandingAnswers == 0)
         return;
+    const QJsonValue status = frame.value(QStringLiteral("status"));
+    if (!status.isDouble() || status.toDouble() != double(status.toInt())) {
+        // The answer timer turns the missing answer into the timeout status.
+        log(QStringLiteral("hub: ignored an oven answer without a whole-number status"));
+        return;
+    }
     if (--m_outstandingAnswers == 0)
         m_answerTimer.stop();
     else
         m_answerTimer.start();
-    postOvenStatus(frame.value(QStringLiteral("status")).toInt());
+    postOvenStatus(status.toInt());
 }
 
 void OvenConnection::onSocketError() {
@@ -202,8 +224,8 @@ void OvenConnection::onSocketClosed() {
 }
 
 void OvenConnection::onAnswerTimeout() {
-    log(QStringLiteral("hub: the oven did not answer within %1 seconds")
-            .arg(answerTimeout.count()));
+    log(QStringLiteral("hub: the oven did not answer within %1 ms")
+            .arg(m_answerTimer.intervalAsDuration().count()));
     for (; m_outstandingAnswers > 0; --m_outstandingAnswers)
         postOvenStatus(timeoutStatus);
 }

@@ -13,14 +13,7 @@ class QWebSocket;
 // The hub's link to one oven, living on the hub's worker thread. Every request of the
 // application gets exactly one answer: a connect its ConnectOvenOutputData, a text its
 // OvenOutputData, a disconnect its DisconnectOvenOutputData.
-//
-// The hub and the oven talk in JSON text frames over a WebSocket:
-//   hub to oven   {"type":"data","data":"<text>"}     one text of a transfer
-//                 {"type":"disconnect"}                the hub is about to close
-//   oven to hub   {"type":"status"}                    ready; sent once when the connection opens
-//                 {"type":"status","status":<int>}     the answer to one data frame, 0 accepted
-//                 {"type":"disconnected"}              the answer to a disconnect frame
-// Frames of other types are ignored.
+// The protocol is described in oven_protocol.h.
 class OvenConnection : public QObject {
 public:
     // Posts one message to the application: signal id, message bytes, attachment.
@@ -55,6 +48,7 @@ private:
     Poster m_post;
     QWebSocket* m_socket = nullptr;
     Phase m_phase = Phase::Idle;
+    QString m_requestedUrl;
     QString m_target;
     qint32 m_connectionId = 0;
     int m_outstandingAnswers = 0;

@@ -1,5 +1,7 @@
 #include "oven_simulator.h"
 
+#include "oven_protocol.h"
+
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QTimer>
@@ -9,7 +11,7 @@
 OvenSimulator::OvenSimulator(QObject* parent)
     : QObject(parent)
     , m_server(QStringLiteral("KMV oven simulator"), QWebSocketServer::NonSecureMode)
-    , m_statusFunction([](int, const QString&) { return 0; }) {
+    , m_answerFunction([](int, const QString&) { return Answer{}; }) {
     connect(&m_server, &QWebSocketServer::newConnection, this, &OvenSimulator::acceptConnections);
     connect(&m_server, &QWebSocketServer::originAuthenticationRequired, this,
             [this](QWebSocketCorsAuthenticator* authenticator) {
@@ -18,20 +20,30 @@ OvenSimulator::OvenSimulator(QObject* parent)
 }
 
 bool OvenSimulator::listen(quint16 port) {
-    return m_server.listen(QHostAddress::LocalHost, port);
+    if (!m_server.listen(QHostAddress::LocalHost, port))
+        return false;
+    m_port = m_server.serverPort();
+    return true;
+}
+
+void OvenSimulator::close() {
+    m_server.close();
+    for (QWebSocket* client : m_textCounts.keys())
+        client->abort();
 }
 
 QUrl OvenSimulator::url() const {
-    return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port()));
+    return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(m_port));
 }
 
-void OvenSimulator::setStatusFunction(StatusFunction statusFunction) {
-    m_statusFunction = std::move(statusFunction);
+void OvenSimulator::setAnswerFunction(AnswerFunction answerFunction) {
+    m_answerFunction = std::move(answerFunction);
 }
 
 void OvenSimulator::setStatuses(const QList<int>& statuses) {
-    setStatusFunction(
-        [statuses](int textIndex, const QString&) { return statuses.value(textIndex); });
+    setAnswerFunction([statuses](int textIndex, const QString&) {
+        return Answer{.status = statuses.value(textIndex)};
+    });
 }
 
 void OvenSimulator::acceptConnections() {
@@ -44,7 +56,13 @@ void OvenSimulator::acceptConnections() {
             m_textCounts.remove(client);
             client->deleteLater();
         });
-        answer(client, {{QStringLiteral("type"), QStringLiteral("status")}});
+        const QString address =
+            QString::fromUtf8(client->request().rawHeader(OvenProtocol::requestedAddressHeader));
+        m_requestedAddresses.append(address);
+        m_events.append(QStringLiteral("connect ") + address);
+        emit connectionOpened(address);
+        if (!m_silentOnConnect)
+            answer(client, {{QStringLiteral("type"), QStringLiteral("status")}});
     }
 }
 
@@ -52,19 +70,45 @@ void OvenSimulator::onFrame(QWebSocket* client, const QString& frame) {
     const QJsonObject object = QJsonDocument::fromJson(frame.toUtf8()).object();
     const QString type = object.value(QStringLiteral("type")).toString();
     if (type == QLatin1String("data")) {
-        const QString text = object.value(QStringLiteral("data")).toString();
-        m_receivedTexts.append(text);
-        const int status = m_statusFunction(m_textCounts[client]++, text);
-        answer(client, {{QStringLiteral("type"), QStringLiteral("status")},
-                        {QStringLiteral("status"), status}});
+        onText(client, object.value(QStringLiteral("data")).toString());
     } else if (type == QLatin1String("disconnect")) {
         ++m_disconnectRequests;
+        m_events.append(QStringLiteral("disconnect"));
+        emit disconnectRequested();
         answer(client, {{QStringLiteral("type"), QStringLiteral("disconnected")}});
     }
 }
 
-void OvenSimulator::answer(QWebSocket* client, const QJsonObject& frame) {
+void OvenSimulator::onText(QWebSocket* client, const QString& text) {
+    const int index = m_textCounts[client]++;
+    m_receivedTexts.append(text);
+    m_events.append(QStringLiteral("text ") + text);
+    emit textReceived(index, text);
+    if (m_closeAfterTexts && index + 1 >= *m_closeAfterTexts) {
+        client->close();
+        return;
+    }
+    const Answer scripted = m_answerFunction(index, text);
+    if (scripted.silent)
+        return;
+    if (!scripted.frame.isEmpty()) {
+        client->sendTextMessage(scripted.frame);
+        return;
+    }
+    answer(client,
+           {{QStringLiteral("type"), QStringLiteral("status")},
+            {QStringLiteral("status"), scripted.status}},
+           scripted.delay);
+}
+
+void OvenSimulator::answer(QWebSocket* client, const QJsonObject& frame,
+                           std::chrono::milliseconds extra) {
     const QString text = QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact));
+    const auto delay = m_answerDelay + extra;
+    if (delay.count() == 0) {
+        client->sendTextMessage(text);
+        return;
+    }
     // Timers of equal delay fire in the order started, so answers keep their order.
-    QTimer::singleShot(m_answerDelay, client, [client, text] { client->sendTextMessage(text); });
+    QTimer::singleShot(delay, client, [client, text] { client->sendTextMessage(text); });
 }

@@ -197,6 +197,122 @@ void TestHolderLoads::failedGetOvensKeepsTheList() {
     QCOMPARE(ovens.state().errorMessage, failure);
 }
 
+namespace {
+Oven newOven(const QString& name) {
+    return Oven{.name = name, .serialNumber = "KMV-NEW", .ip = "10.0.0.9", .storeId = 1};
+}
+
+QStringList ovenNames(const OvenCubit& ovens) {
+    return namesOf(ovens.state().ovens);
+}
+} // namespace
+
+void TestHolderLoads::addOvenAppendsTheStoredOven_data() {
+    QTest::addColumn<qint64>("storeId");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("current");
+    // Ovens of store 1: "Bakery corner" and "Front counter"; store 9 has none.
+    QTest::newRow("into an empty list") << qint64(9) << QStringList{"Pastry"} << "Pastry";
+    QTest::newRow("after two ovens")
+        << qint64(1) << QStringList{"Bakery corner", "Front counter", "Pastry"} << "Bakery corner";
+}
+
+void TestHolderLoads::addOvenAppendsTheStoredOven() {
+    QFETCH(qint64, storeId);
+    QFETCH(QStringList, names);
+    QFETCH(QString, current);
+    OvenCubit ovens;
+    QVERIFY(QCoro::waitFor(ovens.getOvens(storeId)));
+    StateLog log(ovens);
+
+    QCoro::waitFor(ovens.addOven(newOven("Pastry")));
+
+    QCOMPARE(ovenNames(ovens), names);
+    QCOMPARE(ovens.state().ovens.last().id, 4); // the back-end's id
+    QCOMPARE(ovens.state().ovens.last().storeName, "Hamburg Centre");
+    QCOMPARE(ovens.state().selectedOven->name, current);
+    QCOMPARE(loadingFlags(log), (QList<bool>{true, false, false}));
+    QCOMPARE(m_world->backend().requestsTo("POST", "/Ovens/settings").size(), 1);
+}
+
+void TestHolderLoads::updateOvenReplacesItInPlaceAndMakesItCurrent() {
+    OvenCubit ovens;
+    const auto loaded = QCoro::waitFor(ovens.getOvens(1));
+    QVERIFY(loaded && loaded->size() == 2);
+    QCOMPARE(ovens.state().selectedOven->name, "Bakery corner");
+    Oven changed = loaded->last();
+    changed.name = "Counter";
+    changed.storeName.reset();
+
+    QCoro::waitFor(ovens.updateOven(changed));
+
+    QCOMPARE(ovenNames(ovens), (QStringList{"Bakery corner", "Counter"}));
+    // The list takes the stored oven; the current oven is the one passed in.
+    QCOMPARE(ovens.state().ovens.last().storeName, "Hamburg Centre");
+    QCOMPARE(ovens.state().selectedOven, changed);
+    QCOMPARE(ovens.state().isLoading, false);
+}
+
+void TestHolderLoads::removeOvenLeavesNoCurrentOvenWhenItWasCurrent() {
+    OvenCubit ovens;
+    const auto loaded = QCoro::waitFor(ovens.getOvens(1));
+    QVERIFY(loaded && loaded->size() == 2);
+
+    QCoro::waitFor(ovens.removeOven(loaded->last()));
+    QCOMPARE(ovenNames(ovens), QStringList{"Bakery corner"});
+    QCOMPARE(ovens.state().selectedOven, loaded->first());
+
+    QCoro::waitFor(ovens.removeOven(loaded->first()));
+    QCOMPARE(ovenNames(ovens), QStringList());
+    QCOMPARE(ovens.state().selectedOven, std::nullopt);
+    QCOMPARE(m_world->backend().requestsTo("DELETE", "/Ovens/1").size(), 1);
+}
+
+void TestHolderLoads::failedOvenChangesKeepListAndCurrentOven_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("error"); // a part of the error text
+    QTest::newRow("add refused") << "add"
+                                 << "500";
+    QTest::newRow("add answered without oven") << "add without body"
+                                               << "did not return";
+    QTest::newRow("update refused") << "update"
+                                    << "500";
+    QTest::newRow("remove refused") << "remove"
+                                    << "500";
+    QTest::newRow("remove without id") << "remove without id"
+                                       << "No available oven id";
+}
+
+void TestHolderLoads::failedOvenChangesKeepListAndCurrentOven() {
+    QFETCH(QString, change);
+    QFETCH(QString, error);
+    OvenCubit ovens;
+    const auto loaded = QCoro::waitFor(ovens.getOvens(1));
+    QVERIFY(loaded && loaded->size() == 2);
+    const OvenCubitState before = ovens.state();
+    auto& backend = m_world->backend();
+    const FakeResponse refused = FakeResponse::json(500, QJsonObject{{"message", "NO"}});
+    backend.script("POST", "/Ovens/settings",
+                   change == "add without body" ? FakeResponse::empty(204) : refused);
+    backend.script("PUT", "/Ovens/settings", refused);
+    backend.script("DELETE", "/Ovens/2", refused);
+    Oven unnumbered = loaded->last();
+    unnumbered.id.reset();
+
+    if (change.startsWith("add"))
+        QCoro::waitFor(ovens.addOven(newOven("Pastry")));
+    else if (change == "update")
+        QCoro::waitFor(ovens.updateOven(loaded->first()));
+    else
+        QCoro::waitFor(ovens.removeOven(change == "remove" ? loaded->first() : unnumbered));
+
+    QCOMPARE(ovens.state().ovens, before.ovens);
+    QCOMPARE(ovens.state().selectedOven, before.selectedOven);
+    QCOMPARE(ovens.state().isLoading, false);
+    const std::optional<QString> failure = ovens.state().errorMessage;
+    QVERIFY2(failure && failure->contains(error), qPrintable(failure.value_or("none")));
+}
+
 void TestHolderLoads::getStoresBuildsTheDashboardData() {
     StoreCubit stores;
     StateLog log(stores);

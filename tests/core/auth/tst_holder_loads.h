@@ -22,6 +22,12 @@ private slots:
     void getOvensKeepsTheStoresOvensByName_data();
     void getOvensKeepsTheStoresOvensByName();
     void failedGetOvensKeepsTheList();
+    void addOvenAppendsTheStoredOven_data();
+    void addOvenAppendsTheStoredOven();
+    void updateOvenReplacesItInPlaceAndMakesItCurrent();
+    void removeOvenLeavesNoCurrentOvenWhenItWasCurrent();
+    void failedOvenChangesKeepListAndCurrentOven_data();
+    void failedOvenChangesKeepListAndCurrentOven();
 
     void getStoresBuildsTheDashboardData();
     void aggregationSummarisesTheRowsOfEachStore();

@@ -51,9 +51,9 @@ void TestUserEvents::publishedEventsReachEveryListenerInALaterTurn() {
     PublishingCubit transfers;
     QList<UserEvent> first;
     QList<UserEvent> second;
-    connect(&transfers, &OvenCommunicationCubit::userEventPublished, this,
+    connect(&transfers, &OvenCommunicationCubit::userEventStream, this,
             [&first](const UserEvent& event) { first.append(event); });
-    connect(&transfers, &OvenCommunicationCubit::userEventPublished, this,
+    connect(&transfers, &OvenCommunicationCubit::userEventStream, this,
             [&second](const UserEvent& event) { second.append(event); });
 
     transfers.publishUserEvent(UserEvent::sendRecipesStarted(9));

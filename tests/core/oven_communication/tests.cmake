@@ -26,3 +26,8 @@ kmv_add_qtest(NAME test_core_oven_communication_hub
 add_dependencies(test_core_oven_communication_hub hub)
 target_compile_definitions(test_core_oven_communication_hub PRIVATE
   KMV_HUB_DIR="$<TARGET_FILE_DIR:hub>")
+
+kmv_add_qtest(NAME test_core_oven_communication_cubit
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oven_communication_cubit.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/fake_oven_bridge.cpp ${CMAKE_CURRENT_LIST_DIR}/fake_oven_bridge.h
+  LIBS tavrolin_core kmv_backend_test_support)

@@ -125,6 +125,36 @@ private slots:
         QVERIFY(m_oven->receivedTexts().isEmpty());
     }
 
+    void requestedAddressTravelsToTheOven() {
+        sendConnect("wss://192.0.2.15:443", 4);
+        QTRY_COMPARE(m_recorder->lines.size(), 1);
+        QCOMPARE(m_oven->requestedAddresses(), QStringList{"wss://192.0.2.15:443"});
+        sendDisconnect();
+        QTRY_COMPARE(m_oven->events(), (QStringList{"connect wss://192.0.2.15:443", "disconnect"}));
+    }
+
+    // An oven that answers nonsense is treated as one that does not answer.
+    void unreadableAnswerEndsInTheTimeoutStatus_data() {
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("status as text") << R"({"type":"status","status":"0"})";
+        QTest::newRow("fractional status") << R"({"type":"status","status":0.5})";
+        QTest::newRow("no status") << R"({"type":"status"})";
+        QTest::newRow("garbage") << QString::fromLatin1("\x01{{\xff");
+        QTest::newRow("oversized frame") << QString(100 * 1024, 'x');
+    }
+    void unreadableAnswerEndsInTheTimeoutStatus() {
+        QFETCH(QString, frame);
+        qputenv("KMV_HUB_ANSWER_TIMEOUT_MS", "200");
+        m_oven->setAnswerFunction(
+            [frame](int, const QString&) { return OvenSimulator::Answer{.frame = frame}; });
+        sendConnect("wss://192.0.2.16:443", 5);
+        QTRY_COMPARE(m_recorder->lines.size(), 1);
+        sendText(QStringLiteral("first"));
+        QTRY_COMPARE(m_recorder->lines.size(), 2);
+        QCOMPARE(m_recorder->lines.last(), QStringLiteral("output status=22"));
+        qunsetenv("KMV_HUB_ANSWER_TIMEOUT_MS");
+    }
+
     void everyRequestIsAnsweredWithoutConnection() {
         sendText(QStringLiteral("lost"));
         sendDisconnect();

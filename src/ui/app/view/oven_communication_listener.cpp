@@ -30,7 +30,7 @@ bool OvenCommunicationListener::eventFilter(QObject* watched, QEvent* event) {
 
 void OvenCommunicationListener::subscribe() {
     OvenCommunicationCubit* transfers = m_scope.ovenCommunicationCubit();
-    m_subscription = connect(transfers, &OvenCommunicationCubit::userEventPublished, this,
+    m_subscription = connect(transfers, &OvenCommunicationCubit::userEventStream, this,
                              [this](const UserEvent& event) {
                                  // Not awaited: two events may be posted at the same time.
                                  m_scope.userEventCubit()->createOne(event);

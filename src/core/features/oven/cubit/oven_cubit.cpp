@@ -15,6 +15,14 @@ QList<Oven> ovensOfStore(const QList<Oven>& ovens, qint64 storeId) {
     });
     return kept;
 }
+
+// One change of an oven on a repository of its own, as the data layer expects.
+template <typename Result>
+QCoro::Task<Result> onFreshRepository(QCoro::Task<Result> (OvenRepository::*change)(Oven),
+                                      Oven oven) {
+    OvenRepository repository;
+    co_return co_await (repository.*change)(std::move(oven));
+}
 } // namespace
 
 OvenCubit::OvenCubit(QObject* parent)
@@ -28,6 +36,47 @@ QCoro::Task<std::optional<QList<Oven>>> OvenCubit::getOvens(qint64 storeId) {
                 state.ovens.isEmpty() ? std::nullopt : std::optional(state.ovens.first());
         });
     co_return applied ? std::optional(state().ovens) : std::nullopt;
+}
+
+// The lambdas take the oven by reference: it lives in this coroutine's frame, and closures
+// that own a copy are destroyed twice by GCC 12 when they are temporaries of a co_await.
+QCoro::Task<> OvenCubit::addOven(Oven oven) {
+    co_await loadList([&oven] { return onFreshRepository(&OvenRepository::createOne, oven); },
+                      [](OvenCubitState& state, const Oven& added) {
+                          // Without its id the oven could be neither changed nor removed later.
+                          if (!added.id) {
+                              state.errorMessage =
+                                  QStringLiteral("The back-end did not return the new oven.");
+                              return;
+                          }
+                          state.ovens.append(added);
+                          if (state.ovens.size() == 1)
+                              state.selectedOven = added;
+                      });
+}
+
+QCoro::Task<> OvenCubit::updateOven(Oven oven) {
+    co_await loadList([&oven] { return onFreshRepository(&OvenRepository::updateOne, oven); },
+                      [&oven](OvenCubitState& state, const Oven& stored) {
+                          const auto listed = std::find_if(
+                              state.ovens.begin(), state.ovens.end(),
+                              [&oven](const Oven& candidate) { return candidate.id == oven.id; });
+                          if (listed == state.ovens.end())
+                              return;
+                          // An answer without body has stored the oven as sent.
+                          *listed = stored.id ? stored : oven;
+                          state.selectedOven = oven;
+                      });
+}
+
+QCoro::Task<> OvenCubit::removeOven(Oven oven) {
+    co_await loadList([&oven] { return onFreshRepository(&OvenRepository::deleteOne, oven); },
+                      [&oven](OvenCubitState& state, const NoData&) {
+                          state.ovens.removeIf(
+                              [&oven](const Oven& listed) { return listed.id == oven.id; });
+                          if (state.selectedOven && !state.ovens.contains(*state.selectedOven))
+                              state.selectedOven.reset();
+                      });
 }
 
 void OvenCubit::updateCurrentOven(qint64 ovenId) {

@@ -21,6 +21,16 @@ public:
     // errorMessage. A success keeps an earlier error.
     QCoro::Task<std::optional<QList<Oven>>> getOvens(qint64 storeId);
 
+    // Creates the oven on the back-end and appends the oven it returns; the only oven of the
+    // list becomes the current one. A failure keeps list and current oven and sets errorMessage.
+    QCoro::Task<> addOven(Oven oven);
+    // Updates the oven on the back-end and puts the returned oven in the place of the listed
+    // one with the same id; the oven as passed becomes the current one.
+    QCoro::Task<> updateOven(Oven oven);
+    // Deletes the oven on the back-end and drops every listed oven with its id; without an
+    // equal oven left in the list there is no current oven.
+    QCoro::Task<> removeOven(Oven oven);
+
     // Makes the first listed oven with that id the current oven; the list, the error and the
     // loading flag stay. An id that no listed oven has leaves the current oven as it is.
     void updateCurrentOven(qint64 ovenId);

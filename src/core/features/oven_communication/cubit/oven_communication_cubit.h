@@ -5,24 +5,78 @@
 #include "core/shared/cubit.h"
 #include "oven_communication.pb.h"
 
-// Carries one recipe set or settings set at a time to an oven through the native library and
-// announces every transfer that starts or ends as a user event.
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <optional>
+
+class OvenBridge;
+struct TransferKind;
+
+// Carries one recipe set or settings set at a time to an oven through the oven library and
+// announces every transfer that starts or ends as a user event; also fetches the ovens' USB
+// files. Only answers of the transfer that runs are acted on: a connection answer must carry
+// its counter, an oven answer must follow a text of it, and a disconnection answer must
+// answer a disconnection that was asked for.
 class OvenCommunicationCubit : public Cubit<OvenCommunicationState> {
     Q_OBJECT
 public:
-    // Subscribes to the library's three kinds of answers for the holder's whole life.
+    // Talks to the native oven library.
     explicit OvenCommunicationCubit(QObject* parent = nullptr);
+    // Talks to the given bridge and owns it.
+    explicit OvenCommunicationCubit(OvenBridge* bridge, QObject* parent = nullptr);
+    ~OvenCommunicationCubit() override;
+
+    // Fetches the payload, then asks the library to connect to url; completes once the
+    // connection has been asked for, or when the transfer ended before (a failed or empty
+    // payload, or a cancel meanwhile). The outcome shows in the state when it has ended.
+    QCoro::Task<> startSendRecipeSetToOven(QString url, std::optional<qint64> ovenId);
+    QCoro::Task<> startSendOvenSettingsToOven(QString url, std::optional<qint64> ovenId);
+    // Ends the running transfer of either type without an end event; loading ends with the
+    // library's answer to the disconnection.
+    void cancelSendRecipeSetToOven();
+    void clearError();
+
+    // The bytes of the oven's USB file; empty when the download was cancelled meanwhile or
+    // failed (the reason is then in errorMessage).
+    QCoro::Task<QByteArray> getRecipeSetUsbFile(qint64 ovenId);
+    QCoro::Task<QByteArray> getSettingsUsbFile(qint64 ovenId);
+    // A running USB download then gives the empty file.
+    void cancelSaveFile();
 
 signals:
     // Each event arrives in a later turn of the event loop than the one that published it,
     // in the order published.
-    void userEventPublished(const UserEvent& event);
+    void userEventStream(const UserEvent& event);
 
 protected:
     void publishUserEvent(UserEvent event);
 
 private:
+    enum class Awaiting { Nothing, Connection, OvenAnswer };
+
+    QCoro::Task<> startTransfer(const TransferKind& kind, QString url,
+                                std::optional<qint64> ovenId);
+    void beginTransfer(const TransferKind& kind, std::optional<qint64> ovenId);
+    void acceptPayload(const QStringList& texts, const QString& url);
+    void failTransfer(const QString& error);
+    void sendNextText();
+    void endTransfer();
+    void publishEndEvent();
+    bool deliver(const std::optional<QString>& failure);
+
+    template <typename Fetch>
+    QCoro::Task<QByteArray> download(Fetch fetch, qint64 ovenId);
+    void endStaleDownload(int counter);
+
     void handleConnectionAnswer(const oven_communication::ConnectOvenOutputData& answer);
     void handleOvenAnswer(const oven_communication::OvenOutputData& answer);
-    void handleDisconnectionAnswer(const oven_communication::DisconnectOvenOutputData& answer);
+    void handleDisconnectionAnswer();
+
+    OvenBridge* m_bridge;
+    Awaiting m_awaiting = Awaiting::Nothing;
+    int m_pendingDisconnections = 0;
+    // The counter of the USB download started last, until its answer came.
+    std::optional<int> m_latestDownload;
 };

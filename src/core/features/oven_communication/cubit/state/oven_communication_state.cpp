@@ -1,5 +1,12 @@
 #include "core/features/oven_communication/cubit/state/oven_communication_state.h"
 
+QString OvenCommunicationState::progressFigure() const {
+    if (data.isEmpty())
+        return {};
+    const double percent = currentDataIndex * 100.0 / static_cast<double>(data.size());
+    return QString::number(percent, 'f', 1) + QLatin1Char('%');
+}
+
 OrderedJsonObject OvenCommunicationState::toJson() const {
     OrderedJsonObject json;
     json.insert("errorMessage", errorMessage)
