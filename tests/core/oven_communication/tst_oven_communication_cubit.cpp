@@ -439,7 +439,11 @@ private slots:
         QTRY_COMPARE(transfer.eventTypes(), events);
         QCOMPARE(transfer.cubit.state().isLoading, false);
         QCOMPARE(transfer.cubit.state().communicationType, QString());
-        QCOMPARE(transfer.cubit.state().errorMessage.has_value(), refusedKind != "disconnect");
+        const std::optional<QString> expected =
+            refusedKind == "disconnect"
+                ? std::nullopt
+                : std::optional<QString>("The fake library refuses " + refusedKind + " messages");
+        QCOMPARE(transfer.cubit.state().errorMessage, expected);
     }
 
     void aNewStartClearsTheErrorOfTheLastTransfer() {

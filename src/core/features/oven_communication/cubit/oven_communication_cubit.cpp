@@ -126,9 +126,9 @@ void OvenCommunicationCubit::acceptPayload(const QStringList& texts, const QStri
     }
     update([&texts](OvenCommunicationState& next) { next.data = texts; });
     m_awaiting = Awaiting::Connection;
-    if (!deliver(m_bridge->send(connectRequest(url, state().connectionId)))) {
+    if (const auto failure = m_bridge->send(connectRequest(url, state().connectionId))) {
         m_awaiting = Awaiting::Nothing;
-        failTransfer(QStringLiteral("The oven library could not be reached."));
+        failTransfer(*failure);
         return;
     }
     const TransferKind* kind = TransferKind::ofType(state().communicationType);
@@ -157,9 +157,9 @@ void OvenCommunicationCubit::sendNextText() {
     const OvenCommunicationState& current = state();
     const QString& text = current.data.at(current.currentDataIndex);
     m_awaiting = Awaiting::OvenAnswer;
-    if (!deliver(m_bridge->send(ovenInput(text)))) {
-        update([](OvenCommunicationState& next) {
-            next.errorMessage = QStringLiteral("The oven library could not be reached.");
+    if (const auto failure = m_bridge->send(ovenInput(text))) {
+        update([&failure](OvenCommunicationState& next) {
+            next.errorMessage = *failure;
             next.isLoading = false;
         });
         endTransfer();
@@ -171,8 +171,9 @@ void OvenCommunicationCubit::sendNextText() {
 void OvenCommunicationCubit::endTransfer() {
     m_awaiting = Awaiting::Nothing;
     ++m_pendingDisconnections;
-    if (!deliver(m_bridge->send(oc::DisconnectOvenData()))) {
+    if (const auto failure = m_bridge->send(oc::DisconnectOvenData())) {
         // No answer will come to end the loading.
+        qWarning().noquote() << *failure;
         --m_pendingDisconnections;
         update([](OvenCommunicationState& next) { next.isLoading = false; });
     }
@@ -189,12 +190,6 @@ void OvenCommunicationCubit::publishEndEvent() {
         return;
     const auto build = state().errorMessage ? kind->failed : kind->succeeded;
     publishUserEvent(build(*state().ovenId));
-}
-
-bool OvenCommunicationCubit::deliver(const std::optional<QString>& failure) {
-    if (failure)
-        qWarning().noquote() << *failure;
-    return !failure;
 }
 
 void OvenCommunicationCubit::cancelSendRecipeSetToOven() {

@@ -64,7 +64,6 @@ private:
     void sendNextText();
     void endTransfer();
     void publishEndEvent();
-    bool deliver(const std::optional<QString>& failure);
 
     template <typename Fetch>
     QCoro::Task<QByteArray> download(Fetch fetch, qint64 ovenId);
