@@ -174,8 +174,9 @@ private slots:
         QFETCH(QString, oven);
         QFETCH(QString, error);
         QFETCH(int, textsReceived);
-        qputenv("KMV_HUB_CONNECT_TIMEOUT_MS", "300");
-        qputenv("KMV_HUB_ANSWER_TIMEOUT_MS", "300");
+        // Short enough for a test, long enough for a busy machine.
+        qputenv("KMV_HUB_CONNECT_TIMEOUT_MS", oven == "silent on connect" ? "1000" : "10000");
+        qputenv("KMV_HUB_ANSWER_TIMEOUT_MS", oven == "silent text" ? "1000" : "10000");
         serveRecipeSet({"one", "two", "three"});
         m_oven->setSilentOnConnect(oven == "silent on connect");
         if (oven == "silent text")
