@@ -4,6 +4,7 @@
 #include "json_collection.h"
 
 #include <QHash>
+#include <QList>
 #include <QStringList>
 
 namespace {
@@ -29,79 +30,90 @@ std::optional<QJsonObject> payload(const QJsonObject& row, const char* key,
     return object;
 }
 
-// Collects the rows top-down; a parent always comes before its children.
+// Collects the rows top-down; a parent always comes before its children. A row names its
+// parent by parentId and depth, as the back-end links them: the latest category row with that
+// id one level up. The row's "parent" text is not used for linking, since the menu editor
+// writes the parent's key there and a reused revision the parent's name.
 class MenuBuilder {
 public:
     bool add(const QJsonObject& row) {
-        if (!hasFields(row, {"id", "type"}, {"name", "parent"}))
+        if (!hasFields(row, {"id", "type", "depth"}, {"name", "parent"}))
             return false;
-        const QString key =
-            QString::number(row.value("id").toInteger()) + ' ' + row.value("name").toString();
-        const QString parent = row.value("parent").toString();
+        const qint64 depth = row.value("depth").toInteger();
+        if (depth < 0 || depth > kDeepestRow)
+            return false;
+        const std::optional<qsizetype> parent = depth == 0 ? kTopLevel : parentOf(row, depth);
+        if (!parent)
+            return false;
         const qint64 type = row.value("type").toInteger();
         if (type == 0)
-            return addCategory(key, parent, payload(row, "category", {"id", "categoryLevel"}));
+            return addCategory(*parent, depth, payload(row, "category", {"id", "categoryLevel"}));
         return type == 1 &&
-               addRecipe(parent,
+               addRecipe(*parent,
                          payload(row, "recipe", {"id", "number", "imageZoom", "transparency"}));
     }
 
     QJsonObject menu() const {
         QJsonArray categories;
-        for (const QString& key : m_topCategories) {
-            QJsonObject category = withRecipes(key);
+        for (qsizetype top : m_subcategoriesOf.value(kTopLevel)) {
+            QJsonObject category = withRecipes(top);
             QJsonArray subcategories;
-            for (const QString& sub : m_subcategoriesOf.value(key))
+            for (qsizetype sub : m_subcategoriesOf.value(top))
                 subcategories.append(withRecipes(sub));
             category.insert(QStringLiteral("recipeSubCategories"), subcategories);
             categories.append(category);
         }
-        return QJsonObject{{"recipesRoot", m_rootRecipes}, {"recipeCategories", categories}};
+        return QJsonObject{{"recipesRoot", m_recipesOf.value(kTopLevel)},
+                           {"recipeCategories", categories}};
     }
 
 private:
-    bool addCategory(const QString& key, const QString& parent,
-                     const std::optional<QJsonObject>& category) {
-        if (!category || m_categories.contains(key))
-            return false;
-        if (parent.isEmpty()) {
-            m_topCategories.append(key);
-        } else if (m_topCategories.contains(parent)) {
-            m_subcategoriesOf[parent].append(key);
-        } else {
-            return false;
+    static constexpr qsizetype kTopLevel = -1;
+    // Categories at depth 0 and 1, recipes down to depth 2.
+    static constexpr qint64 kDeepestRow = 2;
+
+    std::optional<qsizetype> parentOf(const QJsonObject& row, qint64 depth) const {
+        const std::optional<qint64> parentId = integerOf(row.value("parentId"));
+        for (qsizetype index = m_categories.size() - 1; parentId && index >= 0; --index) {
+            if (m_depths.at(index) == depth - 1 &&
+                m_categories.at(index).value("id").toInteger() == *parentId)
+                return index;
         }
-        m_categories.insert(key, *category);
+        return std::nullopt;
+    }
+
+    bool addCategory(qsizetype parent, qint64 depth, const std::optional<QJsonObject>& category) {
+        if (!category || depth == kDeepestRow)
+            return false;
+        m_subcategoriesOf[parent].append(m_categories.size());
+        m_categories.append(*category);
+        m_depths.append(depth);
         return true;
     }
 
-    bool addRecipe(const QString& parent, std::optional<QJsonObject> recipe) {
-        if (!recipe || !(parent.isEmpty() || m_categories.contains(parent)))
+    bool addRecipe(qsizetype parent, std::optional<QJsonObject> recipe) {
+        if (!recipe)
             return false;
         recipe->insert(QStringLiteral("indexNumber"), recipe->value("indexNumber").toInteger());
-        if (parent.isEmpty()) {
-            recipe->insert(QStringLiteral("recipeCategoryId"), QJsonValue::Null);
-            m_rootRecipes.append(*recipe);
-        } else {
-            recipe->insert(QStringLiteral("recipeCategoryId"), m_categories[parent].value("id"));
-            m_recipesOf[parent].append(*recipe);
-        }
+        recipe->insert(QStringLiteral("recipeCategoryId"),
+                       parent == kTopLevel ? QJsonValue(QJsonValue::Null)
+                                           : m_categories.at(parent).value("id"));
+        m_recipesOf[parent].append(*recipe);
         return true;
     }
 
-    QJsonObject withRecipes(const QString& key) const {
-        QJsonObject category = m_categories.value(key);
+    QJsonObject withRecipes(qsizetype index) const {
+        QJsonObject category = m_categories.at(index);
         category.insert(QStringLiteral("indexNumber"), category.value("indexNumber").toInteger());
-        category.insert(QStringLiteral("recipes"), m_recipesOf.value(key));
+        category.insert(QStringLiteral("recipes"), m_recipesOf.value(index));
         category.insert(QStringLiteral("recipeSubCategories"), QJsonArray());
         return category;
     }
 
-    QJsonArray m_rootRecipes;
-    QStringList m_topCategories;
-    QHash<QString, QJsonObject> m_categories;
-    QHash<QString, QStringList> m_subcategoriesOf;
-    QHash<QString, QJsonArray> m_recipesOf;
+    QList<QJsonObject> m_categories;
+    QList<qint64> m_depths;
+    QHash<qsizetype, QList<qsizetype>> m_subcategoriesOf; // kTopLevel: the top categories
+    QHash<qsizetype, QJsonArray> m_recipesOf;             // kTopLevel: the top recipes
 };
 
 void appendAll(QJsonArray& to, const QJsonArray& items) {

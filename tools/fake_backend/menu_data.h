@@ -14,8 +14,9 @@ class FakeBackend;
 QJsonObject currentMenu(const FakeBackend& backend);
 void setCurrentMenu(FakeBackend& backend, const QJsonObject& menu);
 
-// The menu built from the editor's flattened rows (depth, parent key "<id> <name>", a category
-// or recipe payload); none when a row is malformed or names no known parent.
+// The menu built from flattened rows (depth, parentId, a category or recipe payload), as the
+// menu editor and a reused revision post them; none when a row is malformed or its parent is
+// not among the rows before it.
 std::optional<QJsonObject> menuFromRows(const QJsonArray& rows);
 
 // Every recipe of the menu, top-level ones first, then category by category.

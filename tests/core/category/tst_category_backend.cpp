@@ -322,6 +322,7 @@ void TestCategoryBackend::theBackEndRefusesMoreThanAHundredRecipes() {
     for (int number = 1; number <= 101; ++number)
         dishes.append(QStringLiteral("  R Dish %1#%1/%1").arg(number));
     CategoryCubit cubit;
+    const qsizetype storedBefore = m_world->backend().collection("RecipeListHistory").size();
     QVERIFY(cubit.setResources(fromOutline(dishes.mid(0, 101))).ok());
     cubit.useReferenceRecipe();
     QVERIFY(QCoro::waitFor(cubit.uploadToCloud("Hundred")));
@@ -331,7 +332,8 @@ void TestCategoryBackend::theBackEndRefusesMoreThanAHundredRecipes() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Trace: CategoryCubit.uploadToCloud"));
     QVERIFY(!QCoro::waitFor(cubit.uploadToCloud("Too many")));
     QCOMPARE(cubit.state().errorMessage, QString("RECIPEANDCATEGORYLIMITERROR"));
-    QCOMPARE(m_world->backend().collection("RecipeListHistory").size(), 3);
+    // Only the upload of a hundred recipes became a revision.
+    QCOMPARE(m_world->backend().collection("RecipeListHistory").size(), storedBefore + 1);
 }
 
 void TestCategoryBackend::onePressOneRevision() {

@@ -541,7 +541,7 @@ private slots:
 
         MenuTransferRepository history;
         const auto revisions = await(history.getHistory());
-        QCOMPARE(revisions.data->size(), 3);
+        QCOMPARE(revisions.data->size(), 4); // the three demo revisions and this one
         const RecipeHistory latest = revisions.data->last();
         QCOMPARE(latest.version, QString("Summer menu"));
         QCOMPARE(latest.recipeCount, qint64(1));

@@ -47,6 +47,11 @@ private:
     static bool isSet(const QString& value) { return !value.isEmpty(); }
     static bool isSet(const std::optional<QString>& value) { return value.has_value(); }
 
+    // Only a flag itself; other integers stay numbers.
+    template <std::same_as<bool> Flag>
+    static QString describe(Flag value) {
+        return value ? QStringLiteral("true") : QStringLiteral("false");
+    }
     static QString describe(qint64 value) { return QString::number(value); }
     static QString describe(const QString& value) { return value; }
     static QString describe(const QDateTime& value) { return value.toString(Qt::ISODateWithMs); }

@@ -32,6 +32,20 @@ CategoryModel CategoryModel::fromRecipeSubcategory(const RecipeSubcategory& subc
     return payloadOf(subcategory);
 }
 
+CategoryModel CategoryModel::fromHistoryCategory(const history::RecipeCategory& category) {
+    return CategoryModel{
+        .id = category.id,
+        .name = category.name,
+        .image = std::nullopt,
+        .color = category.color,
+        .categoryLevel = category.categoryLevel,
+        .imageZoom = defaultImageZoom,
+        .transparency = category.transparency,
+        .imageData = category.imageData,
+        .indexNumber = category.indexNumber.value_or(0),
+    };
+}
+
 JsonResult<CategoryModel> CategoryModel::fromJson(const QJsonObject& json) {
     JsonObjectReader read(json, recordName);
     CategoryModel category{

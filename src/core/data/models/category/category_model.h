@@ -5,6 +5,7 @@
 #include "core/data/mixins/image_properties.h"
 #include "core/data/models/category/recipe_category.h"
 #include "core/data/models/category/recipe_subcategory.h"
+#include "core/data/models/recipe_category/recipe_category.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -49,6 +50,10 @@ struct CategoryModel : ImageProperties<CategoryModel>, FieldListRecord<CategoryM
     // category held; subcategories and recipes become rows of their own.
     static CategoryModel fromRecipeCategory(const RecipeCategory& category);
     static CategoryModel fromRecipeSubcategory(const RecipeSubcategory& subcategory);
+    // What reading a stored revision's category through its JSON form gives, without the
+    // text round trip: no image, the default zoom, its indexNumber or 0; its recipes and
+    // subcategories stay behind.
+    static CategoryModel fromHistoryCategory(const history::RecipeCategory& category);
 
     static JsonResult<CategoryModel> fromJson(const QJsonObject& json);
 };

@@ -1,6 +1,7 @@
 #include "core/data/models/category/hierarchy_item.h"
 
 #include "core/data/convertors/json_object_reader.h"
+#include "core/shared/utils/three_digit_number.h"
 
 namespace menu {
 
@@ -11,11 +12,23 @@ QString HierarchyItem::uniqueId() const {
 QString HierarchyItem::uniqueName() const {
     if (type == categoryType)
         return name;
-    // The sign stays in front of the zeros: -5 gives -005.
-    const quint64 magnitude = recipeNumber < 0 ? 0 - static_cast<quint64>(recipeNumber)
-                                               : static_cast<quint64>(recipeNumber);
-    const QString digits = QString::number(magnitude).rightJustified(3, QLatin1Char('0'));
-    return (recipeNumber < 0 ? QStringLiteral("-") : QString()) + digits + QLatin1Char(' ') + name;
+    return threeDigitNumber(recipeNumber) + QLatin1Char(' ') + name;
+}
+
+HierarchyItem HierarchyItem::numberedAt(qint64 position, qint64 parentRowId) const {
+    HierarchyItem numbered = *this;
+    numbered.indexNumber = position;
+    numbered.parentId = parentRowId;
+    if (numbered.category) {
+        numbered.category->id = id;
+        numbered.category->indexNumber = position;
+    }
+    if (numbered.recipe) {
+        numbered.recipe->id = id;
+        numbered.recipe->number = recipeNumber;
+        numbered.recipe->indexNumber = position;
+    }
+    return numbered;
 }
 
 JsonResult<HierarchyItem> HierarchyItem::fromJson(const QJsonObject& json) {

@@ -54,6 +54,12 @@ struct HierarchyItem : FieldListRecord<HierarchyItem> {
     // The label: the name of a category; "<number with at least three digits> <name>" of a recipe.
     QString uniqueName() const;
 
+    // The row as an uploaded revision holds it at that position of the menu: the position as
+    // the index of the row and of its payload, the parent row's id (noParentId at the top),
+    // and the row's id (and a recipe's number) in the payload. Both the menu upload and the
+    // reuse of a stored revision number their rows this way.
+    HierarchyItem numberedAt(qint64 position, qint64 parentRowId) const;
+
     static JsonResult<HierarchyItem> fromJson(const QJsonObject& json);
 };
 

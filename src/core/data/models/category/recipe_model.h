@@ -4,6 +4,7 @@
 #include "core/data/convertors/json_result.h"
 #include "core/data/models/category/recipe_child.h"
 #include "core/data/models/category/step_model.h"
+#include "core/data/models/recipe/recipe.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -47,6 +48,9 @@ struct RecipeModel : FieldListRecord<RecipeModel> {
 
     // Steps converted in order; the child's recipeCategoryId is dropped.
     static RecipeModel fromRecipeChild(const RecipeChild& child);
+    // What reading the recipe's JSON form as a RecipeModel gives, without the text round
+    // trip: the client identities, the category and its id are dropped, indexNumber is 0.
+    static RecipeModel fromRecipe(const Recipe& recipe);
 
     static JsonResult<RecipeModel> fromJson(const QJsonObject& json);
 };

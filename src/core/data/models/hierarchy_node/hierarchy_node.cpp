@@ -27,13 +27,14 @@ void appendPreorder(const HierarchyNode& node, QList<HierarchyNode>& out) {
         appendPreorder(child, out);
 }
 
-void appendExpandable(const HierarchyNode& node, const QSet<HierarchyNode>& expandedNodes,
-                      bool isFullyExpanded, QList<HierarchyNode>& out) {
+void appendExpandable(const HierarchyNode& node,
+                      const std::function<bool(const HierarchyNode&)>& isOpen, bool isFullyExpanded,
+                      QList<HierarchyNode>& out) {
     out.append(node);
-    if (!isFullyExpanded && !expandedNodes.contains(node))
+    if (!isFullyExpanded && !isOpen(node))
         return;
     for (const HierarchyNode& child : node.children)
-        appendExpandable(child, expandedNodes, false, out);
+        appendExpandable(child, isOpen, false, out);
 }
 
 } // namespace
@@ -84,7 +85,14 @@ QList<HierarchyNode> HierarchyNode::preorderTraversal() const {
 QList<HierarchyNode>
 HierarchyNode::expandablePreorderTraversal(const QSet<HierarchyNode>& expandedNodes,
                                            bool isFullyExpanded) const {
+    return expandablePreorderTraversalWhere(
+        [&expandedNodes](const HierarchyNode& node) { return expandedNodes.contains(node); },
+        isFullyExpanded);
+}
+
+QList<HierarchyNode> HierarchyNode::expandablePreorderTraversalWhere(
+    const std::function<bool(const HierarchyNode&)>& isOpen, bool isFullyExpanded) const {
     QList<HierarchyNode> nodes;
-    appendExpandable(*this, expandedNodes, isFullyExpanded, nodes);
+    appendExpandable(*this, isOpen, isFullyExpanded, nodes);
     return nodes;
 }

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -52,4 +53,9 @@ struct HierarchyNode : FieldListRecord<HierarchyNode> {
     // not the levels below it.
     QList<HierarchyNode> expandablePreorderTraversal(const QSet<HierarchyNode>& expandedNodes,
                                                      bool isFullyExpanded = false) const;
+    // The same walk with a node's openness told by isOpen: a list that keeps its open nodes by
+    // identity need not hash whole subtrees.
+    QList<HierarchyNode>
+    expandablePreorderTraversalWhere(const std::function<bool(const HierarchyNode&)>& isOpen,
+                                     bool isFullyExpanded = false) const;
 };

@@ -1,8 +1,134 @@
 #include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
 
+#include "core/data/models/category_changes/category_changes.h"
+#include "core/data/repositories/category_repository/category_repository.h"
+#include "core/data/repositories/menu_transfer_repository/menu_transfer_repository.h"
+#include "core/features/menu_transfer/utils/revision_rows.h"
+
+#include <QMetaObject>
+
+namespace {
+// Every call gets a repository of its own, as the data layer expects.
+QCoro::Task<DataRepositoryResult<QList<RecipeHistory>>> fetchHistory() {
+    MenuTransferRepository repository;
+    co_return co_await repository.getHistory();
+}
+
+QCoro::Task<DataRepositoryResult<HierarchyNode>> fetchHierarchy(qint64 revisionId) {
+    MenuTransferRepository repository;
+    co_return co_await repository.getHierarchy(revisionId);
+}
+
+QCoro::Task<Outcome<void>> postRevision(menu::CategoryChanges changes) {
+    CategoryRepository repository;
+    co_return co_await repository.createRevision(std::move(changes));
+}
+} // namespace
+
 MenuTransferCubit::MenuTransferCubit(QObject* parent)
     : Cubit(MenuTransferState{}, parent) {}
 
+QCoro::Task<> MenuTransferCubit::getHistory() {
+    const quint64 request = ++m_latestHistoryRequest;
+    beginCall();
+    const auto result = co_await whileAlive(fetchHistory());
+    if (!result)
+        co_return;
+    setLoading(endCall());
+    if (request != m_latestHistoryRequest)
+        co_return;
+    if (!result->isSuccess()) {
+        update([&](MenuTransferState& state) { state.errorMessage = result->message; });
+        co_return;
+    }
+    update([&](MenuTransferState& state) {
+        state.recipeHistories = result->data.value_or(QList<RecipeHistory>());
+        state.errorMessage.reset();
+        state.selectedHierarchyNode.reset();
+    });
+}
+
+QCoro::Task<> MenuTransferCubit::getHierarchy() {
+    const std::optional<RecipeHistory> revision = state().selectedRecipeHistory;
+    if (!revision) {
+        update([this](MenuTransferState& state) {
+            state.isLoading = m_runningCalls > 0;
+            state.errorMessage = QString::fromLatin1(MenuTransferState::noSelectedRecipeHistory);
+        });
+        co_return;
+    }
+    const quint64 request = ++m_latestHierarchyRequest;
+    beginCall();
+    const auto result = co_await whileAlive(fetchHierarchy(revision->id));
+    if (!result)
+        co_return;
+    setLoading(endCall());
+    // A slower answer for an earlier choice never replaces the tree of a later one.
+    if (request != m_latestHierarchyRequest || state().selectedRecipeHistory != revision)
+        co_return;
+    if (!result->isSuccess()) {
+        update([&](MenuTransferState& state) { state.errorMessage = result->message; });
+        co_return;
+    }
+    update([&](MenuTransferState& state) {
+        state.hierarchyRoot = result->data;
+        state.errorMessage.reset();
+        state.selectedHierarchyNode.reset();
+    });
+}
+
+QCoro::Task<> MenuTransferCubit::useSelectedHierarchy() {
+    if (!state().hierarchyRoot)
+        co_return;
+    beginCall();
+    const std::optional<RecipeHistory> revision = state().selectedRecipeHistory;
+    menu::CategoryChanges changes{.revisionName = revision ? revision->version : QString(),
+                                  .menu = RevisionRows::fromTree(*state().hierarchyRoot)};
+    const auto posted = co_await whileAlive(postRevision(std::move(changes)));
+    if (!posted)
+        co_return;
+    const bool stillLoading = endCall();
+    update([&](MenuTransferState& state) {
+        state.isLoading = stillLoading;
+        if (!posted->ok())
+            state.errorMessage = posted->error;
+    });
+}
+
+void MenuTransferCubit::selectRecipeHistory(const RecipeHistory& revision) {
+    announce(MenuTransferEvent::withHistoryItem(revision));
+    update([&](MenuTransferState& state) { state.selectedRecipeHistory = revision; });
+}
+
+void MenuTransferCubit::selectHierarchyNode(const std::optional<HierarchyNode>& node) {
+    announce(MenuTransferEvent::withHierarchyNode());
+    update([&](MenuTransferState& state) { state.selectedHierarchyNode = node; });
+}
+
+void MenuTransferCubit::toggleEditing() {
+    update([](MenuTransferState& state) { state.isEditingEnabled = !state.isEditingEnabled; });
+}
+
 void MenuTransferCubit::resetEditing() {
     update([](MenuTransferState& state) { state.isEditingEnabled = false; });
+}
+
+void MenuTransferCubit::clearError() {
+    update([](MenuTransferState& state) { state.errorMessage.reset(); });
+}
+
+void MenuTransferCubit::announce(const MenuTransferEvent& event) {
+    // Queued, so that a listener reads the state that already holds the selection.
+    QMetaObject::invokeMethod(
+        this, [this, event] { emit eventAdded(event); }, Qt::QueuedConnection);
+}
+
+void MenuTransferCubit::beginCall() {
+    ++m_runningCalls;
+    setLoading(true);
+}
+
+bool MenuTransferCubit::endCall() {
+    --m_runningCalls;
+    return m_runningCalls > 0;
 }

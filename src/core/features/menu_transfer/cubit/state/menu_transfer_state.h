@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/convertors/ordered_json_object.h"
+#include "core/data/convertors/field_list_record.h"
 #include "core/data/models/hierarchy_node/hierarchy_node.h"
 #include "core/data/models/recipe_history/recipe_history.h"
 
@@ -8,11 +8,15 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
 
 // The stored menu revisions, the tree of the revision loaded last and the history page's
-// editing lock.
-struct MenuTransferState {
-    bool isLoading = false;
+// editing lock. Its JSON and text forms are diagnostics; nothing reads them back.
+struct MenuTransferState : FieldListRecord<MenuTransferState> {
+    static constexpr const char* recordName = "MenuTransferState";
+    static constexpr auto noSelectedRecipeHistory = "No selected recipe history";
+
+    bool isLoading = false; // a back-end call of the holder is under way
     bool isEditingEnabled = false;
     std::optional<HierarchyNode> hierarchyRoot;
     // In the back-end's order; none counts as empty.
@@ -21,8 +25,15 @@ struct MenuTransferState {
     std::optional<HierarchyNode> selectedHierarchyNode;
     std::optional<QString> errorMessage;
 
-    bool operator==(const MenuTransferState&) const = default;
+    static constexpr auto fields = std::tuple{
+        field("isLoading", &MenuTransferState::isLoading),
+        field("isEditingEnabled", &MenuTransferState::isEditingEnabled),
+        field("hierarchyRoot", &MenuTransferState::hierarchyRoot),
+        field("recipeHistories", &MenuTransferState::recipeHistories),
+        field("selectedRecipeHistory", &MenuTransferState::selectedRecipeHistory),
+        field("selectedHierarchyNode", &MenuTransferState::selectedHierarchyNode),
+        field("errorMessage", &MenuTransferState::errorMessage),
+    };
 
-    // Written for diagnostics only; nothing reads it back.
-    OrderedJsonObject toJson() const;
+    bool operator==(const MenuTransferState&) const = default;
 };

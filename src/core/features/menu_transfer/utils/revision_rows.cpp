@@ -1,0 +1,71 @@
+#include "core/features/menu_transfer/utils/revision_rows.h"
+
+#include <QHash>
+
+namespace {
+struct NodeIdentity {
+    QString name;
+    qint64 id = menu::HierarchyItem::noParentId;
+};
+
+// The name and id of the node's recipe, else of its category; none without content.
+std::optional<NodeIdentity> identityOf(const HierarchyNode& node) {
+    if (!node.content)
+        return std::nullopt;
+    if (node.content->recipe)
+        return NodeIdentity{node.content->recipe->name, node.content->recipe->id};
+    if (node.content->category)
+        return NodeIdentity{node.content->category->name, node.content->category->id};
+    return std::nullopt;
+}
+
+std::optional<menu::HierarchyItem> rowOf(const HierarchyNode& node, const NodeIdentity& parent) {
+    if (!node.content)
+        return std::nullopt;
+    menu::HierarchyItem row;
+    if (const auto& recipe = node.content->recipe) {
+        row.name = recipe->name;
+        row.id = recipe->id;
+        row.recipeNumber = recipe->number;
+        row.type = menu::HierarchyItem::recipeType;
+        row.recipe = menu::RecipeModel::fromRecipe(*recipe);
+    } else if (const auto& category = node.content->category) {
+        row.name = category->name;
+        row.id = category->id;
+        row.recipeNumber = 0;
+        row.type = menu::HierarchyItem::categoryType;
+        row.category = menu::CategoryModel::fromHistoryCategory(*category);
+    } else {
+        return std::nullopt;
+    }
+    row.parent = parent.name;
+    row.depth = node.depth;
+    return row;
+}
+} // namespace
+
+namespace RevisionRows {
+
+QList<menu::HierarchyItem> fromTree(const HierarchyNode& root) {
+    QList<HierarchyNode> nodes = root.preorderTraversal();
+    nodes.removeFirst();
+    QHash<QString, qsizetype> firstWithUuid;
+    firstWithUuid.reserve(nodes.size());
+    for (qsizetype index = nodes.size() - 1; index >= 0; --index)
+        firstWithUuid.insert(nodes.at(index).deviceUuid, index); // the first one wins
+
+    QList<menu::HierarchyItem> rows;
+    rows.reserve(nodes.size());
+    for (const HierarchyNode& node : std::as_const(nodes)) {
+        const qsizetype parentIndex =
+            node.parentDeviceUuid ? firstWithUuid.value(*node.parentDeviceUuid, -1) : -1;
+        const NodeIdentity parent =
+            parentIndex < 0 ? NodeIdentity{}
+                            : identityOf(nodes.at(parentIndex)).value_or(NodeIdentity{});
+        if (const auto row = rowOf(node, parent))
+            rows.append(row->numberedAt(rows.size(), parent.id));
+    }
+    return rows;
+}
+
+} // namespace RevisionRows

@@ -1,0 +1,129 @@
+#include "tst_history_display.h"
+
+#include "core/features/menu_transfer/utils/hierarchy_expansion.h"
+#include "core/features/menu_transfer/utils/hierarchy_node_display.h"
+#include "core/features/menu_transfer/utils/menu_transfer_texts.h"
+#include "history_samples.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace history_samples;
+
+void TestHistoryDisplay::timestampsShowIn24HourForm_data() {
+    QTest::addColumn<QString>("timestampUTC");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("afternoon stays afternoon") << "2024-06-21T13:05:09.000Z"
+                                               << "2024-06-21 13:05:09";
+    QTest::newRow("midnight") << "2024-06-21T00:00:00Z"
+                              << "2024-06-21 00:00:00";
+    QTest::newRow("noon") << "2024-06-21T12:00:00Z"
+                          << "2024-06-21 12:00:00";
+    QTest::newRow("lower-case designator") << "2024-06-21T23:59:59z"
+                                           << "2024-06-21 23:59:59";
+    QTest::newRow("offset shown in UTC") << "2024-06-21T13:05:09+02:00"
+                                         << "2024-06-21 11:05:09";
+    QTest::newRow("offset across midnight") << "2024-01-01T01:30:00+05:00"
+                                            << "2023-12-31 20:30:00";
+    QTest::newRow("without designator, as written") << "2024-06-21T13:05:09"
+                                                    << "2024-06-21 13:05:09";
+    QTest::newRow("in a daylight-saving gap, as written") << "2024-03-31T02:30:00"
+                                                          << "2024-03-31 02:30:00";
+    QTest::newRow("blank instead of T") << "2024-06-21 13:05:09"
+                                        << "2024-06-21 13:05:09";
+    QTest::newRow("seven fraction digits are dropped, not rounded")
+        << "2024-06-21T13:05:09.9999999Z"
+        << "2024-06-21 13:05:09";
+    QTest::newRow("no seconds") << "2024-06-21T13:05Z"
+                                << "2024-06-21 13:05:00";
+    QTest::newRow("date only") << "2024-06-21"
+                               << "2024-06-21 00:00:00";
+    QTest::newRow("not a date") << "yesterday"
+                                << "yesterday";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("no such day") << "2024-02-30T10:00:00Z"
+                                 << "2024-02-30T10:00:00Z";
+    QTest::newRow("leading blank") << " 2024-06-21T13:05:09Z"
+                                   << " 2024-06-21T13:05:09Z";
+    QTest::newRow("trailing text") << "2024-06-21T13:05:09Zulu"
+                                   << "2024-06-21T13:05:09Zulu";
+}
+
+void TestHistoryDisplay::timestampsShowIn24HourForm() {
+    QFETCH(QString, timestampUTC);
+    QFETCH(QString, shown);
+    QCOMPARE(MenuTransferTexts::revisionTimestamp(timestampUTC), shown);
+}
+
+void TestHistoryDisplay::countsHaveAtLeastThreeDigits_data() {
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("0") << qint64(0) << "000";
+    QTest::newRow("7") << qint64(7) << "007";
+    QTest::newRow("42") << qint64(42) << "042";
+    QTest::newRow("1234") << qint64(1234) << "1234";
+    QTest::newRow("negative") << qint64(-5) << "-005";
+    QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << "-9223372036854775808";
+}
+
+void TestHistoryDisplay::countsHaveAtLeastThreeDigits() {
+    QFETCH(qint64, count);
+    QFETCH(QString, shown);
+    QCOMPARE(MenuTransferTexts::revisionCount(count), shown);
+}
+
+void TestHistoryDisplay::nodeLabelsAndExpandability() {
+    const HierarchyNode root = treeOf(sixRowMenu());
+    const HierarchyNode c1 = nodeNamed(root, "c1");
+    const HierarchyNode s1 = nodeNamed(root, "s1");
+    const HierarchyNode top = nodeNamed(root, "C");
+    QCOMPARE(HierarchyNodeDisplay::label(c1), QString("007 c1"));
+    QCOMPARE(HierarchyNodeDisplay::label(s1), QString("1234 s1"));
+    QCOMPARE(HierarchyNodeDisplay::label(top), QString("C"));
+    QCOMPARE(HierarchyNodeDisplay::label(root), QString());
+    QCOMPARE(HierarchyNodeDisplay::picture(top), std::optional<QByteArray>("ABC"));
+    QCOMPARE(HierarchyNodeDisplay::opacity(nodeNamed(root, "S")), 0.4);
+    QCOMPARE(HierarchyNodeDisplay::opacity(c1), 0.6);
+
+    QVERIFY(HierarchyNodeDisplay::isExpandable(top));
+    QVERIFY(!HierarchyNodeDisplay::isExpandable(c1));
+    QVERIFY(!HierarchyNodeDisplay::isExpandable(root)); // no content
+    const HierarchyNode emptyCategory = nodeNamed(treeOf(wideMenu(0, 1)), "C1");
+    QVERIFY(HierarchyNodeDisplay::isCategory(emptyCategory));
+    QVERIFY(!HierarchyNodeDisplay::isExpandable(emptyCategory));
+}
+
+void TestHistoryDisplay::treeListShowsOpenNodesOnly() {
+    const HierarchyNode root = treeOf(sixRowMenu());
+    HierarchyExpansion expansion;
+    QCOMPARE(namesOf(expansion.listedNodes(root)), (QStringList{"A", "B", "C"}));
+    expansion.expand(nodeNamed(root, "S")); // its parent is still closed
+    QCOMPARE(namesOf(expansion.listedNodes(root)), (QStringList{"A", "B", "C"}));
+    expansion.toggle(nodeNamed(root, "C"));
+    QCOMPARE(namesOf(expansion.listedNodes(root)), (QStringList{"A", "B", "C", "c1", "S", "s1"}));
+}
+
+void TestHistoryDisplay::collapsingClosesTheWholeSubtree() {
+    const HierarchyNode root = treeOf(sixRowMenu());
+    HierarchyExpansion expansion;
+    expansion.toggle(nodeNamed(root, "C"));
+    expansion.toggle(nodeNamed(root, "S"));
+    QVERIFY(expansion.isExpanded(nodeNamed(root, "S")));
+
+    expansion.toggle(nodeNamed(root, "C"));
+    QVERIFY(!expansion.isExpanded(nodeNamed(root, "S")));
+    expansion.toggle(nodeNamed(root, "C"));
+    QCOMPARE(namesOf(expansion.listedNodes(root)), (QStringList{"A", "B", "C", "c1", "S"}));
+}
+
+void TestHistoryDisplay::nodesOfANewTreeStartClosed() {
+    const history::RecipeHierarchy menu = sixRowMenu();
+    const HierarchyNode first = treeOf(menu);
+    HierarchyExpansion expansion;
+    expansion.toggle(nodeNamed(first, "C"));
+    const HierarchyNode second = treeOf(menu);
+    QCOMPARE(namesOf(expansion.listedNodes(second)), (QStringList{"A", "B", "C"}));
+}
