@@ -1,0 +1,234 @@
+// The menu transfer history at 10x the rows: reading the revision list and a revision's tree,
+// listing and flattening the tree, the rows of "Use Revision", the texts of the table, and
+// choosing a row, which must cost the same however long the lists are.
+#include "core/data/convertors/json_record_reading.h"
+#include "core/data/models/category_changes/category_changes.h"
+#include "core/data/models/hierarchy_node/hierarchy_node.h"
+#include "core/data/models/recipe_history/recipe_history.h"
+#include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
+#include "core/features/menu_transfer/utils/hierarchy_expansion.h"
+#include "core/features/menu_transfer/utils/hierarchy_node_display.h"
+#include "core/features/menu_transfer/utils/hierarchy_preview_source.h"
+#include "core/features/menu_transfer/utils/menu_transfer_texts.h"
+#include "core/features/menu_transfer/utils/revision_rows.h"
+#include "core/shared/oven_preview/oven_preview_navigator.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+// A category group of the generated menu: the category, 5 recipes, 2 subcategories of 15
+// recipes each.
+constexpr qsizetype kNodesPerGroup = 1 + 5 + 2 * (1 + 15);
+
+Recipe recipe(qint64 id) {
+    Recipe made{.id = id,
+                .name = QStringLiteral("Recipe %1").arg(id),
+                .number = id,
+                .color = QStringLiteral("Blue")};
+    for (qint64 step = 1; step <= 3; ++step)
+        made.recipeSteps.append(RecipeStep{.id = id * 3 + step,
+                                           .stepNumber = step,
+                                           .cookingTime = 60,
+                                           .microwavePower = 600,
+                                           .fanSpeed = 2,
+                                           .convectionOven = 200,
+                                           .sequence = 1});
+    return made;
+}
+
+history::RecipeCategory category(qint64 id, qsizetype recipes, qint64& nextRecipe) {
+    history::RecipeCategory made{.id = id,
+                                 .name = QStringLiteral("Category %1").arg(id),
+                                 .color = QStringLiteral("Red"),
+                                 .categoryLevel = 1,
+                                 .imageData = QString(2400, QLatin1Char('A'))};
+    for (qsizetype index = 0; index < recipes; ++index)
+        made.recipes.append(recipe(nextRecipe++));
+    return made;
+}
+
+// About nodes nodes: category groups, the rest as top-level recipes.
+history::RecipeHierarchy menuOf(qsizetype nodes) {
+    history::RecipeHierarchy menu;
+    qint64 nextRecipe = 1;
+    const qsizetype groups = nodes / kNodesPerGroup;
+    for (qsizetype index = 0; index < nodes - groups * kNodesPerGroup; ++index)
+        menu.recipesRoot.append(recipe(nextRecipe++));
+    for (qsizetype group = 0; group < groups; ++group) {
+        history::RecipeCategory top = category(group * 3 + 1, 5, nextRecipe);
+        top.recipeSubCategories = {category(group * 3 + 2, 15, nextRecipe),
+                                   category(group * 3 + 3, 15, nextRecipe)};
+        menu.recipeCategories.append(top);
+    }
+    return menu;
+}
+
+QByteArray historyBytes(qsizetype revisions) {
+    QJsonArray list;
+    for (qsizetype index = 0; index < revisions; ++index)
+        list.append(RecipeHistory{.id = index + 1,
+                                  .version = QStringLiteral("Menu %1").arg(index),
+                                  .timestampUTC = QStringLiteral("2024-06-21T13:05:09.123Z"),
+                                  .recipeCount = 40,
+                                  .categoryCount = 6}
+                        .toJson()
+                        .toJsonObject());
+    return QJsonDocument(list).toJson(QJsonDocument::Compact);
+}
+
+QList<RecipeHistory> historyOf(qsizetype revisions) {
+    return readRecordList<RecipeHistory>(QJsonDocument::fromJson(historyBytes(revisions)).array())
+        .value();
+}
+
+HierarchyNode treeOf(qsizetype nodes) {
+    return HierarchyNode::fromRecipeHierarchy(menuOf(nodes));
+}
+
+qsizetype nodeCount(const HierarchyNode& root) {
+    return root.preorderTraversal().size() - 1;
+}
+
+// The answer of GET /RecipeListHistory parsed and read into records.
+void BM_ReadHistory(benchmark::State& run) {
+    const QByteArray bytes = historyBytes(run.range(0));
+    for (auto _ : run)
+        benchmark::DoNotOptimize(
+            readRecordList<RecipeHistory>(QJsonDocument::fromJson(bytes).array()));
+    run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+
+// The texts of every table row: date and time, the two counts.
+void BM_HistoryRowTexts(benchmark::State& run) {
+    const QList<RecipeHistory> revisions = historyOf(run.range(0));
+    for (auto _ : run) {
+        for (const RecipeHistory& revision : revisions) {
+            benchmark::DoNotOptimize(MenuTransferTexts::revisionTimestamp(revision.timestampUTC));
+            benchmark::DoNotOptimize(MenuTransferTexts::revisionCount(revision.categoryCount));
+            benchmark::DoNotOptimize(MenuTransferTexts::revisionCount(revision.recipeCount));
+        }
+    }
+    run.SetItemsProcessed(run.iterations() * revisions.size());
+}
+
+// Qt's parse of the same answer alone: the floor under reading the tree.
+void BM_ParseTreeAnswerOnly(benchmark::State& run) {
+    const QByteArray bytes = menuOf(run.range(0)).toJson().toJsonText();
+    for (auto _ : run)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+    run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+
+// The answer of GET /RecipeListHistory/<id> parsed, read and built into the tree.
+void BM_ReadTree(benchmark::State& run) {
+    const QByteArray bytes = menuOf(run.range(0)).toJson().toJsonText();
+    for (auto _ : run) {
+        const auto menu =
+            history::RecipeHierarchy::fromJson(QJsonDocument::fromJson(bytes).object());
+        benchmark::DoNotOptimize(HierarchyNode::fromRecipeHierarchy(menu.value()));
+    }
+    run.counters["nodes"] = double(nodeCount(treeOf(run.range(0))));
+    run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+
+// The tree list with every category open: the rows and their labels.
+void BM_ListOpenTree(benchmark::State& run) {
+    const HierarchyNode root = treeOf(run.range(0));
+    HierarchyExpansion expansion;
+    expansion.expand(root);
+    for (const HierarchyNode& node : root.preorderTraversal()) {
+        if (HierarchyNodeDisplay::isExpandable(node))
+            expansion.expand(node);
+    }
+    for (auto _ : run) {
+        const QList<HierarchyNode> rows = expansion.listedNodes(root);
+        for (const HierarchyNode& row : rows)
+            benchmark::DoNotOptimize(HierarchyNodeDisplay::label(row));
+    }
+    run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+
+// "Use Revision": the tree flattened into rows and written as the upload body.
+void BM_RevisionBody(benchmark::State& run) {
+    const HierarchyNode root = treeOf(run.range(0));
+    for (auto _ : run) {
+        const menu::CategoryChanges changes{.revisionName = QStringLiteral("Summer"),
+                                            .menu = RevisionRows::fromTree(root)};
+        benchmark::DoNotOptimize(changes.toJson().toJsonText());
+    }
+    run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+
+// The oven preview: the source built when it opens, then a column per page turn.
+void BM_OvenPreview(benchmark::State& run) {
+    const HierarchyNode root = treeOf(run.range(0));
+    for (auto _ : run) {
+        OvenPreviewNavigator preview(std::make_shared<HierarchyPreviewSource>(root));
+        benchmark::DoNotOptimize(preview.column(0));
+        preview.nextPage(0);
+        benchmark::DoNotOptimize(preview.column(0));
+    }
+    run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+
+// A holder showing a long history and a big tree.
+class LoadedHolder : public MenuTransferCubit {
+public:
+    LoadedHolder(qsizetype revisions, qsizetype nodes) {
+        const HierarchyNode root = treeOf(nodes);
+        emitState(MenuTransferState{.hierarchyRoot = root,
+                                    .recipeHistories = historyOf(revisions),
+                                    .selectedHierarchyNode = root.children.first()});
+    }
+};
+
+// Choosing history rows one after another: the state keeps sharing the list and the tree.
+void BM_ChooseHistoryRow(benchmark::State& run) {
+    LoadedHolder holder(run.range(0), 2000);
+    const QList<RecipeHistory> revisions = *holder.state().recipeHistories;
+    qsizetype index = 0;
+    for (auto _ : run) {
+        holder.selectRecipeHistory(revisions.at(index++ % revisions.size()));
+        // Deliver the announcement; a receiver-only delivery would leave the queue growing.
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+// Choosing tree nodes one after another.
+void BM_ChooseTreeNode(benchmark::State& run) {
+    LoadedHolder holder(10'000, run.range(0));
+    const QList<HierarchyNode> nodes = holder.state().hierarchyRoot->preorderTraversal();
+    qsizetype index = 1;
+    for (auto _ : run) {
+        holder.selectHierarchyNode(nodes.at(index));
+        index = index % (nodes.size() - 1) + 1;
+        QCoreApplication::sendPostedEvents();
+    }
+}
+} // namespace
+
+BENCHMARK(BM_ReadHistory)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryRowTexts)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+// Trees of 200, 2,000 and 20,000 nodes: the step past 2,000 shows the growth once neither
+// size fits the processor's caches.
+BENCHMARK(BM_ParseTreeAnswerOnly)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListOpenTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RevisionBody)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OvenPreview)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChooseHistoryRow)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChooseTreeNode)->Arg(200)->Arg(2'000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
