@@ -8,3 +8,7 @@ QString threeDigitNumber(qint64 value) {
     const QString digits = QString::number(magnitude).rightJustified(3, QLatin1Char('0'));
     return value < 0 ? QLatin1Char('-') + digits : digits;
 }
+
+QString numberedLabel(qint64 number, const QString& name) {
+    return threeDigitNumber(number) + QLatin1Char(' ') + name;
+}

@@ -12,7 +12,7 @@ QString HierarchyItem::uniqueId() const {
 QString HierarchyItem::uniqueName() const {
     if (type == categoryType)
         return name;
-    return threeDigitNumber(recipeNumber) + QLatin1Char(' ') + name;
+    return numberedLabel(recipeNumber, name);
 }
 
 HierarchyItem HierarchyItem::numberedAt(qint64 position, qint64 parentRowId) const {

@@ -13,21 +13,11 @@ QList<menu::HierarchyItem> numberedRows(const QList<MenuRow>& rows) {
     QList<menu::HierarchyItem> numbered;
     numbered.reserve(rows.size());
     for (qsizetype position = 0; position < rows.size(); ++position) {
-        menu::HierarchyItem item = *rows.at(position).item;
-        item.indexNumber = position;
-        item.parentId = item.depth == 0 ? menu::HierarchyItem::noParentId
-                                        : idOf.value(rows.at(position).parentRowId,
-                                                     menu::HierarchyItem::noParentId);
-        if (item.category) {
-            item.category->id = item.id;
-            item.category->indexNumber = position;
-        }
-        if (item.recipe) {
-            item.recipe->id = item.id;
-            item.recipe->number = item.recipeNumber;
-            item.recipe->indexNumber = position;
-        }
-        numbered.append(std::move(item));
+        const MenuRow& row = rows.at(position);
+        const qint64 parentId = row.item->depth == 0
+                                    ? menu::HierarchyItem::noParentId
+                                    : idOf.value(row.parentRowId, menu::HierarchyItem::noParentId);
+        numbered.append(row.item->numberedAt(position, parentId));
     }
     return numbered;
 }

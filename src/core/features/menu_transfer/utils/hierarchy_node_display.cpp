@@ -20,7 +20,7 @@ namespace HierarchyNodeDisplay {
 
 QString label(const HierarchyNode& node) {
     if (const auto& recipe = recipeOf(node))
-        return threeDigitNumber(recipe->number) + QLatin1Char(' ') + recipe->name;
+        return numberedLabel(recipe->number, recipe->name);
     return name(node);
 }
 

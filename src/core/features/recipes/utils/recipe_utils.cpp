@@ -1,6 +1,7 @@
 #include "core/features/recipes/utils/recipe_utils.h"
 
 #include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/shared/utils/three_digit_number.h"
 
 #include <QPointer>
 
@@ -34,7 +35,7 @@ std::function<void()> buildHandleDownload(RecipeCubit& cubit,
 }
 
 QString recipeLabel(const Recipe& recipe) {
-    return QStringLiteral("%1 %2").arg(recipe.number, 3, 10, QLatin1Char('0')).arg(recipe.name);
+    return numberedLabel(recipe.number, recipe.name);
 }
 
 QList<Recipe> filterByName(const QList<Recipe>& recipes, const std::optional<QString>& filter) {
