@@ -21,6 +21,17 @@ std::optional<QJsonObject> validRecord(const FakeRequest& request, const RecordR
     return record;
 }
 
+// Names are unique within a resource, as the back-end's own check has it.
+bool nameTaken(const QJsonArray& items, const QJsonObject& record) {
+    for (const QJsonValue& item : items) {
+        const QJsonObject other = item.toObject();
+        if (other.value(QLatin1String("name")) == record.value(QLatin1String("name")) &&
+            other.value(QLatin1String("id")) != record.value(QLatin1String("id")))
+            return true;
+    }
+    return false;
+}
+
 FakeResponse create(FakeBackend& backend, const RecordResource& resource,
                     const FakeRequest& request) {
     const TokenScope scope = TokenScope::of(backend, request);
@@ -30,7 +41,7 @@ FakeResponse create(FakeBackend& backend, const RecordResource& resource,
     QJsonArray items = backend.collection(resource.collection);
     record->insert(QStringLiteral("id"), nextId(items));
     *record = scope.placed(resource.collection, *record, std::nullopt);
-    if (!scope.covers(resource.collection, *record))
+    if (!scope.covers(resource.collection, *record) || nameTaken(items, *record))
         return invalidData();
     items.append(*record);
     backend.setCollection(resource.collection, items);
@@ -56,7 +67,7 @@ FakeResponse update(FakeBackend& backend, const RecordResource& resource,
     if (index < 0)
         return notFound();
     *record = scope.placed(resource.collection, *record, items.at(index).toObject());
-    if (!scope.covers(resource.collection, *record))
+    if (!scope.covers(resource.collection, *record) || nameTaken(items, *record))
         return invalidData();
     items.replace(index, *record);
     backend.setCollection(resource.collection, items);

@@ -75,9 +75,9 @@ SystemSettingsCubit* AppScope::systemSettingsCubit() {
 }
 
 QList<EditableFeature*> AppScope::editableFeatures() {
-    return {recipeCubit(),       categoryCubit(),  menuTransferCubit(), ovenCubit(),
-            userCubit(),         dashboardCubit(), retailChainCubit(),  systemSettingsCubit(),
-            ovenSettingsCubit(), regionsCubit()};
+    return {recipeCubit(),         categoryCubit(),     menuTransferCubit(), ovenCubit(),
+            userCubit(),           dashboardCubit(),    storeCubit(),        retailChainCubit(),
+            systemSettingsCubit(), ovenSettingsCubit(), regionsCubit()};
 }
 
 RecipeListReload AppScope::recipeListReload() {

@@ -47,10 +47,10 @@ public:
     DashboardCubit* dashboardCubit();
     SystemSettingsCubit* systemSettingsCubit();
 
-    // The recipe, category, menu-transfer, oven, user, dashboard, retail-chain,
+    // The recipe, category, menu-transfer, oven, user, dashboard, store, retail-chain,
     // system-settings and oven-settings holders, in that order, and last the regions holder.
-    // The oven settings are among them so that the next user never sees, uploads or exports
-    // the previous user's oven.
+    // The oven settings and the stores are among them so that the next user never sees,
+    // uploads or exports the previous user's oven or stores.
     QList<EditableFeature*> editableFeatures() override;
 
     // Class names of the holders created so far, in creation order.

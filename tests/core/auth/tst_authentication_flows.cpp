@@ -19,10 +19,10 @@ using namespace auth_test;
 Q_DECLARE_METATYPE(std::optional<AppDataIsar>)
 
 namespace {
-const QStringList kResetOrder{"RecipeCubit",      "CategoryCubit",       "MenuTransferCubit",
-                              "OvenCubit",        "UserCubit",           "DashboardCubit",
-                              "RetailChainCubit", "SystemSettingsCubit", "OvenSettingsCubit",
-                              "RegionsCubit"};
+const QStringList kResetOrder{"RecipeCubit",       "CategoryCubit",    "MenuTransferCubit",
+                              "OvenCubit",         "UserCubit",        "DashboardCubit",
+                              "StoreCubit",        "RetailChainCubit", "SystemSettingsCubit",
+                              "OvenSettingsCubit", "RegionsCubit"};
 
 std::optional<AppDataIsar> appData(const LocalDatabase& database) {
     return database.firstAppData().value;
@@ -59,7 +59,7 @@ void TestAuthenticationFlows::clearEditableStateResetsUsedHoldersRegionsLast() {
     QVERIFY(!scope.ovenCubit()->state().ovens.isEmpty());
     QVERIFY(!scope.retailChainCubit()->state().retailChains.isEmpty());
     QVERIFY(!scope.regionsCubit()->state().regions.isEmpty());
-    const StoreCubitState stores = scope.storeCubit()->state();
+    QVERIFY(!scope.storeCubit()->state().stores.isEmpty());
     QStringList resets;
     for (CubitBase* holder : std::initializer_list<CubitBase*>{
              scope.ovenCubit(), scope.retailChainCubit(), scope.regionsCubit(), scope.storeCubit()})
@@ -69,12 +69,12 @@ void TestAuthenticationFlows::clearEditableStateResetsUsedHoldersRegionsLast() {
 
     AuthenticationFlows::clearEditableState(scope);
 
-    QCOMPARE(resets, (QStringList{"OvenCubit", "RetailChainCubit", "RegionsCubit"}));
+    QCOMPARE(resets, (QStringList{"OvenCubit", "StoreCubit", "RetailChainCubit", "RegionsCubit"}));
     QCOMPARE(scope.ovenCubit()->state(), OvenCubitState{});
     QCOMPARE(scope.retailChainCubit()->state(), RetailChainState{});
     QCOMPARE(scope.regionsCubit()->state(), RegionsState{});
-    // The stores are not among the editing holders.
-    QCOMPARE(scope.storeCubit()->state(), stores);
+    // One user's stores are not left for the next.
+    QCOMPARE(scope.storeCubit()->state(), StoreCubitState{});
 }
 
 void TestAuthenticationFlows::clearDatabaseForgetsOnlyTheChoices_data() {

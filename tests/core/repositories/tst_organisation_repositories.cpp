@@ -657,7 +657,7 @@ private slots:
         UserRepository creator;
         const auto created = QCoro::waitFor(creator.createOne(newUser()));
         QVERIFY2(created.isSuccess(), qPrintable(created.message.value_or("")));
-        QCOMPARE(created.data->id, qint64(3));
+        QCOMPARE(created.data->id, qint64(5)); // after the four demo accounts
         QCOMPARE(created.data->userRole,
                  std::optional<Role>(Role{.id = 2, .name = "Store manager"}));
         QCOMPARE(created.data->password, std::optional<QString>());

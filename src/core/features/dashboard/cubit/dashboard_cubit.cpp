@@ -3,6 +3,10 @@
 DashboardCubit::DashboardCubit(QObject* parent)
     : Cubit(DashboardState{}, parent) {}
 
+void DashboardCubit::toggleEditing() {
+    update([](DashboardState& state) { state.isEditingEnabled = !state.isEditingEnabled; });
+}
+
 void DashboardCubit::resetEditing() {
     emitState(DashboardState{});
 }

@@ -10,6 +10,8 @@ class DashboardCubit : public Cubit<DashboardState>, public EditableFeature {
 public:
     explicit DashboardCubit(QObject* parent = nullptr);
 
+    // Flips the editing lock; the permission check is the page's lock handler's.
+    void toggleEditing();
     // Locks the page again.
     void resetEditing() override;
 };

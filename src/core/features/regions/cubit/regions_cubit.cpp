@@ -1,16 +1,12 @@
 #include "core/features/regions/cubit/regions_cubit.h"
 
-#include "core/data/repositories/region_repository/region_repository.h"
-
 RegionsCubit::RegionsCubit(QObject* parent)
-    : Cubit(RegionsState{}, parent) {}
+    : RecordListCubit(parent) {}
 
-QCoro::Task<> RegionsCubit::getAll() {
-    co_await loadList(&fetchAll<RegionRepository>, [](RegionsState& state, QList<Region> regions) {
-        state.regions = std::move(regions);
-    });
+QCoro::Task<bool> RegionsCubit::getAll() {
+    return fetchList(&fetchAll<RegionRepository>);
 }
 
-void RegionsCubit::resetEditing() {
-    emitState(RegionsState{});
+QCoro::Task<bool> RegionsCubit::removeOne(Region region) {
+    return deleteRecord(std::move(region));
 }

@@ -1,22 +1,23 @@
 #pragma once
 
+#include "core/data/repositories/region_repository/region_repository.h"
 #include "core/features/regions/cubit/state/regions_state.h"
-#include "core/shared/cubit.h"
-#include "core/shared/cubit_contracts/editable_feature.h"
+#include "core/shared/cubit_contracts/record_list_cubit.h"
 
 #include <QCoro/QCoroTask>
 
 // The regions of the organisation: the regions page, the splash page and the region step of
-// the login load them through this holder.
-class RegionsCubit : public Cubit<RegionsState>, public EditableFeature {
+// the login load them through this holder; the page adds, changes and deletes them.
+class RegionsCubit
+    : public RecordListCubit<RegionsState, RegionRepository, &RegionsState::regions> {
     Q_OBJECT
 public:
     explicit RegionsCubit(QObject* parent = nullptr);
 
     // Replaces the list by the back-end's; a failure keeps the list and sets errorMessage.
-    // A success keeps an earlier error.
-    QCoro::Task<> getAll();
+    QCoro::Task<bool> getAll();
+    QCoro::Task<bool> removeOne(Region region);
 
-    // Drops the list and locks the page again.
-    void resetEditing() override;
+protected:
+    QCoro::Task<bool> reloadList() override { return getAll(); }
 };

@@ -1,19 +1,14 @@
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 
-#include "core/data/repositories/retail_chain_repository/retail_chain_repository.h"
-
 RetailChainCubit::RetailChainCubit(QObject* parent)
-    : Cubit(RetailChainState{}, parent) {}
+    : RecordListCubit(parent) {}
 
-QCoro::Task<> RetailChainCubit::getAll() {
-    co_await loadList(&fetchAll<RetailChainRepository>,
-                      [](RetailChainState& state, QList<RetailChain> retailChains) {
-                          state.retailChains = std::move(retailChains);
-                      });
+QCoro::Task<bool> RetailChainCubit::getAll() {
+    return fetchList(&fetchAll<RetailChainRepository>);
 }
 
-void RetailChainCubit::resetEditing() {
-    emitState(RetailChainState{});
+QCoro::Task<bool> RetailChainCubit::removeOne(RetailChain retailChain) {
+    return deleteRecord(std::move(retailChain));
 }
 
 void RetailChainCubit::clearRetailChains() {

@@ -3,40 +3,67 @@
 #include "core/data/repositories/dashboard_export_repository/dashboard_export_repository.h"
 #include "core/data/repositories/data_repository_result.h"
 #include "core/data/repositories/store_repository/store_repository.h"
+#include "core/shared/utils/record_list_edits.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <optional>
 
 namespace {
-// Keeps the date found so far only when it is after the next one, so of two equal moments
-// the later row's value wins.
-std::optional<QDateTime> latest(const std::optional<QDateTime>& found,
-                                const std::optional<QDateTime>& next) {
-    if (!next)
-        return found;
-    return found && *found > *next ? found : next;
+// The latest of the dates seen so far, as the row that holds it: the fold keeps the date
+// found so far only when it is after the next one, so of two equal moments the later row's
+// value wins. Milliseconds are compared, as QDateTime compares.
+struct LatestDate {
+    qsizetype row = -1;
+    qint64 msecs = 0;
+
+    void offer(const std::optional<QDateTime>& date, qsizetype index) {
+        if (!date)
+            return;
+        const qint64 next = date->toMSecsSinceEpoch();
+        if (row >= 0 && msecs > next)
+            return;
+        row = index;
+        msecs = next;
+    }
+};
+
+// What one pass over the rows keeps per store: small, so that the pass stays in the cache;
+// the rows themselves are copied only once the pass is done.
+struct RowFold {
+    qsizetype firstRow = 0;
+    qint64 attempts = 0;
+    LatestDate lastSuccess;
+    LatestDate lastError;
+};
+
+QHash<qint64, RowFold> foldRowsByStore(const QList<DashboardExport>& exports) {
+    QHash<qint64, RowFold> folds;
+    for (qsizetype index = 0; index < exports.size(); ++index) {
+        const DashboardExport& row = exports.at(index);
+        if (!row.storeId)
+            continue;
+        auto found = folds.find(*row.storeId);
+        if (found == folds.end())
+            found = folds.insert(*row.storeId, RowFold{.firstRow = index});
+        found->attempts += row.numberOfAttempts.value_or(0);
+        found->lastSuccess.offer(row.lastSuccessfulTransferDate, index);
+        found->lastError.offer(row.lastErrorTransferDate, index);
+    }
+    return folds;
 }
 
-std::optional<DashboardExport> summaryOf(qint64 storeId, const QList<DashboardExport>& exports) {
-    std::optional<DashboardExport> summary;
-    qint64 attempts = 0;
-    std::optional<QDateTime> lastSuccess;
-    std::optional<QDateTime> lastError;
-    for (const DashboardExport& row : exports) {
-        if (row.storeId != storeId)
-            continue;
-        if (!summary)
-            summary = row;
-        attempts += row.numberOfAttempts.value_or(0);
-        lastSuccess = latest(lastSuccess, row.lastSuccessfulTransferDate);
-        lastError = latest(lastError, row.lastErrorTransferDate);
-    }
-    if (summary) {
-        summary->numberOfAttempts = attempts;
-        summary->lastSuccessfulTransferDate = lastSuccess;
-        summary->lastErrorTransferDate = lastError;
-    }
+// A copy of the store's first row with the sum and the latest dates.
+DashboardExport summaryOf(const RowFold& fold, const QList<DashboardExport>& exports) {
+    DashboardExport summary = exports.at(fold.firstRow);
+    summary.numberOfAttempts = fold.attempts;
+    const auto dateOf = [&exports](const LatestDate& latest, auto field) {
+        return latest.row < 0 ? std::nullopt : exports.at(latest.row).*field;
+    };
+    summary.lastSuccessfulTransferDate =
+        dateOf(fold.lastSuccess, &DashboardExport::lastSuccessfulTransferDate);
+    summary.lastErrorTransferDate = dateOf(fold.lastError, &DashboardExport::lastErrorTransferDate);
     return summary;
 }
 
@@ -45,47 +72,142 @@ struct StoreLists {
     QList<DashboardExport> exports;
 };
 
+QCoro::Task<DataRepositoryResult<QList<DashboardExport>>> fetchStatistics() {
+    DashboardExportRepository repository;
+    co_return co_await repository.getAll();
+}
+
 // Both calls run, in this order, whatever the first one gave; the stores call's error wins.
 QCoro::Task<DataRepositoryResult<StoreLists>> fetchStoreLists() {
     StoreRepository storeRepository;
     const auto stores = co_await storeRepository.getAll();
-    DashboardExportRepository dashboardExportRepository;
-    const auto exports = co_await dashboardExportRepository.getAll();
+    const auto exports = co_await fetchStatistics();
     DataRepositoryResult<StoreLists> both;
     both.message = stores.isSuccess() ? exports.message : stores.message;
-    if (both.isSuccess()) {
-        both.data = StoreLists{};
-        both.data->stores = stores.data.value_or(QList<Store>());
-        both.data->exports = exports.data.value_or(QList<DashboardExport>());
-    }
+    if (both.isSuccess())
+        both.data = StoreLists{stores.data.value_or(QList<Store>()),
+                               exports.data.value_or(QList<DashboardExport>())};
     co_return both;
+}
+
+// A store call that the back-end took, and the statistics reload that followed it.
+struct StoreChange {
+    std::optional<Store> stored; // the back-end's store of a create or update
+    DataRepositoryResult<QList<DashboardExport>> statistics;
+};
+
+std::optional<Store> storedOf(const DataRepositoryResult<Store>& answer) {
+    return answer.data;
+}
+std::optional<Store> storedOf(const DataRepositoryResult<NoData>&) {
+    return std::nullopt;
+}
+
+template <typename OwnCall>
+QCoro::Task<DataRepositoryResult<StoreChange>> withStatistics(OwnCall ownCall) {
+    const auto own = co_await ownCall();
+    auto statistics = co_await fetchStatistics();
+    DataRepositoryResult<StoreChange> result{.message = own.message};
+    if (own.isSuccess())
+        result.data = StoreChange{storedOf(own), std::move(statistics)};
+    co_return result;
+}
+
+template <auto Operation, typename Payload>
+auto storeCall(Store store) {
+    return [store]() -> QCoro::Task<DataRepositoryResult<Payload>> {
+        StoreRepository repository;
+        co_return co_await (repository.*Operation)(store);
+    };
 }
 } // namespace
 
 StoreCubit::StoreCubit(QObject* parent)
     : Cubit(StoreCubitState{}, parent) {}
 
-QCoro::Task<> StoreCubit::getStores() {
-    co_await loadList(&fetchStoreLists, [](StoreCubitState& state, StoreLists lists) {
+QCoro::Task<bool> StoreCubit::getStores() {
+    return loadList(&fetchStoreLists, [](StoreCubitState& state, StoreLists lists) {
         state.dashboardData = aggregateDashboardData(lists.stores, lists.exports);
         state.stores = std::move(lists.stores);
         state.dashboardExports = std::move(lists.exports);
+        state.statisticsErrorMessage.reset();
     });
+}
+
+// Edit changes the store list by the stored store and says whether it could; a create or
+// update answered without its store reloads everything instead. The lambdas capture by
+// reference only (see RecordListCubit::writeRecord).
+template <typename OwnCall, typename Edit>
+QCoro::Task<bool> StoreCubit::changeStores(OwnCall ownCall, Edit edit) {
+    bool reload = false;
+    const bool changed = co_await loadList(
+        [&ownCall] { return withStatistics(ownCall); },
+        [&reload, &edit](StoreCubitState& state, StoreChange change) {
+            if (!edit(state.stores, change.stored)) {
+                reload = true;
+                return;
+            }
+            if (change.statistics.isSuccess()) {
+                state.dashboardExports = change.statistics.data.value_or(QList<DashboardExport>());
+                state.statisticsErrorMessage.reset();
+            } else {
+                state.statisticsErrorMessage = change.statistics.message;
+            }
+            state.dashboardData = aggregateDashboardData(state.stores, state.dashboardExports);
+        });
+    if (changed && reload)
+        co_await getStores();
+    co_return changed;
+}
+
+QCoro::Task<bool> StoreCubit::addStore(Store store) {
+    return changeStores(storeCall<&StoreRepository::createOne, Store>(store),
+                        [](QList<Store>& stores, const std::optional<Store>& stored) {
+                            if (stored)
+                                stores.append(*stored);
+                            return stored.has_value();
+                        });
+}
+
+QCoro::Task<bool> StoreCubit::updateStore(Store store) {
+    return changeStores(storeCall<&StoreRepository::updateOne, Store>(store),
+                        [id = store.id](QList<Store>& stores, const std::optional<Store>& stored) {
+                            if (stored)
+                                record_list::replaceFirstWithId(stores, id, *stored);
+                            return stored.has_value();
+                        });
+}
+
+QCoro::Task<bool> StoreCubit::removeStore(Store store) {
+    return changeStores(storeCall<&StoreRepository::deleteOne, NoData>(store),
+                        [id = store.id](QList<Store>& stores, const std::optional<Store>&) {
+                            record_list::removeAllWithId(stores, id);
+                            return true;
+                        });
 }
 
 void StoreCubit::clearStores() {
     update([](StoreCubitState& state) { state.stores.clear(); });
 }
 
+void StoreCubit::resetEditing() {
+    emitState(StoreCubitState{});
+}
+
 DashboardData StoreCubit::aggregateDashboardData(const QList<Store>& stores,
                                                  const QList<DashboardExport>& exports) {
+    const QHash<qint64, RowFold> folds = foldRowsByStore(exports);
+    const QString storeKey = QStringLiteral("store");
+    const QString exportKey = QStringLiteral("export");
     DashboardData data;
+    data.reserve(stores.size());
     for (const Store& store : stores) {
-        const std::optional<DashboardExport> summary = summaryOf(store.id, exports);
-        data.insert(store.id, DashboardStoreEntry{
-                                  {QStringLiteral("store"), Unionizable(store)},
-                                  {QStringLiteral("export"),
-                                   summary ? std::optional<Unionizable>(*summary) : std::nullopt}});
+        const auto fold = folds.constFind(store.id);
+        std::optional<Unionizable> summary;
+        if (fold != folds.cend())
+            summary = Unionizable(summaryOf(*fold, exports));
+        data.insert(store.id, DashboardStoreEntry{{storeKey, Unionizable(store)},
+                                                  {exportKey, std::move(summary)}});
     }
     return data;
 }

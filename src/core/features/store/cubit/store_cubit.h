@@ -1,14 +1,20 @@
 #pragma once
 
+#include "core/data/models/dashboard_export/dashboard_export.h"
+#include "core/data/models/store/store.h"
 #include "core/features/store/cubit/state/store_cubit_state.h"
 #include "core/shared/cubit.h"
+#include "core/shared/cubit_contracts/editable_feature.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
 
-// The stores the logged-in user may see and their transfer statistics. Not reset at log-out:
-// the lists stay until the next load or clearStores.
-class StoreCubit : public Cubit<StoreCubitState> {
+#include <optional>
+
+// The stores the logged-in user may see and their transfer statistics. Every operation sets
+// the loading flag around its calls, keeps an earlier error on success and completes with
+// true on success. Reset for the next user at log-out, like the other editable holders.
+class StoreCubit : public Cubit<StoreCubitState>, public EditableFeature {
     Q_OBJECT
 public:
     explicit StoreCubit(QObject* parent = nullptr);
@@ -16,13 +22,27 @@ public:
     // Reloads the stores and then the statistics rows, and rebuilds the dashboard data. When
     // either call fails, errorMessage takes the stores call's error first, else the
     // statistics call's, and the lists and the dashboard data stay.
-    QCoro::Task<> getStores();
+    QCoro::Task<bool> getStores();
+
+    // A store change is done once the back-end took it: the list changes even when the
+    // statistics reload that always follows fails, which only sets statisticsErrorMessage
+    // (the dashboard data is then built on the previous rows). A refused change sets
+    // errorMessage and keeps everything else.
+    QCoro::Task<bool> addStore(Store store);
+    QCoro::Task<bool> updateStore(Store store);
+    QCoro::Task<bool> removeStore(Store store);
+
     // Empties the store list only; the statistics, the dashboard data and the flags stay.
     void clearStores();
+    void resetEditing() override;
 
-    // Per store id, the store and the summary of its statistics rows (attempts summed,
-    // latest success and error dates), or none when no row belongs to it. A later store with
-    // the same id replaces an earlier one.
+    // Per store id in the stores' order, the store and the summary of its statistics rows
+    // (attempts summed, latest success and error dates), or none when no row belongs to it.
+    // A later store with the same id replaces an earlier one. Linear in stores plus rows.
     static DashboardData aggregateDashboardData(const QList<Store>& stores,
                                                 const QList<DashboardExport>& exports);
+
+private:
+    template <typename OwnCall, typename Edit>
+    QCoro::Task<bool> changeStores(OwnCall ownCall, Edit edit);
 };

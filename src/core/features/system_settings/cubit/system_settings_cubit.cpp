@@ -3,6 +3,10 @@
 SystemSettingsCubit::SystemSettingsCubit(QObject* parent)
     : Cubit(SystemSettingsState{}, parent) {}
 
+void SystemSettingsCubit::toggleEditing() {
+    update([](SystemSettingsState& state) { state.isEditingEnabled = !state.isEditingEnabled; });
+}
+
 void SystemSettingsCubit::resetEditing() {
     emitState(SystemSettingsState{});
 }

@@ -10,6 +10,8 @@ class SystemSettingsCubit : public Cubit<SystemSettingsState>, public EditableFe
 public:
     explicit SystemSettingsCubit(QObject* parent = nullptr);
 
+    // Flips the editing lock; the permission check is the page's lock handler's.
+    void toggleEditing();
     // Locks the page again.
     void resetEditing() override;
 };

@@ -1,15 +1,33 @@
 #pragma once
 
+#include "core/data/repositories/user_repository/user_repository.h"
 #include "core/features/users/cubit/state/user_state.h"
-#include "core/shared/cubit.h"
-#include "core/shared/cubit_contracts/editable_feature.h"
+#include "core/shared/cubit_contracts/record_list_cubit.h"
 
-// The user accounts and roles that the users page administers.
-class UserCubit : public Cubit<UserState>, public EditableFeature {
+#include <QCoro/QCoroTask>
+#include <QString>
+
+// The user accounts and roles that the users page administers. The accounts are fetched
+// with the logged-in user's token as the Authorization value; the writes go out with the
+// stored token (the repository's rule).
+class UserCubit : public RecordListCubit<UserState, UserRepository, &UserState::users> {
     Q_OBJECT
 public:
     explicit UserCubit(QObject* parent = nullptr);
 
-    // Drops users, roles and error, and locks the page again.
-    void resetEditing() override;
+    // Replaces the accounts by the back-end's; a failure keeps them and sets errorMessage.
+    QCoro::Task<bool> getUsers(QString authorization);
+    // Replaces the roles by the back-end's; a failure keeps them and sets errorMessage.
+    QCoro::Task<bool> getRoles();
+    QCoro::Task<bool> removeUser(User user);
+
+protected:
+    // With the authorization of the last getUsers; kept in memory only.
+    QCoro::Task<bool> reloadList() override;
+    // Without its password: what the back-end sends there may be a stored hash, which must
+    // neither be shown nor sent back.
+    User kept(User user) const override;
+
+private:
+    QString m_authorization;
 };

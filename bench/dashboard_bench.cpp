@@ -1,0 +1,94 @@
+// The stores page's data: the per-store summary of the statistics rows, which must grow
+// linearly (20,000 stores and 500,000 rows at most 12 times 2,000 and 50,000), and the CSV
+// export, which must cost at most twice one QFile::write of the same bytes prebuilt.
+#include "core/features/store/cubit/store_cubit.h"
+#include "core/features/store/utils/dashboard_csv.h"
+#include "core/shared/utils/file_writing.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QList<Store> makeStores(int count) {
+    QList<Store> stores;
+    stores.reserve(count);
+    for (int id = 1; id <= count; ++id)
+        stores.append(Store{.id = id, .name = QStringLiteral("Store %1").arg(id)});
+    return stores;
+}
+
+// Rows spread over the stores in an order that is not the stores' own.
+QList<DashboardExport> makeRows(int count, int stores) {
+    const QDateTime base(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
+    QList<DashboardExport> rows;
+    rows.reserve(count);
+    for (int index = 0; index < count; ++index) {
+        const qint64 storeId = 1 + (qint64(index) * 7919) % stores;
+        rows.append(DashboardExport{
+            .regionId = 1 + storeId % 9,
+            .regionName = QStringLiteral("Region North"),
+            .retailChainId = 1 + storeId % 31,
+            .retailChainName = QStringLiteral("FreshMart"),
+            .storeId = storeId,
+            .storeName = QStringLiteral("Store %1").arg(storeId),
+            .location = QStringLiteral("Hamburg"),
+            .ovenDescription = QStringLiteral("Front counter; left"),
+            .ipAddress = QStringLiteral("192.168.10.21"),
+            .ovenSerialNumber = QStringLiteral("KMV-2301-%1").arg(index),
+            .numberOfAttempts = index % 17,
+            .lastSuccessfulTransferDate = base.addSecs(index),
+            .lastErrorTransferDate = index % 3 ? std::nullopt : std::optional(base.addSecs(-index)),
+            .storeUsers = 3,
+            .storeDevices = 2});
+    }
+    return rows;
+}
+
+void aggregateDashboardData(benchmark::State& state) {
+    const int stores = int(state.range(0));
+    const QList<Store> storeList = makeStores(stores);
+    const QList<DashboardExport> rows = makeRows(int(state.range(1)), stores);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StoreCubit::aggregateDashboardData(storeList, rows));
+    state.SetComplexityN(state.range(0) + state.range(1));
+}
+BENCHMARK(aggregateDashboardData)
+    ->Args({2'000, 50'000})
+    ->Args({20'000, 500'000})
+    ->Unit(benchmark::kMillisecond);
+
+QString exportPath() {
+    static QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("export.csv"));
+}
+
+// The export as the stores page runs it: build the bytes, then write the file whole.
+void writeCsv(benchmark::State& state) {
+    const QList<DashboardExport> rows = makeRows(int(state.range(0)), 20'000);
+    for (auto _ : state) {
+        const Outcome<void> written = writeWholeFile(exportPath(), DashboardCsv::build(rows));
+        if (!written.ok())
+            state.SkipWithError(written.error.toUtf8().constData());
+    }
+}
+BENCHMARK(writeCsv)->Arg(500'000)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same bytes, built beforehand, in one QFile::write.
+void writePrebuiltBytes(benchmark::State& state) {
+    const QByteArray bytes = DashboardCsv::build(makeRows(int(state.range(0)), 20'000));
+    for (auto _ : state) {
+        QFile file(exportPath());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size())
+            state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(writePrebuiltBytes)->Arg(500'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

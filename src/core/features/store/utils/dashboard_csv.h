@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/data/models/dashboard_export/dashboard_export.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// The CSV export of the transfer statistics: a title line and one line per statistics row,
+// 13 fields each, ";"-separated, CR LF between lines. The bytes are a file contract of the
+// stores page; a field is written as it came (a spreadsheet may read one that starts with
+// "=" as a formula).
+class DashboardCsv {
+public:
+    static QByteArray build(const QList<DashboardExport>& rows);
+
+    // yyyy-MM-dd HH:mm:ss.zzz, three more digits of microseconds only when not zero (the
+    // values here carry milliseconds, so never), then "Z" for a UTC value. No conversion.
+    static QString dateText(const QDateTime& value);
+
+    static QString proposedFileName() { return QStringLiteral("zelmora-stores-export.csv"); }
+    static QString extension() { return QStringLiteral("csv"); }
+};

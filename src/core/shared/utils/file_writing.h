@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/shared/outcome.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Writes the whole file at once, creating it or replacing it. The old file stays whole until
+// the new one is complete, so a failed write (no room, no right) leaves nothing half-written.
+Outcome<void> writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// The path with "." and the extension appended, unless it already ends with them (the
+// comparison keeps the letter case: "report.CSV" gets ".csv").
+QString withExtension(const QString& path, const QString& extension);

@@ -1,0 +1,11 @@
+#include "test_classes.h"
+#include "tst_admin_forms.h"
+#include "tst_admin_holders.h"
+#include "tst_dashboard_csv.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return runTestClasses<TestAdminHolders, TestDashboardCsv, TestAdminForms>(argc, argv);
+}

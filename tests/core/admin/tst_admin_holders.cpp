@@ -1,0 +1,369 @@
+#include "tst_admin_holders.h"
+
+#include "backend_fixture.h"
+#include "core/features/regions/cubit/regions_cubit.h"
+#include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/features/store/cubit/store_cubit.h"
+#include "core/features/users/cubit/user_cubit.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+using HolderCheck = std::function<void(FakeBackend&)>;
+Q_DECLARE_METATYPE(HolderCheck)
+
+namespace {
+
+template <typename Holder>
+QList<bool> loadingFlagsOf(Holder& holder, const std::function<void()>& run) {
+    QList<bool> flags;
+    const QMetaObject::Connection watching =
+        QObject::connect(&holder, &CubitBase::stateChanged, &holder,
+                         [&] { flags.append(holder.state().isLoading); });
+    run();
+    QObject::disconnect(watching);
+    return flags;
+}
+
+QJsonObject lastBody(FakeBackend& backend, const QByteArray& method, const QString& path) {
+    const QList<FakeRequest> requests = backend.requestsTo(method, path);
+    return requests.isEmpty() ? QJsonObject()
+                              : QJsonDocument::fromJson(requests.last().body).object();
+}
+
+template <typename Unit>
+QStringList namesOf(const QList<Unit>& units) {
+    QStringList names;
+    for (const Unit& unit : units)
+        names.append(unit.name);
+    return names;
+}
+
+// Create, update and delete of a region or retail chain list, each a success against the
+// demo data, each emitting loading on and off around its call.
+template <typename Holder, typename Record>
+void checkWrites(FakeBackend& backend, const QString& path, QList<Record> (*listOf)(const Holder&),
+                 const QStringList& demoNames) {
+    Holder holder;
+    QVERIFY(QCoro::waitFor(holder.getAll()));
+    QCOMPARE(namesOf(listOf(holder)), demoNames);
+
+    Record added;
+    added.name = "West";
+    added.country = "Germany";
+    added.city = "Cologne";
+    added.zipCode = "50667";
+    added.address = "Domkloster 4";
+    bool created = false;
+    QCOMPARE(loadingFlagsOf(holder, [&] { created = QCoro::waitFor(holder.createOne(added)); }),
+             (QList<bool>{true, false, false}));
+    QVERIFY(created);
+    QCOMPARE(lastBody(backend, "POST", path).value("id").toInteger(), 0);
+    QCOMPARE(namesOf(listOf(holder)), demoNames + QStringList{"West"});
+    // The back-end's record, with the id it gave, not the one sent.
+    QCOMPARE(listOf(holder).last().id, 3);
+
+    Record renamed = listOf(holder).first();
+    renamed.name = "North-East";
+    QVERIFY(QCoro::waitFor(holder.updateOne(renamed)));
+    QCOMPARE(listOf(holder).first(), renamed);
+    QCOMPARE(listOf(holder).size(), 3);
+
+    QVERIFY(QCoro::waitFor(holder.removeOne(renamed)));
+    QCOMPARE(backend.requestsTo("DELETE", path + "/1").size(), 1);
+    QCOMPARE(namesOf(listOf(holder)), (QStringList{demoNames.at(1), "West"}));
+    QCOMPARE(holder.state().errorMessage, std::nullopt);
+}
+
+QList<Region> regionsOf(const RegionsCubit& holder) {
+    return holder.state().regions;
+}
+QList<RetailChain> chainsOf(const RetailChainCubit& holder) {
+    return holder.state().retailChains;
+}
+
+// A taken name on create, an unknown id on update and delete: each refused with the list
+// kept and the back-end's text as the error.
+template <typename Holder, typename Record>
+void checkRefusals(QList<Record> (*listOf)(const Holder&)) {
+    Holder holder;
+    QVERIFY(QCoro::waitFor(holder.getAll()));
+    const QList<Record> before = listOf(holder);
+
+    Record taken = before.first();
+    taken.id = 0;
+    QVERIFY(!QCoro::waitFor(holder.createOne(taken)));
+    QCOMPARE(holder.state().errorMessage, QString("INVALIDDATA"));
+    QCOMPARE(listOf(holder), before);
+
+    Record unknown = before.first();
+    unknown.id = 99;
+    QVERIFY(!QCoro::waitFor(holder.updateOne(unknown)));
+    QVERIFY(holder.state().errorMessage != QString("INVALIDDATA"));
+    QVERIFY(!QCoro::waitFor(holder.removeOne(unknown)));
+    QCOMPARE(listOf(holder), before);
+    QCOMPARE(holder.state().isLoading, false);
+}
+
+Store store(qint64 id, const QString& name) {
+    return Store{.id = id, .name = name, .country = "DE", .city = "Kiel"};
+}
+
+} // namespace
+
+TestAdminHolders::TestAdminHolders() = default;
+TestAdminHolders::~TestAdminHolders() = default;
+
+void TestAdminHolders::init() {
+    m_world = std::make_unique<BackendFixture>();
+    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
+    QVERIFY(m_world->storeLogin());
+}
+
+void TestAdminHolders::cleanup() {
+    m_world.reset();
+}
+
+void TestAdminHolders::organisationUnitWrites_data() {
+    QTest::addColumn<HolderCheck>("check");
+    QTest::newRow("regions") << HolderCheck([](FakeBackend& backend) {
+        checkWrites<RegionsCubit, Region>(backend, "/Region", &regionsOf, {"North", "South"});
+    });
+    QTest::newRow("retail chains") << HolderCheck([](FakeBackend& backend) {
+        checkWrites<RetailChainCubit, RetailChain>(backend, "/RetailChain", &chainsOf,
+                                                   {"FreshMart", "BakeHouse"});
+    });
+}
+
+void TestAdminHolders::organisationUnitWrites() {
+    QFETCH(HolderCheck, check);
+    check(m_world->backend());
+}
+
+void TestAdminHolders::organisationUnitRefusalKeepsTheList_data() {
+    QTest::addColumn<HolderCheck>("check");
+    QTest::newRow("regions") << HolderCheck(
+        [](FakeBackend&) { checkRefusals<RegionsCubit, Region>(&regionsOf); });
+    QTest::newRow("retail chains") << HolderCheck(
+        [](FakeBackend&) { checkRefusals<RetailChainCubit, RetailChain>(&chainsOf); });
+}
+
+void TestAdminHolders::organisationUnitRefusalKeepsTheList() {
+    QFETCH(HolderCheck, check);
+    check(m_world->backend());
+}
+
+void TestAdminHolders::writeAnsweredWithoutRecordReloadsTheList() {
+    RegionsCubit holder;
+    QVERIFY(QCoro::waitFor(holder.getAll()));
+    m_world->backend().script("POST", "/Region", FakeResponse::empty(200));
+    m_world->backend().clearRequests();
+
+    QVERIFY(QCoro::waitFor(holder.createOne(Region{.name = "West"})));
+
+    // No record with id 0 stands in for the one the back-end did not return.
+    QCOMPARE(m_world->backend().requestsTo("GET", "/Region").size(), 1);
+    QCOMPARE(namesOf(holder.state().regions), (QStringList{"North", "South"}));
+}
+
+void TestAdminHolders::toggleEditingFlipsOnlyTheLock() {
+    RegionsCubit regions;
+    QVERIFY(QCoro::waitFor(regions.getAll()));
+    const RegionsState loaded = regions.state();
+    regions.toggleEditing();
+    QCOMPARE(regions.state().isEditingEnabled, true);
+    QCOMPARE(regions.state().regions, loaded.regions);
+    regions.toggleEditing();
+    QCOMPARE(regions.state(), loaded);
+
+    UserCubit users;
+    users.toggleEditing();
+    QCOMPARE(users.state().isEditingEnabled, true);
+    users.resetEditing();
+    QCOMPARE(users.state(), UserState{});
+}
+
+void TestAdminHolders::usersAreFetchedWithTheGivenAuthorization() {
+    UserCubit holder;
+    QVERIFY(QCoro::waitFor(holder.getUsers("user-token")));
+    QVERIFY(QCoro::waitFor(holder.getUsers(QString())));
+
+    const QList<FakeRequest> requests = m_world->backend().requestsTo("GET", "/Users");
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(0).header("Authorization"), QByteArray("user-token"));
+    QVERIFY(requests.at(1).hasHeader("Authorization"));
+    QCOMPARE(requests.at(1).header("Authorization"), QByteArray());
+    QCOMPARE(holder.state().users.first().userName, QString("admin"));
+
+    QVERIFY(QCoro::waitFor(holder.getRoles()));
+    QCOMPARE(holder.state().roles.size(), 5);
+}
+
+void TestAdminHolders::usersAndTheirWritesCarryNoPassword() {
+    FakeBackend& backend = m_world->backend();
+    const QJsonObject withHash{
+        {"id", 7},           {"userName", "olga"},
+        {"userRoleId", 1},   {"password", "$2b$10$storedhash"},
+        {"permissions", ""}, {"userRole", QJsonObject{{"id", 1}, {"name", "A"}}}};
+    backend.script("GET", "/Users", FakeResponse::json(200, QJsonArray{withHash}));
+    backend.script("PUT", "/Users", FakeResponse::json(200, withHash));
+    UserCubit holder;
+    QVERIFY(QCoro::waitFor(holder.getUsers("t")));
+    QCOMPARE(holder.state().users.first().password, std::nullopt);
+
+    User edited = holder.state().users.first();
+    edited.password = "secret1";
+    QVERIFY(QCoro::waitFor(holder.updateOne(edited)));
+    QCOMPARE(holder.state().users.size(), 1);
+    QCOMPARE(holder.state().users.first().password, std::nullopt);
+    QVERIFY(!holder.state().toJson().toJsonText().contains("storedhash"));
+}
+
+void TestAdminHolders::userWritesAndDelete() {
+    FakeBackend& backend = m_world->backend();
+    UserCubit holder;
+    QVERIFY(QCoro::waitFor(holder.getUsers("t")));
+    const qsizetype before = holder.state().users.size();
+
+    const User added{.userName = "nina.new",
+                     .userRoleId = 4,
+                     .permissions = QString(),
+                     .password = "secret1",
+                     .storeId = 3};
+    QVERIFY(QCoro::waitFor(holder.createOne(added)));
+    const QJsonObject body = lastBody(backend, "POST", "/Users");
+    QCOMPARE(body.value("confirmPassword").toString(), QString("secret1"));
+    QVERIFY(!body.contains("userRole"));
+    QCOMPARE(holder.state().users.size(), before + 1);
+    const User stored = holder.state().users.last();
+    QCOMPARE(stored.userName, QString("nina.new"));
+    QCOMPARE(stored.storeName, QString("Schwabing"));
+    QVERIFY(stored.id > 0);
+
+    QVERIFY(!QCoro::waitFor(holder.createOne(added)));
+    QCOMPARE(holder.state().errorMessage, QString("INVALIDDATA"));
+    QCOMPARE(holder.state().users.size(), before + 1);
+
+    User renamed = stored;
+    renamed.userName = "nina.renamed";
+    renamed.password = "secret2";
+    QVERIFY(QCoro::waitFor(holder.updateOne(renamed)));
+    QCOMPARE(holder.state().users.last().userName, QString("nina.renamed"));
+
+    QVERIFY(QCoro::waitFor(holder.removeUser(renamed)));
+    QCOMPARE(holder.state().users.size(), before);
+    QCOMPARE(backend.requestsTo("DELETE", QString("/Users/%1").arg(stored.id)).size(), 1);
+}
+
+void TestAdminHolders::addStoreSendsTheStoreAndReloadsTheStatistics() {
+    FakeBackend& backend = m_world->backend();
+    StoreCubit holder;
+    QVERIFY(QCoro::waitFor(holder.getStores()));
+    backend.clearRequests();
+
+    bool added = false;
+    QCOMPARE(
+        loadingFlagsOf(holder,
+                       [&] { added = QCoro::waitFor(holder.addStore(store(0, "Kiel Harbour"))); }),
+        (QList<bool>{true, false, false}));
+    QVERIFY(added);
+
+    QStringList calls;
+    for (const FakeRequest& request : backend.requests())
+        calls.append(QString::fromLatin1(request.method) + ' ' + request.path);
+    QCOMPARE(calls, (QStringList{"POST /Stores", "GET /Events/export"}));
+    const QJsonObject body = lastBody(backend, "POST", "/Stores");
+    QCOMPARE(body.value("id").toInteger(), 0);
+    QCOMPARE(body.value("storeName").toString(), QString("-"));
+    QCOMPARE(body.value("retailChainName").toString(), QString("-"));
+
+    const StoreCubitState& state = holder.state();
+    QCOMPARE(state.stores.size(), 4);
+    QCOMPARE(state.stores.last().id, 4);
+    QCOMPARE(state.dashboardData.keys(), (QList<qint64>{1, 2, 3, 4}));
+    QCOMPARE(state.dashboardData.summaryOf(4), std::nullopt);
+    QCOMPARE(state.dashboardData.summaryOf(1)->numberOfAttempts, 9);
+}
+
+void TestAdminHolders::storeChangeStandsWhenTheStatisticsReloadFails() {
+    FakeBackend& backend = m_world->backend();
+    StoreCubit holder;
+    QVERIFY(QCoro::waitFor(holder.getStores()));
+    const QList<DashboardExport> rows = holder.state().dashboardExports;
+    backend.script("GET", "/Events/export", FakeResponse::json(503, QJsonObject{}));
+
+    QVERIFY(QCoro::waitFor(holder.addStore(store(0, "Kiel Harbour"))));
+
+    const StoreCubitState& state = holder.state();
+    QCOMPARE(state.stores.last().name, QString("Kiel Harbour"));
+    QCOMPARE(state.dashboardExports, rows);
+    QVERIFY(state.dashboardData.contains(4));
+    QCOMPARE(state.errorMessage, std::nullopt);
+    QVERIFY(state.statisticsErrorMessage);
+    QVERIFY2(state.statisticsErrorMessage->contains("503"),
+             qPrintable(*state.statisticsErrorMessage));
+    QCOMPARE(backend.collection("Stores").size(), 4);
+
+    backend.clearScripts();
+    Store renamed = state.stores.last();
+    renamed.name = "Kiel Port";
+    QVERIFY(QCoro::waitFor(holder.updateStore(renamed)));
+    QCOMPARE(holder.state().statisticsErrorMessage, std::nullopt);
+    QCOMPARE(holder.state().stores.size(), 4);
+    QCOMPARE(holder.state().stores.last().name, QString("Kiel Port"));
+}
+
+void TestAdminHolders::refusedStoreChangeKeepsEverything() {
+    StoreCubit holder;
+    QVERIFY(QCoro::waitFor(holder.getStores()));
+    const StoreCubitState before = holder.state();
+
+    QVERIFY(!QCoro::waitFor(holder.addStore(store(0, before.stores.first().name))));
+
+    StoreCubitState expected = before;
+    expected.errorMessage = "INVALIDDATA";
+    QCOMPARE(holder.state(), expected);
+    // The statistics reload still ran after the refused call.
+    QCOMPARE(m_world->backend().requestsTo("GET", "/Events/export").size(), 2);
+}
+
+void TestAdminHolders::removeStoreRemovesEveryStoreWithThatId() {
+    FakeBackend& backend = m_world->backend();
+    QJsonArray twice = backend.collection("Stores");
+    twice.append(twice.at(0));
+    backend.script("GET", "/Stores", FakeResponse::json(200, twice));
+    StoreCubit holder;
+    QVERIFY(QCoro::waitFor(holder.getStores()));
+    QCOMPARE(holder.state().stores.size(), 4);
+    QCOMPARE(holder.state().dashboardData.size(), 3);
+
+    QVERIFY(QCoro::waitFor(holder.removeStore(holder.state().stores.first())));
+
+    QCOMPARE(holder.state().stores.size(), 2);
+    QCOMPARE(holder.state().dashboardData.keys(), (QList<qint64>{2, 3}));
+}
+
+void TestAdminHolders::dashboardDataKeepsTheOrderOfFirstOccurrence() {
+    const Store later = store(2, "Second again");
+    const QList<Store> stores{store(5, "Five"), store(2, "Two"), store(9, "Nine"), later};
+    const QList<DashboardExport> rows{DashboardExport{.storeId = 9, .numberOfAttempts = 2},
+                                      DashboardExport{.storeId = 2, .numberOfAttempts = 1},
+                                      DashboardExport{.storeId = 9, .numberOfAttempts = 3},
+                                      DashboardExport{.storeId = 77, .numberOfAttempts = 4},
+                                      DashboardExport{.numberOfAttempts = 5}};
+
+    const DashboardData data = StoreCubit::aggregateDashboardData(stores, rows);
+
+    QCOMPARE(data.keys(), (QList<qint64>{5, 2, 9}));
+    QCOMPARE(std::get<Store>(*data.value(2).value("store")), later);
+    QCOMPARE(data.summaryOf(9)->numberOfAttempts, 5);
+    QCOMPARE(data.summaryOf(2)->numberOfAttempts, 1);
+    QCOMPARE(data.summaryOf(5), std::nullopt);
+    QVERIFY(!data.value(5).value("export"));
+}

@@ -1,0 +1,137 @@
+#include "tst_dashboard_csv.h"
+
+#include "core/features/store/utils/dashboard_csv.h"
+#include "core/shared/utils/file_writing.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+namespace {
+const QByteArray kTitleLine =
+    "Region Id;Region Name;Retail Chain Id;Retail Chain Name;Store Id;Store Name;Location;"
+    "Oven Description;IP Address;Oven Serial Number;Number of Attempts;"
+    "Last Successful Transfer Date;Last Error Transfer Date";
+
+DashboardExport fullRow() {
+    return DashboardExport{
+        .regionId = 1,
+        .regionName = "North",
+        .retailChainId = 2,
+        .retailChainName = "FreshMart",
+        .storeId = 3,
+        .storeName = "Centre",
+        .location = "Hamburg",
+        .ovenDescription = "Front",
+        .ipAddress = "10.0.0.1",
+        .ovenSerialNumber = "KMV-1",
+        .numberOfAttempts = 6,
+        .lastSuccessfulTransferDate = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC),
+        .lastErrorTransferDate = QDateTime(QDate(2024, 3, 4), QTime(8, 0, 1, 250)),
+        .storeUsers = 4,
+        .storeDevices = 2};
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+} // namespace
+
+void TestDashboardCsv::bytes_data() {
+    QTest::addColumn<QList<DashboardExport>>("rows");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("no rows: the title line without a line end")
+        << QList<DashboardExport>{} << kTitleLine;
+    QTest::newRow("UTC and zone-less dates")
+        << QList<DashboardExport>{fullRow()}
+        << kTitleLine + "\r\n1;North;2;FreshMart;3;Centre;Hamburg;Front;10.0.0.1;KMV-1;6;"
+                        "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
+    QTest::newRow("absent values: null for ids, names and count, N/A for oven and dates")
+        << QList<DashboardExport>{DashboardExport{}}
+        << kTitleLine + "\r\nnull;null;null;null;null;null;null;N/A;N/A;N/A;null;N/A;N/A";
+    DashboardExport quoted = fullRow();
+    quoted.storeName = "Centre; East";
+    quoted.location = "The \"Old\" Mill";
+    quoted.ovenDescription = "Line\r\nbreak";
+    quoted.ipAddress = "";
+    quoted.ovenSerialNumber = "=1+2";
+    quoted.lastSuccessfulTransferDate.reset();
+    QTest::newRow("quoting only where needed; empty stays empty; = as it came")
+        << QList<DashboardExport>{quoted}
+        << kTitleLine + "\r\n1;North;2;FreshMart;3;\"Centre; East\";\"The \"\"Old\"\" Mill\";"
+                        "\"Line\r\nbreak\";;=1+2;6;N/A;2024-03-04 08:00:01.250";
+    DashboardExport sameStore = fullRow();
+    sameStore.numberOfAttempts = 1;
+    sameStore.storeName = QString::fromUtf8("Mönckeberg");
+    QTest::newRow("two rows of one store each their own, UTF-8 without BOM")
+        << QList<DashboardExport>{fullRow(), sameStore}
+        << kTitleLine +
+               "\r\n1;North;2;FreshMart;3;Centre;Hamburg;Front;10.0.0.1;KMV-1;6;"
+               "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250"
+               "\r\n1;North;2;FreshMart;3;M\xc3\xb6nckeberg;Hamburg;Front;10.0.0.1;KMV-1;1;"
+               "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
+}
+
+void TestDashboardCsv::bytes() {
+    QFETCH(QList<DashboardExport>, rows);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(DashboardCsv::build(rows), expected);
+}
+
+void TestDashboardCsv::dateText_data() {
+    QTest::addColumn<QDateTime>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("utc") << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC)
+                         << "2024-03-05 14:07:09.000Z";
+    QTest::newRow("local, as stated")
+        << QDateTime(QDate(987, 12, 31), QTime(23, 59, 59, 999)) << "0987-12-31 23:59:59.999";
+    // What the back-end's reader makes of a text with an offset: the same moment in UTC.
+    QTest::newRow("offset read as UTC")
+        << QDateTime::fromString("2024-03-05T16:07:09+02:00", Qt::ISODate).toUTC()
+        << "2024-03-05 14:07:09.000Z";
+}
+
+void TestDashboardCsv::dateText() {
+    QFETCH(QDateTime, value);
+    QFETCH(QString, expected);
+    QCOMPARE(DashboardCsv::dateText(value), expected);
+}
+
+void TestDashboardCsv::extensionIsAppendedWithExactCase_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("none") << "/tmp/report"
+                          << "/tmp/report.csv";
+    QTest::newRow("present") << "/tmp/report.csv"
+                             << "/tmp/report.csv";
+    QTest::newRow("other case") << "/tmp/report.CSV"
+                                << "/tmp/report.CSV.csv";
+    QTest::newRow("without dot") << "/tmp/reportcsv"
+                                 << "/tmp/reportcsv.csv";
+}
+
+void TestDashboardCsv::extensionIsAppendedWithExactCase() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QCOMPARE(withExtension(chosen, DashboardCsv::extension()), written);
+}
+
+void TestDashboardCsv::fileIsReplacedWhole() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("export.csv");
+    QVERIFY(writeWholeFile(path, QByteArray(4096, 'x')).ok());
+    QVERIFY(writeWholeFile(path, "short").ok());
+    QCOMPARE(fileBytes(path), QByteArray("short"));
+}
+
+void TestDashboardCsv::failedWriteKeepsTheOldFile() {
+    QTemporaryDir folder;
+    const QString blocked = folder.filePath("no-such-folder/export.csv");
+    const Outcome<void> failed = writeWholeFile(blocked, "rows");
+    QVERIFY(!failed.ok());
+    QVERIFY(!failed.error.isEmpty());
+    QVERIFY(!QFile::exists(blocked));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+class TestDashboardCsv : public QObject {
+    Q_OBJECT
+private slots:
+    void bytes_data();
+    void bytes();
+    void dateText_data();
+    void dateText();
+    void extensionIsAppendedWithExactCase_data();
+    void extensionIsAppendedWithExactCase();
+    void fileIsReplacedWhole();
+    void failedWriteKeepsTheOldFile();
+};
