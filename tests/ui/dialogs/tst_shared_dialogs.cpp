@@ -261,6 +261,7 @@ private slots:
     void signedDeleteAnswers();
     void longNameDoesNotWidenTheDialog();
     void windowGoingAwayAnswersNothing();
+    void closedAsTheWindowGoesAnswersNothing();
 };
 
 void TestDeleteDialogs::confirmDeleteAnswers_data() {
@@ -389,6 +390,19 @@ void TestDeleteDialogs::windowGoingAwayAnswersNothing() {
     host.reset();
     QTRY_VERIFY(task.isReady());
     QCOMPARE(answerOf(task), std::nullopt);
+}
+
+// Answered and taken away with its window before the event loop turns again.
+void TestDeleteDialogs::closedAsTheWindowGoesAnswersNothing() {
+    auto host = std::make_unique<Host>();
+    auto task = ConfirmDeleteDialog::show(&host->window);
+    auto* dialog = host->dialog<ConfirmDeleteDialog>();
+    QVERIFY(dialog);
+    QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
+    host.reset();
+    QTRY_VERIFY(task.isReady());
+    QCOMPARE(answerOf(task), std::nullopt);
+    QTest::qWait(50);
 }
 
 class TestCreateRevisionDialog : public QObject {

@@ -1,9 +1,8 @@
 #include "ui/shared/dialogs/dialog_host.h"
 
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/dialogs/dialog_closure.h"
 
-#include <QCoreApplication>
-#include <QCoro/QCoroSignal>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,19 +11,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-// Outlives the dialog, so that waiting for it also ends when the parent takes it away.
-class DialogClosure : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-signals:
-    void closed();
-};
-
-} // namespace
 
 DialogHost::DialogHost(QWidget* parent, const DialogShape& shape)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -42,17 +28,10 @@ DialogHost::DialogHost(QWidget* parent, const DialogShape& shape)
 
 QCoro::Task<QVariant> DialogHost::openUntilClosed(DialogHost* dialog) {
     QPointer<DialogHost> guard(dialog);
-    auto* closure = new DialogClosure(QCoreApplication::instance());
-    connect(dialog, &QDialog::finished, closure, &DialogClosure::closed);
-    connect(dialog, &QObject::destroyed, closure, &DialogClosure::closed);
-    dialog->open();
-    co_await qCoro(closure, &DialogClosure::closed);
-    closure->deleteLater();
-    QVariant answer;
-    if (guard) {
-        answer = guard->m_answer;
-        guard->deleteLater();
-    }
+    if (!co_await openUntilFinished(dialog) || !guard)
+        co_return QVariant();
+    const QVariant answer = guard->m_answer;
+    guard->deleteLater();
     co_return answer;
 }
 
@@ -112,5 +91,3 @@ void DialogHost::fitToHost() {
     frame.moveCenter(area.center());
     setGeometry(frame);
 }
-
-#include "dialog_host.moc"
