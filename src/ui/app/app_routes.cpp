@@ -3,7 +3,10 @@
 #include "ui/app/pending_page.h"
 #include "ui/features/home/view/home_page.h"
 #include "ui/features/login/view/login_page.h"
+#include "ui/features/login/view/login_view.h"
 #include "ui/features/oven/view/oven_page.h"
+#include "ui/features/regions/view/regions_page.h"
+#include "ui/features/retail_chain/view/retail_chain_page.h"
 #include "ui/features/splash/view/splash_page.h"
 #include "ui/features/support/view/support_page.h"
 #include "ui/features/user_options/view/user_options_page.h"
@@ -39,6 +42,14 @@ QWidget* supportPage(AppScope&, AppRouter&) {
     return new SupportPage;
 }
 
+// The login's empty lists offer the creation dialogs of the administration pages.
+QWidget* buildLoginPage(AppScope& scope, AppRouter& router) {
+    auto* page = new LoginPage(scope, router);
+    page->view()->setCreateHandlers({.region = buildHandleCreateRegion(page, scope),
+                                     .retailChain = buildHandleCreateRetailChain(page, scope)});
+    return page;
+}
+
 } // namespace
 
 const QList<AppRoute>& appRoutes() {
@@ -55,12 +66,12 @@ const QList<AppRoute>& appRoutes() {
              {"support", "SupportRoute", supportPage},
              pending("system_settings", "SystemSettingsRoute"),
              {"user_options", "UserOptionsRoute", build<UserOptionsPage>()},
-             pending("retail_chains", "RetailChainRoute"),
+             {"retail_chains", "RetailChainRoute", build<RetailChainPage>()},
              pending("stores", "DashboardRoute"),
              pending("users", "UsersRoute"),
-             pending("regions", "RegionsRoute"),
+             {"regions", "RegionsRoute", build<RegionsPage>()},
          }},
-        {"/login", "LoginRoute", build<LoginPage>()},
+        {"/login", "LoginRoute", &buildLoginPage},
         {"/splash", "SplashRoute", build<SplashPage>(), {}, true},
     };
     return table;

@@ -26,6 +26,9 @@ public:
     using Records = std::remove_cvref_t<decltype(std::declval<State&>().*List)>;
     using Record = typename Records::value_type;
 
+    // The state's list, for the pages that show it.
+    static constexpr auto listMember() { return List; }
+
     // Flips the editing lock; the permission check is the page's.
     void toggleEditing() {
         this->update([](State& state) { state.isEditingEnabled = !state.isEditingEnabled; });

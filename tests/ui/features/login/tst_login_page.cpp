@@ -531,7 +531,8 @@ void TestLoginPage::loadingAndEmptyLists() {
     SelectForm* form = world.selectForm();
     QCOMPARE(form->findChild<QLabel*>("emptyText")->text(), QString("No regions available"));
     QPushButton* create = button(form, "createButton");
-    QVERIFY(!create->isVisible());
+    // The route table hands the administration's creation dialogs to the login.
+    QVERIFY(create->isVisible());
 
     int created = 0;
     world.view()->setCreateHandlers({.region = [&created] { ++created; }});

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/features/regions/cubit/regions_cubit.h"
+#include "ui/shared/admin/address_list_page.h"
+
+class AppRouter;
+
+// The regions of the organisation, behind the "regions.screen.lockToggle" lock; the region
+// the session is scoped to cannot be deleted.
+class RegionsPage : public AddressListPage<RegionsCubit> {
+public:
+    RegionsPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
+
+    static AddressListDescription<RegionsCubit> description(AppScope& scope);
+};
+
+// The add flow of a region: the dialog again after every refusal, until a create succeeds or
+// the dialog is closed. The login's empty region list offers it too.
+std::function<void()> buildHandleCreateRegion(QWidget* context, AppScope& scope);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "ui/shared/admin/address_list_page.h"
+
+class AppRouter;
+
+// The retail chains of the organisation, behind the "retailChains.screen.lockToggle" lock;
+// the retail chain the user is logged on cannot be deleted.
+class RetailChainPage : public AddressListPage<RetailChainCubit> {
+public:
+    RetailChainPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
+
+    static AddressListDescription<RetailChainCubit> description(AppScope& scope);
+};
+
+// The add flow of a retail chain, as the page's Add button and the login's empty list run it.
+std::function<void()> buildHandleCreateRetailChain(QWidget* context, AppScope& scope);

@@ -1,0 +1,137 @@
+#include "ui/shared/admin/admin_table.h"
+
+#include "ui/shared/admin/admin_table_model.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+// Button cells read as text buttons in the primary colour; every cell gets a line under it.
+class AdminCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        cell.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+        const auto* widget = qobject_cast<const QWidget*>(parent());
+        const AppColorScheme colors = ThemeGetter::colorScheme(widget);
+        if (index.data(AdminTableModel::IsButtonRole).toBool()) {
+            cell.palette.setColor(QPalette::Text, colors.primary);
+            cell.font.setBold(true);
+        }
+        QStyledItemDelegate::paint(painter, cell, index);
+        painter->save();
+        painter->setPen(colors.outline);
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->restore();
+    }
+};
+} // namespace
+
+AdminTable::AdminTable(AdminTableModel* model, int headerHeight, int rowHeight, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_view(new QTableView(this))
+    , m_empty(new QLabel(this)) {
+    setObjectName(QStringLiteral("adminTable"));
+    m_view->setObjectName(QStringLiteral("adminTableView"));
+    m_view->setModel(model);
+    m_view->setItemDelegate(new AdminCellDelegate(m_view));
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_view->setShowGrid(false);
+    m_view->setWordWrap(true);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(rowHeight);
+    QHeaderView* header = m_view->horizontalHeader();
+    header->setFixedHeight(headerHeight);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setDefaultAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    m_empty->setObjectName(QStringLiteral("noAvailableItems"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+
+    connect(m_view, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (index.data(AdminTableModel::IsButtonRole).toBool())
+            emit buttonTapped(index.row(), index.column());
+        else
+            emit rowTapped(index.row());
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, &AdminTable::showEmptyText);
+    connect(model, &QAbstractItemModel::headerDataChanged, this, &AdminTable::applyWidths);
+    model->setTexts(&LocalizationsGetter::of(this));
+    model->setSelectionColor([this] {
+        QColor color = ThemeGetter::colorScheme(this).primary;
+        color.setAlphaF(0.3f);
+        return color;
+    }());
+    QPalette empty = m_empty->palette();
+    empty.setColor(QPalette::Window, ThemeGetter::colorScheme(this).primaryContainer);
+    m_empty->setPalette(empty);
+    showEmptyText();
+}
+
+QRect AdminTable::cellRect(int row, int column) const {
+    const QRect cell = m_view->visualRect(m_model->index(row, column));
+    return cell.translated(m_view->viewport()->mapTo(this, QPoint(0, 0)));
+}
+
+void AdminTable::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        m_model->setTexts(&LocalizationsGetter::of(this));
+        showEmptyText();
+    }
+    QWidget::changeEvent(event);
+}
+
+void AdminTable::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    applyWidths();
+    showEmptyText();
+}
+
+// Fixed columns keep their width; the others share what is left equally.
+void AdminTable::applyWidths() {
+    const QList<AdminTableModel::Column>& columns = m_model->columns();
+    int fixed = 0;
+    int shares = 0;
+    for (const AdminTableModel::Column& column : columns) {
+        fixed += column.width;
+        shares += column.width == 0 ? 1 : 0;
+    }
+    const int room = qMax(0, m_view->viewport()->width() - fixed);
+    QHeaderView* header = m_view->horizontalHeader();
+    for (int index = 0; index < columns.size(); ++index) {
+        const int width = columns.at(index).width;
+        header->resizeSection(index, width > 0 ? width : room / qMax(1, shares));
+    }
+}
+
+void AdminTable::showEmptyText() {
+    m_empty->setText(LocalizationsGetter::of(this).noAvailableItems());
+    const bool empty = m_model->rowCount() == 0;
+    m_empty->setVisible(empty);
+    if (!empty)
+        return;
+    const QRect area(m_view->viewport()->mapTo(this, QPoint(0, 0)), m_view->viewport()->size());
+    m_empty->setGeometry(area);
+    m_empty->raise();
+}

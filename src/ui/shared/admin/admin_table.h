@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class AdminTableModel;
+class QLabel;
+class QTableView;
+
+// The table of an administration page: the column titles over one row per record, a line
+// under each row, "No available items" under the titles while there is no row. A tap on a
+// row reports the row; a tap on a button cell reports the row and the column instead.
+class AdminTable : public QWidget {
+    Q_OBJECT
+public:
+    AdminTable(AdminTableModel* model, int headerHeight, int rowHeight, QWidget* parent = nullptr);
+
+    QTableView* view() const { return m_view; }
+    QLabel* emptyLabel() const { return m_empty; }
+    AdminTableModel* model() const { return m_model; }
+    // The rectangle of a cell in the table's coordinates, for tests that tap it.
+    QRect cellRect(int row, int column) const;
+
+signals:
+    void rowTapped(int row);
+    void buttonTapped(int row, int column);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyWidths();
+    void showEmptyText();
+
+    AdminTableModel* m_model;
+    QTableView* m_view;
+    QLabel* m_empty;
+};
