@@ -1,6 +1,7 @@
 #include "tst_admin_holders.h"
 
 #include "backend_fixture.h"
+#include "core/features/oven/cubit/oven_cubit.h"
 #include "core/features/regions/cubit/regions_cubit.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
@@ -366,4 +367,23 @@ void TestAdminHolders::dashboardDataKeepsTheOrderOfFirstOccurrence() {
     QCOMPARE(data.summaryOf(2)->numberOfAttempts, 1);
     QCOMPARE(data.summaryOf(5), std::nullopt);
     QVERIFY(!data.value(5).value("export"));
+}
+
+void TestAdminHolders::removingTheCurrentOvenMakesTheNextCurrent() {
+    QJsonArray ovens = m_world->backend().collection("Ovens");
+    QJsonObject third = ovens.at(0).toObject();
+    third.insert("id", 9);
+    third.insert("name", "Counter two");
+    ovens.append(third);
+    m_world->backend().setCollection("Ovens", ovens);
+    OvenCubit holder;
+    const auto loaded = QCoro::waitFor(holder.getOvens(1));
+    QVERIFY(loaded && loaded->size() == 3);
+    holder.updateCurrentOven(*loaded->at(1).id);
+
+    QCoro::waitFor(holder.removeOven(loaded->at(1)));
+    QCOMPARE(holder.state().selectedOven, loaded->at(2));
+
+    QCoro::waitFor(holder.removeOven(loaded->at(2)));
+    QCOMPARE(holder.state().selectedOven, loaded->at(0));
 }

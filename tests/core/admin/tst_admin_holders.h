@@ -32,6 +32,7 @@ private slots:
     void refusedStoreChangeKeepsEverything();
     void removeStoreRemovesEveryStoreWithThatId();
     void dashboardDataKeepsTheOrderOfFirstOccurrence();
+    void removingTheCurrentOvenMakesTheNextCurrent();
 
 private:
     std::unique_ptr<BackendFixture> m_world;

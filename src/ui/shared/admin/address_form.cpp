@@ -36,7 +36,9 @@ AddressForm::AddressForm(Texts texts, std::optional<AddressFormInput> initial,
     QPalette palette = m_error->palette();
     palette.setColor(QPalette::WindowText, ThemeGetter::colorScheme(parent).error);
     m_error->setPalette(palette);
-    m_error->setMaximumWidth(ThemeGetter::isMobile(parent) ? 150 : 350);
+    // The dialog is not laid out yet; the window it opens over decides the layout.
+    const QWidget* context = parent && parent->parentWidget() ? parent->parentWidget() : parent;
+    m_error->setMaximumWidth(ThemeGetter::isMobile(context) ? 150 : 350);
     column->addWidget(m_error);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setText(words.save());

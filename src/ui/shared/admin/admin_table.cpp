@@ -75,7 +75,11 @@ AdminTable::AdminTable(AdminTableModel* model, int headerHeight, int rowHeight, 
         else
             emit rowTapped(index.row());
     });
-    connect(model, &QAbstractItemModel::modelReset, this, &AdminTable::showEmptyText);
+    // A reset gives the header its default section sizes back.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        applyWidths();
+        showEmptyText();
+    });
     connect(model, &QAbstractItemModel::headerDataChanged, this, &AdminTable::applyWidths);
     model->setTexts(&LocalizationsGetter::of(this));
     model->setSelectionColor([this] {

@@ -70,13 +70,25 @@ QCoro::Task<> OvenCubit::updateOven(Oven oven) {
 }
 
 QCoro::Task<> OvenCubit::removeOven(Oven oven) {
-    co_await loadList([&oven] { return onFreshRepository(&OvenRepository::deleteOne, oven); },
-                      [&oven](OvenCubitState& state, const NoData&) {
-                          state.ovens.removeIf(
-                              [&oven](const Oven& listed) { return listed.id == oven.id; });
-                          if (state.selectedOven && !state.ovens.contains(*state.selectedOven))
-                              state.selectedOven.reset();
-                      });
+    co_await loadList(
+        [&oven] { return onFreshRepository(&OvenRepository::deleteOne, oven); },
+        [&oven](OvenCubitState& state, const NoData&) {
+            const qsizetype current =
+                state.selectedOven ? state.ovens.indexOf(*state.selectedOven) : -1;
+            const qsizetype before = std::count_if(
+                state.ovens.cbegin(), state.ovens.cbegin() + qMax<qsizetype>(current, 0),
+                [&oven](const Oven& listed) { return listed.id == oven.id; });
+            state.ovens.removeIf([&oven](const Oven& listed) { return listed.id == oven.id; });
+            if (!state.selectedOven || state.ovens.contains(*state.selectedOven))
+                return;
+            // The next oven takes the removed one's place as the current oven,
+            // so transfers keep a target while the store has ovens.
+            const qsizetype next = current - before;
+            state.selectedOven = state.ovens.isEmpty()
+                                     ? std::nullopt
+                                     : std::optional(state.ovens.at(
+                                           qBound<qsizetype>(0, next, state.ovens.size() - 1)));
+        });
 }
 
 void OvenCubit::updateCurrentOven(qint64 ovenId) {

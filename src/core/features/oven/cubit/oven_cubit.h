@@ -27,8 +27,8 @@ public:
     // Updates the oven on the back-end and puts the returned oven in the place of the listed
     // one with the same id; the oven as passed becomes the current one.
     QCoro::Task<> updateOven(Oven oven);
-    // Deletes the oven on the back-end and drops every listed oven with its id; without an
-    // equal oven left in the list there is no current oven.
+    // Deletes the oven on the back-end and drops every listed oven with its id; when the
+    // current oven went with it, the oven that followed it (else the last one) is current.
     QCoro::Task<> removeOven(Oven oven);
 
     // Makes the first listed oven with that id the current oven; the list, the error and the

@@ -1,0 +1,315 @@
+#include "backend_fixture.h"
+#include "core/app/app_scope.h"
+#include "core/data/local/local_database.h"
+#include "core/features/auth/cubit/auth_cubit.h"
+#include "core/features/regions/cubit/regions_cubit.h"
+#include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "fake_backend.h"
+#include "screenshot.h"
+#include "ui/app/app_router.h"
+#include "ui/app/language_switch.h"
+#include "ui/features/oven/view/oven_page.h"
+#include "ui/features/oven/view/widgets/app_navigation_drawer.h"
+#include "ui/features/oven/view/widgets/oven_drawer_button.h"
+#include "ui/shared/admin/address_form.h"
+#include "ui/shared/admin/admin_page.h"
+#include "ui/shared/admin/admin_table.h"
+#include "ui/shared/admin/admin_table_model.h"
+#include "ui/shared/admin/message_content_dialog.h"
+#include "ui/shared/admin/view_address_dialog.h"
+#include "ui/shared/dialogs/sign_confirm_delete_dialog.h"
+#include "ui/shared/dialogs/titled_dialog.h"
+#include "ui/shared/styles/app_themes.h"
+#include "ui/shared/widgets/atoms/filled_button.h"
+#include "ui/shared/widgets/atoms/line_clamp_label.h"
+#include "ui/shared/widgets/atoms/lock_icon_switcher.h"
+#include "ui/shared/widgets/atoms/outlined_error_button.h"
+#include "ui/shared/widgets/molecules/page_header.h"
+#include "ui/shared/widgets/molecules/text_input.h"
+
+#include <QCoro/QCoroTask>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+QWidget* openDialog(QWidget* window, const QString& objectName) {
+    for (QWidget* widget : window->findChildren<QWidget*>(objectName)) {
+        if (widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+void type(TextInput* input, const QString& text) {
+    input->lineEdit()->selectAll();
+    QTest::keyClicks(input->lineEdit(), text);
+}
+
+} // namespace
+
+class TestAdminPages : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { AppThemes::apply(*qApp); }
+    void init();
+    void cleanup();
+
+    void drawerReachesEveryAdministrationPage();
+    void regionsListLockAndView();
+    void lockWithoutPermissionDoesNothing();
+    void addRefusedReopensWithTheEnteredValuesThenSucceeds();
+    void editKeepsTheSelection();
+    void deleteGuardAndSignedConfirmation();
+    void retailChainsPageFollowsThePattern();
+
+private:
+    void logIn(const QString& name);
+    OvenPage* openFrame(const QString& child);
+    template <typename Page>
+    AdminPage* adminPage();
+    void waitForContent(AdminPage* page);
+    void tapRow(AdminPage* page, int row, int column = 2);
+    void picture(const QString& name, QWidget* widget = nullptr);
+
+    std::unique_ptr<BackendFixture> m_world;
+    std::unique_ptr<AppScope> m_scope;
+    std::unique_ptr<LanguageSwitch> m_languageSwitch;
+    std::unique_ptr<AppRouter> m_router;
+    std::unique_ptr<OvenPage> m_frame;
+};
+
+void TestAdminPages::init() {
+    QLocale::setDefault(QLocale(QLocale::English));
+    m_world = std::make_unique<BackendFixture>();
+    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
+    m_scope = std::make_unique<AppScope>();
+    m_languageSwitch = std::make_unique<LanguageSwitch>(*m_scope->appCubit());
+    m_router = std::make_unique<AppRouter>(*m_scope);
+}
+
+void TestAdminPages::cleanup() {
+    m_frame.reset();
+    m_router.reset();
+    m_languageSwitch.reset();
+    m_scope.reset();
+    m_world.reset();
+}
+
+void TestAdminPages::logIn(const QString& name) {
+    QVERIFY(QCoro::waitFor(m_scope->authCubit()->login(name, name)));
+}
+
+OvenPage* TestAdminPages::openFrame(const QString& child) {
+    m_frame = std::make_unique<OvenPage>(*m_scope, *m_router);
+    m_frame->pushChild(child);
+    m_frame->resize(1280, 800);
+    m_frame->show();
+    return QTest::qWaitForWindowExposed(m_frame.get()) ? m_frame.get() : nullptr;
+}
+
+template <typename Page>
+AdminPage* TestAdminPages::adminPage() {
+    return m_frame ? m_frame->findChild<AdminPage*>() : nullptr;
+}
+
+void TestAdminPages::waitForContent(AdminPage* page) {
+    QVERIFY(page);
+    QTRY_VERIFY(!page->isLoadingShown());
+}
+
+void TestAdminPages::tapRow(AdminPage* page, int row, int column) {
+    AdminTable* table = page->table();
+    const QRect cell = table->view()->visualRect(table->model()->index(row, column));
+    QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void TestAdminPages::picture(const QString& name, QWidget* widget) {
+    // After the frame's fade-in.
+    QTest::qWait(350);
+    QVERIFY(screenshot::save(widget ? widget : m_frame.get(), name));
+}
+
+void TestAdminPages::drawerReachesEveryAdministrationPage() {
+    logIn("admin");
+    OvenPage* frame = openFrame("home");
+    QVERIFY(frame);
+    const QStringList expected{"RegionsRoute", "RetailChainRoute"};
+    for (const auto& [route, name] :
+         {std::pair{"regions", "RegionsRoute"}, {"retail_chains", "RetailChainRoute"}}) {
+        OvenDrawerButton* entry = nullptr;
+        for (OvenDrawerButton* button : frame->drawer()->buttons()) {
+            if (button->route() == route)
+                entry = button;
+        }
+        QVERIFY2(entry, route);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTRY_COMPARE(frame->currentChild(), QString(route));
+        QTRY_VERIFY(frame->findChild<AdminPage*>(name));
+    }
+}
+
+void TestAdminPages::regionsListLockAndView() {
+    logIn("admin");
+    QVERIFY(openFrame("regions"));
+    AdminPage* page = adminPage<void>();
+    QVERIFY(page);
+    QVERIFY(page->isLoadingShown());
+    picture("admin_regions_loading");
+    waitForContent(page);
+    QCOMPARE(page->header()->titleLabel()->text(), QString("Regions"));
+    QCOMPARE(page->listTitleLabel()->text(), QString("Regions List"));
+    QCOMPARE(page->table()->model()->rowCount(), 2);
+    QCOMPARE(page->table()->model()->index(0, 2).data().toString(), QString("North"));
+    QCOMPARE(page->table()->model()->index(1, 1).data().toString(), QString("View Address"));
+
+    // Locked: only selection and View Address work.
+    tapRow(page, 0);
+    QVERIFY(!page->editButton()->isEnabled());
+    QVERIFY(!page->deleteButton()->isEnabled());
+    QVERIFY(!page->addButton()->isEnabled());
+    QVERIFY(page->table()->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+    tapRow(page, 0);
+    QVERIFY(!page->table()->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+
+    tapRow(page, 1, 1);
+    QWidget* address = nullptr;
+    QTRY_VERIFY((address = openDialog(m_frame.get(), "ViewAddressDialog")));
+    QCOMPARE(address->findChild<QLabel*>("addressLines")->text(),
+             QString("Country: Germany, City: Munich\nAddress: Marienplatz 1\nZip Code: 80331"));
+    picture("admin_regions_view_address", address->window());
+    qobject_cast<QDialog*>(address)->reject();
+
+    QTest::mouseClick(page->header()->lock(), Qt::LeftButton);
+    QTRY_VERIFY(m_scope->regionsCubit()->state().isEditingEnabled);
+    QVERIFY(page->addButton()->isEnabled());
+    tapRow(page, 1);
+    QVERIFY(page->editButton()->isEnabled());
+    QVERIFY(page->deleteButton()->isEnabled());
+    picture("admin_regions_unlocked");
+}
+
+void TestAdminPages::lockWithoutPermissionDoesNothing() {
+    logIn("store");
+    QVERIFY(openFrame("regions"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    QTest::mouseClick(page->header()->lock(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(!m_scope->regionsCubit()->state().isEditingEnabled);
+    QVERIFY(!page->addButton()->isEnabled());
+}
+
+void TestAdminPages::addRefusedReopensWithTheEnteredValuesThenSucceeds() {
+    logIn("admin");
+    QVERIFY(openFrame("regions"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    m_scope->regionsCubit()->toggleEditing();
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+
+    QWidget* dialog = nullptr;
+    QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    auto* form = dialog->findChild<AddressForm*>();
+    QCOMPARE(qobject_cast<TitledDialog*>(dialog)->windowTitle(), QString("Add Region"));
+    type(form->input(0), "ab");
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QCOMPARE(form->errorText(), QString("Description should have at least 3 characters"));
+    type(form->input(0), "North");
+    type(form->input(2), "Kiel");
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+
+    // The back-end refuses the taken name: the dialog comes back with what was typed.
+    QWidget* reopened = nullptr;
+    QTRY_VERIFY((reopened = openDialog(m_frame.get(), "RecordFormDialog")) && reopened != dialog);
+    form = reopened->findChild<AddressForm*>();
+    QCOMPARE(form->input(0)->text(), QString("North"));
+    QCOMPARE(form->input(2)->text(), QString("Kiel"));
+    QCOMPARE(form->errorText(),
+             QString("Submitted data is invalid. Make sure the region name is unique."));
+    picture("admin_regions_add_refused", reopened->window());
+    QTest::keyClick(form->input(0)->lineEdit(), Qt::Key_End);
+    QTest::keyClicks(form->input(0)->lineEdit(), " West");
+    QCOMPARE(form->errorText(), std::nullopt);
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+
+    QTRY_COMPARE(m_scope->regionsCubit()->state().regions.size(), 3);
+    QCOMPARE(m_scope->regionsCubit()->state().regions.last().name, QString("North West"));
+    QCOMPARE(m_world->backend().requestsTo("POST", "/Region").size(), 2);
+    QTRY_VERIFY(!openDialog(m_frame.get(), "RecordFormDialog"));
+    QCOMPARE(page->table()->model()->rowCount(), 3);
+}
+
+void TestAdminPages::editKeepsTheSelection() {
+    logIn("admin");
+    QVERIFY(openFrame("regions"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    m_scope->regionsCubit()->toggleEditing();
+    tapRow(page, 1);
+    QTest::mouseClick(page->editButton(), Qt::LeftButton);
+    QWidget* dialog = nullptr;
+    QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    auto* form = dialog->findChild<AddressForm*>();
+    QCOMPARE(form->input(0)->text(), QString("South"));
+    QCOMPARE(form->input(4)->text(), QString("Marienplatz 1"));
+    picture("admin_regions_edit", dialog->window());
+    type(form->input(0), "South-East");
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_scope->regionsCubit()->state().regions.at(1).name, QString("South-East"));
+    QCOMPARE(m_world->backend().requestsTo("PUT", "/Region").size(), 1);
+    QVERIFY(page->editButton()->isEnabled());
+}
+
+void TestAdminPages::deleteGuardAndSignedConfirmation() {
+    logIn("admin");
+    // The region the session is scoped to is the remembered choice of the login.
+    QVERIFY(m_world->database().putAppData(AppDataIsar{.selectedRegionId = 1}).ok());
+    QVERIFY(openFrame("regions"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    m_scope->regionsCubit()->toggleEditing();
+
+    tapRow(page, 0);
+    QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+    QWidget* refusal = nullptr;
+    QTRY_VERIFY((refusal = openDialog(m_frame.get(), "MessageContentDialog")));
+    QVERIFY(refusal->findChild<QLabel*>()->parentWidget());
+    picture("admin_regions_delete_refused", refusal->window());
+    qobject_cast<QDialog*>(refusal)->reject();
+    QCOMPARE(m_world->backend().requestsTo("DELETE", "/Region/1").size(), 0);
+
+    tapRow(page, 0);
+    tapRow(page, 1);
+    QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+    SignConfirmDeleteDialog* confirm = nullptr;
+    QTRY_VERIFY((confirm = m_frame->findChild<SignConfirmDeleteDialog*>()));
+    QVERIFY(!confirm->deleteButton()->isEnabled());
+    QTest::keyClicks(confirm->nameInput()->lineEdit(), "South");
+    QVERIFY(confirm->deleteButton()->isEnabled());
+    QTest::mouseClick(confirm->deleteButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_world->backend().requestsTo("DELETE", "/Region/2").size(), 1);
+    QTRY_COMPARE(m_scope->regionsCubit()->state().regions.size(), 1);
+    QVERIFY(!page->deleteButton()->isEnabled());
+}
+
+void TestAdminPages::retailChainsPageFollowsThePattern() {
+    logIn("admin");
+    QVERIFY(openFrame("retail_chains"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    QCOMPARE(page->header()->titleLabel()->text(), QString("Retail Chains"));
+    QCOMPARE(page->listTitleLabel()->text(), QString("Retail Chains List"));
+    QCOMPARE(page->table()->model()->index(1, 2).data().toString(), QString("BakeHouse"));
+    m_scope->retailChainCubit()->toggleEditing();
+    picture("admin_retail_chains");
+}
+
+QTEST_MAIN(TestAdminPages)
+#include "tst_admin_pages.moc"
