@@ -8,6 +8,7 @@
 #include "ui/features/regions/view/regions_page.h"
 #include "ui/features/retail_chain/view/retail_chain_page.h"
 #include "ui/features/splash/view/splash_page.h"
+#include "ui/features/store/view/dashboard_page.h"
 #include "ui/features/support/view/support_page.h"
 #include "ui/features/user_options/view/user_options_page.h"
 
@@ -46,7 +47,8 @@ QWidget* supportPage(AppScope&, AppRouter&) {
 QWidget* buildLoginPage(AppScope& scope, AppRouter& router) {
     auto* page = new LoginPage(scope, router);
     page->view()->setCreateHandlers({.region = buildHandleCreateRegion(page, scope),
-                                     .retailChain = buildHandleCreateRetailChain(page, scope)});
+                                     .retailChain = buildHandleCreateRetailChain(page, scope),
+                                     .store = buildHandleCreateStore(page, scope)});
     return page;
 }
 
@@ -67,7 +69,7 @@ const QList<AppRoute>& appRoutes() {
              pending("system_settings", "SystemSettingsRoute"),
              {"user_options", "UserOptionsRoute", build<UserOptionsPage>()},
              {"retail_chains", "RetailChainRoute", build<RetailChainPage>()},
-             pending("stores", "DashboardRoute"),
+             {"stores", "DashboardRoute", build<DashboardPage>()},
              pending("users", "UsersRoute"),
              {"regions", "RegionsRoute", build<RegionsPage>()},
          }},

@@ -35,6 +35,48 @@ public:
         painter->restore();
     }
 };
+// Column titles on up to two lines, the rest cut with an ellipsis, in the muted title colour.
+class WrappingHeader : public QHeaderView {
+public:
+    explicit WrappingHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override {
+        painter->save();
+        const AppColorScheme colors = ThemeGetter::colorScheme(this);
+        painter->fillRect(rect, colors.surface);
+        QColor text = colors.onSurfaceVariant;
+        text.setAlphaF(0.5f);
+        painter->setPen(text);
+        const QRect room = rect.adjusted(4, 2, -4, -2);
+        const auto alignment = Qt::Alignment(
+            model()->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+        const QString title = model()->headerData(section, Qt::Horizontal).toString();
+        painter->drawText(room, int(alignment | Qt::TextWordWrap),
+                          twoLines(title, painter->fontMetrics(), room.width()));
+        painter->restore();
+    }
+
+private:
+    // What fits two lines of the width: whole words, the last line cut with an ellipsis.
+    static QString twoLines(const QString& title, const QFontMetrics& metrics, int width) {
+        const QStringList words = title.split(QLatin1Char(' '));
+        QString first;
+        qsizetype index = 0;
+        for (; index < words.size(); ++index) {
+            const QString wider = first.isEmpty() ? words[index] : first + ' ' + words[index];
+            if (!first.isEmpty() && metrics.horizontalAdvance(wider) > width)
+                break;
+            first = wider;
+        }
+        if (index >= words.size())
+            return metrics.elidedText(first, Qt::ElideRight, width);
+        const QString rest = words.mid(index).join(QLatin1Char(' '));
+        return metrics.elidedText(first, Qt::ElideRight, width) + QLatin1Char('\n') +
+               metrics.elidedText(rest, Qt::ElideRight, width);
+    }
+};
 } // namespace
 
 AdminTable::AdminTable(AdminTableModel* model, int headerHeight, int rowHeight, QWidget* parent)
@@ -44,6 +86,7 @@ AdminTable::AdminTable(AdminTableModel* model, int headerHeight, int rowHeight, 
     , m_empty(new QLabel(this)) {
     setObjectName(QStringLiteral("adminTable"));
     m_view->setObjectName(QStringLiteral("adminTableView"));
+    m_view->setHorizontalHeader(new WrappingHeader(m_view));
     m_view->setModel(model);
     m_view->setItemDelegate(new AdminCellDelegate(m_view));
     m_view->setSelectionMode(QAbstractItemView::NoSelection);

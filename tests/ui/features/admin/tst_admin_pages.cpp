@@ -2,10 +2,15 @@
 #include "core/app/app_scope.h"
 #include "core/data/local/local_database.h"
 #include "core/features/auth/cubit/auth_cubit.h"
+#include "core/features/dashboard/cubit/dashboard_cubit.h"
 #include "core/features/regions/cubit/regions_cubit.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/features/store/cubit/store_cubit.h"
+#include "core/features/store/utils/dashboard_csv.h"
+#include "core/shared/service_registry.h"
 #include "fake_backend.h"
 #include "screenshot.h"
+#include "scripted_file_dialog_service.h"
 #include "ui/app/app_router.h"
 #include "ui/app/language_switch.h"
 #include "ui/features/oven/view/oven_page.h"
@@ -17,6 +22,8 @@
 #include "ui/shared/admin/admin_table_model.h"
 #include "ui/shared/admin/message_content_dialog.h"
 #include "ui/shared/admin/view_address_dialog.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/dialogs/dialog_content.h"
 #include "ui/shared/dialogs/sign_confirm_delete_dialog.h"
 #include "ui/shared/dialogs/titled_dialog.h"
 #include "ui/shared/styles/app_themes.h"
@@ -26,6 +33,10 @@
 #include "ui/shared/widgets/atoms/outlined_error_button.h"
 #include "ui/shared/widgets/molecules/page_header.h"
 #include "ui/shared/widgets/molecules/text_input.h"
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <QCoro/QCoroTask>
 #include <QLabel>
@@ -68,6 +79,9 @@ private slots:
     void editKeepsTheSelection();
     void deleteGuardAndSignedConfirmation();
     void retailChainsPageFollowsThePattern();
+    void storesTableShowsTheStatistics();
+    void storesExportWritesTheRowsWhereTheUserChose();
+    void storesDeleteGuardAndStatisticsFailureApart();
 
 private:
     void logIn(const QString& name);
@@ -309,6 +323,120 @@ void TestAdminPages::retailChainsPageFollowsThePattern() {
     QCOMPARE(page->table()->model()->index(1, 2).data().toString(), QString("BakeHouse"));
     m_scope->retailChainCubit()->toggleEditing();
     picture("admin_retail_chains");
+}
+
+void TestAdminPages::storesTableShowsTheStatistics() {
+    logIn("admin");
+    QVERIFY(openFrame("stores"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    QCOMPARE(page->header()->titleLabel()->text(), QString("Stores"));
+    QAbstractItemModel* model = page->table()->model();
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->columnCount(), 9);
+    const auto row = [model](int index) {
+        QStringList cells;
+        for (int column = 3; column < model->columnCount(); ++column)
+            cells << model->index(index, column).data().toString();
+        return cells;
+    };
+    // Hamburg: two ovens' rows summed, the later success after the error.
+    QCOMPARE(row(0), (QStringList{"2", "OK", "1", "9", "2024/03/15\n08:05", "2024/03/10\n16:20"}));
+    QCOMPARE(row(1), (QStringList{"1", "Error", "0", "1", "N/A", "2024/03/12\n11:00"}));
+    QCOMPARE(row(2), (QStringList{"0", "N/A", "0", "0", "N/A", "N/A"}));
+    QCOMPARE(model->index(0, 4).data(Qt::ForegroundRole).value<QColor>(),
+             ThemeGetter::appColors(page).successColor);
+    QCOMPARE(model->index(1, 4).data(Qt::ForegroundRole).value<QColor>(),
+             ThemeGetter::colorScheme(page).error);
+    QVERIFY(!page->exportButton()->isEnabled());
+    picture("admin_stores_locked");
+
+    tapRow(page, 2, 1);
+    QWidget* address = nullptr;
+    QTRY_VERIFY((address = openDialog(m_frame.get(), "ViewAddressDialog")));
+    QCOMPARE(qobject_cast<TitledDialog*>(address)->windowTitle(), QString("Address"));
+    qobject_cast<QDialog*>(address)->reject();
+}
+
+void TestAdminPages::storesExportWritesTheRowsWhereTheUserChose() {
+    const std::shared_ptr<ScriptedFileDialogService> dialogs = ScriptedFileDialogService::install();
+    QTemporaryDir folder;
+    logIn("admin");
+    QVERIFY(openFrame("stores"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    m_scope->dashboardCubit()->toggleEditing();
+    QVERIFY(page->exportButton()->isEnabled());
+
+    dialogs->answerNext(std::nullopt);
+    QTest::mouseClick(page->exportButton(), Qt::LeftButton);
+    QTRY_COMPARE(dialogs->asked().size(), 1);
+    const FileDialogService::Request& asked = dialogs->asked().first().request;
+    QCOMPARE(dialogs->asked().first().kind, ScriptedFileDialogService::Kind::Save);
+    QCOMPARE(asked.title, QString("Save file"));
+    QCOMPARE(asked.extensions, QStringList{"csv"});
+    QCOMPARE(asked.proposedName, QString("zelmora-stores-export.csv"));
+    QCoreApplication::processEvents();
+    QVERIFY(!openDialog(m_frame.get(), "MessageContentDialog"));
+
+    dialogs->answerNext(folder.filePath("report"));
+    QTest::mouseClick(page->exportButton(), Qt::LeftButton);
+    QWidget* result = nullptr;
+    QTRY_VERIFY((result = openDialog(m_frame.get(), "MessageContentDialog")));
+    QFile written(folder.filePath("report.csv"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QCOMPARE(bytes, DashboardCsv::build(m_scope->storeCubit()->state().dashboardExports));
+    QCOMPARE(bytes.count("\r\n"), 3);
+    QCOMPARE(result->findChild<DialogContent*>()->variant(), DialogContent::Variant::success);
+    picture("admin_stores_export_saved", result->window());
+    qobject_cast<QDialog*>(result)->reject();
+
+    dialogs->answerNext(folder.filePath("missing/report.csv"));
+    QTest::mouseClick(page->exportButton(), Qt::LeftButton);
+    QTRY_VERIFY((result = openDialog(m_frame.get(), "MessageContentDialog")));
+    QCOMPARE(result->findChild<DialogContent*>()->variant(), DialogContent::Variant::error);
+    picture("admin_stores_export_failed", result->window());
+    qobject_cast<QDialog*>(result)->reject();
+    ServiceRegistry::instance().clear();
+}
+
+void TestAdminPages::storesDeleteGuardAndStatisticsFailureApart() {
+    logIn("store");
+    // A store manager with the stores page unlocked by hand: the guard is the page's.
+    QVERIFY(openFrame("stores"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    m_scope->dashboardCubit()->toggleEditing();
+    QCOMPARE(page->table()->model()->rowCount(), 3);
+    tapRow(page, 0);
+    QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+    QWidget* refusal = nullptr;
+    QTRY_VERIFY((refusal = openDialog(m_frame.get(), "MessageContentDialog")));
+    QVERIFY(refusal->findChild<DialogContent*>()->textLabel()->text().contains(
+        "You cannot delete the store that you are logged on."));
+    qobject_cast<QDialog*>(refusal)->reject();
+    QVERIFY(m_world->backend().requestsTo("DELETE", "/Stores/1").isEmpty());
+
+    m_world->backend().script("GET", "/Events/export", FakeResponse::json(503, QJsonObject{}));
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    QWidget* dialog = nullptr;
+    QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    auto* form = dialog->findChild<AddressForm*>();
+    type(form->input(0), "Kiel Harbour");
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_scope->storeCubit()->state().stores.size(), 4);
+    // The store stands; the dialog does not come back; the reload's failure shows apart.
+    QTRY_VERIFY(page->failureLabel()->isVisible());
+    QVERIFY(page->failureLabel()->text().contains("503"));
+    QCoreApplication::processEvents();
+    QVERIFY(!openDialog(m_frame.get(), "RecordFormDialog"));
+    const QJsonObject sent =
+        QJsonDocument::fromJson(m_world->backend().requestsTo("POST", "/Stores").first().body)
+            .object();
+    QCOMPARE(sent.value("id").toInteger(), 0);
+    QCOMPARE(sent.value("storeName").toString(), QString("-"));
+    picture("admin_stores_statistics_failed");
 }
 
 QTEST_MAIN(TestAdminPages)

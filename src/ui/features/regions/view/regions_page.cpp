@@ -5,7 +5,7 @@
 RegionsPage::RegionsPage(AppScope& scope, AppRouter&, QWidget* parent)
     : AddressListPage(scope, description(scope), parent) {}
 
-AddressListDescription<RegionsCubit> RegionsPage::description(AppScope& scope) {
+AddressListDescription<Region> RegionsPage::description(AppScope& scope) {
     return {
         .objectName = QStringLiteral("RegionsRoute"),
         .lockPermission = QStringLiteral("regions.screen.lockToggle"),
@@ -17,7 +17,9 @@ AddressListDescription<RegionsCubit> RegionsPage::description(AppScope& scope) {
         .editTitle = &AppLocalizations::editRegion,
         .invalidDataText = &AppLocalizations::regionInvalidDataError,
         .deleteRefusal = &AppLocalizations::regionDeleteError,
-        .holder = [](AppScope& held) { return held.regionsCubit(); },
+        .nameError = &AppLocalizations::nameErrorMessage,
+        .addressTitle = &AppLocalizations::address,
+        .operations = [](AppScope& held) { return recordListOperations(held.regionsCubit()); },
         // The login never sets the user's region; the remembered choice is the scope.
         .scopedId = [&scope]() -> std::optional<qint64> {
             if (const auto user = scope.authCubit()->state().user; user && user->regionId)
@@ -32,7 +34,7 @@ AddressListDescription<RegionsCubit> RegionsPage::description(AppScope& scope) {
 
 std::function<void()> buildHandleCreateRegion(QWidget* context, AppScope& scope) {
     return [context = QPointer<QWidget>(context), &scope] {
-        runCreateAddressRecord<RegionsCubit>(context, RegionsPage::description(scope),
-                                             scope.regionsCubit(), std::nullopt, std::nullopt);
+        runCreateAddressRecord<Region>(context, RegionsPage::description(scope),
+                                       recordListOperations(scope.regionsCubit()));
     };
 }

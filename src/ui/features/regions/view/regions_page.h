@@ -7,11 +7,11 @@ class AppRouter;
 
 // The regions of the organisation, behind the "regions.screen.lockToggle" lock; the region
 // the session is scoped to cannot be deleted.
-class RegionsPage : public AddressListPage<RegionsCubit> {
+class RegionsPage : public AddressListPage<Region> {
 public:
     RegionsPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
 
-    static AddressListDescription<RegionsCubit> description(AppScope& scope);
+    static AddressListDescription<Region> description(AppScope& scope);
 };
 
 // The add flow of a region: the dialog again after every refusal, until a create succeeds or

@@ -3,7 +3,7 @@
 RetailChainPage::RetailChainPage(AppScope& scope, AppRouter&, QWidget* parent)
     : AddressListPage(scope, description(scope), parent) {}
 
-AddressListDescription<RetailChainCubit> RetailChainPage::description(AppScope& scope) {
+AddressListDescription<RetailChain> RetailChainPage::description(AppScope& scope) {
     return {
         .objectName = QStringLiteral("RetailChainRoute"),
         .lockPermission = QStringLiteral("retailChains.screen.lockToggle"),
@@ -15,7 +15,9 @@ AddressListDescription<RetailChainCubit> RetailChainPage::description(AppScope& 
         .editTitle = &AppLocalizations::editRetailChain,
         .invalidDataText = &AppLocalizations::retailChainInvalidDataError,
         .deleteRefusal = &AppLocalizations::retailChainDeleteError,
-        .holder = [](AppScope& held) { return held.retailChainCubit(); },
+        .nameError = &AppLocalizations::nameErrorMessage,
+        .addressTitle = &AppLocalizations::address,
+        .operations = [](AppScope& held) { return recordListOperations(held.retailChainCubit()); },
         .scopedId = [&scope]() -> std::optional<qint64> {
             const auto user = scope.authCubit()->state().user;
             return user && user->retailChainId ? std::optional<qint64>(*user->retailChainId)
@@ -26,8 +28,7 @@ AddressListDescription<RetailChainCubit> RetailChainPage::description(AppScope& 
 
 std::function<void()> buildHandleCreateRetailChain(QWidget* context, AppScope& scope) {
     return [context = QPointer<QWidget>(context), &scope] {
-        runCreateAddressRecord<RetailChainCubit>(context, RetailChainPage::description(scope),
-                                                 scope.retailChainCubit(), std::nullopt,
-                                                 std::nullopt);
+        runCreateAddressRecord<RetailChain>(context, RetailChainPage::description(scope),
+                                            recordListOperations(scope.retailChainCubit()));
     };
 }

@@ -7,11 +7,11 @@ class AppRouter;
 
 // The retail chains of the organisation, behind the "retailChains.screen.lockToggle" lock;
 // the retail chain the user is logged on cannot be deleted.
-class RetailChainPage : public AddressListPage<RetailChainCubit> {
+class RetailChainPage : public AddressListPage<RetailChain> {
 public:
     RetailChainPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
 
-    static AddressListDescription<RetailChainCubit> description(AppScope& scope);
+    static AddressListDescription<RetailChain> description(AppScope& scope);
 };
 
 // The add flow of a retail chain, as the page's Add button and the login's empty list run it.

@@ -1,0 +1,37 @@
+#include "ui/features/store/view/dashboard_csv_export.h"
+
+#include "core/features/store/utils/dashboard_csv.h"
+#include "core/shared/utils/file_writing.h"
+#include "ui/shared/admin/message_content_dialog.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/file_dialogs/file_dialog_service.h"
+
+#include <QPointer>
+
+QCoro::Task<> exportDashboardCsv(QWidget* page, QList<DashboardExport> rows) {
+    const QPointer<QWidget> alive(page);
+    const QByteArray bytes = DashboardCsv::build(rows);
+    const AppLocalizations& texts = LocalizationsGetter::of(page);
+    const FileDialogService::Request request{.title = texts.fileSave(),
+                                             .extensions = {DashboardCsv::extension()},
+                                             .proposedName = DashboardCsv::proposedFileName()};
+    const std::shared_ptr<FileDialogService> dialogs = FileDialogService::current();
+    QCoro::Task<std::optional<QString>> chosen = dialogs->save(page, request);
+    const std::optional<QString> path = co_await std::move(chosen);
+    if (!path || !alive)
+        co_return;
+    const Outcome<void> written = writeWholeFile(*path, bytes);
+    if (!alive)
+        co_return;
+    const AppLocalizations& shown = LocalizationsGetter::of(page);
+    QCoro::Task<> result =
+        written.ok()
+            ? MessageContentDialog::show(page, shown.saveFile(),
+                                         shown.fileSaveSuccess() + QStringLiteral("  ") + *path,
+                                         DialogContent::Variant::success)
+            : MessageContentDialog::show(page, shown.saveFile(),
+                                         shown.fileSaveError() + QLatin1Char(' ') + *path +
+                                             QLatin1Char('\n') + written.error,
+                                         DialogContent::Variant::error);
+    co_await std::move(result);
+}
