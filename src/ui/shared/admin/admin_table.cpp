@@ -141,6 +141,11 @@ QRect AdminTable::cellRect(int row, int column) const {
     return cell.translated(m_view->viewport()->mapTo(this, QPoint(0, 0)));
 }
 
+void AdminTable::setColumnShown(int column, bool shown) {
+    m_view->setColumnHidden(column, !shown);
+    applyWidths();
+}
+
 void AdminTable::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         m_model->setTexts(&LocalizationsGetter::of(this));
@@ -160,9 +165,11 @@ void AdminTable::applyWidths() {
     const QList<AdminTableModel::Column>& columns = m_model->columns();
     int fixed = 0;
     int shares = 0;
-    for (const AdminTableModel::Column& column : columns) {
-        fixed += column.width;
-        shares += column.width == 0 ? 1 : 0;
+    for (int index = 0; index < columns.size(); ++index) {
+        if (m_view->isColumnHidden(index))
+            continue;
+        fixed += columns.at(index).width;
+        shares += columns.at(index).width == 0 ? 1 : 0;
     }
     const int room = qMax(0, m_view->viewport()->width() - fixed);
     QHeaderView* header = m_view->horizontalHeader();

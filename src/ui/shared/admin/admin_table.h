@@ -19,6 +19,8 @@ public:
     AdminTableModel* model() const { return m_model; }
     // The rectangle of a cell in the table's coordinates, for tests that tap it.
     QRect cellRect(int row, int column) const;
+    // Narrow windows show fewer columns; the shown ones share the width.
+    void setColumnShown(int column, bool shown);
 
 signals:
     void rowTapped(int row);

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "core/features/regions/cubit/regions_cubit.h"
+#include "core/data/models/region/region.h"
 #include "ui/shared/admin/address_list_page.h"
 
 class AppRouter;
 
 // The regions of the organisation, behind the "regions.screen.lockToggle" lock; the region
 // the session is scoped to cannot be deleted.
-class RegionsPage : public AddressListPage<Region> {
+class RegionsPage : public RecordListPage<Region> {
 public:
     RegionsPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
 
-    static AddressListDescription<Region> description(AppScope& scope);
+    static RecordListDescription<Region> description(AppScope& scope);
 };
 
 // The add flow of a region: the dialog again after every refusal, until a create succeeds or

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/data/models/retail_chain/retail_chain.h"
 #include "ui/shared/admin/address_list_page.h"
 
 class AppRouter;
 
 // The retail chains of the organisation, behind the "retailChains.screen.lockToggle" lock;
 // the retail chain the user is logged on cannot be deleted.
-class RetailChainPage : public AddressListPage<RetailChain> {
+class RetailChainPage : public RecordListPage<RetailChain> {
 public:
     RetailChainPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
 
-    static AddressListDescription<RetailChain> description(AppScope& scope);
+    static RecordListDescription<RetailChain> description(AppScope& scope);
 };
 
 // The add flow of a retail chain, as the page's Add button and the login's empty list run it.

@@ -11,13 +11,13 @@
 
 namespace {
 using dashboard_cells::TransferStatus;
-using Cell = AddressListDescription<Store>::Cell;
+using Cell = RecordListDescription<Store>::Cell;
 
 std::optional<DashboardExport> summaryOf(StoreCubit* stores, const Store& store) {
     return stores->state().dashboardData.summaryOf(store.id);
 }
 
-AdminTableModel::Column statisticsColumn(AddressListDescription<Store>::Text title, int width) {
+AdminTableModel::Column statisticsColumn(AddressPageTexts::Text title, int width) {
     return {.title = std::move(title), .width = width, .alignment = Qt::AlignCenter};
 }
 
@@ -70,73 +70,71 @@ Cell statusCell(StoreCubit* stores) {
 } // namespace
 
 DashboardPage::DashboardPage(AppScope& scope, AppRouter&, QWidget* parent)
-    : AddressListPage(scope, description(scope), parent)
-    , m_scope(scope) {}
+    : RecordListPage(scope, description(scope), parent) {}
 
-std::optional<QString> DashboardPage::standingFailure() const {
-    return m_scope.storeCubit()->state().statisticsErrorMessage;
-}
-
-AddressListDescription<Store> DashboardPage::description(AppScope& scope) {
+RecordListDescription<Store> DashboardPage::description(AppScope& scope) {
     StoreCubit* stores = scope.storeCubit();
     DashboardCubit* lock = scope.dashboardCubit();
-    AddressListDescription<Store> description{
-        .objectName = QStringLiteral("DashboardRoute"),
-        .lockPermission = QStringLiteral("dashboard.screen.lockToggle"),
-        .title = &AppLocalizations::dashboardTitle,
-        .subtitle = &AppLocalizations::dashboardDescription,
-        .listTitle = &AppLocalizations::storeList,
-        .addText = &AppLocalizations::addStore,
-        .addTitle = &AppLocalizations::addStore,
-        .editTitle = &AppLocalizations::editStore,
-        .invalidDataText = &AppLocalizations::storeInvalidDataError,
-        .deleteRefusal = &AppLocalizations::deleteStoreLoggedInError,
-        .nameError = &AppLocalizations::storeNameErrorMessage,
-        // The same English word in every language.
-        .addressTitle = [](const AppLocalizations&) { return QStringLiteral("Address"); },
-        .operations =
-            [stores, lock](AppScope&) {
-                return AddressListOperations<Store>{
-                    .records = [stores]() -> const QList<Store>& { return stores->state().stores; },
-                    .isLoading = [stores] { return stores->state().isLoading; },
-                    .errorMessage = [stores] { return stores->state().errorMessage; },
-                    .isEditingEnabled = [lock] { return lock->state().isEditingEnabled; },
-                    .toggleEditing = [lock] { lock->toggleEditing(); },
-                    .fetch = [stores] { return stores->getStores(); },
-                    .create = [stores](const Store& store) { return stores->addStore(store); },
-                    .update = [stores](const Store& store) { return stores->updateStore(store); },
-                    .remove = [stores](const Store& store) { return stores->removeStore(store); },
-                    .watched = {stores, lock},
-                };
-            },
-        .scopedId = [&scope]() -> std::optional<qint64> {
+    RecordListDescription<Store> description = addressListDescription<Store>(
+        {
+            .objectName = QStringLiteral("DashboardRoute"),
+            .lockPermission = QStringLiteral("dashboard.screen.lockToggle"),
+            .title = &AppLocalizations::dashboardTitle,
+            .subtitle = &AppLocalizations::dashboardDescription,
+            .listTitle = &AppLocalizations::storeList,
+            .addText = &AppLocalizations::addStore,
+            .addTitle = &AppLocalizations::addStore,
+            .editTitle = &AppLocalizations::editStore,
+            .invalidDataText = &AppLocalizations::storeInvalidDataError,
+            .nameError = &AppLocalizations::storeNameErrorMessage,
+            .deleteRefusal = &AppLocalizations::deleteStoreLoggedInError,
+            // The same English word in every language.
+            .addressTitle = [](const AppLocalizations&) { return QStringLiteral("Address"); },
+        },
+        [stores, lock](AppScope&) {
+            return RecordListOperations<Store>{
+                .records = [stores] { return stores->state().stores; },
+                .isLoading = [stores] { return stores->state().isLoading; },
+                .errorMessage = [stores] { return stores->state().errorMessage; },
+                .isEditingEnabled = [lock] { return lock->state().isEditingEnabled; },
+                .toggleEditing = [lock] { lock->toggleEditing(); },
+                .fetch = [stores] { return stores->getStores(); },
+                .create = [stores](const Store& store) { return stores->addStore(store); },
+                .update = [stores](const Store& store) { return stores->updateStore(store); },
+                .remove = [stores](const Store& store) { return stores->removeStore(store); },
+                .watched = {stores, lock},
+            };
+        },
+        [&scope]() -> std::optional<qint64> {
             const auto user = scope.authCubit()->state().user;
             return user && user->storeId ? std::optional<qint64>(*user->storeId) : std::nullopt;
         },
-        .headerHeight = 64,
-        // The rows the page shows at the press, whatever a reload brings meanwhile.
-        .exportCsv =
-            [stores](QWidget* page) { exportDashboardCsv(page, stores->state().dashboardExports); },
+        {
+            {statisticsColumn(&AppLocalizations::numberOfDevices, 96),
+             countCell(stores, &DashboardExport::storeDevices)},
+            {statisticsColumn(&AppLocalizations::status, 64), statusCell(stores)},
+            {statisticsColumn(&AppLocalizations::userCount, 64),
+             countCell(stores, &DashboardExport::storeUsers)},
+            {statisticsColumn(&AppLocalizations::numberOfTransferAttempts, 96),
+             countCell(stores, &DashboardExport::numberOfAttempts)},
+            {statisticsColumn(&AppLocalizations::lastSuccess, 96),
+             dateCell(stores, &DashboardExport::lastSuccessfulTransferDate)},
+            {statisticsColumn(&AppLocalizations::lastError, 96),
+             dateCell(stores, &DashboardExport::lastErrorTransferDate)},
+        });
+    description.page.headerHeight = 64;
+    // The rows the page shows at the press, whatever a reload brings meanwhile.
+    description.exportCsv = [stores](QWidget* page) {
+        exportDashboardCsv(page, stores->state().dashboardExports);
     };
-    description.extraColumns = {
-        {statisticsColumn(&AppLocalizations::numberOfDevices, 96),
-         countCell(stores, &DashboardExport::storeDevices)},
-        {statisticsColumn(&AppLocalizations::status, 64), statusCell(stores)},
-        {statisticsColumn(&AppLocalizations::userCount, 64),
-         countCell(stores, &DashboardExport::storeUsers)},
-        {statisticsColumn(&AppLocalizations::numberOfTransferAttempts, 96),
-         countCell(stores, &DashboardExport::numberOfAttempts)},
-        {statisticsColumn(&AppLocalizations::lastSuccess, 96),
-         dateCell(stores, &DashboardExport::lastSuccessfulTransferDate)},
-        {statisticsColumn(&AppLocalizations::lastError, 96),
-         dateCell(stores, &DashboardExport::lastErrorTransferDate)},
-    };
+    // The statistics reload that failed after a store change that itself went through.
+    description.standingFailure = [stores] { return stores->state().statisticsErrorMessage; };
     return description;
 }
 
 std::function<void()> buildHandleCreateStore(QWidget* context, AppScope& scope) {
     return [context = QPointer<QWidget>(context), &scope] {
-        runCreateAddressRecord<Store>(context, DashboardPage::description(scope),
-                                      DashboardPage::description(scope).operations(scope));
+        const RecordListDescription<Store> description = DashboardPage::description(scope);
+        runCreateRecord<Store>(context, description, description.operations(scope));
     };
 }

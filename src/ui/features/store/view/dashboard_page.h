@@ -9,18 +9,11 @@ class AppRouter;
 // devices, status, users, attempts and the last success and error per store, the stores'
 // addresses, and once unlocked add, edit, delete and the CSV export of the statistics rows.
 // The store the user is logged on cannot be deleted.
-class DashboardPage : public AddressListPage<Store> {
+class DashboardPage : public RecordListPage<Store> {
 public:
     DashboardPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
 
-    static AddressListDescription<Store> description(AppScope& scope);
-
-protected:
-    // The statistics reload that failed after a store change that itself went through.
-    std::optional<QString> standingFailure() const override;
-
-private:
-    AppScope& m_scope;
+    static RecordListDescription<Store> description(AppScope& scope);
 };
 
 // The add flow of a store, as the page's Add button and the login's empty list run it.
