@@ -4,6 +4,7 @@
 #include "ui/features/home/view/home_page.h"
 #include "ui/features/login/view/login_page.h"
 #include "ui/features/login/view/login_view.h"
+#include "ui/features/menu_transfer/view/menu_transfer_page.h"
 #include "ui/features/oven/view/oven_page.h"
 #include "ui/features/regions/view/regions_page.h"
 #include "ui/features/retail_chain/view/retail_chain_page.h"
@@ -38,6 +39,10 @@ QWidget* homePage(AppScope&, AppRouter&) {
     return page;
 }
 
+QWidget* menuTransferPage(AppScope& scope, AppRouter&) {
+    return new MenuTransferPage(scope);
+}
+
 // Links open in the platform's web browser.
 QWidget* supportPage(AppScope&, AppRouter&) {
     return new SupportPage;
@@ -63,7 +68,7 @@ const QList<AppRoute>& appRoutes() {
              {"home", "HomeRoute", homePage},
              pending("recipes", "RecipesRoute", true),
              pending("recipe_category", "CategoryRoute"),
-             pending("menu_transfer", "MenuTransferRoute"),
+             {"menu_transfer", "MenuTransferRoute", menuTransferPage},
              pending("oven_settings", "OvenSettingsRoute"),
              {"support", "SupportRoute", supportPage},
              pending("system_settings", "SystemSettingsRoute"),

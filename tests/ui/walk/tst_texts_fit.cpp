@@ -151,7 +151,7 @@ void TestTextsFit::walkTheFrame(App* root, const QString& language) {
         return;
     picture(root, language, "frame");
     // The pages of the frame that are built, beside the expanded drawer.
-    for (const QString child : {"home", "support", "user_options"}) {
+    for (const QString child : {"home", "support", "user_options", "menu_transfer"}) {
         frame->goToChild(child);
         QTRY_COMPARE(frame->path(), child);
         verifyTextsFit(root, child);

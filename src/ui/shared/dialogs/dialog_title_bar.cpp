@@ -1,5 +1,6 @@
 #include "ui/shared/dialogs/dialog_title_bar.h"
 
+#include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/styles/app_icons.h"
 
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int closeIconSize = 24;
+constexpr int previewCornerRadius = 6;
 
 QPainterPath topRoundedRect(const QRectF& rect, qreal radius) {
     QPainterPath path;
@@ -50,6 +52,16 @@ DialogTitleBar::DialogTitleBar(const QString& title, const Look& look, QWidget* 
     row->setSpacing(8);
     row->addWidget(m_title, 1);
     row->addWidget(m_close, 0, Qt::AlignVCenter);
+}
+
+DialogTitleBar::Look DialogTitleBar::previewLook(const QWidget* context) {
+    Look look;
+    look.font = ThemeGetter::font(context, ThemeGetter::textTheme(context).titleLarge);
+    look.textColor = ThemeGetter::colorScheme(context).onPrimaryContainer;
+    look.padding = QMargins(16, 16, 16, 16);
+    look.background = ThemeGetter::appColors(context).neutralColor;
+    look.topCornerRadius = previewCornerRadius;
+    return look;
 }
 
 void DialogTitleBar::setTitle(const QString& title) {

@@ -26,6 +26,10 @@ public:
 
     DialogTitleBar(const QString& title, const Look& look, QWidget* parent = nullptr);
 
+    // The bar of the preview dialogs: title-large text on the neutral colour, the two top
+    // corners rounded by 6.
+    static Look previewLook(const QWidget* context);
+
     void setTitle(const QString& title);
     QLabel* titleLabel() const { return m_title; }
     QToolButton* closeButton() const { return m_close; }

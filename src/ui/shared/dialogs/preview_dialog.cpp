@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int maximumWidth = 800;
-constexpr int titleCornerRadius = 6;
 constexpr int gap = 16;
 
 DialogShape previewShape() {
@@ -27,16 +26,6 @@ DialogShape previewShape() {
     return shape;
 }
 
-DialogTitleBar::Look titleLook(const QWidget* context) {
-    DialogTitleBar::Look look;
-    look.font = ThemeGetter::font(context, ThemeGetter::textTheme(context).titleLarge);
-    look.textColor = ThemeGetter::colorScheme(context).onPrimaryContainer;
-    look.padding = QMargins(16, 16, 16, 16);
-    look.background = ThemeGetter::appColors(context).neutralColor;
-    look.topCornerRadius = titleCornerRadius;
-    return look;
-}
-
 } // namespace
 
 PreviewDialog::PreviewDialog(const std::optional<history::RecipeCategory>& category,
@@ -44,7 +33,7 @@ PreviewDialog::PreviewDialog(const std::optional<history::RecipeCategory>& categ
                              const OvenPreviewFactory& ovenPreview, QWidget* parent)
     : DialogHost(parent, previewShape())
     , m_titleBar(new DialogTitleBar(LocalizationsGetter::of(parent).buttonPreview(),
-                                    titleLook(this), this))
+                                    DialogTitleBar::previewLook(this), this))
     , m_scroll(new QScrollArea(this)) {
     setObjectName(QStringLiteral("PreviewDialog"));
     setWindowTitle(m_titleBar->titleLabel()->text());

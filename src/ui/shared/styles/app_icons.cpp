@@ -61,6 +61,23 @@ void drawFolder(QPainter& painter) {
     painter.drawPath(folder);
 }
 
+void drawGrid(QPainter& painter) {
+    for (const qreal x : {4.0, 13.0}) {
+        for (const qreal y : {4.0, 13.0})
+            painter.drawRect(QRectF(x, y, 7, 7));
+    }
+}
+
+// A shaft with a head at its tip.
+void drawArrow(QPainter& painter, bool upwards) {
+    const qreal tip = upwards ? 5 : 19;
+    const qreal tail = upwards ? 19 : 5;
+    const qreal barb = upwards ? 6 : -6;
+    painter.drawLine(QPointF(12, tail), QPointF(12, tip));
+    painter.drawPolyline(
+        QPolygonF{QPointF(6, tip + barb), QPointF(12, tip), QPointF(18, tip + barb)});
+}
+
 void drawGlobe(QPainter& painter) {
     painter.drawEllipse(QPointF(12, 12), 9, 9);
     painter.drawEllipse(QPointF(12, 12), 4, 9);
@@ -161,6 +178,13 @@ void drawGlyph(QPainter& painter, Glyph glyph) {
         painter.drawEllipse(QPointF(12, 12), 9, 9);
         painter.drawLine(QPointF(12, 7.5), QPointF(12, 13));
         painter.drawPoint(QPointF(12, 16.5));
+        break;
+    case Glyph::GridView:
+        drawGrid(painter);
+        break;
+    case Glyph::ArrowUpward:
+    case Glyph::ArrowDownward:
+        drawArrow(painter, glyph == Glyph::ArrowUpward);
         break;
     }
 }

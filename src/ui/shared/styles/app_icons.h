@@ -27,6 +27,9 @@ public:
         Close,
         CheckCircle,
         ErrorOutline,
+        GridView,
+        ArrowUpward,
+        ArrowDownward,
     };
 
     static QIcon icon(Glyph glyph, const QColor& color, int size = 24);
