@@ -1,2 +1,2 @@
 add_executable(bench_menu_transfer ${CMAKE_CURRENT_LIST_DIR}/menu_transfer_bench.cpp)
-target_link_libraries(bench_menu_transfer PRIVATE tavrolin_core benchmark::benchmark)
+target_link_libraries(bench_menu_transfer PRIVATE tavrolin_ui benchmark::benchmark)

@@ -1,6 +1,7 @@
 // The menu transfer history at 10x the rows: reading the revision list and a revision's tree,
-// listing and flattening the tree, the rows of "Use Revision", the texts of the table, and
-// choosing a row, which must cost the same however long the lists are.
+// listing and flattening the tree, the rows of "Use Revision", the texts of the table, showing
+// the table and the tree on screen, and choosing a row, which must cost the same however long
+// the lists are.
 #include "core/data/convertors/json_record_reading.h"
 #include "core/data/models/category_changes/category_changes.h"
 #include "core/data/models/hierarchy_node/hierarchy_node.h"
@@ -12,13 +13,21 @@
 #include "core/features/menu_transfer/utils/menu_transfer_texts.h"
 #include "core/features/menu_transfer/utils/revision_rows.h"
 #include "core/shared/oven_preview/oven_preview_navigator.h"
+#include "ui/features/menu_transfer/view/widgets/hierarchy_section.h"
+#include "ui/features/menu_transfer/view/widgets/hierarchy_tree_model.h"
+#include "ui/features/menu_transfer/view/widgets/hierarchy_tree_view.h"
+#include "ui/features/menu_transfer/view/widgets/history_section.h"
+#include "ui/features/menu_transfer/view/widgets/history_table_model.h"
+#include "ui/features/menu_transfer/view/widgets/history_table_view.h"
+#include "ui/shared/styles/app_themes.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -188,6 +197,43 @@ public:
     }
 };
 
+// The table of the page as a person first sees a new list: the model takes the list, the view
+// lays out and paints the rows in sight.
+void BM_ShowHistoryTable(benchmark::State& run) {
+    const QList<RecipeHistory> revisions = historyOf(run.range(0));
+    HistoryTableModel model;
+    HistoryTableView view;
+    view.setModel(&model);
+    view.resize(600, 700);
+    view.show();
+    for (auto _ : run) {
+        // A list of its own each time, as every download brings one.
+        model.setRevisions(QList<RecipeHistory>(revisions.cbegin(), revisions.cend()));
+        benchmark::DoNotOptimize(view.grab());
+    }
+    run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+
+// The tree of a new revision on screen, its top level and then with every category open.
+void BM_ShowTree(benchmark::State& run) {
+    // Two trees by turns: the model takes only a tree it does not show yet.
+    const std::array<HierarchyNode, 2> trees{treeOf(run.range(0)), treeOf(run.range(0))};
+    HierarchyTreeModel model;
+    HierarchyTreeView view;
+    view.setModel(&model);
+    view.resize(600, 700);
+    view.show();
+    qsizetype turn = 0;
+    for (auto _ : run) {
+        model.setRoot(trees.at(turn++ % 2));
+        benchmark::DoNotOptimize(view.grab());
+        view.expandAll();
+        benchmark::DoNotOptimize(view.grab());
+    }
+    run.counters["nodes"] = double(nodeCount(trees.front()));
+    run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+
 // Choosing history rows one after another: the state keeps sharing the list and the tree.
 void BM_ChooseHistoryRow(benchmark::State& run) {
     LoadedHolder holder(run.range(0), 2000);
@@ -211,6 +257,45 @@ void BM_ChooseTreeNode(benchmark::State& run) {
         QCoreApplication::sendPostedEvents();
     }
 }
+// A choice in the table with the page's history panel following the holder: the table
+// moves its highlight and resets nothing (the resets counter stays 0).
+void BM_ChooseHistoryRowOnScreen(benchmark::State& run) {
+    LoadedHolder holder(run.range(0), 2000);
+    HistorySection section(holder);
+    section.resize(600, 700);
+    section.show();
+    const QList<RecipeHistory> revisions = *holder.state().recipeHistories;
+    qsizetype resets = 0;
+    QObject::connect(section.tableModel(), &QAbstractItemModel::modelReset,
+                     [&resets] { ++resets; });
+    qsizetype index = 0;
+    for (auto _ : run) {
+        holder.selectRecipeHistory(revisions.at(index++ % revisions.size()));
+        QCoreApplication::sendPostedEvents();
+        benchmark::DoNotOptimize(section.grab());
+    }
+    run.counters["resets"] = double(resets);
+}
+
+// A choice in the tree with the page's tree panel following the holder.
+void BM_ChooseTreeNodeOnScreen(benchmark::State& run) {
+    LoadedHolder holder(10'000, run.range(0));
+    HierarchySection section(holder);
+    section.resize(600, 700);
+    section.show();
+    section.treeView()->expandAll();
+    const QList<HierarchyNode> nodes = holder.state().hierarchyRoot->preorderTraversal();
+    qsizetype resets = 0;
+    QObject::connect(section.treeModel(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    qsizetype index = 1;
+    for (auto _ : run) {
+        holder.selectHierarchyNode(nodes.at(index));
+        index = index % (nodes.size() - 1) + 1;
+        QCoreApplication::sendPostedEvents();
+        benchmark::DoNotOptimize(section.grab());
+    }
+    run.counters["resets"] = double(resets);
+}
 } // namespace
 
 BENCHMARK(BM_ReadHistory)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
@@ -222,11 +307,20 @@ BENCHMARK(BM_ReadTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMill
 BENCHMARK(BM_ListOpenTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RevisionBody)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OvenPreview)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowHistoryTable)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChooseHistoryRow)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChooseTreeNode)->Arg(200)->Arg(2'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChooseHistoryRowOnScreen)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChooseTreeNodeOnScreen)->Arg(200)->Arg(2'000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    QApplication application(argc, argv);
+    AppThemes::apply(application);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
