@@ -253,6 +253,7 @@ Dialog* TestMenuTransferPage::finishedDialog() {
     const auto finished = [&] {
         dialog = m_page->findChild<Dialog*>();
         return dialog && dialog->isVisible() && dialog->content() &&
+               dialog->content()->isVisible() &&
                dialog->content()->variant() != DialogContent::Variant::loading;
     };
     if (!QTest::qWaitFor(finished, 10000))
@@ -640,6 +641,8 @@ void TestMenuTransferPage::failedUseRevisionShowsTheError() {
     QVERIFY(dialog);
     QCOMPARE(dialog->content()->variant(), DialogContent::Variant::error);
     QVERIFY(dialog->content()->textLabel()->text().startsWith("Error: "));
+    // The error box settles its scroll bar over a few turns of the event loop.
+    QTest::qWait(300);
     QVERIFY(screenshot::save(dialog, "menu_transfer_use_revision_error"));
     closeFinishedDialog<MenuTransferSuccessDialog>();
     QVERIFY(!cubit().state().errorMessage);
