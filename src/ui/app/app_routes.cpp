@@ -12,6 +12,7 @@
 #include "ui/features/store/view/dashboard_page.h"
 #include "ui/features/support/view/support_page.h"
 #include "ui/features/user_options/view/user_options_page.h"
+#include "ui/features/users/view/users_page.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ const QList<AppRoute>& appRoutes() {
              {"user_options", "UserOptionsRoute", build<UserOptionsPage>()},
              {"retail_chains", "RetailChainRoute", build<RetailChainPage>()},
              {"stores", "DashboardRoute", build<DashboardPage>()},
-             pending("users", "UsersRoute"),
+             {"users", "UsersRoute", build<UsersPage>()},
              {"regions", "RegionsRoute", build<RegionsPage>()},
          }},
         {"/login", "LoginRoute", &buildLoginPage},

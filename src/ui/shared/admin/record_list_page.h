@@ -34,22 +34,26 @@ struct RecordListOperations {
     QList<CubitBase*> watched;
 };
 
-// The operations of a holder on the record-list pattern.
+// The operations of a holder on the record-list pattern; a holder whose list load or delete
+// goes by other names sets fetch and remove itself.
 template <typename Holder>
 RecordListOperations<typename Holder::Record> recordListOperations(Holder* holder) {
     using Record = typename Holder::Record;
-    return {
+    RecordListOperations<Record> operations{
         .records = [holder] { return holder->state().*Holder::listMember(); },
         .isLoading = [holder] { return holder->state().isLoading; },
         .errorMessage = [holder] { return holder->state().errorMessage; },
         .isEditingEnabled = [holder] { return holder->state().isEditingEnabled; },
         .toggleEditing = [holder] { holder->toggleEditing(); },
-        .fetch = [holder] { return holder->getAll(); },
         .create = [holder](const Record& record) { return holder->createOne(record); },
         .update = [holder](const Record& record) { return holder->updateOne(record); },
-        .remove = [holder](const Record& record) { return holder->removeOne(record); },
         .watched = {holder},
     };
+    if constexpr (requires { holder->getAll(); })
+        operations.fetch = [holder] { return holder->getAll(); };
+    if constexpr (requires(const Record& record) { holder->removeOne(record); })
+        operations.remove = [holder](const Record& record) { return holder->removeOne(record); };
+    return operations;
 }
 
 // One administration page described: its texts, lock, holders, columns, dialog and delete

@@ -7,6 +7,7 @@
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/features/store/utils/dashboard_csv.h"
+#include "core/features/users/cubit/user_cubit.h"
 #include "core/shared/service_registry.h"
 #include "fake_backend.h"
 #include "screenshot.h"
@@ -16,6 +17,7 @@
 #include "ui/features/oven/view/oven_page.h"
 #include "ui/features/oven/view/widgets/app_navigation_drawer.h"
 #include "ui/features/oven/view/widgets/oven_drawer_button.h"
+#include "ui/features/users/view/edit_user_form.h"
 #include "ui/shared/admin/address_form.h"
 #include "ui/shared/admin/admin_page.h"
 #include "ui/shared/admin/admin_table.h"
@@ -23,17 +25,21 @@
 #include "ui/shared/admin/message_content_dialog.h"
 #include "ui/shared/admin/view_address_dialog.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/dialogs/confirm_delete_dialog.h"
 #include "ui/shared/dialogs/dialog_content.h"
 #include "ui/shared/dialogs/sign_confirm_delete_dialog.h"
 #include "ui/shared/dialogs/titled_dialog.h"
 #include "ui/shared/styles/app_themes.h"
+#include "ui/shared/widgets/atoms/dropdown_input.h"
 #include "ui/shared/widgets/atoms/filled_button.h"
 #include "ui/shared/widgets/atoms/line_clamp_label.h"
 #include "ui/shared/widgets/atoms/lock_icon_switcher.h"
 #include "ui/shared/widgets/atoms/outlined_error_button.h"
+#include "ui/shared/widgets/molecules/form_control.h"
 #include "ui/shared/widgets/molecules/page_header.h"
 #include "ui/shared/widgets/molecules/text_input.h"
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -82,6 +88,9 @@ private slots:
     void storesTableShowsTheStatistics();
     void storesExportWritesTheRowsWhereTheUserChose();
     void storesDeleteGuardAndStatisticsFailureApart();
+    void usersOwnRowAndLastRowProtections();
+    void userFormChecksAndRefusalKeepTheEnteredAccount();
+    void userEditAsksForThePasswordAgain();
 
 private:
     void logIn(const QString& name);
@@ -154,9 +163,10 @@ void TestAdminPages::drawerReachesEveryAdministrationPage() {
     logIn("admin");
     OvenPage* frame = openFrame("home");
     QVERIFY(frame);
-    const QStringList expected{"RegionsRoute", "RetailChainRoute"};
-    for (const auto& [route, name] :
-         {std::pair{"regions", "RegionsRoute"}, {"retail_chains", "RetailChainRoute"}}) {
+    for (const auto& [route, name] : {std::pair{"regions", "RegionsRoute"},
+                                      {"retail_chains", "RetailChainRoute"},
+                                      {"stores", "DashboardRoute"},
+                                      {"users", "UsersRoute"}}) {
         OvenDrawerButton* entry = nullptr;
         for (OvenDrawerButton* button : frame->drawer()->buttons()) {
             if (button->route() == route)
@@ -166,6 +176,8 @@ void TestAdminPages::drawerReachesEveryAdministrationPage() {
         QTest::mouseClick(entry, Qt::LeftButton);
         QTRY_COMPARE(frame->currentChild(), QString(route));
         QTRY_VERIFY(frame->findChild<AdminPage*>(name));
+        // No request may outlive the test's back-end.
+        waitForContent(frame->findChild<AdminPage*>(name));
     }
 }
 
@@ -437,6 +449,149 @@ void TestAdminPages::storesDeleteGuardAndStatisticsFailureApart() {
     QCOMPARE(sent.value("id").toInteger(), 0);
     QCOMPARE(sent.value("storeName").toString(), QString("-"));
     picture("admin_stores_statistics_failed");
+}
+
+namespace {
+void choose(DropdownInput* dropdown, int value) {
+    for (int index = 0; index < dropdown->count(); ++index) {
+        dropdown->setCurrentIndex(index);
+        if (dropdown->selectedValue() == value) {
+            emit dropdown->activated(index);
+            return;
+        }
+    }
+    QFAIL("no such entry");
+}
+} // namespace
+
+void TestAdminPages::usersOwnRowAndLastRowProtections() {
+    logIn("admin");
+    QVERIFY(openFrame("users"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    QCOMPARE(page->header()->titleLabel()->text(), QString("Users"));
+    QAbstractItemModel* model = page->table()->model();
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(model->index(0, 1).data().toString(), QString("admin"));
+    QCOMPARE(model->index(0, 2).data().toString(), QString("Administrator"));
+    QCOMPARE(model->index(0, 3).data().toString(), QString("-"));
+    QCOMPARE(model->index(2, 3).data().toString(), QString("Schwabing"));
+    QCOMPARE(m_scope->userCubit()->state().roles.size(), 5);
+    // Fetched with the logged-in user's token.
+    QCOMPARE(m_world->backend().requestsTo("GET", "/Users").last().header("Authorization"),
+             m_scope->authCubit()->state().user->token.toUtf8());
+    m_scope->userCubit()->toggleEditing();
+    tapRow(page, 0);
+    QVERIFY(page->editButton()->isEnabled());
+    QVERIFY(!page->deleteButton()->isEnabled());
+    picture("admin_users");
+
+    tapRow(page, 1);
+    QVERIFY(page->deleteButton()->isEnabled());
+    QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+    ConfirmDeleteDialog* confirm = nullptr;
+    QTRY_VERIFY((confirm = m_frame->findChild<ConfirmDeleteDialog*>()));
+    QTest::mouseClick(confirm->deleteButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_scope->userCubit()->state().users.size(), 3);
+    QCOMPARE(m_world->backend().requestsTo("DELETE", "/Users/2").size(), 1);
+
+    // The own row: editable, its role read-only.
+    tapRow(page, 0);
+    QTest::mouseClick(page->editButton(), Qt::LeftButton);
+    QWidget* dialog = nullptr;
+    QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    auto* form = dialog->findChild<EditUserForm*>();
+    QVERIFY(form->ownRole());
+    QVERIFY(!form->roleChoice());
+    QCOMPARE(form->ownRole()->text(), QString("Administrator"));
+    qobject_cast<QDialog*>(dialog)->reject();
+
+    // The last listed account stays, also when it is somebody else's.
+    const QJsonArray one{QJsonObject{{"id", 3}, {"userName", "marta.baker"}, {"userRoleId", 4}}};
+    m_world->backend().script("GET", "/Users", FakeResponse::json(200, one));
+    QVERIFY(openFrame("users"));
+    page = adminPage<void>();
+    waitForContent(page);
+    QCOMPARE(page->table()->model()->rowCount(), 1);
+    tapRow(page, 0);
+    QVERIFY(page->editButton()->isEnabled());
+    QVERIFY(!page->deleteButton()->isEnabled());
+}
+
+void TestAdminPages::userFormChecksAndRefusalKeepTheEnteredAccount() {
+    logIn("admin");
+    QCoro::waitFor(m_scope->storeCubit()->getStores());
+    QVERIFY(openFrame("users"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    m_scope->userCubit()->toggleEditing();
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    QWidget* dialog = nullptr;
+    QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    auto* form = dialog->findChild<EditUserForm*>();
+    // A new account shows the store choice before any role is chosen.
+    QVERIFY(form->storeControl()->isVisible());
+    type(form->userNameInput(), "ann");
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QCOMPARE(form->errorText(), QString("Username should have at least 4 characters"));
+    type(form->userNameInput(), "marta.baker");
+    type(form->passwordInput(), "12345");
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QCOMPARE(form->errorText(), QString("Password should have at least 6 characters"));
+    type(form->passwordInput(), "123456");
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QCOMPARE(form->errorText(), QString("User should be assigned to a role"));
+    choose(form->roleChoice(), 4);
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QCOMPARE(form->errorText(), QString("User should be assigned to a store"));
+    choose(form->storeChoice(), 3);
+    picture("admin_users_add", dialog->window());
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+
+    // The name is taken: back with the name and the password as typed.
+    QWidget* reopened = nullptr;
+    QTRY_VERIFY((reopened = openDialog(m_frame.get(), "RecordFormDialog")) && reopened != dialog);
+    form = reopened->findChild<EditUserForm*>();
+    QCOMPARE(form->userNameInput()->text(), QString("marta.baker"));
+    QCOMPARE(form->passwordInput()->text(), QString("123456"));
+    QCOMPARE(form->errorText(),
+             QString("Submitted data is invalid. Make sure the username is unique."));
+    picture("admin_users_add_refused", reopened->window());
+    type(form->userNameInput(), "marta.new");
+    choose(form->roleChoice(), 2);
+    QVERIFY(!form->storeControl()->isVisible());
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_scope->userCubit()->state().users.size(), 5);
+    const QJsonObject sent =
+        QJsonDocument::fromJson(m_world->backend().requestsTo("POST", "/Users").last().body)
+            .object();
+    QCOMPARE(sent.value("id").toInteger(), 0);
+    QCOMPARE(sent.value("storeId").toInteger(), 0);
+    QCOMPARE(sent.value("confirmPassword").toString(), QString("123456"));
+}
+
+void TestAdminPages::userEditAsksForThePasswordAgain() {
+    logIn("admin");
+    QCoro::waitFor(m_scope->storeCubit()->getStores());
+    QVERIFY(openFrame("users"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    m_scope->userCubit()->toggleEditing();
+    tapRow(page, 2);
+    QTest::mouseClick(page->editButton(), Qt::LeftButton);
+    QWidget* dialog = nullptr;
+    QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    auto* form = dialog->findChild<EditUserForm*>();
+    QCOMPARE(form->userNameInput()->text(), QString("marta.baker"));
+    QCOMPARE(form->passwordInput()->text(), QString());
+    QCOMPARE(form->roleChoice()->selectedValue(), std::optional<int>(4));
+    QCOMPARE(form->storeChoice()->selectedValue(), std::optional<int>(3));
+    picture("admin_users_edit", dialog->window());
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QCOMPARE(form->errorText(), QString("Password should have at least 6 characters"));
+    type(form->passwordInput(), "secret9");
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_world->backend().requestsTo("PUT", "/Users").size(), 1);
 }
 
 QTEST_MAIN(TestAdminPages)

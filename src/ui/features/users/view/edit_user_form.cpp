@@ -1,0 +1,140 @@
+#include "ui/features/users/view/edit_user_form.h"
+
+#include "core/shared/forms/address_form.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/widgets/atoms/dropdown_input.h"
+#include "ui/shared/widgets/atoms/filled_button.h"
+#include "ui/shared/widgets/atoms/line_clamp_label.h"
+#include "ui/shared/widgets/molecules/form_control.h"
+#include "ui/shared/widgets/molecules/text_input.h"
+
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kErrorLines = 3;
+
+// Each record by its id (-1 without one) and its name ("-" without one).
+template <typename Record>
+QVariantList choiceItems(const QList<Record>& records) {
+    QVariantList items;
+    for (const Record& record : records)
+        items.append(
+            QVariantMap{{"id", record.id},
+                        {"name", record.name.isEmpty() ? QStringLiteral("-") : record.name}});
+    return items;
+}
+
+DropdownInput* choice(QWidget* parent) {
+    return new DropdownInput(
+        {}, std::nullopt,
+        [](const QVariant& item, int) -> std::optional<int> {
+            return item.toMap().value("id").toInt();
+        },
+        [](const QVariant& item) { return item.toMap().value("name").toString(); }, parent);
+}
+
+std::optional<int> asChoice(std::optional<qint64> id) {
+    return id ? std::optional<int>(int(*id)) : std::nullopt;
+}
+} // namespace
+
+EditUserForm::EditUserForm(Choices choices, std::optional<User> initial,
+                           std::optional<QString> initialError, std::function<void(User)> onSave,
+                           QWidget* parent)
+    : QWidget(parent)
+    , m_choices(std::move(choices))
+    , m_onSave(std::move(onSave))
+    , m_error(new LineClampLabel(kErrorLines, this))
+    , m_save(new FilledButton(QString(), this)) {
+    setObjectName(QStringLiteral("editUserForm"));
+    const AppLocalizations& texts = LocalizationsGetter::of(parent);
+    m_userName = new TextInput(texts.username(), QString(), this);
+    m_userName->setObjectName(QStringLiteral("userName"));
+    m_password =
+        new TextInput(texts.password(), QString(), TextInput::Options{.obscure = true}, this);
+    m_password->setObjectName(QStringLiteral("password"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_userName);
+    column->addWidget(m_password);
+
+    const bool ownAccount =
+        initial && initial->userName.compare(m_choices.ownUserName, Qt::CaseInsensitive) == 0;
+    if (ownAccount) {
+        m_ownRole =
+            new TextInput(texts.role(), QString(), TextInput::Options{.readOnly = true}, this);
+        m_ownRole->setObjectName(QStringLiteral("ownRole"));
+        m_ownRole->setText(initial->userRole ? initial->userRole->name : QStringLiteral("-"));
+        column->addWidget(m_ownRole);
+    } else {
+        m_role = choice(this);
+        m_role->setObjectName(QStringLiteral("roleChoice"));
+        connect(m_role, &DropdownInput::changed, this, &EditUserForm::chooseRole);
+        column->addWidget(new FormControl(texts.role(), m_role, this));
+    }
+    m_store = choice(this);
+    m_store->setObjectName(QStringLiteral("storeChoice"));
+    connect(m_store, &DropdownInput::changed, this, [this](std::optional<int> id) {
+        m_storeId = id;
+        showError(std::nullopt);
+    });
+    m_storeControl = new FormControl(texts.store(), m_store, this);
+    column->addWidget(m_storeControl);
+
+    m_error->setObjectName(QStringLiteral("formError"));
+    QPalette palette = m_error->palette();
+    palette.setColor(QPalette::WindowText, ThemeGetter::colorScheme(parent).error);
+    m_error->setPalette(palette);
+    const QWidget* context = parent && parent->parentWidget() ? parent->parentWidget() : parent;
+    m_error->setMaximumWidth(ThemeGetter::isMobile(context) ? 150 : 350);
+    column->addWidget(m_error);
+    m_save->setObjectName(QStringLiteral("saveButton"));
+    m_save->setText(texts.save());
+    column->addWidget(m_save, 0, Qt::AlignRight);
+    connect(m_save, &QPushButton::clicked, this, &EditUserForm::save);
+
+    if (initial) {
+        m_id = initial->id;
+        m_userName->setText(initial->userName);
+        // What the dialog was closed with on a refused save; a listed account holds none.
+        m_password->setText(initial->password.value_or(QString()));
+        m_roleId = initial->userRoleId;
+        m_storeId = initial->storeId;
+        m_storeNeeded = UserFormInput::roleNeedsStore(m_roleId);
+        for (TextInput* input : {m_userName, m_password})
+            connect(input, &TextInput::textChanged, this, [this] { showError(std::nullopt); });
+    }
+    if (m_role)
+        m_role->setItems(choiceItems(m_choices.roles), asChoice(m_roleId));
+    m_store->setItems(choiceItems(m_choices.stores), asChoice(m_storeId));
+    m_storeControl->setVisible(m_storeNeeded);
+    showError(translatedBackendError(initialError, {QStringLiteral("INVALIDDATA")},
+                                     texts.authInvalidDataError()));
+}
+
+void EditUserForm::showError(std::optional<QString> text) {
+    m_errorText = std::move(text);
+    m_error->setText(m_errorText.value_or(QString()));
+    m_error->setVisible(m_errorText.has_value());
+}
+
+void EditUserForm::chooseRole(std::optional<int> roleId) {
+    m_roleId = roleId;
+    m_storeNeeded = UserFormInput::roleNeedsStore(m_roleId);
+    m_storeControl->setVisible(m_storeNeeded);
+    showError(std::nullopt);
+}
+
+void EditUserForm::save() {
+    const UserFormInput input{.userName = m_userName->text(),
+                              .password = m_password->text(),
+                              .roleId = m_roleId,
+                              .storeId = m_storeId,
+                              .storeNeeded = m_storeNeeded};
+    if (const auto error = input.firstError()) {
+        showError(UserFormInput::errorText(*error, LocalizationsGetter::of(this)));
+        return;
+    }
+    m_onSave(input.toUser(m_id));
+}
