@@ -154,6 +154,7 @@ private slots:
     void rowTextsOfHostileAndOddRevisions();
     void failedDownloadKeepsTheTable();
     void treeIsLoadedAndBrowsed();
+    void hostileTreeRowsShowSafely();
     void choosingTheSameRevisionLoadsItsTreeAgain();
     void laterChoiceWinsOverASlowerTree();
     void previewButtonsFollowTheChosenRow();
@@ -459,6 +460,51 @@ void TestMenuTransferPage::treeIsLoadedAndBrowsed() {
     QVERIFY(!hierarchy().chosenNode());
     QVERIFY(!sweet.data(HierarchyTreeModel::isChosenRole).toBool());
     QVERIFY(!cubit().state().selectedHierarchyNode);
+}
+
+// Names, numbers, pictures and transparencies a back-end should not send: the rows stay one
+// line high, pictures that cannot be or should not be decoded are left out, opacity stays
+// between 0 and 1.
+void TestMenuTransferPage::hostileTreeRowsShowSafely() {
+    const QString longName(5000, QLatin1Char('N'));
+    Recipe longRecipe = recipe(1, longName, 123456789);
+    longRecipe.imageData = QStringLiteral("not base64 at all!");
+    longRecipe.transparency = 500;
+    Recipe bomb = recipe(2, "Bomb", -4);
+    // A picture whose header claims ten billion pixels.
+    bomb.imageData = QString::fromLatin1(QByteArray("P6\n100000 100000\n255\n\0\0\0").toBase64());
+    bomb.transparency = -50;
+    history::RecipeCategory folder = category(3, longName, {recipe(4, "Inside", 4)});
+    folder.imageData = picture(1);
+    folder.transparency = 40;
+    history::RecipeHierarchy menu;
+    menu.recipesRoot = {longRecipe, bomb};
+    menu.recipeCategories = {folder};
+    scriptRevisions({revision(9, "Hostile")});
+    scriptTree(9, menu);
+    QVERIFY(openPage());
+    download();
+    chooseRevision(0);
+
+    const QModelIndex longRow = treeModel().index(0, 0);
+    const QModelIndex bombRow = treeModel().index(1, 0);
+    const QModelIndex folderRow = treeModel().index(2, 0);
+    QCOMPARE(longRow.data().toString(), QString("123456789 ") + longName);
+    QCOMPARE(bombRow.data().toString(), QString("-004 Bomb"));
+    QVERIFY(longRow.data(HierarchyTreeModel::pictureRole).value<QImage>().isNull());
+    QVERIFY(bombRow.data(HierarchyTreeModel::pictureRole).value<QImage>().isNull());
+    QCOMPARE(longRow.data(HierarchyTreeModel::opacityRole).toDouble(), 1.0);
+    QCOMPARE(bombRow.data(HierarchyTreeModel::opacityRole).toDouble(), 0.0);
+    const QImage folderPicture = folderRow.data(HierarchyTreeModel::pictureRole).value<QImage>();
+    QVERIFY(!folderPicture.isNull());
+    QVERIFY(folderPicture.width() <= HierarchyTreeModel::pictureSize.width());
+    QVERIFY(folderPicture.height() <= HierarchyTreeModel::pictureSize.height());
+    QCOMPARE(folderRow.data(HierarchyTreeModel::opacityRole).toDouble(), 0.4);
+    // Every row keeps its height and the tree its width: the long names are cut, not wrapped.
+    const int rowHeight = tree().visualRect(longRow).height();
+    QCOMPARE(tree().visualRect(folderRow).height(), rowHeight);
+    QVERIFY(tree().visualRect(longRow).width() <= tree().viewport()->width());
+    QVERIFY(screenshot::save(m_page.get(), "menu_transfer_hostile_tree"));
 }
 
 void TestMenuTransferPage::choosingTheSameRevisionLoadsItsTreeAgain() {

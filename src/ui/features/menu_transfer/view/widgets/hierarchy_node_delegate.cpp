@@ -52,10 +52,9 @@ void HierarchyNodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
                                                    painter->device()->devicePixelRatioF()));
         text.setLeft(button.right() + 1 + padding / 2);
     }
-    if (!m_isMobile) {
-        paintPicture(painter, row, index);
+    // The name takes the picture's room on rows without one.
+    if (!m_isMobile && paintPicture(painter, row, index))
         text.setRight(text.right() - HierarchyTreeModel::pictureSize.width() - padding);
-    }
     const AppTextTheme texts = ThemeGetter::textTheme(m_view);
     const QFont font =
         ThemeGetter::font(m_view, m_isMobile ? texts.bodyLarge : texts.bodyLarge.bold());
@@ -67,11 +66,11 @@ void HierarchyNodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->restore();
 }
 
-void HierarchyNodeDelegate::paintPicture(QPainter* painter, const QRect& row,
+bool HierarchyNodeDelegate::paintPicture(QPainter* painter, const QRect& row,
                                          const QModelIndex& index) const {
     const QImage picture = index.data(HierarchyTreeModel::pictureRole).value<QImage>();
     if (picture.isNull())
-        return;
+        return false;
     const QSize size = picture.size().scaled(HierarchyTreeModel::pictureSize, Qt::KeepAspectRatio);
     QRect target(QPoint(), size);
     target.moveCenter(row.center());
@@ -81,4 +80,5 @@ void HierarchyNodeDelegate::paintPicture(QPainter* painter, const QRect& row,
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(target, picture);
     painter->restore();
+    return true;
 }

@@ -28,7 +28,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    void paintPicture(QPainter* painter, const QRect& row, const QModelIndex& index) const;
+    // Whether the row had a picture to paint.
+    bool paintPicture(QPainter* painter, const QRect& row, const QModelIndex& index) const;
 
     const QTreeView* m_view;
     bool m_isMobile = false;
