@@ -6,6 +6,7 @@
 #include "ui/features/login/view/login_view.h"
 #include "ui/features/menu_transfer/view/menu_transfer_page.h"
 #include "ui/features/oven/view/oven_page.h"
+#include "ui/features/recipes/view/recipes_page.h"
 #include "ui/features/regions/view/regions_page.h"
 #include "ui/features/retail_chain/view/retail_chain_page.h"
 #include "ui/features/splash/view/splash_page.h"
@@ -67,7 +68,7 @@ const QList<AppRoute>& appRoutes() {
          build<OvenPage>(),
          {
              {"home", "HomeRoute", homePage},
-             pending("recipes", "RecipesRoute", true),
+             {"recipes", "RecipesRoute", build<RecipesPage>(), {}, true},
              pending("recipe_category", "CategoryRoute"),
              {"menu_transfer", "MenuTransferRoute", menuTransferPage},
              pending("oven_settings", "OvenSettingsRoute"),

@@ -121,6 +121,58 @@ void drawCheckCircle(QPainter& painter) {
     painter.restore();
 }
 
+void drawBell(QPainter& painter, bool crossedOut) {
+    QPainterPath bell;
+    bell.moveTo(6, 16.5);
+    bell.lineTo(6, 11);
+    bell.cubicTo(6, 7.2, 8.6, 4.8, 12, 4.8);
+    bell.cubicTo(15.4, 4.8, 18, 7.2, 18, 11);
+    bell.lineTo(18, 16.5);
+    bell.lineTo(19.5, 18);
+    bell.lineTo(4.5, 18);
+    bell.closeSubpath();
+    painter.drawPath(bell);
+    painter.drawLine(QPointF(10.2, 20.8), QPointF(13.8, 20.8));
+    if (crossedOut)
+        painter.drawLine(QPointF(3.5, 3.5), QPointF(20.5, 20.5));
+}
+
+void drawFunnel(QPainter& painter, bool filled) {
+    const QPolygonF funnel{QPointF(4, 5),   QPointF(20, 5),  QPointF(14, 12.5),
+                           QPointF(14, 19), QPointF(10, 21), QPointF(10, 12.5)};
+    painter.save();
+    if (filled)
+        painter.setBrush(painter.pen().color());
+    painter.drawPolygon(funnel);
+    painter.restore();
+}
+
+void drawCloudDownload(QPainter& painter) {
+    QPainterPath cloud;
+    cloud.moveTo(8, 18.5);
+    cloud.lineTo(6.5, 18.5);
+    cloud.cubicTo(3.8, 18.5, 2.5, 16.5, 2.5, 14.5);
+    cloud.cubicTo(2.5, 12.3, 4.2, 10.6, 6.3, 10.5);
+    cloud.cubicTo(7, 7.3, 9.3, 5.5, 12, 5.5);
+    cloud.cubicTo(15.2, 5.5, 17.5, 7.8, 17.8, 10.6);
+    cloud.cubicTo(20, 10.8, 21.5, 12.5, 21.5, 14.6);
+    cloud.cubicTo(21.5, 16.8, 19.8, 18.5, 17.5, 18.5);
+    cloud.lineTo(16, 18.5);
+    painter.drawPath(cloud);
+    painter.drawLine(QPointF(12, 10.5), QPointF(12, 20));
+    painter.drawPolyline(QPolygonF{QPointF(9, 17), QPointF(12, 20), QPointF(15, 17)});
+}
+
+void drawBin(QPainter& painter) {
+    painter.drawLine(QPointF(4.5, 6.5), QPointF(19.5, 6.5));
+    painter.drawPolyline(
+        QPolygonF{QPointF(9.5, 6.5), QPointF(9.5, 4), QPointF(14.5, 4), QPointF(14.5, 6.5)});
+    painter.drawPolygon(
+        QPolygonF{QPointF(6.5, 6.5), QPointF(17.5, 6.5), QPointF(16.5, 20.5), QPointF(7.5, 20.5)});
+    painter.drawLine(QPointF(10.3, 10), QPointF(10.3, 17));
+    painter.drawLine(QPointF(13.7, 10), QPointF(13.7, 17));
+}
+
 void drawGlyph(QPainter& painter, Glyph glyph) {
     switch (glyph) {
     case Glyph::LockOpen:
@@ -185,6 +237,20 @@ void drawGlyph(QPainter& painter, Glyph glyph) {
     case Glyph::ArrowUpward:
     case Glyph::ArrowDownward:
         drawArrow(painter, glyph == Glyph::ArrowUpward);
+        break;
+    case Glyph::Bell:
+    case Glyph::BellOff:
+        drawBell(painter, glyph == Glyph::BellOff);
+        break;
+    case Glyph::FilterOutline:
+    case Glyph::FilterFilled:
+        drawFunnel(painter, glyph == Glyph::FilterFilled);
+        break;
+    case Glyph::CloudDownload:
+        drawCloudDownload(painter);
+        break;
+    case Glyph::DeleteOutline:
+        drawBin(painter);
         break;
     }
 }

@@ -30,6 +30,12 @@ public:
         GridView,
         ArrowUpward,
         ArrowDownward,
+        Bell,
+        BellOff,
+        FilterOutline,
+        FilterFilled,
+        CloudDownload,
+        DeleteOutline,
     };
 
     static QIcon icon(Glyph glyph, const QColor& color, int size = 24);

@@ -38,13 +38,17 @@ QString recipeLabel(const Recipe& recipe) {
     return numberedLabel(recipe.number, recipe.name);
 }
 
+bool matchesName(const Recipe& recipe, const std::optional<QString>& filter) {
+    return !filter || filter->isEmpty() ||
+           recipeLabel(recipe).toLower().contains(filter->toLower());
+}
+
 QList<Recipe> filterByName(const QList<Recipe>& recipes, const std::optional<QString>& filter) {
     if (!filter || filter->isEmpty())
         return recipes;
-    const QString wanted = filter->toLower();
     QList<Recipe> shown;
     for (const Recipe& recipe : recipes) {
-        if (recipeLabel(recipe).toLower().contains(wanted))
+        if (matchesName(recipe, filter))
             shown.append(recipe);
     }
     return shown;

@@ -23,8 +23,10 @@ std::function<void()> buildHandleDownload(RecipeCubit& cubit,
 
 // The number filled to three digits, a blank, the name: "007 Pizza".
 QString recipeLabel(const Recipe& recipe);
-// The recipes whose label contains the filter, both in lower case; none or an empty filter
-// keeps them all.
+// Whether the recipe's label contains the filter, both in lower case; none or an empty filter
+// matches every recipe.
+bool matchesName(const Recipe& recipe, const std::optional<QString>& filter);
+// The recipes that match the filter, in their order.
 QList<Recipe> filterByName(const QList<Recipe>& recipes, const std::optional<QString>& filter);
 
 } // namespace RecipeUtils

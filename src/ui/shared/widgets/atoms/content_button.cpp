@@ -55,6 +55,12 @@ void ContentButton::setContentAlignment(Qt::Alignment alignment) {
     m_label->setAlignment(alignment);
 }
 
+void ContentButton::setLabelFillsRow(bool fills) {
+    m_row->setStretchFactor(m_label, fills ? 1 : 0);
+    if (fills)
+        m_row->setAlignment(Qt::Alignment());
+}
+
 QSize ContentButton::sizeHint() const {
     return m_row->sizeHint();
 }

@@ -21,6 +21,9 @@ public:
     // Up to this many lines; 1 keeps the label on one line.
     void setMaximumLines(int lines);
     void setContentAlignment(Qt::Alignment alignment);
+    // The label takes the row's free width (its text keeps its alignment), so that a wide
+    // button wraps a long label only when the whole width is not enough.
+    void setLabelFillsRow(bool fills);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

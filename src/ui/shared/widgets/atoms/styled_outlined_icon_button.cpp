@@ -12,8 +12,20 @@ StyledOutlinedIconButton::StyledOutlinedIconButton(const QString& label, const Q
     applyStyle();
 }
 
+void StyledOutlinedIconButton::setFillsWidth(bool fillsWidth) {
+    m_fillsWidth = fillsWidth;
+    setSizePolicy(fillsWidth ? QSizePolicy::Expanding : QSizePolicy::Minimum,
+                  sizePolicy().verticalPolicy());
+    setMaximumLines(fillsWidth ? 2 : 1);
+    applyStyle();
+}
+
 void StyledOutlinedIconButton::applyStyle() {
-    setButtonStyle(ThemedPrimaryOutlinedButtonStyle::fromContext(this));
+    ButtonStyle style = ThemedPrimaryOutlinedButtonStyle::fromContext(this);
+    if (m_fillsWidth && style.maximumSize)
+        style.maximumSize->setWidth(QWIDGETSIZE_MAX);
+    setButtonStyle(style);
     // The row is centred in every layout; the style only widens it on desktop.
     setContentAlignment(Qt::AlignCenter);
+    setLabelFillsRow(m_fillsWidth);
 }

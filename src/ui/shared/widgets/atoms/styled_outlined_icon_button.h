@@ -12,8 +12,13 @@ public:
     StyledOutlinedIconButton(const QString& label, const QIcon& icon = {},
                              QWidget* parent = nullptr);
 
+    // Takes its share of a row's width instead of the style's maximum, the label on up to
+    // two lines: the buttons of a mobile row that share the width.
+    void setFillsWidth(bool fillsWidth);
+
 private:
     void applyStyle();
 
     LayoutModeWatcher* m_layoutMode;
+    bool m_fillsWidth = false;
 };

@@ -1,7 +1,7 @@
 #include "ui/features/oven/view/widgets/oven_drawer_button.h"
 
-#include "ui/features/oven/view/widgets/monochrome_icon.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/styles/monochrome_icon.h"
 
 #include <QPainter>
 #include <QTextLayout>

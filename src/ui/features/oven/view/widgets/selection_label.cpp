@@ -1,8 +1,8 @@
 #include "ui/features/oven/view/widgets/selection_label.h"
 
 #include "ui/features/oven/view/widgets/bar_text_room.h"
-#include "ui/features/oven/view/widgets/monochrome_icon.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/styles/monochrome_icon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/features/oven/view/widgets/monochrome_icon.h"
+#include "ui/shared/styles/monochrome_icon.h"
 
 #include "core/shared/assets/asset_bundle.h"
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/features/recipes/view/recipe_page_slots.h"
+
+#include <QWidget>
+
+class AppRouter;
+class AppScope;
+class RecipesView;
+
+// The route target of "recipes": the recipe editor. It loads nothing when opened; it shows
+// what the recipe holder has, which the Download button refreshes from the back-end.
+class RecipesPage : public QWidget {
+    Q_OBJECT
+public:
+    RecipesPage(AppScope& scope, AppRouter& router, const RecipePageSlots& pageSlots = {},
+                QWidget* parent = nullptr);
+
+    RecipesView* view() const { return m_view; }
+
+private:
+    RecipesView* m_view;
+};

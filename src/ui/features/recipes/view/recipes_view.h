@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/features/recipes/view/recipe_page_slots.h"
+
+#include <QWidget>
+
+class AppScope;
+class LayoutModeWatcher;
+class QStackedLayout;
+class RecipesPageDesktopLayout;
+class RecipesPageMobileLayout;
+
+// The recipe page in its desktop or mobile layout, chosen by the window's size and
+// switched as the window crosses the threshold.
+class RecipesView : public QWidget {
+    Q_OBJECT
+public:
+    RecipesView(AppScope& scope, const RecipePageSlots& pageSlots, QWidget* parent = nullptr);
+
+    bool isMobileLayout() const;
+    RecipesPageDesktopLayout* desktopLayout() const { return m_desktop; }
+    RecipesPageMobileLayout* mobileLayout() const { return m_mobile; }
+
+private:
+    void showLayout(bool isMobile);
+
+    LayoutModeWatcher* m_layoutMode;
+    QStackedLayout* m_layouts;
+    RecipesPageDesktopLayout* m_desktop;
+    RecipesPageMobileLayout* m_mobile;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+class AppScope;
+class ControlledExpansionTile;
+class LayoutModeWatcher;
+class QLabel;
+class QScrollArea;
+class QStackedLayout;
+class RecipeCategoryHeader;
+class RecipeCubit;
+class RecipeOvenPreview;
+class RecipeTitle;
+
+// The editor area of the selected recipe: the title editor and the oven preview in two
+// collapsible panels of which at most one is open (the title panel at first). Without
+// recipes it says "No recipes available", without a selection "No selected recipe".
+class RecipeContent : public QWidget {
+    Q_OBJECT
+public:
+    enum class ExpansionTileKey { headerPreview, ovenPreview };
+
+    RecipeContent(AppScope& scope, bool isMobile, QWidget* parent = nullptr);
+
+    std::optional<ExpansionTileKey> openPanel() const { return m_openPanel; }
+    ControlledExpansionTile* titlePanel() const { return m_titlePanel; }
+    ControlledExpansionTile* ovenPanel() const { return m_ovenPanel; }
+    RecipeTitle* title() const { return m_title; }
+    RecipeOvenPreview* ovenPreview() const { return m_ovenPreview; }
+    // The message shown instead of the panels; hidden while a recipe is edited.
+    QLabel* messageLabel() const { return m_message; }
+    bool showsEditor() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* createEditor(bool isMobile);
+    void togglePanel(ExpansionTileKey key);
+    void render();
+
+    AppScope& m_scope;
+    RecipeCubit& m_cubit;
+    QStackedLayout* m_pages;
+    QWidget* m_messagePanel;
+    QLabel* m_message;
+    QScrollArea* m_editor;
+    QLabel* m_titleText;
+    RecipeCategoryHeader* m_categoryHeader;
+    RecipeTitle* m_title;
+    RecipeOvenPreview* m_ovenPreview;
+    ControlledExpansionTile* m_titlePanel;
+    ControlledExpansionTile* m_ovenPanel;
+    std::optional<ExpansionTileKey> m_openPanel = ExpansionTileKey::headerPreview;
+};

@@ -1,0 +1,34 @@
+#include "ui/features/recipes/view/widgets/recipe_settings/cooking_time_settings.h"
+
+#include "ui/features/recipes/view/widgets/recipe_settings/recipe_step_button.h"
+
+CookingTimeSettings::CookingTimeSettings(bool showHeading, ChangeCallback onChange, QWidget* parent)
+    : RecipeSettingsPanel(RecipeSetting::cookingTime, showHeading, std::move(onChange), parent)
+    , m_options(RecipeSettingsOptions::cookingTimeOptions()) {
+    setObjectName(QStringLiteral("CookingTimeSettings"));
+    addOptions(m_options, 2);
+    refresh();
+}
+
+DisplayState CookingTimeSettings::stateOf(int option) const {
+    return optionState(RecipeSettingsOptions::cookingTimeOptionConstraint(
+                           stepNumber(), m_options.at(option).value),
+                       PanelItem::timer, false);
+}
+
+RecipeAction CookingTimeSettings::actionOf(int option) const {
+    const CookingTimerOptionValue value = m_options.at(option).value;
+    // Without a step the bell has no buzzer to switch and asks for it off.
+    return RecipeSettingsOptions::cookingTimeCommand(
+        value, inputs().step.value_or(RecipeStep{.buzzer = 1}));
+}
+
+void CookingTimeSettings::renderExtras() {
+    const auto& step = inputs().step;
+    const bool bellOn = !step || step->buzzer != 0;
+    for (int option = 0; option < m_options.size(); ++option) {
+        if (m_options.at(option).value == CookingTimerOptionValue::bell)
+            buttons().at(option)->setGlyph(bellOn ? AppIcons::Glyph::Bell
+                                                  : AppIcons::Glyph::BellOff);
+    }
+}
