@@ -16,7 +16,7 @@ RecipesPageDesktopLayout::RecipesPageDesktopLayout(AppScope& scope,
     : QWidget(parent)
     , m_header(new RecipesPageHeader(scope, false, pageSlots, this))
     , m_list(new RecipeList(*scope.recipeCubit(), false, this))
-    , m_content(new RecipeContent(scope, false, this))
+    , m_content(new RecipeContent(*scope.recipeCubit(), *scope.ovenSettingsCubit(), false, this))
     , m_footer(new RecipesPageFooter(*scope.recipeCubit(), false, pageSlots, this)) {
     setObjectName(QStringLiteral("RecipesPageDesktopLayout"));
     auto* body = new QWidget(this);

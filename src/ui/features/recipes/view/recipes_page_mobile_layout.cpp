@@ -34,7 +34,7 @@ RecipesPageMobileLayout::RecipesPageMobileLayout(AppScope& scope, const RecipePa
     , m_header(new RecipesPageHeader(scope, true, pageSlots, this))
     , m_body(new QStackedLayout)
     , m_list(new RecipeList(m_cubit, true, this))
-    , m_content(new RecipeContent(scope, true, this))
+    , m_content(new RecipeContent(m_cubit, *scope.ovenSettingsCubit(), true, this))
     , m_footer(new RecipesPageFooter(m_cubit, true, pageSlots, this)) {
     setObjectName(QStringLiteral("RecipesPageMobileLayout"));
     m_body->addWidget(m_list);

@@ -1,6 +1,7 @@
 #include "ui/shared/widgets/molecules/text_input.h"
 
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/utils/typing_limit_validator.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,11 +19,15 @@ TextInput::TextInput(const QString& label, const QString& hint, const Options& o
     , m_maxLength(options.maxLength) {
     m_field->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodyMedium));
     m_field->setPlaceholderText(hint);
-    m_field->setReadOnly(options.readOnly);
-    m_field->setEnabled(!options.readOnly);
+    setReadOnly(options.readOnly);
     if (options.obscure)
         m_field->setEchoMode(QLineEdit::Password);
-    if (options.digitsOnly) {
+    if (m_maxLength) {
+        m_limit = new TypingLimitValidator(*m_maxLength, options.digitsOnly, m_field);
+        m_field->setValidator(m_limit);
+        connect(m_field, &QLineEdit::textEdited, m_limit,
+                [limit = m_limit](const QString& text) { limit->shrinkTo(text.size()); });
+    } else if (options.digitsOnly) {
         m_field->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_field));
     }
@@ -33,7 +38,6 @@ TextInput::TextInput(const QString& label, const QString& hint, const Options& o
     column->addWidget(m_label);
     column->addWidget(m_field);
     if (m_maxLength) {
-        m_field->setMaxLength(std::max(*m_maxLength, 0));
         m_counter = new QLabel(this);
         m_counter->setAlignment(Qt::AlignRight);
         m_counter->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodySmall));
@@ -59,7 +63,15 @@ QString TextInput::text() const {
 }
 
 void TextInput::setText(const QString& text) {
+    // A longer text from the owner stays whole; only typing is limited.
+    if (m_limit)
+        m_limit->allowLength(text.size());
     m_field->setText(text);
+}
+
+void TextInput::setReadOnly(bool readOnly) {
+    m_field->setReadOnly(readOnly);
+    m_field->setEnabled(!readOnly);
 }
 
 void TextInput::updateCounter() {

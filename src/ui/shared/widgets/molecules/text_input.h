@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class TypingLimitValidator;
 
 // A label, a gap of 4 and a one-line text field. The field is the text controller: the
 // owner reads and writes it through text(), setText() and textChanged().
@@ -16,6 +17,7 @@ public:
         bool readOnly = false;
         bool obscure = false;
         bool digitsOnly = false;
+        // Refuses typing past it, without cutting a longer text set through setText.
         std::optional<int> maxLength;
     };
 
@@ -26,7 +28,10 @@ public:
     void setLabel(const QString& label);
     void setHint(const QString& hint);
     QString text() const;
+    // A text longer than the maximum length stays whole; typing cannot lengthen it.
     void setText(const QString& text);
+    // Read-only makes the field both read-only and disabled.
+    void setReadOnly(bool readOnly);
 
     QLineEdit* lineEdit() const { return m_field; }
     QLabel* labelWidget() const { return m_label; }
@@ -43,4 +48,5 @@ private:
     QLineEdit* m_field;
     QLabel* m_counter = nullptr;
     std::optional<int> m_maxLength;
+    TypingLimitValidator* m_limit = nullptr;
 };

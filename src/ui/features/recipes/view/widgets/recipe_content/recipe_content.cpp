@@ -1,6 +1,5 @@
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_content.h"
 
-#include "core/app/app_scope.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_category_header.h"
@@ -19,17 +18,18 @@
 
 namespace {
 
-std::optional<qint64> temperatureUnitOf(AppScope& scope) {
-    const auto& settings = scope.ovenSettingsCubit()->state().ovenSettings;
+std::optional<qint64> temperatureUnitOf(const OvenSettingsCubit& ovenSettings) {
+    const auto& settings = ovenSettings.state().ovenSettings;
     return settings ? std::optional<qint64>(settings->temperatureUnit) : std::nullopt;
 }
 
 } // namespace
 
-RecipeContent::RecipeContent(AppScope& scope, bool isMobile, QWidget* parent)
+RecipeContent::RecipeContent(RecipeCubit& cubit, OvenSettingsCubit& ovenSettings, bool isMobile,
+                             QWidget* parent)
     : QWidget(parent)
-    , m_scope(scope)
-    , m_cubit(*scope.recipeCubit())
+    , m_cubit(cubit)
+    , m_ovenSettings(ovenSettings)
     , m_pages(new QStackedLayout(this))
     , m_messagePanel(new QWidget(this))
     , m_message(new QLabel(m_messagePanel)) {
@@ -42,7 +42,7 @@ RecipeContent::RecipeContent(AppScope& scope, bool isMobile, QWidget* parent)
     m_pages->addWidget(m_messagePanel);
     m_pages->addWidget(createEditor(isMobile));
     connect(&m_cubit, &CubitBase::stateChanged, this, &RecipeContent::render);
-    connect(scope.ovenSettingsCubit(), &CubitBase::stateChanged, this, &RecipeContent::render);
+    connect(&m_ovenSettings, &CubitBase::stateChanged, this, &RecipeContent::render);
     render();
 }
 
@@ -113,6 +113,6 @@ void RecipeContent::render() {
     m_title->setInputs(recipe, state.isEditingEnabled);
     m_categoryHeader->setRecipe(recipe);
     m_ovenPreview->setInputs({recipe, state.selectedStep, state.isEditingEnabled, state.constraints,
-                              temperatureUnitOf(m_scope)});
+                              temperatureUnitOf(m_ovenSettings)});
     m_pages->setCurrentWidget(m_editor);
 }

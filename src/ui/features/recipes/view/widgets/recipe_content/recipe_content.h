@@ -4,9 +4,8 @@
 
 #include <optional>
 
-class AppScope;
 class ControlledExpansionTile;
-class LayoutModeWatcher;
+class OvenSettingsCubit;
 class QLabel;
 class QScrollArea;
 class QStackedLayout;
@@ -23,7 +22,9 @@ class RecipeContent : public QWidget {
 public:
     enum class ExpansionTileKey { headerPreview, ovenPreview };
 
-    RecipeContent(AppScope& scope, bool isMobile, QWidget* parent = nullptr);
+    // The oven settings give the temperature unit of the convection values.
+    RecipeContent(RecipeCubit& cubit, OvenSettingsCubit& ovenSettings, bool isMobile,
+                  QWidget* parent = nullptr);
 
     std::optional<ExpansionTileKey> openPanel() const { return m_openPanel; }
     ControlledExpansionTile* titlePanel() const { return m_titlePanel; }
@@ -42,8 +43,8 @@ private:
     void togglePanel(ExpansionTileKey key);
     void render();
 
-    AppScope& m_scope;
     RecipeCubit& m_cubit;
+    OvenSettingsCubit& m_ovenSettings;
     QStackedLayout* m_pages;
     QWidget* m_messagePanel;
     QLabel* m_message;

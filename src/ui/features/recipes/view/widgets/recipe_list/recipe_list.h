@@ -28,6 +28,8 @@ public:
     QLabel* emptyLabel() const { return m_empty; }
     QWidget* panel() const { return m_panel; }
     bool showsPanel() const;
+    // The filled filter icon, shown while a filter is set.
+    bool filterIconShowsFilter() const { return m_filterIconShowsFilter.value_or(false); }
 
     static constexpr int editingWidth = 400;
     static constexpr int lockedWidth = 360;

@@ -1,0 +1,3 @@
+add_executable(bench_recipe_page ${CMAKE_CURRENT_LIST_DIR}/recipe_page_bench.cpp)
+target_link_libraries(bench_recipe_page PRIVATE tavrolin_ui benchmark::benchmark)
+add_dependencies(bench_recipe_page kmv_assets)
