@@ -22,6 +22,8 @@ QString valueText(const AppLocalizations& texts, const QString& key, const QStri
         return texts.depthOutOfRangeError(value);
     if (key == u"maximumHierarchyDepthError")
         return texts.maximumHierarchyDepthError(value);
+    if (key == u"discardRecipeChangesMessage")
+        return texts.discardRecipeChangesMessage(value);
     qFatal("not a key with a value: %s", qPrintable(key));
 }
 
@@ -73,9 +75,9 @@ class TestAppLocalizations : public QObject {
     Q_OBJECT
 private slots:
     void catalogueHoldsEveryKey() {
-        // 301 plain texts, 2 texts with a value and 4 keys that repeat another key's text.
-        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(305));
-        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(2));
+        // 302 plain texts, 3 texts with a value and 4 keys that repeat another key's text.
+        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(306));
+        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(3));
     }
 
     void everyKeyHasATextInEveryLanguage_data() { addRowPerLanguage(); }

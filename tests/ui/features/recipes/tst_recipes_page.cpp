@@ -5,13 +5,22 @@
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/format_cooking_time.h"
+#include "core/shared/service_registry.h"
 #include "fake_backend.h"
 #include "screenshot.h"
 #include "ui/app/app_router.h"
+#include "ui/features/recipes/view/dialogs/edit/convection_edit_dialog.h"
+#include "ui/features/recipes/view/dialogs/edit/microwave_edit_dialog.h"
+#include "ui/features/recipes/view/dialogs/recipes_delete_dialog.h"
+#include "ui/features/recipes/view/dialogs/recipes_download_dialog.h"
+#include "ui/features/recipes/view/dialogs/recipes_filter_dialog.h"
+#include "ui/features/recipes/view/dialogs/recipes_info_dialog.h"
+#include "ui/features/recipes/view/dialogs/recipes_upload_dialog.h"
 #include "ui/features/recipes/view/recipes_page.h"
 #include "ui/features/recipes/view/recipes_page_desktop_layout.h"
 #include "ui/features/recipes/view/recipes_page_mobile_layout.h"
 #include "ui/features/recipes/view/recipes_view.h"
+#include "ui/features/recipes/view/widgets/cloud_upload_button.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_content.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview_desktop.h"
@@ -24,22 +33,42 @@
 #include "ui/features/recipes/view/widgets/recipe_settings/recipe_step_button.h"
 #include "ui/features/recipes/view/widgets/recipe_step_panel/recipe_step_panel.h"
 #include "ui/features/recipes/view/widgets/recipe_step_panel/recipe_step_panel_item.h"
+#include "ui/features/recipes/view/widgets/recipe_title/recipe_title.h"
 #include "ui/features/recipes/view/widgets/recipes_page_footer.h"
 #include "ui/features/recipes/view/widgets/recipes_page_header.h"
+#include "ui/shared/dialogs/create_revision_dialog.h"
+#include "ui/shared/dialogs/create_revision_form.h"
+#include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/styles/app_themes.h"
+#include "ui/shared/utils/system_file_dialogs.h"
+#include "ui/shared/widgets/atoms/color_dropdown.h"
+#include "ui/shared/widgets/atoms/filled_button.h"
+#include "ui/shared/widgets/atoms/filled_error_button.h"
 #include "ui/shared/widgets/atoms/lock_icon_switcher.h"
+#include "ui/shared/widgets/atoms/outlined_error_button.h"
 #include "ui/shared/widgets/atoms/styled_outlined_icon_button.h"
+#include "ui/shared/widgets/atoms/thumbnail_content.h"
+#include "ui/shared/widgets/molecules/color_input.h"
 #include "ui/shared/widgets/molecules/controlled_expansion_tile.h"
+#include "ui/shared/widgets/molecules/file_path_input.h"
+#include "ui/shared/widgets/molecules/image_cropper.h"
 #include "ui/shared/widgets/molecules/page_header.h"
+#include "ui/shared/widgets/molecules/slider_input.h"
+#include "ui/shared/widgets/molecules/text_input.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QBuffer>
 #include <QCoro/QCoroTask>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -87,6 +116,76 @@ QRect rowRect(RecipeList& list, const QString& label) {
     return {};
 }
 
+// The open dialog of that type, once it is shown.
+template <typename Dialog>
+Dialog* shownDialog(QWidget& page) {
+    Dialog* found = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        found = nullptr;
+        for (Dialog* dialog : page.findChildren<Dialog*>()) {
+            if (dialog->isVisible())
+                found = dialog;
+        }
+        return found != nullptr;
+    });
+    return shown ? found : nullptr;
+}
+
+// No dialog is shown any more, and the flows that waited for the answers have run on.
+bool noDialogOpen(QWidget& page) {
+    const bool closed = QTest::qWaitFor([&] {
+        for (const QDialog* dialog : page.findChildren<QDialog*>()) {
+            if (dialog->isVisible())
+                return false;
+        }
+        return true;
+    });
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    return closed;
+}
+
+QJsonObject recipeJson(qint64 id, qint64 number, const QString& name) {
+    QJsonArray steps;
+    for (qint64 step = 1; step <= 3; ++step) {
+        steps.append(QJsonObject{{"id", id * 10 + step},
+                                 {"stepNumber", step},
+                                 {"cookingTime", step == 1 ? 120 : 0},
+                                 {"microwavePower", 0},
+                                 {"fanSpeed", step == 1 ? 100 : 0},
+                                 {"convectionOven", step == 1 ? 200 : 0},
+                                 {"grill", 0},
+                                 {"buzzer", 0},
+                                 {"sequence", step == 1 ? 1 : 0},
+                                 {"deviceUuid", ""}});
+    }
+    return QJsonObject{{"id", id},
+                       {"number", number},
+                       {"name", name},
+                       {"color", "Blue"},
+                       {"transparency", 100},
+                       {"imageZoom", 0},
+                       {"deviceUuid", ""},
+                       {"recipeSteps", steps},
+                       {"recipeCategory", QJsonValue()},
+                       {"recipeCategoryId", QJsonValue()}};
+}
+
+// Answers the open dialog with a file chosen in advance, or with a cancel.
+class ScriptedFileDialogs : public SystemFileDialogs {
+public:
+    explicit ScriptedFileDialogs(std::optional<QString> answer)
+        : m_answer(std::move(answer)) {}
+    QCoro::Task<std::optional<QString>> openFile(QWidget*, QString, QString) override {
+        ++asked;
+        co_return m_answer;
+    }
+    int asked = 0;
+
+private:
+    std::optional<QString> m_answer;
+};
+
 QStringList labels(const RecipeListModel& model) {
     QStringList shown;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -116,6 +215,18 @@ private slots:
     void fahrenheitValuesAreShownFromTheTable();
     void mobilePagingReachesADisabledStepShownDisabled();
     void contentMessages();
+    void mainPathFromDownloadToUpload();
+    void refusedUploadKeepsTheChanges();
+    void downloadWithChangesAsksFirst_data();
+    void downloadWithChangesAsksFirst();
+    void filterDialogAppliesAndCancels();
+    void deleteDialogCancelDeletesNothing();
+    void titleEditorLimitsNumberAndName();
+    void titleEditorFollowsTheLock();
+    void titleEditorPicksAPictureAndApplies();
+    void resetOfANewRecipeAsksFirst_data();
+    void resetOfANewRecipeAsksFirst();
+    void mobileEditDialogs();
     void pictures();
 
 private:
@@ -509,33 +620,564 @@ void TestRecipesPage::contentMessages() {
     QVERIFY(!content->ovenPanel()->isExpanded());
 }
 
-void TestRecipesPage::pictures() {
+// The path a user walks: unlock, download, create, edit step 1, delete a server recipe and
+// upload the lot as one revision.
+void TestRecipesPage::mainPathFromDownloadToUpload() {
+    m_world->backend().setCollection(
+        "Recipes", QJsonArray{recipeJson(31, 3, "Focaccia"), recipeJson(32, 7, "Rolls")});
+    logIn("store");
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    RecipesPageDesktopLayout* layout = page->view()->desktopLayout();
+    QTest::mouseClick(layout->header()->pageHeader()->lock(), Qt::LeftButton);
+    QVERIFY(cubit().state().isEditingEnabled);
+
+    QTest::mouseClick(layout->header()->downloadButton(), Qt::LeftButton);
+    auto* downloadDialog = shownDialog<RecipesDownloadDialog>(*page);
+    QVERIFY(downloadDialog);
+    QTRY_COMPARE(downloadDialog->variant(), DialogContent::Variant::success);
+    QCOMPARE(downloadDialog->content()->textLabel()->text(), QString("Download Complete"));
+    QTest::mouseClick(downloadDialog->content()->okButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+    RecipeListModel* model = layout->list()->model();
+    QCOMPARE(labels(*model), QStringList({"003 Focaccia", "007 Rolls"}));
+
+    QTest::mouseClick(layout->header()->createButton(), Qt::LeftButton);
+    QCOMPARE(labels(*model).last(), QString("008 New recipe"));
+    QCOMPARE(cubit().state().selectedRecipe->number, 8);
+    RecipeContent* content = layout->content();
+    openOvenPreview(*content);
+    QTest::mouseClick(settingsPanel(*page, "ConvectionSettings")->button("+"), Qt::LeftButton);
+    QTest::mouseClick(settingsPanel(*page, "CookingTimeSettings")->button("1m"), Qt::LeftButton);
+    const RecipeStep stepOne = *cubit().state().selectedRecipe->getStep(1);
+    QCOMPARE(stepOne.convectionOven, 280);
+    QCOMPARE(stepOne.fanSpeed, 100);
+    QCOMPARE(stepOne.cookingTime, 60);
+
+    RecipeList* list = layout->list();
+    const QRect focaccia = rowRect(*list, "003 Focaccia");
+    QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {},
+                      RecipeListDelegate::checkBoxRect(focaccia).center());
+    QTest::mouseClick(list->deleteButton(), Qt::LeftButton);
+    auto* deleteDialog = shownDialog<RecipesDeleteDialog>(*page);
+    QVERIFY(deleteDialog);
+    QCOMPARE(deleteDialog->messageLabel()->text(),
+             QString("Please confirm your delete action\nThis action cannot be undone"));
+    QTest::mouseClick(deleteDialog->deleteButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+    QTRY_COMPARE(labels(*model), QStringList({"007 Rolls", "008 New recipe"}));
+    CloudUploadButton* upload = layout->footer()->uploadButton();
+    QVERIFY(upload->badge()->isVisible());
+    QCOMPARE(upload->badge()->text(), QString("2"));
+
+    m_world->backend().clearRequests();
+    QTest::mouseClick(upload, Qt::LeftButton);
+    auto* revision = shownDialog<CreateRevisionDialog>(*page);
+    QVERIFY(revision);
+    QTest::keyClicks(revision->form()->nameInput()->lineEdit(), "Rev A");
+    QTest::mouseClick(revision->form()->saveButton(), Qt::LeftButton);
+    auto* uploadDialog = shownDialog<RecipesUploadDialog>(*page);
+    QVERIFY(uploadDialog);
+    // Up before the answer comes; one more press meanwhile posts nothing more.
+    QCOMPARE(uploadDialog->variant(), DialogContent::Variant::loading);
+    QCOMPARE(uploadDialog->content()->textLabel()->text(), QString("Uploading"));
+    QVERIFY(!upload->isEnabled());
+    QTest::mouseClick(upload, Qt::LeftButton);
+    QTRY_COMPARE(uploadDialog->variant(), DialogContent::Variant::success);
+    QCOMPARE(uploadDialog->content()->textLabel()->text(), QString("Upload Successful"));
+    QTest::mouseClick(uploadDialog->content()->okButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+
+    const QList<FakeRequest> posts = m_world->backend().requestsTo("POST", "/Recipes");
+    QCOMPARE(posts.size(), 1);
+    const QJsonDocument document = QJsonDocument::fromJson(posts.first().body);
+    const QJsonObject body = document.object();
+    QCOMPARE(body.value("revisionName").toString(), QString("Rev A"));
+    QCOMPARE(body.value("deleteIds").toArray(), QJsonArray({31}));
+    const QJsonArray sent = body.value("recipes").toArray();
+    QCOMPARE(sent.size(), 1);
+    const QJsonValue first = sent.at(0);
+    const QJsonObject created = first.toObject();
+    QCOMPARE(created.value("name").toString(), QString("New recipe"));
+    QCOMPARE(created.value("number").toInteger(), 8);
+    QCOMPARE(created.value("id").toInteger(), 0);
+    const QJsonArray sentSteps = created.value("recipeSteps").toArray();
+    const QJsonValue firstStep = sentSteps.at(0);
+    const QJsonObject sentStep = firstStep.toObject();
+    QCOMPARE(sentStep.value("convectionOven").toInteger(), 280);
+    QCOMPARE(sentStep.value("cookingTime").toInteger(), 60);
+    QCOMPARE(cubit().state().changesCount(), 0);
+    QVERIFY(!upload->badge()->isVisible());
+    QCOMPARE(labels(*model), QStringList({"007 Rolls", "008 New recipe"}));
+}
+
+void TestRecipesPage::refusedUploadKeepsTheChanges() {
     logIn("store");
     download();
     RecipesPage* page = openPage();
     QVERIFY(page);
+    cubit().toggleEditing();
+    cubit().createLocalRecipe();
+    m_world->backend().script(
+        "POST", "/Recipes",
+        FakeResponse::json(400, QJsonObject{{"message", "RECIPEANDCATEGORYLIMITERROR"}}));
+    CloudUploadButton* upload = page->view()->desktopLayout()->footer()->uploadButton();
+    QTest::mouseClick(upload, Qt::LeftButton);
+    auto* revision = shownDialog<CreateRevisionDialog>(*page);
+    QVERIFY(revision);
+    QTest::keyClicks(revision->form()->nameInput()->lineEdit(), "Rev B");
+    QTest::keyClick(revision->form()->nameInput()->lineEdit(), Qt::Key_Return);
+    auto* uploadDialog = shownDialog<RecipesUploadDialog>(*page);
+    QVERIFY(uploadDialog);
+    // The running upload cannot be closed.
+    QTest::keyClick(uploadDialog, Qt::Key_Escape);
+    QTRY_COMPARE(uploadDialog->variant(), DialogContent::Variant::error);
+    QCOMPARE(uploadDialog->content()->textLabel()->text(),
+             QString("Error: Maximum limit of recipe is 100"));
+    QCOMPARE(cubit().state().changesCount(), 1);
+    QTest::mouseClick(uploadDialog->content()->okButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+    QTRY_COMPARE(cubit().state().errorMessage, std::nullopt);
+    QTRY_COMPARE(cubit().state().changesCount(), 1);
+    QTRY_COMPARE(upload->badge()->text(), QString("1"));
+    QTRY_VERIFY(upload->isEnabled());
+    QTRY_COMPARE(m_world->backend().requestsTo("POST", "/Recipes").size(), 1);
+}
+
+void TestRecipesPage::downloadWithChangesAsksFirst_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("cancel keeps the changes") << false;
+    QTest::newRow("download discards them") << true;
+}
+
+void TestRecipesPage::downloadWithChangesAsksFirst() {
+    QFETCH(bool, confirm);
+    logIn("store");
+    download();
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    cubit().toggleEditing();
+    cubit().createLocalRecipe();
+    m_world->backend().clearRequests();
+    QTest::mouseClick(page->view()->desktopLayout()->header()->downloadButton(), Qt::LeftButton);
+    auto* question = shownDialog<GenericDialog>(*page);
+    QVERIFY(question);
+    QVERIFY(question->messageLabel()->text().contains("1 changes"));
+    QVERIFY(m_world->backend().requestsTo("GET", "/Recipes/complete").isEmpty());
+    QTest::mouseClick(confirm ? question->confirmButton() : question->dismissButton(),
+                      Qt::LeftButton);
+    if (!confirm) {
+        QVERIFY(noDialogOpen(*page));
+        QTRY_COMPARE(cubit().state().changesCount(), 1);
+        QTRY_VERIFY(m_world->backend().requestsTo("GET", "/Recipes/complete").isEmpty());
+        return;
+    }
+    auto* downloadDialog = shownDialog<RecipesDownloadDialog>(*page);
+    QVERIFY(downloadDialog);
+    QTRY_COMPARE(downloadDialog->variant(), DialogContent::Variant::success);
+    QCOMPARE(cubit().state().changesCount(), 0);
+    QCOMPARE(m_world->backend().requestsTo("GET", "/Recipes/complete").size(), 1);
+}
+
+// APPLY or Enter takes the text; CANCEL or Escape keeps the old filter.
+void TestRecipesPage::filterDialogAppliesAndCancels() {
+    logIn("store");
+    download();
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    RecipeList* list = page->view()->desktopLayout()->list();
+    QTest::mouseClick(list->filterButton(), Qt::LeftButton);
+    auto* dialog = shownDialog<RecipesFilterDialog>(*page);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->searchInput()->text(), QString());
+    QTest::keyClicks(dialog->searchInput()->lineEdit(), "BAG");
+    QTest::keyClick(dialog->searchInput()->lineEdit(), Qt::Key_Return);
+    QVERIFY(noDialogOpen(*page));
+    QTRY_COMPARE(cubit().state().recipeNameFilter, QString("BAG"));
+    QTRY_COMPARE(labels(*list->model()), QStringList({"002 Baguette"}));
+    QTRY_VERIFY(list->filterIconShowsFilter());
+
+    QTest::mouseClick(list->filterButton(), Qt::LeftButton);
+    dialog = shownDialog<RecipesFilterDialog>(*page);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->searchInput()->text(), QString("BAG"));
+    QTest::keyClicks(dialog->searchInput()->lineEdit(), "xyz");
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(noDialogOpen(*page));
+    QTRY_COMPARE(cubit().state().recipeNameFilter, QString("BAG"));
+
+    QTest::mouseClick(list->filterButton(), Qt::LeftButton);
+    dialog = shownDialog<RecipesFilterDialog>(*page);
+    QVERIFY(dialog);
+    dialog->searchInput()->setText(QString());
+    QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+    QTRY_COMPARE(list->model()->rowCount(), 4);
+    QTRY_VERIFY(!list->filterIconShowsFilter());
+}
+
+void TestRecipesPage::deleteDialogCancelDeletesNothing() {
+    logIn("store");
+    download();
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    cubit().toggleEditing();
+    cubit().registerRecipeCheck(serverRecipe("Croissant").deviceUuid);
+    RecipeList* list = page->view()->desktopLayout()->list();
+    for (const bool byEscape : {false, true}) {
+        QTest::mouseClick(list->deleteButton(), Qt::LeftButton);
+        auto* dialog = shownDialog<RecipesDeleteDialog>(*page);
+        QVERIFY(dialog);
+        if (byEscape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        QVERIFY(noDialogOpen(*page));
+        QTRY_COMPARE(list->model()->rowCount(), 4);
+        QTRY_COMPARE(cubit().state().changesCount(), 0);
+    }
+}
+
+// Digits only and at most three; at most twelve characters typed into the name, and a
+// longer name from the back-end is shown whole.
+void TestRecipesPage::titleEditorLimitsNumberAndName() {
+    QJsonArray recipes{recipeJson(1, 5, "Pizza"), recipeJson(2, 1234, "Sourdough loaves")};
+    m_world->backend().setCollection("Recipes", recipes);
+    logIn("store");
+    download();
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    cubit().toggleEditing();
+    cubit().selectRecipe(serverRecipe("Pizza").deviceUuid);
+    RecipeTitle* title = page->view()->desktopLayout()->content()->title();
+    QLineEdit* number = title->numberInput()->lineEdit();
+    QLineEdit* name = title->nameInput()->lineEdit();
+
+    number->selectAll();
+    QTest::keyClick(number, Qt::Key_Backspace);
+    QCOMPARE(cubit().state().selectedRecipe->number, 5);
+    QCOMPARE(title->previewContent()->numberLabel()->text(), QString("005"));
+    QTest::keyClicks(number, "0a07");
+    QCOMPARE(cubit().state().selectedRecipe->number, 7);
+    QCOMPARE(number->text(), QString("7"));
+    QCOMPARE(title->previewContent()->numberLabel()->text(), QString("007"));
+    QTest::keyClicks(number, "123");
+    QCOMPARE(number->text(), QString("712"));
+    QCOMPARE(cubit().state().selectedRecipe->number, 712);
+
+    name->selectAll();
+    QTest::keyClicks(name, "Pizza Diavola!");
+    QCOMPARE(name->text(), QString("Pizza Diavol"));
+    QCOMPARE(cubit().state().selectedRecipe->name, QString("Pizza Diavol"));
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QCOMPARE(cubit().state().selectedRecipe->name, QString());
+
+    cubit().selectRecipe(serverRecipe("Sourdough loaves").deviceUuid);
+    QCOMPARE(number->text(), QString("1234"));
+    QCOMPARE(name->text(), QString("Sourdough loaves"));
+    QCOMPARE(title->nameInput()->counter()->text(), QString("16/12"));
+    name->end(false);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QCOMPARE(name->text(), QString("Sourdough loave"));
+    QTest::keyClicks(name, "s");
+    QCOMPARE(name->text(), QString("Sourdough loave"));
+    QCOMPARE(cubit().state().selectedRecipe->name, QString("Sourdough loave"));
+}
+
+void TestRecipesPage::titleEditorFollowsTheLock() {
+    logIn("store");
+    download();
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    cubit().selectRecipe(serverRecipe("Croissant").deviceUuid);
+    RecipeTitle* title = page->view()->desktopLayout()->content()->title();
+    QVERIFY(title->numberInput()->lineEdit()->isReadOnly());
+    QVERIFY(title->nameInput()->lineEdit()->isReadOnly());
+    QVERIFY(!title->colorInput()->dropdown()->isEnabled());
+    QVERIFY(!title->fileInput()->isEnabled());
+    QVERIFY(!title->resetButton()->isVisibleTo(title));
+    QVERIFY(!title->applyButton()->isVisibleTo(title));
+    cubit().toggleEditing();
+    QVERIFY(!title->nameInput()->lineEdit()->isReadOnly());
+    QVERIFY(title->colorInput()->dropdown()->isEnabled());
+    QVERIFY(title->applyButton()->isVisibleTo(title));
+
+    // Enter in the name applies: the recipe counts as changed, and the user is told so.
+    title->nameInput()->lineEdit()->setFocus();
+    QTest::keyClicks(title->nameInput()->lineEdit(), "!");
+    QCOMPARE(cubit().state().changesCount(), 0);
+    QTest::keyClick(title->nameInput()->lineEdit(), Qt::Key_Return);
+    QCOMPARE(cubit().state().changesCount(), 1);
+    auto* info = shownDialog<RecipesInfoDialog>(*page);
+    QVERIFY(info);
+    QCOMPARE(info->messageLabel()->text(), QString("Changes applied successfully"));
+    QTest::keyClick(info->okButton(), Qt::Key_Return);
+    QVERIFY(noDialogOpen(*page));
+}
+
+void TestRecipesPage::titleEditorPicksAPictureAndApplies() {
+    logIn("store");
+    download();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath("title.png");
+    QImage picture(300, 100, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    QVERIFY(picture.save(file));
+    auto dialogs = std::make_shared<ScriptedFileDialogs>(file);
+    ServiceRegistry::instance().registerSingleton<SystemFileDialogs>(dialogs);
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    cubit().toggleEditing();
+    cubit().selectRecipe(serverRecipe("Croissant").deviceUuid);
+    cubit().updateSelectedRecipe(SetRecipeTransparency{40});
+    RecipeTitle* title = page->view()->desktopLayout()->content()->title();
+    QVERIFY(!title->cropper()->isVisibleTo(title));
+    QTest::mouseClick(title->fileInput()->folderButton(), Qt::LeftButton);
+    QTRY_COMPARE(dialogs->asked, 1);
+    QTRY_VERIFY(title->cropper()->isVisibleTo(title));
+    QVERIFY(title->zoomInput()->isVisibleTo(title));
+    QCOMPARE(title->fileInput()->pathField()->text(), file);
+    QCOMPARE(cubit().state().selectedRecipe->transparency, 100);
+    QCOMPARE(cubit().state().selectedRecipe->imageZoom, 100);
+    QVERIFY(!cubit().state().selectedRecipe->imageData);
+
+    QTest::mouseClick(title->applyButton(), Qt::LeftButton);
+    QVERIFY(cubit().state().selectedRecipe->imageData);
+    const QImage stored = QImage::fromData(*cubit().state().selectedRecipe->decodedImage());
+    QCOMPARE(stored.size(), QSize(254, 56));
+    QCOMPARE(cubit().state().changesCount(), 1);
+    auto* info = shownDialog<RecipesInfoDialog>(*page);
+    QVERIFY(info);
+    QTest::mouseClick(info->okButton(), Qt::LeftButton);
+
+    // Another recipe drops the picked picture.
+    cubit().selectRecipe(serverRecipe("Baguette").deviceUuid);
+    QVERIFY(!title->cropper()->isVisibleTo(title));
+    QVERIFY(!title->cropController().imageBytes());
+}
+
+void TestRecipesPage::resetOfANewRecipeAsksFirst_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("cancel keeps it") << false;
+    QTest::newRow("delete removes it") << true;
+}
+
+void TestRecipesPage::resetOfANewRecipeAsksFirst() {
+    QFETCH(bool, confirm);
+    logIn("store");
+    download();
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    cubit().toggleEditing();
+    cubit().createLocalRecipe();
+    RecipeTitle* title = page->view()->desktopLayout()->content()->title();
+    QTest::mouseClick(title->resetButton(), Qt::LeftButton);
+    auto* warning = shownDialog<RecipesDeleteDialog>(*page);
+    QVERIFY(warning);
+    QCOMPARE(warning->messageLabel()->text(),
+             QString("This is a newly created recipe. Resetting the changes will result in "
+                     "deleting the recipe"));
+    QTest::mouseClick(confirm ? static_cast<QPushButton*>(warning->deleteButton())
+                              : static_cast<QPushButton*>(warning->cancelButton()),
+                      Qt::LeftButton);
+    if (!confirm) {
+        QVERIFY(noDialogOpen(*page));
+        QTRY_COMPARE(cubit().state().changesCount(), 1);
+        return;
+    }
+    auto* info = shownDialog<RecipesInfoDialog>(*page);
+    QVERIFY(info);
+    QCOMPARE(info->messageLabel()->text(), QString("Changes cleared successfully"));
+    QCOMPARE(cubit().state().changesCount(), 0);
+    QCOMPARE(page->view()->desktopLayout()->list()->model()->rowCount(), 4);
+}
+
+// On mobile a tile opens its dialog, also for a disabled setting, whose options are then
+// all disabled; microwave applies and closes with one press, convection stays open.
+void TestRecipesPage::mobileEditDialogs() {
+    logIn("store");
+    download();
+    cubit().toggleEditing();
+    const Recipe pizza = serverRecipe("Pizza Margherita");
+    cubit().selectRecipe(pizza.deviceUuid);
+    RecipesPage* page = openPage(QSize(400, 800));
+    QVERIFY(page);
+    RecipeContent* content = page->view()->mobileLayout()->content();
+    openOvenPreview(*content);
+    RecipeStepPanel* mobileCard = content->ovenPreview()->mobile()->card();
+    QTest::mouseClick(mobileCard->tile(RecipeSetting::microwave), Qt::LeftButton);
+    auto* microwave = shownDialog<MicrowaveEditDialog>(*page);
+    QVERIFY(microwave);
+    QTest::mouseClick(microwave->panel()->button("600W"), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+    QTRY_COMPARE(cubit().state().selectedStep->microwavePower, 600);
+
+    cubit().selectStep(pizza.getStep(2)->deviceUuid);
+    RecipeStepPanelItem* disabledTile = mobileCard->tile(RecipeSetting::microwave);
+    QCOMPARE(disabledTile->displayState(), DisplayState::disabled);
+    QTest::mouseClick(disabledTile, Qt::LeftButton);
+    microwave = shownDialog<MicrowaveEditDialog>(*page);
+    QVERIFY(microwave);
+    QCOMPARE(enabledOptions(*microwave->panel()), QStringList());
+    QTest::mouseClick(microwave->panel()->button("600W"), Qt::LeftButton);
+    QVERIFY(microwave->isVisible());
+    QTest::keyClick(microwave, Qt::Key_Escape);
+    QVERIFY(noDialogOpen(*page));
+
+    QTest::mouseClick(mobileCard->tile(RecipeSetting::convection), Qt::LeftButton);
+    auto* convection = shownDialog<ConvectionEditDialog>(*page);
+    QVERIFY(convection);
+    QTest::mouseClick(convection->panel()->button("-"), Qt::LeftButton);
+    QVERIFY(convection->isVisible());
+    QCOMPARE(convection->panel()->valueLabel()->text(), QString("240°C"));
+    QCOMPARE(cubit().state().selectedStep->convectionOven, 240);
+    QTest::mouseClick(convection->okButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+}
+
+// Every screen, panel and dialog of the recipe page, for a person to look at.
+void TestRecipesPage::pictures() {
+    QJsonObject withPicture = recipeJson(5, 12, "Flammkuchen");
+    QImage title(254, 56, QImage::Format_RGB32);
+    title.fill(QColor(120, 60, 20));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    title.save(&buffer, "JPG");
+    withPicture.insert("imageData", QString::fromLatin1(jpeg.toBase64()));
+    withPicture.insert("transparency", 60);
+    QJsonArray recipes = m_world->backend().collection("Recipes");
+    recipes.append(withPicture);
+    m_world->backend().setCollection("Recipes", recipes);
+    logIn("store");
+    download();
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    const auto settle = [] { QTest::qWait(300); };
+    settle();
     QVERIFY(screenshot::save(page, "recipes_desktop_locked"));
     cubit().toggleEditing();
-    cubit().selectRecipe(cubit().state().recipes->at(2).deviceUuid);
-    QTest::qWait(300);
-    QVERIFY(screenshot::save(page, "recipes_desktop_selected"));
+    cubit().registerRecipeCheck(serverRecipe("Baguette").deviceUuid);
+    cubit().selectRecipe(serverRecipe("Pizza Margherita").deviceUuid);
+    settle();
+    QVERIFY(screenshot::save(page, "recipes_desktop_title"));
     RecipeContent* content = page->view()->desktopLayout()->content();
-    QTest::mouseClick(content->ovenPanel()->header(), Qt::LeftButton);
-    QTest::qWait(300);
+    openOvenPreview(*content);
+    settle();
     QVERIFY(screenshot::save(page, "recipes_desktop_oven_preview"));
+    cubit().selectStep(serverRecipe("Pizza Margherita").getStep(2)->deviceUuid);
+    settle();
+    QVERIFY(screenshot::save(page, "recipes_desktop_step2_disabled_microwave"));
+
+    RecipeList* list = page->view()->desktopLayout()->list();
+    QTest::mouseClick(list->filterButton(), Qt::LeftButton);
+    auto* filter = shownDialog<RecipesFilterDialog>(*page);
+    QVERIFY(filter);
+    QTest::keyClicks(filter->searchInput()->lineEdit(), "piz");
+    settle();
+    QVERIFY(screenshot::save(filter, "recipes_dialog_filter"));
+    QTest::keyClick(filter->searchInput()->lineEdit(), Qt::Key_Return);
+    QVERIFY(noDialogOpen(*page));
+    settle();
+    QVERIFY(screenshot::save(page, "recipes_desktop_filtered"));
+    cubit().setRecipeNameFilter(std::nullopt);
+
+    QTest::mouseClick(list->deleteButton(), Qt::LeftButton);
+    auto* remove = shownDialog<RecipesDeleteDialog>(*page);
+    QVERIFY(remove);
+    settle();
+    QVERIFY(screenshot::save(remove, "recipes_dialog_delete"));
+    QTest::mouseClick(remove->cancelButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+
+    cubit().updateSelectedStep(SetFanSpeed{FanSpeedOptionValue::increment});
+    QTest::mouseClick(page->view()->desktopLayout()->header()->downloadButton(), Qt::LeftButton);
+    auto* question = shownDialog<GenericDialog>(*page);
+    QVERIFY(question);
+    settle();
+    QVERIFY(screenshot::save(question, "recipes_dialog_download_question"));
+    QTest::mouseClick(question->confirmButton(), Qt::LeftButton);
+    auto* downloading = shownDialog<RecipesDownloadDialog>(*page);
+    QVERIFY(downloading);
+    QVERIFY(screenshot::save(downloading, "recipes_dialog_download_loading"));
+    QTRY_COMPARE(downloading->variant(), DialogContent::Variant::success);
+    settle();
+    QVERIFY(screenshot::save(downloading, "recipes_dialog_download_complete"));
+    QTest::mouseClick(downloading->content()->okButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+
+    cubit().selectRecipe(serverRecipe("Flammkuchen").deviceUuid);
+    settle();
+    QVERIFY(screenshot::save(page, "recipes_desktop_picture"));
+    QTemporaryDir folder;
+    const QString file = folder.filePath("picked.png");
+    QImage picked(400, 120, QImage::Format_RGB32);
+    picked.fill(QColor(30, 110, 60));
+    QVERIFY(picked.save(file));
+    ServiceRegistry::instance().registerSingleton<SystemFileDialogs>(
+        std::make_shared<ScriptedFileDialogs>(file));
+    RecipeTitle* titleEditor = content->title();
+    QTest::mouseClick(content->titlePanel()->header(), Qt::LeftButton);
+    QTest::mouseClick(titleEditor->fileInput()->folderButton(), Qt::LeftButton);
+    QTRY_VERIFY(titleEditor->cropper()->isVisible());
+    settle();
+    QVERIFY(screenshot::save(page, "recipes_desktop_picked_picture"));
+    QTest::mouseClick(titleEditor->applyButton(), Qt::LeftButton);
+    auto* info = shownDialog<RecipesInfoDialog>(*page);
+    QVERIFY(info);
+    settle();
+    QVERIFY(screenshot::save(info, "recipes_dialog_info"));
+    QTest::mouseClick(info->okButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+
+    m_world->backend().script(
+        "POST", "/Recipes",
+        FakeResponse::json(400, QJsonObject{{"message", "RECIPEANDCATEGORYLIMITERROR"}}));
+    QTest::mouseClick(page->view()->desktopLayout()->footer()->uploadButton(), Qt::LeftButton);
+    auto* revision = shownDialog<CreateRevisionDialog>(*page);
+    QVERIFY(revision);
+    QTest::keyClicks(revision->form()->nameInput()->lineEdit(), "Rev C");
+    QTest::mouseClick(revision->form()->saveButton(), Qt::LeftButton);
+    auto* uploading = shownDialog<RecipesUploadDialog>(*page);
+    QVERIFY(uploading);
+    QVERIFY(screenshot::save(uploading, "recipes_dialog_upload_loading"));
+    QTRY_COMPARE(uploading->variant(), DialogContent::Variant::error);
+    settle();
+    QVERIFY(screenshot::save(uploading, "recipes_dialog_upload_limit"));
+    QTest::mouseClick(uploading->content()->okButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+
     page->resize(400, 800);
     QTRY_VERIFY(page->view()->isMobileLayout());
     // The desktop layout's minimum width held the first resize back.
     page->resize(400, 800);
-    QTest::qWait(300);
-    QVERIFY(screenshot::save(page, "recipes_mobile_selected"));
-    QTest::mouseClick(page->view()->mobileLayout()->content()->ovenPanel()->header(),
-                      Qt::LeftButton);
-    QTest::qWait(300);
-    QVERIFY(screenshot::save(page, "recipes_mobile_oven_preview"));
     cubit().clearSelectedRecipe();
-    QTest::qWait(100);
+    settle();
     QVERIFY(screenshot::save(page, "recipes_mobile_list"));
+    cubit().selectRecipe(serverRecipe("Pizza Margherita").deviceUuid);
+    settle();
+    QVERIFY(screenshot::save(page, "recipes_mobile_title"));
+    RecipeContent* mobileContent = page->view()->mobileLayout()->content();
+    openOvenPreview(*mobileContent);
+    settle();
+    QVERIFY(screenshot::save(page, "recipes_mobile_oven_preview"));
+    RecipeStepPanel* mobileCard = mobileContent->ovenPreview()->mobile()->card();
+    for (const auto& [setting, name] :
+         QList<std::pair<RecipeSetting, QString>>{{RecipeSetting::cookingTime, "cooking_time"},
+                                                  {RecipeSetting::grill, "grill"},
+                                                  {RecipeSetting::microwave, "microwave"},
+                                                  {RecipeSetting::convection, "convection"},
+                                                  {RecipeSetting::fanSpeed, "fan_speed"}}) {
+        QTest::mouseClick(mobileCard->tile(setting), Qt::LeftButton);
+        auto* dialog = shownDialog<RecipeSettingEditDialog>(*page);
+        QVERIFY(dialog);
+        settle();
+        QVERIFY(screenshot::save(dialog, "recipes_mobile_dialog_" + name));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(noDialogOpen(*page));
+    }
 }
 
 QTEST_MAIN(TestRecipesPage)

@@ -1,21 +1,71 @@
 #include "ui/features/recipes/view/recipe_page_actions.h"
 
+#include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/features/recipes/utils/recipe_utils.h"
+#include "ui/features/recipes/view/dialogs/recipes_delete_dialog.h"
+#include "ui/features/recipes/view/dialogs/recipes_download_dialog.h"
+#include "ui/features/recipes/view/dialogs/recipes_filter_dialog.h"
+#include "ui/features/recipes/view/dialogs/recipes_upload_dialog.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/dialogs/create_revision_dialog.h"
+#include "ui/shared/dialogs/generic_dialog.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// Every argument of an awaited call is built apart from the co_await: GCC 12 destroys a
+// temporary of a co_await expression twice.
 namespace RecipePageActions {
 
-QCoro::Task<> download(QWidget*, RecipeCubit&) {
-    co_return;
+QCoro::Task<> download(QWidget* context, RecipeCubit& cubit) {
+    QPointer<QWidget> page(context);
+    QPointer<RecipeCubit> holder(&cubit);
+    if (const qsizetype changes = cubit.state().changesCount(); changes > 0) {
+        const AppLocalizations& texts = LocalizationsGetter::of(context);
+        QString confirm = texts.buttonDownload();
+        QString message = texts.discardRecipeChangesMessage(QString::number(changes));
+        QString title = texts.discardRecipeChangesTitle();
+        GenericDialog::Options options{.dismissButton = texts.cancel()};
+        const auto answer = co_await GenericDialog::show(
+            context, std::move(confirm), std::move(message), std::move(title),
+            GenericDialogType::confirmation, std::move(options));
+        if (answer != GenericDialogResponse::confirm || !page || !holder)
+            co_return;
+    }
+    RecipeUtils::buildHandleDownload(*holder, [page, holder]() -> QCoro::Task<> {
+        if (page && holder)
+            co_await RecipesDownloadDialog::show(page, *holder);
+    })();
 }
 
-QCoro::Task<> filter(QWidget*, RecipeCubit&) {
-    co_return;
+QCoro::Task<> filter(QWidget* context, RecipeCubit& cubit) {
+    QPointer<RecipeCubit> holder(&cubit);
+    std::optional<QString> current = cubit.state().recipeNameFilter;
+    const std::optional<QString> answer =
+        co_await RecipesFilterDialog::show(context, std::move(current));
+    if (answer && holder)
+        holder->setRecipeNameFilter(*answer);
 }
 
-QCoro::Task<> deleteChecked(QWidget*, RecipeCubit&) {
-    co_return;
+QCoro::Task<> deleteChecked(QWidget* context, RecipeCubit& cubit) {
+    QPointer<RecipeCubit> holder(&cubit);
+    std::optional<QString> standardMessage;
+    const bool confirmed = co_await RecipesDeleteDialog::show(context, std::move(standardMessage));
+    if (confirmed && holder)
+        holder->deleteCheckedRecipes();
 }
 
-QCoro::Task<> upload(QWidget*, RecipeCubit&) {
-    co_return;
+QCoro::Task<> upload(QWidget* context, RecipeCubit& cubit) {
+    QPointer<QWidget> page(context);
+    QPointer<RecipeCubit> holder(&cubit);
+    const std::optional<QString> name = co_await CreateRevisionDialog::show(context);
+    if (!name || !page || !page->isVisible() || !holder)
+        co_return;
+    std::function<QCoro::Task<>()> startUpload = [holder, revisionName = *name]() -> QCoro::Task<> {
+        if (holder)
+            co_await holder->createChanges(revisionName);
+    };
+    co_await RecipesUploadDialog::show(page, *holder, std::move(startUpload));
 }
 
 } // namespace RecipePageActions

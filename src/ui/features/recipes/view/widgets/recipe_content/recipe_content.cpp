@@ -2,6 +2,11 @@
 
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
+#include "ui/features/recipes/view/dialogs/edit/convection_edit_dialog.h"
+#include "ui/features/recipes/view/dialogs/edit/cooking_timer_edit_dialog.h"
+#include "ui/features/recipes/view/dialogs/edit/fan_speed_edit_dialog.h"
+#include "ui/features/recipes/view/dialogs/edit/grill_edit_dialog.h"
+#include "ui/features/recipes/view/dialogs/edit/microwave_edit_dialog.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_category_header.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview.h"
 #include "ui/features/recipes/view/widgets/recipe_title/recipe_title.h"
@@ -62,7 +67,7 @@ QWidget* RecipeContent::createEditor(bool isMobile) {
 
     m_titleText = createPassiveLabel(column);
     m_titleText->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodyMedium.bold()));
-    m_title = new RecipeTitle(m_cubit, column);
+    m_title = new RecipeTitle(m_cubit, isMobile, column);
     m_titlePanel = new ControlledExpansionTile(true, m_titleText, m_title, column);
     m_titlePanel->setObjectName(QStringLiteral("headerPreview"));
     connect(m_titlePanel, &ControlledExpansionTile::titleTapped, this,
@@ -74,6 +79,8 @@ QWidget* RecipeContent::createEditor(bool isMobile) {
     m_ovenPanel->setObjectName(QStringLiteral("ovenPreview"));
     connect(m_ovenPanel, &ControlledExpansionTile::titleTapped, this,
             [this] { togglePanel(ExpansionTileKey::ovenPreview); });
+    connect(m_ovenPreview, &RecipeOvenPreview::editDialogRequested, this,
+            &RecipeContent::openEditDialog);
 
     layout->addWidget(m_titlePanel);
     layout->addWidget(m_ovenPanel);
@@ -90,6 +97,27 @@ void RecipeContent::togglePanel(ExpansionTileKey key) {
     m_openPanel = m_openPanel == key ? std::nullopt : std::optional(key);
     m_titlePanel->setExpanded(m_openPanel == ExpansionTileKey::headerPreview);
     m_ovenPanel->setExpanded(m_openPanel == ExpansionTileKey::ovenPreview);
+}
+
+QCoro::Task<> RecipeContent::openEditDialog(RecipeSetting setting) {
+    const std::optional<qint64> unit = temperatureUnitOf(m_ovenSettings);
+    switch (setting) {
+    case RecipeSetting::cookingTime:
+        co_await CookingTimerEditDialog::show(this, m_cubit, unit);
+        break;
+    case RecipeSetting::grill:
+        co_await GrillEditDialog::show(this, m_cubit, unit);
+        break;
+    case RecipeSetting::microwave:
+        co_await MicrowaveEditDialog::show(this, m_cubit, unit);
+        break;
+    case RecipeSetting::convection:
+        co_await ConvectionEditDialog::show(this, m_cubit, unit);
+        break;
+    case RecipeSetting::fanSpeed:
+        co_await FanSpeedEditDialog::show(this, m_cubit, unit);
+        break;
+    }
 }
 
 void RecipeContent::changeEvent(QEvent* event) {

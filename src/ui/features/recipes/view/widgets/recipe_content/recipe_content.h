@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/features/recipes/view/widgets/recipe_step_panel/recipe_setting.h"
+
+#include <QCoro/QCoroTask>
 #include <QWidget>
 
 #include <optional>
@@ -41,6 +44,7 @@ protected:
 private:
     QWidget* createEditor(bool isMobile);
     void togglePanel(ExpansionTileKey key);
+    QCoro::Task<> openEditDialog(RecipeSetting setting);
     void render();
 
     RecipeCubit& m_cubit;

@@ -16,12 +16,6 @@ QString grillLabel(qint64 grill) {
     return {};
 }
 
-std::optional<int> unitOf(std::optional<qint64> temperatureUnit) {
-    if (!temperatureUnit)
-        return std::nullopt;
-    return *temperatureUnit == 0 ? 0 : 1;
-}
-
 } // namespace
 
 namespace RecipeSettings {
@@ -78,7 +72,7 @@ QString tileText(RecipeSetting setting, const RecipeStep& step, const AppLocaliz
 QString temperatureText(qint64 celsius, const AppLocalizations& texts,
                         std::optional<qint64> temperatureUnit) {
     return QString::number(ConvectionSettings::convertValue(celsius, temperatureUnit)) +
-           TemperatureUtils::getTranslatedTemperatureUnit(texts, unitOf(temperatureUnit));
+           TemperatureUtils::getTranslatedTemperatureUnit(texts, temperatureUnit);
 }
 
 } // namespace RecipeSettings

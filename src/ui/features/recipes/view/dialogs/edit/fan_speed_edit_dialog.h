@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/features/recipes/view/dialogs/edit/recipe_setting_edit_dialog.h"
+
+// The selected step's fan speed on the mobile layout.
+class FanSpeedEditDialog : public RecipeSettingEditDialog {
+    Q_OBJECT
+public:
+    FanSpeedEditDialog(RecipeCubit& cubit, std::optional<qint64> temperatureUnit, QWidget* parent);
+
+    // Completes once the dialog has closed.
+    static QCoro::Task<> show(QWidget* context, RecipeCubit& cubit,
+                              std::optional<qint64> temperatureUnit);
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/features/recipes/view/dialogs/edit/recipe_setting_edit_dialog.h"
+
+// The selected step's microwave power on the mobile layout.
+class MicrowaveEditDialog : public RecipeSettingEditDialog {
+    Q_OBJECT
+public:
+    MicrowaveEditDialog(RecipeCubit& cubit, std::optional<qint64> temperatureUnit, QWidget* parent);
+
+    // Completes once the dialog has closed.
+    static QCoro::Task<> show(QWidget* context, RecipeCubit& cubit,
+                              std::optional<qint64> temperatureUnit);
+};
