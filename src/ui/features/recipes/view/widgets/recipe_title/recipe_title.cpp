@@ -2,6 +2,7 @@
 
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/shared/utils/color_table.h"
+#include "core/shared/utils/three_digit_number.h"
 #include "ui/features/recipes/view/dialogs/recipes_delete_dialog.h"
 #include "ui/features/recipes/view/dialogs/recipes_info_dialog.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
@@ -40,10 +41,6 @@ constexpr int transparencyDivisions = 5;
 constexpr double zoomMinimum = 10;
 constexpr double zoomMaximum = 200;
 constexpr int zoomDivisions = 10;
-
-QString paddedNumber(qint64 number) {
-    return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
-}
 
 // New inputs restart a slider, so only a changed value or lock reaches it; a drag is left
 // alone.
@@ -272,7 +269,7 @@ void RecipeTitle::render() {
     m_apply->setVisible(editing);
 
     const AppLocalizations& texts = LocalizationsGetter::of(this);
-    m_previewContent->setNumber(paddedNumber(m_recipe.number));
+    m_previewContent->setNumber(threeDigitNumber(m_recipe.number));
     m_previewContent->setName(m_recipe.name);
     m_previewContent->setNameColor(ColorTable::computeColorOption(m_recipe.color, texts));
     m_storedPicture->setBytes(m_recipe.decodedImage());
