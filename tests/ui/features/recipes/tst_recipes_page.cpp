@@ -8,6 +8,7 @@
 #include "core/shared/service_registry.h"
 #include "fake_backend.h"
 #include "screenshot.h"
+#include "scripted_file_dialog_service.h"
 #include "ui/app/app_router.h"
 #include "ui/features/recipes/view/dialogs/edit/convection_edit_dialog.h"
 #include "ui/features/recipes/view/dialogs/edit/microwave_edit_dialog.h"
@@ -40,7 +41,6 @@
 #include "ui/shared/dialogs/create_revision_form.h"
 #include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/styles/app_themes.h"
-#include "ui/shared/utils/system_file_dialogs.h"
 #include "ui/shared/widgets/atoms/color_dropdown.h"
 #include "ui/shared/widgets/atoms/filled_button.h"
 #include "ui/shared/widgets/atoms/filled_error_button.h"
@@ -170,21 +170,6 @@ QJsonObject recipeJson(qint64 id, qint64 number, const QString& name) {
                        {"recipeCategory", QJsonValue()},
                        {"recipeCategoryId", QJsonValue()}};
 }
-
-// Answers the open dialog with a file chosen in advance, or with a cancel.
-class ScriptedFileDialogs : public SystemFileDialogs {
-public:
-    explicit ScriptedFileDialogs(std::optional<QString> answer)
-        : m_answer(std::move(answer)) {}
-    QCoro::Task<std::optional<QString>> openFile(QWidget*, QString, QString) override {
-        ++asked;
-        co_return m_answer;
-    }
-    int asked = 0;
-
-private:
-    std::optional<QString> m_answer;
-};
 
 QStringList labels(const RecipeListModel& model) {
     QStringList shown;
@@ -925,8 +910,8 @@ void TestRecipesPage::titleEditorPicksAPictureAndApplies() {
     QImage picture(300, 100, QImage::Format_RGB32);
     picture.fill(QColor(200, 40, 40));
     QVERIFY(picture.save(file));
-    auto dialogs = std::make_shared<ScriptedFileDialogs>(file);
-    ServiceRegistry::instance().registerSingleton<SystemFileDialogs>(dialogs);
+    const auto dialogs = ScriptedFileDialogService::install();
+    dialogs->answerNext(file);
     RecipesPage* page = openPage();
     QVERIFY(page);
     cubit().toggleEditing();
@@ -935,7 +920,7 @@ void TestRecipesPage::titleEditorPicksAPictureAndApplies() {
     RecipeTitle* title = page->view()->desktopLayout()->content()->title();
     QVERIFY(!title->cropper()->isVisibleTo(title));
     QTest::mouseClick(title->fileInput()->folderButton(), Qt::LeftButton);
-    QTRY_COMPARE(dialogs->asked, 1);
+    QTRY_COMPARE(dialogs->asked().size(), 1);
     QTRY_VERIFY(title->cropper()->isVisibleTo(title));
     QVERIFY(title->zoomInput()->isVisibleTo(title));
     QCOMPARE(title->fileInput()->pathField()->text(), file);
@@ -1116,8 +1101,7 @@ void TestRecipesPage::pictures() {
     QImage picked(400, 120, QImage::Format_RGB32);
     picked.fill(QColor(30, 110, 60));
     QVERIFY(picked.save(file));
-    ServiceRegistry::instance().registerSingleton<SystemFileDialogs>(
-        std::make_shared<ScriptedFileDialogs>(file));
+    ScriptedFileDialogService::install()->answerNext(file);
     RecipeTitle* titleEditor = content->title();
     QTest::mouseClick(content->titlePanel()->header(), Qt::LeftButton);
     QTest::mouseClick(titleEditor->fileInput()->folderButton(), Qt::LeftButton);

@@ -6,7 +6,7 @@
 #include "ui/features/recipes/view/dialogs/recipes_delete_dialog.h"
 #include "ui/features/recipes/view/dialogs/recipes_info_dialog.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
-#include "ui/shared/utils/system_file_dialogs.h"
+#include "ui/shared/file_dialogs/file_dialog_service.h"
 #include "ui/shared/widgets/atoms/color_dropdown.h"
 #include "ui/shared/widgets/atoms/image_cropper_preview.h"
 #include "ui/shared/widgets/atoms/image_with_opacity.h"
@@ -300,11 +300,12 @@ QCoro::Task<> RecipeTitle::handleFilePick() {
         co_return;
     QPointer<RecipeTitle> self(this);
     // The arguments are built apart from the co_await, which GCC 12 would destroy twice.
-    QString caption = LocalizationsGetter::of(this).recipeTitleImagePathLabel();
-    QString pictures = QStringLiteral("*.png *.jpg *.jpeg *.bmp *.gif *.webp");
-    const std::shared_ptr<SystemFileDialogs> dialogs = SystemFileDialogs::current();
-    const std::optional<QString> path =
-        co_await dialogs->openFile(this, std::move(caption), std::move(pictures));
+    FileDialogService::Request request;
+    request.title = LocalizationsGetter::of(this).recipeTitleImagePathLabel();
+    request.extensions = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                          QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("webp")};
+    const std::shared_ptr<FileDialogService> dialogs = FileDialogService::current();
+    const std::optional<QString> path = co_await dialogs->open(this, std::move(request));
     if (!path || !self)
         co_return;
     m_pickedFile = *path;
