@@ -168,6 +168,7 @@ private slots:
     void mobilePanelsOpenOneAtATime();
     void closedPanelStillLoadsTheTree();
     void layoutChangeKeepsTheTree();
+    void returningShowsTheLastListAndTree();
     void selectionsDoNotResetTheModels();
     void modelsPassTheTester();
     void pictures_data();
@@ -827,6 +828,33 @@ void TestMenuTransferPage::closedPanelStillLoadsTheTree() {
     QTest::mouseClick(layout.categoryTile()->header(), Qt::LeftButton);
     QVERIFY(tree().isVisible());
     QCOMPARE(shownRows(tree()), QStringList({"004 Cheese toast", "Bakery", "Snacks"}));
+}
+
+// The holder outlives the page: a page opened again shows its list and tree, with nothing
+// open or chosen in the tree; the page that went away no longer loads trees.
+void TestMenuTransferPage::returningShowsTheLastListAndTree() {
+    QVERIFY(openPage());
+    download();
+    chooseRevision(2);
+    tapExpand("Bakery");
+    tapTreeRow("Bakery");
+    QVERIFY(hierarchy().chosenNode());
+    const QStringList list = tableRows(tableModel());
+    m_page.reset();
+
+    m_world->backend().clearRequests();
+    cubit().selectRecipeHistory(cubit().state().recipeHistories->at(1));
+    QTest::qWait(200);
+    QVERIFY(m_world->backend().requests().isEmpty());
+
+    QVERIFY(openPage());
+    QVERIFY(!m_page->findChild<MenuTransferDownloadDialog*>());
+    QCOMPARE(tableRows(tableModel()), list);
+    QCOMPARE(tableModel().chosenRow(), 1);
+    QCOMPARE(shownRows(tree()), QStringList({"004 Cheese toast", "016 Apple pie", "017 Waffle",
+                                             "Bakery", "Snacks", "Breakfast"}));
+    QVERIFY(!hierarchy().chosenNode());
+    QVERIFY(m_world->backend().requests().isEmpty());
 }
 
 void TestMenuTransferPage::layoutChangeKeepsTheTree() {
