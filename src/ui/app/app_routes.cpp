@@ -7,6 +7,7 @@
 #include "ui/features/menu_transfer/view/menu_transfer_page.h"
 #include "ui/features/oven/view/oven_page.h"
 #include "ui/features/recipes/view/recipes_page.h"
+#include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview.h"
 #include "ui/features/regions/view/regions_page.h"
 #include "ui/features/retail_chain/view/retail_chain_page.h"
 #include "ui/features/splash/view/splash_page.h"
@@ -42,7 +43,7 @@ QWidget* homePage(AppScope&, AppRouter&) {
 }
 
 QWidget* menuTransferPage(AppScope& scope, AppRouter&) {
-    return new MenuTransferPage(scope);
+    return new MenuTransferPage(scope, &RecipeOvenPreview::createReadOnly);
 }
 
 // Links open in the platform's web browser.

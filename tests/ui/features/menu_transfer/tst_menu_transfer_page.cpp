@@ -20,6 +20,7 @@
 #include "ui/features/menu_transfer/view/widgets/history_table_model.h"
 #include "ui/features/menu_transfer/view/widgets/history_table_view.h"
 #include "ui/features/menu_transfer/view/widgets/menu_transfer_page_header.h"
+#include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview.h"
 #include "ui/shared/dialogs/dialog_content.h"
 #include "ui/shared/dialogs/dialog_title_bar.h"
 #include "ui/shared/dialogs/oven_preview_dialog.h"
@@ -229,7 +230,7 @@ void TestMenuTransferPage::logIn(const QStringList& permissions) {
 }
 
 MenuTransferPage* TestMenuTransferPage::openPage(QSize size) {
-    m_page = std::make_unique<MenuTransferPage>(*m_scope);
+    m_page = std::make_unique<MenuTransferPage>(*m_scope, &RecipeOvenPreview::createReadOnly);
     m_page->setAttribute(Qt::WA_StyledBackground);
     m_page->resize(size);
     m_page->show();
@@ -573,6 +574,14 @@ void TestMenuTransferPage::previewButtonsFollowTheChosenRow() {
 void TestMenuTransferPage::previewShowsTheChosenNode() {
     history::RecipeHierarchy menu = wideMenu(1, 1, 1);
     menu.recipeCategories[0].imageData = picture(1);
+    menu.recipesRoot[0].imageData = picture(3);
+    menu.recipesRoot[0].recipeSteps = {RecipeStep{.id = 5,
+                                                  .stepNumber = 1,
+                                                  .cookingTime = 90,
+                                                  .microwavePower = 600,
+                                                  .fanSpeed = 2,
+                                                  .convectionOven = 220,
+                                                  .sequence = 1}};
     scriptRevisions({revision(7, "Autumn")});
     scriptTree(7, menu);
     QVERIFY(openPage());
@@ -593,6 +602,15 @@ void TestMenuTransferPage::previewShowsTheChosenNode() {
     QTRY_VERIFY((preview = m_page->findChild<PreviewDialog*>()) && preview->isVisible());
     QVERIFY(!preview->categoryContent());
     QVERIFY(preview->recipeContent());
+    // Under the recipe its oven preview, with its one step and nothing to edit.
+    auto* oven = qobject_cast<RecipeOvenPreview*>(preview->ovenPreview());
+    QVERIFY(oven);
+    QCOMPARE(oven->inputs().recipe.name, QString("R1"));
+    QCOMPARE(oven->inputs().selectedStep->cookingTime, 90);
+    QVERIFY(!oven->inputs().isEditingEnabled);
+    // The body's height follows its width over a few turns of the event loop.
+    QTest::qWait(300);
+    QVERIFY(screenshot::save(preview, "menu_transfer_preview_recipe"));
     QTest::mouseClick(preview->okButton(), Qt::LeftButton);
     QTRY_VERIFY(!m_page->findChild<PreviewDialog*>());
 }

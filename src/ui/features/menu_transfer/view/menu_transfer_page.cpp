@@ -4,9 +4,11 @@
 
 #include <QVBoxLayout>
 
-MenuTransferPage::MenuTransferPage(AppScope& scope, QWidget* parent)
+MenuTransferPage::MenuTransferPage(AppScope& scope,
+                                   PreviewDialog::OvenPreviewFactory recipeOvenPreview,
+                                   QWidget* parent)
     : QWidget(parent)
-    , m_view(new MenuTransferView(scope, this)) {
+    , m_view(new MenuTransferView(scope, std::move(recipeOvenPreview), this)) {
     setObjectName(QStringLiteral("MenuTransferRoute"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shared/dialogs/preview_dialog.h"
+
 #include <QWidget>
 
 class AppScope;
@@ -10,7 +12,10 @@ class MenuTransferView;
 class MenuTransferPage : public QWidget {
     Q_OBJECT
 public:
-    explicit MenuTransferPage(AppScope& scope, QWidget* parent = nullptr);
+    // recipeOvenPreview: the recipe's oven preview that "Preview" shows under a recipe.
+    explicit MenuTransferPage(AppScope& scope,
+                              PreviewDialog::OvenPreviewFactory recipeOvenPreview = {},
+                              QWidget* parent = nullptr);
 
     MenuTransferView* view() const { return m_view; }
 

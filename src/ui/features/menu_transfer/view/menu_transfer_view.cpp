@@ -13,7 +13,9 @@
 
 #include <QStackedLayout>
 
-MenuTransferView::MenuTransferView(AppScope& scope, QWidget* parent)
+MenuTransferView::MenuTransferView(AppScope& scope,
+                                   PreviewDialog::OvenPreviewFactory recipeOvenPreview,
+                                   QWidget* parent)
     : QWidget(parent)
     , m_desktop(new MenuTransferPageDesktopLayout(this))
     , m_mobile(new MenuTransferPageMobileLayout(this))
@@ -23,7 +25,7 @@ MenuTransferView::MenuTransferView(AppScope& scope, QWidget* parent)
     MenuTransferCubit& cubit = *scope.menuTransferCubit();
     m_sections = MenuTransferSections{
         .header = new MenuTransferPageHeader(cubit, *scope.authCubit(), this),
-        .hierarchy = new HierarchySection(cubit, this),
+        .hierarchy = new HierarchySection(cubit, std::move(recipeOvenPreview), this),
         .history = new HistorySection(cubit, this),
         .historyFooter = new HistorySectionFooter(cubit, this),
         .footer = new MenuTransferPageFooter(scope, this),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/features/menu_transfer/view/menu_transfer_sections.h"
+#include "ui/shared/dialogs/preview_dialog.h"
 
 #include <QWidget>
 
@@ -16,7 +17,8 @@ class QStackedLayout;
 class MenuTransferView : public QWidget {
     Q_OBJECT
 public:
-    explicit MenuTransferView(AppScope& scope, QWidget* parent = nullptr);
+    MenuTransferView(AppScope& scope, PreviewDialog::OvenPreviewFactory recipeOvenPreview,
+                     QWidget* parent = nullptr);
 
     const MenuTransferSections& sections() const { return m_sections; }
     MenuTransferPageDesktopLayout* desktopLayout() const { return m_desktop; }

@@ -8,7 +8,6 @@
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/dialogs/oven_preview_dialog.h"
-#include "ui/shared/dialogs/preview_dialog.h"
 #include "ui/shared/widgets/atoms/styled_outlined_icon_button.h"
 
 #include <QEvent>
@@ -34,9 +33,12 @@ StyledOutlinedIconButton* sectionButton(const char* objectName, QWidget* parent)
 }
 } // namespace
 
-HierarchySection::HierarchySection(MenuTransferCubit& cubit, QWidget* parent)
+HierarchySection::HierarchySection(MenuTransferCubit& cubit,
+                                   PreviewDialog::OvenPreviewFactory recipeOvenPreview,
+                                   QWidget* parent)
     : QWidget(parent)
     , m_cubit(cubit)
+    , m_recipeOvenPreview(std::move(recipeOvenPreview))
     , m_model(new HierarchyTreeModel(this))
     , m_layoutMode(new LayoutModeWatcher(this))
     , m_download(sectionButton("downloadButton", this))
@@ -177,7 +179,8 @@ QCoro::Task<> HierarchySection::openPreview() {
     const std::optional<HierarchyNode>& node = m_cubit.state().selectedHierarchyNode;
     if (!node || !node->content)
         co_return;
-    co_await PreviewDialog::show(this, node->content->category, node->content->recipe);
+    co_await PreviewDialog::show(this, node->content->category, node->content->recipe,
+                                 m_recipeOvenPreview);
 }
 
 void HierarchySection::retranslate() {

@@ -2,6 +2,7 @@
 
 #include "core/features/menu_transfer/cubit/menu_transfer_event.h"
 #include "core/features/menu_transfer/utils/hierarchy_expansion.h"
+#include "ui/shared/dialogs/preview_dialog.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -22,7 +23,10 @@ class StyledOutlinedIconButton;
 class HierarchySection : public QWidget {
     Q_OBJECT
 public:
-    explicit HierarchySection(MenuTransferCubit& cubit, QWidget* parent = nullptr);
+    // recipeOvenPreview: shown by "Preview" under a chosen recipe; none shows no oven preview.
+    explicit HierarchySection(MenuTransferCubit& cubit,
+                              PreviewDialog::OvenPreviewFactory recipeOvenPreview = {},
+                              QWidget* parent = nullptr);
 
     StyledOutlinedIconButton* downloadButton() const { return m_download; }
     HierarchyTreeView* treeView() const { return m_tree; }
@@ -51,6 +55,7 @@ private:
     void retranslate();
 
     MenuTransferCubit& m_cubit;
+    PreviewDialog::OvenPreviewFactory m_recipeOvenPreview;
     HierarchyExpansion m_expansion;
     std::optional<QString> m_chosen;
     HierarchyTreeModel* m_model;
