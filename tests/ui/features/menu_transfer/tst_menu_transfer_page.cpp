@@ -889,9 +889,13 @@ void TestMenuTransferPage::layoutChangeKeepsTheTree() {
     tapExpand(category.data().toString());
     tapTreeRow(category.data().toString());
     const QStringList shown = shownRows(tree());
+    const QFontMetrics desktopCells(history().tableView()->cellFont());
     m_page->resize(mobileSize);
     QTRY_VERIFY(m_page->view()->isMobileLayout());
     QCOMPARE(tree().indentation(), HierarchyTreeView::mobileIndentation);
+    // The table's text shrinks on a phone, so that the versions keep room beside the counts.
+    const QFontMetrics mobileCells(history().tableView()->cellFont());
+    QVERIFY(mobileCells.horizontalAdvance("Opening") < desktopCells.horizontalAdvance("Opening"));
     QCOMPARE(shownRows(tree()), shown);
     QVERIFY(hierarchy().chosenNode());
     m_page->resize(desktopSize);

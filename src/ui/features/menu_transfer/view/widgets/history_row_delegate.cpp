@@ -1,6 +1,7 @@
 #include "ui/features/menu_transfer/view/widgets/history_row_delegate.h"
 
 #include "ui/features/menu_transfer/view/widgets/history_table_model.h"
+#include "ui/features/menu_transfer/view/widgets/history_table_view.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 
 #include <QPainter>
@@ -25,7 +26,7 @@ void drawFitting(QPainter* painter, const QRect& cell, Qt::Alignment alignment,
 }
 } // namespace
 
-HistoryRowDelegate::HistoryRowDelegate(QWidget* view)
+HistoryRowDelegate::HistoryRowDelegate(HistoryTableView* view)
     : QStyledItemDelegate(view)
     , m_view(view) {}
 
@@ -47,8 +48,7 @@ void HistoryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->drawLine(cell.bottomLeft(), cell.bottomRight());
 
     const bool isDateTime = index.column() == HistoryTableModel::DateTimeColumn;
-    const QFont font = ThemeGetter::font(m_view, ThemeGetter::textTheme(m_view).bodyLarge);
-    painter->setFont(font);
+    painter->setFont(m_view->cellFont());
     painter->setPen(isDateTime ? colors.onSurface : colors.primary);
     const QRect text = cell.adjusted(padding, 0, -padding, -1);
     const Qt::Alignment alignment =

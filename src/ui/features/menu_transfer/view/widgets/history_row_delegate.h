@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+class HistoryTableView;
+
 // A cell of the revision table: the row 64 high with a line under it, highlighted while it
 // holds the chosen revision; the counts and the version in the primary colour.
 class HistoryRowDelegate : public QStyledItemDelegate {
@@ -9,12 +11,12 @@ class HistoryRowDelegate : public QStyledItemDelegate {
 public:
     static constexpr int rowHeight = 64;
 
-    explicit HistoryRowDelegate(QWidget* view);
+    explicit HistoryRowDelegate(HistoryTableView* view);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    QWidget* m_view;
+    const HistoryTableView* m_view;
 };

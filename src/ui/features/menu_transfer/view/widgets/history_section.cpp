@@ -3,6 +3,7 @@
 #include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
 #include "ui/features/menu_transfer/view/widgets/history_table_model.h"
 #include "ui/features/menu_transfer/view/widgets/history_table_view.h"
+#include "ui/shared/build_context_extensions/layout_mode_watcher.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 
 #include <QEvent>
@@ -15,7 +16,8 @@ HistorySection::HistorySection(MenuTransferCubit& cubit, QWidget* parent)
     , m_cubit(cubit)
     , m_model(new HistoryTableModel(this))
     , m_table(new HistoryTableView(this))
-    , m_empty(new QLabel(m_table->viewport())) {
+    , m_empty(new QLabel(m_table->viewport()))
+    , m_layoutMode(new LayoutModeWatcher(this)) {
     setObjectName(QStringLiteral("HistorySection"));
     m_table->setModel(m_model);
     m_empty->setObjectName(QStringLiteral("noAvailableHistoryItems"));
@@ -31,6 +33,9 @@ HistorySection::HistorySection(MenuTransferCubit& cubit, QWidget* parent)
     connect(m_table, &HistoryTableView::rowTapped, this,
             [this](int row) { m_cubit.selectRecipeHistory(m_model->revisionAt(row)); });
     connect(&m_cubit, &CubitBase::stateChanged, this, &HistorySection::render);
+    connect(m_layoutMode, &LayoutModeWatcher::layoutModeChanged, m_table,
+            &HistoryTableView::setMobile);
+    m_table->setMobile(m_layoutMode->isMobile());
     retranslate();
     render();
 }

@@ -4,6 +4,7 @@
 
 class HistoryTableModel;
 class HistoryTableView;
+class LayoutModeWatcher;
 class MenuTransferCubit;
 class QLabel;
 
@@ -30,4 +31,5 @@ private:
     HistoryTableModel* m_model;
     HistoryTableView* m_table;
     QLabel* m_empty;
+    LayoutModeWatcher* m_layoutMode;
 };

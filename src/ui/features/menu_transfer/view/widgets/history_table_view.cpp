@@ -28,6 +28,7 @@ HistoryTableView::HistoryTableView(QWidget* parent)
     : QTableView(parent) {
     setObjectName(QStringLiteral("historyTable"));
     setItemDelegate(new HistoryRowDelegate(this));
+    setMobile(false);
     setSelectionMode(QAbstractItemView::NoSelection);
     setShowGrid(false);
     setWordWrap(false);
@@ -57,6 +58,13 @@ HistoryTableView::HistoryTableView(QWidget* parent)
             [this](const QModelIndex& index) { emit rowTapped(index.row()); });
 }
 
+void HistoryTableView::setMobile(bool isMobile) {
+    const AppTextTheme texts = ThemeGetter::textTheme(this);
+    m_cellFont = ThemeGetter::font(this, isMobile ? texts.bodyMedium : texts.bodyLarge);
+    fitColumns();
+    viewport()->update();
+}
+
 void HistoryTableView::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
     // A reset gives the header its default widths back.
@@ -80,7 +88,7 @@ bool HistoryTableView::viewportEvent(QEvent* event) {
 void HistoryTableView::fitColumns() {
     if (!model() || model()->columnCount() != HistoryTableModel::numberOfColumns)
         return;
-    const QFontMetrics cells(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodyLarge));
+    const QFontMetrics cells(m_cellFont);
     const QFontMetrics headings(horizontalHeader()->font());
     const auto countWidth = [&](int column) {
         const QString heading = model()->headerData(column, Qt::Horizontal).toString();

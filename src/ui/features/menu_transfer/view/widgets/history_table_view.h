@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QTableView>
 
 // The table of stored revisions: the wide date and version columns, the narrow counts; a
@@ -10,6 +11,9 @@ public:
     explicit HistoryTableView(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
+    // On a phone the cells take a smaller text, so that the version keeps room in the row.
+    void setMobile(bool isMobile);
+    const QFont& cellFont() const { return m_cellFont; }
 
 signals:
     void rowTapped(int row);
@@ -20,4 +24,6 @@ protected:
 
 private:
     void fitColumns();
+
+    QFont m_cellFont;
 };
