@@ -20,17 +20,17 @@ bool AssetCopy::remove(const QString& asset) {
     return QFile::remove(m_dir.filePath(asset));
 }
 
-bool AssetCopy::setApiBase(const QString& base) {
+bool AssetCopy::setValue(const QString& key, const QString& value) {
     QFile file(m_dir.filePath(QStringLiteral("env/.env.production")));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QByteArrayList lines;
     for (const QByteArray& line : file.readAll().split('\n')) {
-        if (!line.startsWith("API_BASE="))
+        if (!line.startsWith(key.toUtf8() + '='))
             lines.append(line);
     }
     file.close();
-    lines.prepend("API_BASE=" + base.toUtf8());
+    lines.prepend(key.toUtf8() + '=' + value.toUtf8());
     // The copy may be read-only like its source.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&

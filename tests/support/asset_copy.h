@@ -11,8 +11,8 @@ public:
     QString path() const { return m_dir.path(); }
     // False when the asset was not there.
     bool remove(const QString& asset);
-    // Replaces the back-end address of the copy's configuration file.
-    bool setApiBase(const QString& base);
+    // Puts KEY=value in place of the key's line in the copy's configuration file.
+    bool setValue(const QString& key, const QString& value);
 
 private:
     QTemporaryDir m_dir;

@@ -86,3 +86,38 @@ RecipeListReload AppScope::recipeListReload() {
         .hasUnsavedChanges = [this] { return recipeCubit()->state().hasUnsavedChanges(); },
         .reload = [this] { recipeCubit()->getRecipes(); }};
 }
+
+FileExchangeLinks AppScope::fileExchangeLinks() {
+    using Rows = QList<menu::HierarchyItem>;
+    return FileExchangeLinks{
+        .getRecipesWithChanges = [this] { return recipeCubit()->getRecipesWithChanges(); },
+        .importFileRecipes =
+            [this](const QList<Recipe>& recipes) { recipeCubit()->importFileRecipes(recipes); },
+        .selectRecipe = [this](const QString& uuid) { recipeCubit()->selectRecipe(uuid); },
+        .selectStep = [this](const QString& uuid) { recipeCubit()->selectStep(uuid); },
+        .resources =
+            [this] {
+                Rows rows;
+                for (const MenuRow& row : categoryCubit()->state().resources.items)
+                    rows.append(*row.item);
+                return rows;
+            },
+        .setResources = [this](const Rows& rows) { return categoryCubit()->setResources(rows); },
+        .decodeRecipesUsbFile =
+            [this](QString file, QString password) {
+                return categoryCubit()->decodeRecipesUsbFile(std::move(file), std::move(password));
+            },
+        .loadUsbFileData =
+            [this](const Rows& rows) { return categoryCubit()->loadUsbFileData(rows); },
+        .ovenSettings = [this] { return ovenSettingsCubit()->state().ovenSettings; },
+        .setOvenSettings =
+            [this](const OvenSettings& settings) {
+                ovenSettingsCubit()->setOvenSettings(settings);
+            },
+        .decodeSettingsUsbFile =
+            [this](QString file, QString password) {
+                return ovenSettingsCubit()->decodeSettingsUsbFile(std::move(file),
+                                                                  std::move(password));
+            },
+    };
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/features/auth/utils/authentication_scope.h"
+#include "core/features/file_export/file_exchange_links.h"
 #include "core/shared/cubit_contracts/recipe_list_reload.h"
 
 #include <QList>
@@ -52,6 +53,10 @@ public:
     // The oven settings and the stores are among them so that the next user never sees,
     // uploads or exports the previous user's oven or stores.
     QList<EditableFeature*> editableFeatures() override;
+
+    // The export and import files' calls into the recipe, category and oven settings holders,
+    // each holder looked up when its call is made.
+    FileExchangeLinks fileExchangeLinks();
 
     // Class names of the holders created so far, in creation order.
     QStringList createdHolders() const { return m_created; }

@@ -1,6 +1,7 @@
 #include "core/configs/environment_config.h"
 
 #include "core/data/http/address_policy.h"
+#include "core/shared/crypto/aes_cbc_cipher.h"
 #include "core/shared/service_registry.h"
 
 #include <QDir>
@@ -86,6 +87,8 @@ Outcome<EnvironmentConfig> EnvironmentConfig::parse(const QByteArray& text,
     }
     if (std::optional<QString> error = config.normaliseApiBase())
         return Outcome<EnvironmentConfig>::failure(*error);
+    if (std::optional<QString> error = config.exportKeyRefusal())
+        return Outcome<EnvironmentConfig>::failure(*error);
     return Outcome<EnvironmentConfig>::success(std::move(config));
 }
 
@@ -99,6 +102,29 @@ std::optional<QString> EnvironmentConfig::normaliseApiBase() {
             .arg(m_sourceName, QLatin1String(kApiBase), shownAddress(*it), *refusal);
     }
     *it = base;
+    return std::nullopt;
+}
+
+// Checked here, so that a wrong key stops the start rather than the first export. An empty
+// value counts as missing, which only the export and the import report.
+std::optional<QString> EnvironmentConfig::exportKeyRefusal() const {
+    const auto byteLength = [this](const char* key) {
+        return value(QLatin1String(key)).value_or(QString()).toUtf8().size();
+    };
+    const qsizetype keyLength = byteLength(kEncryptionKey);
+    if (keyLength > 0 && !AesCbcCipher::isKeyLength(keyLength)) {
+        return QStringLiteral("The configuration file %1 holds an %2 of %3 bytes: it needs 16, "
+                              "24 or 32")
+            .arg(m_sourceName, QLatin1String(kEncryptionKey))
+            .arg(keyLength);
+    }
+    const qsizetype ivLength = byteLength(kEncryptionIv);
+    if (ivLength > 0 && ivLength != AesCbcCipher::ivLength) {
+        return QStringLiteral("The configuration file %1 holds an %2 of %3 bytes: it needs %4")
+            .arg(m_sourceName, QLatin1String(kEncryptionIv))
+            .arg(ivLength)
+            .arg(AesCbcCipher::ivLength);
+    }
     return std::nullopt;
 }
 

@@ -643,14 +643,16 @@ void TestCategoryCubit::noRowsFromAUsbFile() {
     cubit.preview();
     const CategoryCubitState before = cubit.state();
 
-    cubit.loadUsbFileData(std::nullopt);
+    const Outcome<void> none = cubit.loadUsbFileData(std::nullopt);
 
+    QCOMPARE(none.error,
+             QString("No data could be returned from this file. Password might be incorrect"));
     CategoryCubitState expected = before;
     expected.errorMessage = "No data could be returned from this file. Password might be incorrect";
     expected.dialogErrorMessage = "noDataReturnedFromThisFile";
     QCOMPARE(cubit.state(), expected);
 
-    cubit.loadUsbFileData(fromOutline({"C Soups#1", "  R Tomato#2/2"}));
+    QVERIFY(cubit.loadUsbFileData(fromOutline({"C Soups#1", "  R Tomato#2/2"})).ok());
     QCOMPARE(outline(cubit.state().resources.items), (QStringList{"C Soups#1", "  R Tomato#2/2"}));
     QCOMPARE(namesOf(cubit.getVisibleItems(true)), QStringList{"Soups"});
     QCOMPARE(cubit.state().errorMessage, std::nullopt);

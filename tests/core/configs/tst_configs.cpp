@@ -60,8 +60,9 @@ private slots:
         QTest::addColumn<QString>("expected"); // "<none>" when the key is not there
         QTest::newRow("plain") << QByteArray("API_BASE=https://a.example/api\n") << "API_BASE"
                                << "https://a.example/api";
-        QTest::newRow("value with =") << QByteArray("ENCRYPTION_KEY=ab=cd==\n") << "ENCRYPTION_KEY"
-                                      << "ab=cd==";
+        QTest::newRow("value with =")
+            << QByteArray("ENCRYPTION_KEY=ab=cd==012345678\n") << "ENCRYPTION_KEY"
+            << "ab=cd==012345678";
         QTest::newRow("comments and blank lines")
             << QByteArray("# note\n\n   \nENCRYPTION_IV=0123456789abcdef\n# ENCRYPTION_IV=x\n")
             << "ENCRYPTION_IV"
@@ -107,11 +108,59 @@ private slots:
         QCOMPARE(config.error, error);
     }
 
+    void exportKeyLengths_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("error"); // empty: the file is taken
+        const QByteArray iv = "ENCRYPTION_IV=0123456789abcdef\n";
+        QTest::newRow("AES-128 key")
+            << "ENCRYPTION_KEY=" + QByteArray(16, 'k') + "\n" + iv << QString();
+        QTest::newRow("AES-192 key")
+            << "ENCRYPTION_KEY=" + QByteArray(24, 'k') + "\n" + iv << QString();
+        QTest::newRow("AES-256 key")
+            << "ENCRYPTION_KEY=" + QByteArray(32, 'k') + "\n" + iv << QString();
+        // Counted in UTF-8 bytes, as the cipher takes them: eight two-byte letters.
+        QTest::newRow("16 bytes in 8 letters")
+            << "ENCRYPTION_KEY=" + QString(8, QChar(0xE4)).toUtf8() + "\n" + iv << QString();
+        QTest::newRow("empty values count as missing")
+            << QByteArray("ENCRYPTION_KEY=\nENCRYPTION_IV=\n") << QString();
+        QTest::newRow("key of 15 bytes")
+            << "ENCRYPTION_KEY=" + QByteArray(15, 'k') + "\n" + iv
+            << "The configuration file test holds an ENCRYPTION_KEY of 15 bytes: it needs 16, 24 "
+               "or 32";
+        QTest::newRow("key of 33 bytes")
+            << "ENCRYPTION_KEY=" + QByteArray(33, 'k') + "\n" + iv
+            << "The configuration file test holds an ENCRYPTION_KEY of 33 bytes: it needs 16, 24 "
+               "or 32";
+        QTest::newRow("16 letters in 32 bytes")
+            << "ENCRYPTION_KEY=" + QString(16, QChar(0xE4)).toUtf8() + "\n" + iv << QString();
+        QTest::newRow("16 letters in 17 bytes")
+            << "ENCRYPTION_KEY=" + QString(15, 'k').toUtf8() + QString(QChar(0xE4)).toUtf8() +
+                   "\n" + iv
+            << "The configuration file test holds an ENCRYPTION_KEY of 17 bytes: it needs 16, 24 "
+               "or 32";
+        QTest::newRow("IV of 15 bytes")
+            << "ENCRYPTION_KEY=" + QByteArray(32, 'k') + "\nENCRYPTION_IV=" + QByteArray(15, 'i')
+            << "The configuration file test holds an ENCRYPTION_IV of 15 bytes: it needs 16";
+        QTest::newRow("IV of 32 bytes")
+            << "ENCRYPTION_IV=" + QByteArray(32, 'i')
+            << "The configuration file test holds an ENCRYPTION_IV of 32 bytes: it needs 16";
+    }
+
+    void exportKeyLengths() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, error);
+        const auto config = EnvironmentConfig::parse(text, "test");
+        QCOMPARE(config.error, error);
+        // The values are secrets: the error names the variable and the length only.
+        QVERIFY(!config.error.contains("kkk") && !config.error.contains("iii"));
+    }
+
     void loadsTheAssetFromAFolder() {
-        const QString folder = writeAsset("ENCRYPTION_KEY=k\nENCRYPTION_IV=i\n");
+        const QString folder =
+            writeAsset("ENCRYPTION_KEY=0123456789abcdef\nENCRYPTION_IV=fedcba9876543210\n");
         const auto config = EnvironmentConfig::loadFromFolder(folder);
         QVERIFY2(config.ok(), qPrintable(config.error));
-        QCOMPARE(config.value->value("ENCRYPTION_IV"), std::optional<QString>("i"));
+        QCOMPARE(config.value->value("ENCRYPTION_IV"), std::optional<QString>("fedcba9876543210"));
     }
 
     void missingAssetFails() {
@@ -152,7 +201,8 @@ private slots:
         QTest::addColumn<QByteArray>("environment"); // "<none>": nothing registered
         QTest::addColumn<QString>("expected");
         QTest::newRow("no environment") << QByteArray("<none>") << kBuiltIn;
-        QTest::newRow("API_BASE absent") << QByteArray("ENCRYPTION_KEY=k\n") << kBuiltIn;
+        QTest::newRow("API_BASE absent")
+            << QByteArray("ENCRYPTION_KEY=0123456789abcdef\n") << kBuiltIn;
         QTest::newRow("API_BASE empty") << QByteArray("API_BASE=\n") << kBuiltIn;
         QTest::newRow("API_BASE set")
             << QByteArray("API_BASE=http://127.0.0.1:8080/api\n") << "http://127.0.0.1:8080/api";
@@ -238,7 +288,8 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, shown);
         QFETCH(QString, reason);
-        const QString folder = writeAsset("ENCRYPTION_KEY=k\nAPI_BASE=" + value.toUtf8() + "\n");
+        const QString folder =
+            writeAsset("ENCRYPTION_KEY=0123456789abcdef\nAPI_BASE=" + value.toUtf8() + "\n");
         const auto config = EnvironmentConfig::loadFromFolder(folder);
         QVERIFY(!config.ok());
         QCOMPARE(config.error,

@@ -26,7 +26,8 @@ namespace {
 using JsonCheck = QString (*)(const QJsonObject&);
 
 // Read, write back, read again: the written object equals the fixture, and the second
-// read equals the first, with the same hash.
+// read equals the first, with the same hash. The text written from the field list is the
+// text of the written object.
 template <typename Record>
 QString roundTrip(const QJsonObject& fixture) {
     const auto first = Record::fromJson(fixture);
@@ -35,6 +36,8 @@ QString roundTrip(const QJsonObject& fixture) {
     const QJsonObject written = first->toJson().toJsonObject();
     if (written != fixture)
         return QStringLiteral("written differs: ") + QJsonDocument(written).toJson();
+    if (first->toJsonText() != first->toJson().toJsonText())
+        return QStringLiteral("text differs: ") + first->toJsonText();
     const auto second = Record::fromJson(written);
     if (!second || !(*second == *first))
         return QStringLiteral("read of the written JSON differs");

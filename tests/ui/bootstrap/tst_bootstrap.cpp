@@ -59,8 +59,8 @@ private slots:
     void missingAssetEndsStartUpWithoutWindow_data();
     void missingAssetEndsStartUpWithoutWindow();
     void executableExitsNonZeroOnFailure();
-    void malformedApiBaseEndsStartUp_data();
-    void malformedApiBaseEndsStartUp();
+    void malformedConfigurationEndsStartUp_data();
+    void malformedConfigurationEndsStartUp();
 
 private:
     QByteArray m_bundle;
@@ -190,17 +190,33 @@ void TestBootstrap::executableExitsNonZeroOnFailure() {
     QVERIFY2(errors.contains("instructions_ja.pdf"), qPrintable(errors));
 }
 
-void TestBootstrap::malformedApiBaseEndsStartUp_data() {
-    QTest::addColumn<QString>("base");
-    QTest::newRow("not an address") << "backend.example.com/api";
-    QTest::newRow("plain HTTP to another computer") << "http://backend.example.com/api";
+void TestBootstrap::malformedConfigurationEndsStartUp_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("error"); // after the file's name
+    QTest::newRow("not an address") << "API_BASE"
+                                    << "backend.example.com/api"
+                                    << "holds a malformed API_BASE \"backend.example.com/api\"";
+    QTest::newRow("plain HTTP to another computer")
+        << "API_BASE"
+        << "http://backend.example.com/api"
+        << "holds a malformed API_BASE \"http://backend.example.com/api\"";
+    QTest::newRow("export key of 20 bytes")
+        << "ENCRYPTION_KEY"
+        << "kmv-short-secret-key"
+        << "holds an ENCRYPTION_KEY of 20 bytes: it needs 16, 24 or 32";
+    QTest::newRow("initialisation vector of 8 bytes") << "ENCRYPTION_IV"
+                                                      << "kmv-iv-8"
+                                                      << "holds an ENCRYPTION_IV of 8 bytes";
 }
 
-void TestBootstrap::malformedApiBaseEndsStartUp() {
-    QFETCH(QString, base);
+void TestBootstrap::malformedConfigurationEndsStartUp() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, error);
     TestEnvironment environment;
     AssetCopy assets;
-    QVERIFY(assets.setApiBase(base));
+    QVERIFY(assets.setValue(key, value));
     QProcess process;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("KMV_ASSETS_DIR", assets.path());
@@ -212,10 +228,13 @@ void TestBootstrap::malformedApiBaseEndsStartUp() {
     QCOMPARE(process.exitCode(), 1);
     const QString errors = QString::fromUtf8(process.readAllStandardError());
     const QString file = QDir(assets.path()).filePath("env/.env.production");
-    QVERIFY2(errors.contains(QString("Start-up failed at step \"configuration\": The "
-                                     "configuration file %1 holds a malformed API_BASE \"%2\"")
-                                 .arg(file, base)),
+    QVERIFY2(errors.contains(
+                 QString("Start-up failed at step \"configuration\": The configuration file %1 %2")
+                     .arg(file, error)),
              qPrintable(errors));
+    // A secret value never reaches the error output.
+    if (key != "API_BASE")
+        QVERIFY2(!errors.contains(value), qPrintable(errors));
 
     qputenv("KMV_ASSETS_DIR", assets.path().toUtf8());
     Bootstrap bootstrap(*static_cast<KmvApplication*>(qApp));

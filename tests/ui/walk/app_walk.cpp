@@ -24,7 +24,7 @@ AppWalk::AppWalk()
     , m_bundle(qgetenv("KMV_ASSETS_DIR")) {
     ServiceRegistry::instance().clear();
     if (!m_backend->loadDemoSeed() || !m_backend->listen() ||
-        !m_assets->setApiBase(m_backend->baseUrl()))
+        !m_assets->setValue("API_BASE", m_backend->baseUrl()))
         qWarning() << "The walk's back-end or assets are not ready";
     qputenv("KMV_ASSETS_DIR", m_assets->path().toUtf8());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/convertors/json_text_writer.h"
 #include "core/data/convertors/ordered_json_object.h"
 #include "core/data/convertors/record_field.h"
 #include "core/data/convertors/record_hash.h"
@@ -18,6 +19,12 @@ class FieldListRecord {
 public:
     // Every key in field order, absent values as null.
     OrderedJsonObject toJson() const { return OrderedJsonObject::fromFields(self()); }
+    // The compact text of toJson(), written without building the object.
+    QByteArray toJsonText() const {
+        QByteArray out;
+        json_text::appendRecord(out, self());
+        return out;
+    }
     QString toString() const { return RecordText::fromFields(self()); }
 
     bool operator==(const FieldListRecord&) const = default;

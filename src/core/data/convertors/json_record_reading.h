@@ -25,12 +25,13 @@ JsonResult<QList<Record>> readRecordList(const QJsonArray& array) {
     records.reserve(array.size());
     for (qsizetype index = 0; index < array.size(); ++index) {
         const QJsonValue element = array.at(index);
-        const QString position = QStringLiteral("[%1]").arg(index);
+        // Named only on failure: formatting it for every element slowed long lists.
+        const auto position = [index] { return QStringLiteral("[%1]").arg(index); };
         if (!element.isObject())
-            return JsonError{position + QStringLiteral(" must be an object")};
+            return JsonError{position() + QStringLiteral(" must be an object")};
         auto record = Record::fromJson(element.toObject());
         if (!record)
-            return JsonError{position + QStringLiteral(": ") + record.error()};
+            return JsonError{position() + QStringLiteral(": ") + record.error()};
         records.append(std::move(record).value());
     }
     return records;

@@ -281,10 +281,12 @@ QCoro::Task<Outcome<QList<HierarchyItem>>> CategoryCubit::decodeRecipesUsbFile(Q
     co_return Result::failure(error, decoded->errorBody);
 }
 
-void CategoryCubit::loadUsbFileData(const std::optional<QList<HierarchyItem>>& rows) {
+Outcome<void> CategoryCubit::loadUsbFileData(const std::optional<QList<HierarchyItem>>& rows) {
     using namespace CategoryErrors;
     auto linked = rows ? MenuRowLinking::link(*rows, m_rowIds)
                        : Outcome<QList<MenuRow>>::failure(QString(noDataReturnedMessage));
+    const Outcome<void> taken =
+        linked.ok() ? Outcome<void>::success() : Outcome<void>::failure(linked.error);
     update([&](CategoryCubitState& state) {
         state.isLoading = false;
         state.dragDropDestination.reset();
@@ -297,6 +299,7 @@ void CategoryCubit::loadUsbFileData(const std::optional<QList<HierarchyItem>>& r
         state.errorMessage.reset();
         state.currentAction = CategoryAction::none;
     });
+    return taken;
 }
 
 void CategoryCubit::addToCategory(const std::optional<QList<MenuRow>>& draggedItems,

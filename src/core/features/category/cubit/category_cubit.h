@@ -86,8 +86,8 @@ public:
     QCoro::Task<Outcome<QList<menu::HierarchyItem>>> decodeRecipesUsbFile(QString fileText,
                                                                           QString password);
     // The decoded rows become the reference hierarchy; none (or rows that form no menu)
-    // records that the file gave no data.
-    void loadUsbFileData(const std::optional<QList<menu::HierarchyItem>>& rows);
+    // records that the file gave no data and fails with the reason.
+    Outcome<void> loadUsbFileData(const std::optional<QList<menu::HierarchyItem>>& rows);
 
     // Copies reference rows into the working hierarchy: the checked ones, else the dropped
     // ones, else the selected one; at the drop position's row when rows were dropped, else at

@@ -1,0 +1,217 @@
+// The encrypted export of 5,000 recipes (three steps and a 254 by 56 title picture each) beside
+// serialising the same records with QJsonDocument plus one EVP encryption of those bytes, and
+// its import beside one EVP decryption plus QJsonDocument parsing the same bytes, once alone and
+// once with the records read from the parsed document. Each may cost at most 1.5 times its
+// baseline.
+#include "core/configs/environment_config.h"
+#include "core/data/convertors/json_record_reading.h"
+#include "core/features/file_export/file_exchange.h"
+#include "core/shared/crypto/aes_cbc_cipher.h"
+#include "core/shared/service_registry.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+
+namespace {
+constexpr int recipeCount = 5000;
+constexpr auto key = "kmv-tavrolin-development-key-001";
+constexpr auto iv = "kmv-dev-iv-00001";
+
+// A title picture as the cropper makes it: base64 JPEG of 254 by 56 with some detail.
+QString titlePicture(int seed) {
+    QImage picture(254, 56, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    picture.fill(QColor(40, 70, 120));
+    QPainter painter(&picture);
+    for (int shape = 0; shape < 40; ++shape) {
+        painter.setBrush(QColor::fromRgb(random.generate() | 0xFF000000));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(random.bounded(254), random.bounded(56)), random.bounded(3, 20),
+                            random.bounded(3, 20));
+    }
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG", 90);
+    return QString::fromLatin1(jpeg.toBase64());
+}
+
+Recipe makeRecipe(qint64 index, const QString& picture) {
+    Recipe recipe;
+    recipe.id = index + 1;
+    recipe.name = QStringLiteral("Recipe %1").arg(index);
+    recipe.number = index + 1;
+    recipe.color = QStringLiteral("Blue");
+    recipe.deviceUuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    recipe.imageData = picture;
+    for (qint64 stepNumber = 1; stepNumber <= 3; ++stepNumber) {
+        recipe.recipeSteps.append(
+            RecipeStep{.id = index * 3 + stepNumber,
+                       .stepNumber = stepNumber,
+                       .cookingTime = 60 * stepNumber,
+                       .microwavePower = 500,
+                       .fanSpeed = 50,
+                       .convectionOven = 200,
+                       .deviceUuid = QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    }
+    return recipe;
+}
+
+const QList<Recipe>& recipes() {
+    static const QList<Recipe> list = [] {
+        QList<QString> pictures;
+        for (int seed = 0; seed < 16; ++seed)
+            pictures.append(titlePicture(seed));
+        QList<Recipe> made;
+        for (qint64 index = 0; index < recipeCount; ++index)
+            made.append(makeRecipe(index, pictures.at(index % pictures.size())));
+        return made;
+    }();
+    return list;
+}
+
+const OvenSettings settings{.id = 31,
+                            .ovenId = 1,
+                            .preheatTemperature = 200,
+                            .lowestCookingTemperature = 250,
+                            .lengthOfBeep = 1,
+                            .pitchOfBeep = 1,
+                            .pitchOfBeepClean = 1,
+                            .firstLanguage = 4,
+                            .secondLanguage = 5};
+
+// One plain EVP run of AES-256-CBC into a new buffer: the baselines' encryption.
+QByteArray evp(bool encrypting, const QByteArray& input) {
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    QByteArray output(input.size() + 16, Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(output.data());
+    int written = 0;
+    int finalWritten = 0;
+    EVP_CipherInit_ex(context, EVP_aes_256_cbc(), nullptr,
+                      reinterpret_cast<const unsigned char*>(key),
+                      reinterpret_cast<const unsigned char*>(iv), encrypting ? 1 : 0);
+    EVP_CipherUpdate(context, out, &written,
+                     reinterpret_cast<const unsigned char*>(input.constData()),
+                     static_cast<int>(input.size()));
+    EVP_CipherFinal_ex(context, out + written, &finalWritten);
+    EVP_CIPHER_CTX_free(context);
+    output.truncate(written + finalWritten);
+    return output;
+}
+
+// What the recipe import hands over is kept, as the recipe editor keeps it.
+struct Sink {
+    QList<Recipe> recipes;
+    std::optional<OvenSettings> settings;
+};
+
+FileExchangeLinks links(Sink& sink) {
+    return FileExchangeLinks{
+        .getRecipesWithChanges = [] { return recipes(); },
+        .importFileRecipes = [&sink](const QList<Recipe>& taken) { sink.recipes = taken; },
+        .selectRecipe = [](const QString&) {},
+        .selectStep = [](const QString&) {},
+        .resources = [] { return QList<menu::HierarchyItem>{}; },
+        .setResources = [](const QList<menu::HierarchyItem>&) { return Outcome<void>::success(); },
+        .ovenSettings = [] { return std::optional<OvenSettings>(settings); },
+    };
+}
+
+void registerConfiguration() {
+    const auto config = EnvironmentConfig::parse(
+        QByteArray("ENCRYPTION_KEY=") + key + "\nENCRYPTION_IV=" + iv + "\n", "bench");
+    ServiceRegistry::instance().registerSingleton(
+        std::make_shared<EnvironmentConfig>(*config.value));
+}
+
+QByteArray plainDocument() {
+    QJsonArray array;
+    for (const Recipe& recipe : recipes())
+        array.append(recipe.toJson().toJsonObject());
+    const QJsonObject file{{"recipes", array},
+                           {"categories", QJsonArray{}},
+                           {"settings", settings.toJson().toJsonObject()}};
+    return QJsonDocument(file).toJson(QJsonDocument::Compact);
+}
+
+void BM_SerialiseWithQJsonDocumentAndEncrypt(benchmark::State& state) {
+    QJsonArray array;
+    for (const Recipe& recipe : recipes())
+        array.append(recipe.toJson().toJsonObject());
+    const QJsonObject file{{"recipes", array},
+                           {"categories", QJsonArray{}},
+                           {"settings", settings.toJson().toJsonObject()}};
+    for (auto _ : state) {
+        const QByteArray json = QJsonDocument(file).toJson(QJsonDocument::Compact);
+        benchmark::DoNotOptimize(evp(true, json));
+    }
+    state.counters["MB"] = double(plainDocument().size()) / (1024 * 1024);
+}
+BENCHMARK(BM_SerialiseWithQJsonDocumentAndEncrypt)->Unit(benchmark::kMillisecond);
+
+void BM_ExportFile(benchmark::State& state) {
+    registerConfiguration();
+    Sink sink;
+    const FileExchange exchange(links(sink));
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const Outcome<QByteArray> file = exchange.exportFile();
+        if (!file.ok())
+            state.SkipWithError(qPrintable(file.error));
+        size = file.value->size();
+        benchmark::DoNotOptimize(file);
+    }
+    state.counters["MB"] = double(size) / (1024 * 1024);
+}
+BENCHMARK(BM_ExportFile)->Unit(benchmark::kMillisecond);
+
+void BM_DecryptAndParseWithQJsonDocument(benchmark::State& state) {
+    const QByteArray encrypted = evp(true, plainDocument());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(evp(false, encrypted)));
+}
+BENCHMARK(BM_DecryptAndParseWithQJsonDocument)->Unit(benchmark::kMillisecond);
+
+void BM_DecryptParseAndReadRecords(benchmark::State& state) {
+    const QByteArray encrypted = evp(true, plainDocument());
+    for (auto _ : state) {
+        const QJsonDocument document = QJsonDocument::fromJson(evp(false, encrypted));
+        const auto records = readRecordList<Recipe>(document.object().value("recipes"));
+        if (!records || records->size() != recipeCount)
+            state.SkipWithError("the records did not read");
+        benchmark::DoNotOptimize(records);
+    }
+}
+BENCHMARK(BM_DecryptParseAndReadRecords)->Unit(benchmark::kMillisecond);
+
+void BM_ImportRecipesFile(benchmark::State& state) {
+    registerConfiguration();
+    Sink sink;
+    const FileExchange exchange(links(sink));
+    const QByteArray file = *exchange.exportFile().value;
+    for (auto _ : state) {
+        const Outcome<void> imported = exchange.importRecipesFile(file);
+        if (!imported.ok() || sink.recipes.size() != recipeCount)
+            state.SkipWithError(qPrintable(imported.error));
+    }
+}
+BENCHMARK(BM_ImportRecipesFile)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,133 @@
+#include "core/data/convertors/json_text_writer.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QLocale>
+
+#include <charconv>
+
+namespace json_text {
+namespace {
+
+void appendEscaped(QByteArray& out, unsigned char byte) {
+    static const char hex[] = "0123456789abcdef";
+    switch (byte) {
+    case '"':
+        out.append("\\\"");
+        break;
+    case '\\':
+        out.append("\\\\");
+        break;
+    case '\b':
+        out.append("\\b");
+        break;
+    case '\f':
+        out.append("\\f");
+        break;
+    case '\n':
+        out.append("\\n");
+        break;
+    case '\r':
+        out.append("\\r");
+        break;
+    case '\t':
+        out.append("\\t");
+        break;
+    default:
+        out.append("\\u00");
+        out.append(hex[byte >> 4]);
+        out.append(hex[byte & 0xF]);
+    }
+}
+
+void appendScalar(QByteArray& out, const QCborValue& value) {
+    switch (value.type()) {
+    case QCborValue::Integer:
+        appendInteger(out, value.toInteger());
+        break;
+    case QCborValue::Double: {
+        const double number = value.toDouble();
+        if (qIsFinite(number))
+            out.append(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
+        else
+            out.append("null");
+        break;
+    }
+    case QCborValue::True:
+        out.append("true");
+        break;
+    case QCborValue::False:
+        out.append("false");
+        break;
+    case QCborValue::String:
+        appendString(out, value.toString());
+        break;
+    default:
+        out.append("null");
+    }
+}
+
+void appendMap(QByteArray& out, const QCborMap& map) {
+    out.append('{');
+    bool first = true;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (!first)
+            out.append(',');
+        first = false;
+        appendString(out, it.key().toString());
+        out.append(':');
+        appendCbor(out, it.value());
+    }
+    out.append('}');
+}
+
+void appendArray(QByteArray& out, const QCborArray& array) {
+    out.append('[');
+    bool first = true;
+    for (const QCborValue& element : array) {
+        if (!first)
+            out.append(',');
+        first = false;
+        appendCbor(out, element);
+    }
+    out.append(']');
+}
+
+} // namespace
+
+// The runs between the bytes to escape are copied whole: a byte at a time made long texts,
+// such as pictures, the slowest part of writing a body.
+void appendString(QByteArray& out, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    out.append('"');
+    const char* run = utf8.constData();
+    const char* const end = run + utf8.size();
+    for (const char* at = run; at != end; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        out.append(run, at - run);
+        appendEscaped(out, byte);
+        run = at + 1;
+    }
+    out.append(run, end - run);
+    out.append('"');
+}
+
+void appendInteger(QByteArray& out, qint64 number) {
+    // Written in place: QByteArray::number allocates a text for every number.
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof(digits), number);
+    out.append(digits, written.ptr - digits);
+}
+
+void appendCbor(QByteArray& out, const QCborValue& value) {
+    if (value.isMap())
+        appendMap(out, value.toMap());
+    else if (value.isArray())
+        appendArray(out, value.toArray());
+    else
+        appendScalar(out, value);
+}
+
+} // namespace json_text

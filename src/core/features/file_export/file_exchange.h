@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/features/file_export/file_exchange_links.h"
+#include "core/shared/outcome.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QLatin1StringView>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+// The encrypted ".kmv3" export and its two imports, and the imports of the oven's USB files,
+// between file bytes and the editors' holders. An import that fails changes nothing and gives
+// the text the user is shown; it never holds the password.
+class FileExchange {
+public:
+    // Fixed English texts, the same in every language.
+    static constexpr QLatin1StringView importErrorText{
+        "An error occurred while importing the data. "};
+    static constexpr QLatin1StringView usbImportErrorText{
+        "An error occurred. Password might be incorrect"};
+    // An oven's USB files are small; larger ones are not sent to the back-end.
+    static constexpr qsizetype largestUsbFile = qsizetype(16) * 1024 * 1024;
+
+    explicit FileExchange(FileExchangeLinks links);
+
+    // The file of the recipes with their changes, the reference list and the oven settings;
+    // fails when the configuration has no usable key.
+    Outcome<QByteArray> exportFile() const;
+
+    // The file's recipes join the local changes as new recipes, nothing selected afterwards;
+    // its menu rows replace the reference list. Its settings are not read.
+    Outcome<void> importRecipesFile(const QByteArray& file) const;
+    // The file's settings replace the edited settings, keeping the loaded record's id and oven
+    // id. Its recipes and menu rows are not read.
+    Outcome<void> importSettingsFile(const QByteArray& file) const;
+
+    // The back-end decodes the file; its rows become the reference list and its recipes new
+    // local recipes. Nothing changes when requester is gone by the time the answer comes.
+    QCoro::Task<Outcome<void>> importUsbRecipesFile(QByteArray file, QString password,
+                                                    QPointer<QObject> requester) const;
+    // The back-end decodes the file and the settings holder applies it; a refusal ends in the
+    // holder's error and counts as done here, an answer that cannot be read fails.
+    QCoro::Task<Outcome<void>> importUsbSettingsFile(QByteArray file, QString password) const;
+
+private:
+    Outcome<QJsonObject> readFile(const QByteArray& file) const;
+
+    FileExchangeLinks m_links;
+};

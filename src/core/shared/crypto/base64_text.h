@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+// Standard base64 (the RFC 4648 alphabet, padded, no line breaks) through OpenSSL, which reads
+// and writes files of tens of megabytes several times faster than QByteArray does.
+namespace base64_text {
+
+QByteArray encode(const QByteArray& data);
+// None when the text holds anything but the alphabet, has a length that is no multiple of 4,
+// or has padding anywhere but in its last two places.
+std::optional<QByteArray> decode(const QByteArray& text);
+
+} // namespace base64_text

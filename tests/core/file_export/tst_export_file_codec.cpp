@@ -1,0 +1,154 @@
+#include "tst_export_file_codec.h"
+
+#include "core/configs/environment_config.h"
+#include "core/features/file_export/utils/export_file_codec.h"
+#include "core/shared/service_registry.h"
+#include "export_samples.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace export_samples;
+
+namespace {
+QStringList opensslKey(const QByteArray& key, const QByteArray& iv) {
+    const QString cipherName = QStringLiteral("-aes-%1-cbc").arg(key.size() * 8);
+    return {cipherName,
+            QStringLiteral("-K"),
+            QString::fromLatin1(key.toHex()),
+            QStringLiteral("-iv"),
+            QString::fromLatin1(iv.toHex()),
+            QStringLiteral("-base64"),
+            QStringLiteral("-A")};
+}
+
+void registerConfiguration(const QByteArray& text) {
+    const auto config = EnvironmentConfig::parse(text, QStringLiteral("test"));
+    QVERIFY2(config.ok(), qPrintable(config.error));
+    ServiceRegistry::instance().registerSingleton(
+        std::make_shared<EnvironmentConfig>(*config.value));
+}
+} // namespace
+
+void TestExportFileCodec::init() {
+    ServiceRegistry::instance().clear();
+}
+
+void TestExportFileCodec::cleanup() {
+    ServiceRegistry::instance().clear();
+}
+
+void TestExportFileCodec::fileIsCompactOrderedJson() {
+    ExportFileContent withoutSettings = content();
+    withoutSettings.settings.reset();
+    const QByteArray file = *ExportFileCodec::encode(withoutSettings, cipher()).value;
+
+    // One line of the standard alphabet, padded.
+    QVERIFY(!file.contains('\n') && !file.contains('-') && !file.contains('_'));
+    QCOMPARE(file.size() % 4, 0);
+    const QByteArray plain = *cipher().decrypt(QByteArray::fromBase64(file)).value;
+    QVERIFY2(plain.startsWith(R"({"recipes":[{"id":21,"name":"Pizza \"Rösti\" 日本","number":3,)"),
+             plain.left(80).constData());
+    QVERIFY(plain.contains(R"(],"categories":[{"name":"Snacks","id":5,"recipeNumber":0,)"));
+    QVERIFY(plain.endsWith(R"(],"settings":null})"));
+    // Absent values are written, and nothing stands between the tokens.
+    QVERIFY(plain.contains(R"("image":null,"imageData":null})"));
+    QVERIFY(!plain.contains(": ") && !plain.contains(", ") && !plain.contains('\n'));
+    QCOMPARE(QJsonDocument::fromJson(plain).object(), withoutSettings.toJson().toJsonObject());
+}
+
+void TestExportFileCodec::exportReadsBackWithOpenssl_data() {
+    QTest::addColumn<QByteArray>("key");
+    QTest::newRow("AES-128") << QByteArray("0123456789abcdef");
+    QTest::newRow("AES-192") << QByteArray("0123456789abcdef01234567");
+    QTest::newRow("AES-256") << QByteArray(key);
+}
+
+void TestExportFileCodec::exportReadsBackWithOpenssl() {
+    QFETCH(QByteArray, key);
+    const QByteArray file = *ExportFileCodec::encode(content(), cipher(key)).value;
+
+    QString error;
+    const auto plain =
+        openssl(QStringList{QStringLiteral("-d")} + opensslKey(key, iv), file, &error);
+
+    QVERIFY2(plain, qPrintable(error));
+    QCOMPARE(*plain, content().toJson().toJsonText());
+}
+
+void TestExportFileCodec::fileMadeByOpensslDecodes() {
+    const QByteArray json = content().toJson().toJsonText();
+    QString error;
+    const auto file = openssl(opensslKey(key, iv), json, &error);
+    QVERIFY2(file, qPrintable(error));
+
+    const Outcome<QJsonObject> decoded = ExportFileCodec::decode(*file, cipher());
+
+    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+    QCOMPARE(*decoded.value, content().toJson().toJsonObject());
+}
+
+void TestExportFileCodec::badFiles_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("error"); // empty: the file decodes
+    const QByteArray json = content().toJson().toJsonText();
+    QTest::newRow("a line break at the end") << fileOf(json) + "\r\n" << QString();
+    QTest::newRow("another key") << fileOf(json, cipher("another-key-of-32-bytes-00000001"))
+                                 << "The data could not be decrypted: wrong key or damaged data";
+    QTest::newRow("another initialisation vector")
+        << fileOf(json, cipher(key, "0123456789abcdef")) << "The decrypted data is not";
+    QTest::newRow("not base64") << QByteArray("this is not base64!")
+                                << "The file is not base64 text";
+    QTest::newRow("base64 with a line break inside")
+        << fileOf(json).insert(64, '\n') << "The file is not base64 text";
+    QTest::newRow("URL-safe alphabet") << QByteArray("ab-_") << "The file is not base64 text";
+    QTest::newRow("not UTF-8") << QByteArray("\xff\xfe\x00\x41", 4) << "The file is not UTF-8 text";
+    QTest::newRow("empty") << QByteArray() << "The encrypted data is no whole number of AES blocks";
+    QTest::newRow("cut short") << fileOf(json).left(40)
+                               << "The encrypted data is no whole number of AES blocks";
+    QTest::newRow("decrypted not UTF-8")
+        << fileOf("{\"recipes\":\"\xc3\x28\"}") << "The decrypted data is not UTF-8 text";
+    QTest::newRow("decrypted not JSON") << fileOf("recipes") << "The decrypted data is not JSON";
+    QTest::newRow("decrypted an array")
+        << fileOf("[{}]") << "The decrypted data is not a JSON object";
+    QTest::newRow("larger than allowed")
+        << QByteArray(ExportFileCodec::largestFile + 4, 'A') << "The file is larger than 256 MB";
+}
+
+void TestExportFileCodec::badFiles() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, error);
+
+    const Outcome<QJsonObject> decoded = ExportFileCodec::decode(file, cipher());
+
+    QVERIFY2(decoded.error.startsWith(error), qPrintable(decoded.error));
+    QCOMPARE(decoded.ok(), error.isEmpty());
+    QVERIFY(!decoded.error.contains(QLatin1String(key)));
+}
+
+void TestExportFileCodec::keyFromTheConfiguration_data() {
+    QTest::addColumn<QByteArray>("configuration"); // "<none>": nothing registered
+    QTest::addColumn<QString>("error");
+    QTest::newRow("loaded") << configuration() << QString();
+    QTest::newRow("not loaded") << QByteArray("<none>")
+                                << "The configuration env/.env.production is not loaded";
+    QTest::newRow("no key") << QByteArray("ENCRYPTION_IV=kmv-dev-iv-00001\n")
+                            << "The configuration key ENCRYPTION_KEY is missing in test";
+    QTest::newRow("empty IV") << QByteArray("ENCRYPTION_KEY=0123456789abcdef\nENCRYPTION_IV=\n")
+                              << "The configuration key ENCRYPTION_IV is missing in test";
+}
+
+void TestExportFileCodec::keyFromTheConfiguration() {
+    QFETCH(QByteArray, configuration);
+    QFETCH(QString, error);
+    if (configuration != "<none>")
+        registerConfiguration(configuration);
+
+    const Outcome<AesCbcCipher> configured = ExportFileCodec::configuredCipher();
+
+    QCOMPARE(configured.error, error);
+    if (configured.ok()) {
+        const QByteArray file = *ExportFileCodec::encode(content(), *configured.value).value;
+        QCOMPARE(*ExportFileCodec::decode(file, cipher()).value, content().toJson().toJsonObject());
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+class TestExportFileCodec : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fileIsCompactOrderedJson();
+    void exportReadsBackWithOpenssl_data();
+    void exportReadsBackWithOpenssl();
+    void fileMadeByOpensslDecodes();
+    void badFiles_data();
+    void badFiles();
+    void keyFromTheConfiguration_data();
+    void keyFromTheConfiguration();
+};

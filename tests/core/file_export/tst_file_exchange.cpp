@@ -1,0 +1,532 @@
+#include "tst_file_exchange.h"
+
+#include "../data/log_capture.h"
+#include "backend_fixture.h"
+#include "core/app/app_scope.h"
+#include "core/configs/environment_config.h"
+#include "core/features/category/cubit/category_cubit.h"
+#include "core/features/file_export/file_exchange.h"
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/shared/service_registry.h"
+#include "export_samples.h"
+#include "menu_data.h"
+#include "usb_file.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+#include <QTest>
+
+using namespace export_samples;
+Q_DECLARE_METATYPE(FakeResponse)
+
+namespace {
+const QString demoPassword = QString::fromLatin1(UsbFile::kDemoPassword);
+const QString importError = FileExchange::importErrorText;
+const QString usbError = FileExchange::usbImportErrorText;
+
+// What a person has open: the server's recipes with one of them selected and a new local one,
+// the menu of the back-end as the reference list, and the settings of an oven.
+void prepare(AppScope& scope, std::optional<qint64> ovenId = 1) {
+    QCoro::waitFor(scope.recipeCubit()->getRecipes());
+    scope.recipeCubit()->createLocalRecipe();
+    scope.recipeCubit()->selectRecipe(scope.recipeCubit()->state().recipes->first().deviceUuid);
+    QCoro::waitFor(scope.categoryCubit()->downloadRecipe());
+    if (ovenId)
+        QCoro::waitFor(scope.ovenSettingsCubit()->getSettings(*ovenId));
+}
+
+struct Snapshot {
+    RecipeCubitState recipes;
+    CategoryCubitState menu;
+    OvenSettingsCubitState settings;
+
+    explicit Snapshot(AppScope& scope)
+        : recipes(scope.recipeCubit()->state())
+        , menu(scope.categoryCubit()->state())
+        , settings(scope.ovenSettingsCubit()->state()) {}
+    bool operator==(const Snapshot&) const = default;
+};
+
+QList<menu::HierarchyItem> itemsOf(const QList<MenuRow>& rows) {
+    QList<menu::HierarchyItem> items;
+    for (const MenuRow& row : rows)
+        items.append(*row.item);
+    return items;
+}
+
+// The recipe without what an import replaces.
+Recipe withoutIdentity(Recipe recipe) {
+    recipe.id = 0;
+    recipe.deviceUuid.clear();
+    recipe.recipeCategory.reset();
+    recipe.recipeCategoryId.reset();
+    for (RecipeStep& step : recipe.recipeSteps) {
+        step.id = 0;
+        step.deviceUuid.clear();
+    }
+    return recipe;
+}
+
+// Every recipe and step is new: id 0, a version-4 UUID that none of the others holds.
+void checkNewIdentities(const QList<Recipe>& recipes, QSet<QString>& seen) {
+    for (const Recipe& recipe : recipes) {
+        QCOMPARE(recipe.id, 0);
+        QVERIFY(!recipe.recipeCategory && !recipe.recipeCategoryId);
+        QStringList uuids{recipe.deviceUuid};
+        for (const RecipeStep& step : recipe.recipeSteps) {
+            QCOMPARE(step.id, 0);
+            uuids.append(step.deviceUuid);
+        }
+        for (const QString& uuid : uuids) {
+            QCOMPARE(QUuid(uuid).version(), QUuid::Random);
+            QVERIFY2(!seen.contains(uuid), qPrintable(uuid));
+            seen.insert(uuid);
+        }
+    }
+}
+
+QSet<QString> uuidsOf(const QList<Recipe>& recipes) {
+    QSet<QString> uuids;
+    for (const Recipe& recipe : recipes) {
+        uuids.insert(recipe.deviceUuid);
+        for (const RecipeStep& step : recipe.recipeSteps)
+            uuids.insert(step.deviceUuid);
+    }
+    return uuids;
+}
+
+QByteArray jsonFile(const QJsonObject& object) {
+    return fileOf(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject withSetting(const QString& key, const QJsonValue& value) {
+    QJsonObject file = content().toJson().toJsonObject();
+    QJsonObject settings = file.value("settings").toObject();
+    if (value.isUndefined())
+        settings.remove(key);
+    else
+        settings.insert(key, value);
+    file.insert("settings", settings);
+    return file;
+}
+
+QJsonObject withKey(const QString& key, const QJsonValue& value) {
+    QJsonObject file = content().toJson().toJsonObject();
+    if (value.isUndefined())
+        file.remove(key);
+    else
+        file.insert(key, value);
+    return file;
+}
+
+QByteArray demoUsbMenuFile(const FakeBackend& backend) {
+    return UsbFile::encode("recipeset", demoPassword, currentMenu(backend));
+}
+
+QList<menu::HierarchyItem> rowsOfCurrentMenu(const FakeBackend& backend) {
+    return CategoryCubit::mapRestModelToInternal(
+        menu::RecipeHierarchy::fromJson(currentMenu(backend)).value());
+}
+} // namespace
+
+TestFileExchange::TestFileExchange() = default;
+TestFileExchange::~TestFileExchange() = default;
+
+void TestFileExchange::init() {
+    m_world = std::make_unique<BackendFixture>();
+    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
+    QVERIFY(m_world->storeLogin());
+    const auto config = EnvironmentConfig::parse(configuration(m_world->backend().baseUrl()),
+                                                 QStringLiteral("test"));
+    QVERIFY2(config.ok(), qPrintable(config.error));
+    ServiceRegistry::instance().registerSingleton(
+        std::make_shared<EnvironmentConfig>(*config.value));
+}
+
+void TestFileExchange::cleanup() {
+    m_world.reset();
+}
+
+void TestFileExchange::exportHoldsTheThreeParts() {
+    AppScope scope;
+    prepare(scope, 3);
+    QVERIFY(!scope.recipeCubit()->state().changes.recipes.isEmpty());
+
+    const Outcome<QByteArray> file = FileExchange(scope.fileExchangeLinks()).exportFile();
+
+    QVERIFY2(file.ok(), qPrintable(file.error));
+    const QByteArray plain = *cipher().decrypt(QByteArray::fromBase64(*file.value)).value;
+    const ExportFileContent expected{.recipes = scope.recipeCubit()->getRecipesWithChanges(),
+                                     .categories =
+                                         itemsOf(scope.categoryCubit()->state().resources.items),
+                                     .settings = scope.ovenSettingsCubit()->state().ovenSettings};
+    QVERIFY(!expected.categories.isEmpty() && expected.settings);
+    QCOMPARE(plain, expected.toJson().toJsonText());
+}
+
+void TestFileExchange::recipeImportMakesNewRecipes() {
+    AppScope from;
+    prepare(from, 3);
+    const QByteArray file = *FileExchange(from.fileExchangeLinks()).exportFile().value;
+    const QList<Recipe> exported = from.recipeCubit()->getRecipesWithChanges();
+    AppScope to;
+    prepare(to);
+    const Snapshot before(to);
+
+    const Outcome<void> imported = FileExchange(to.fileExchangeLinks()).importRecipesFile(file);
+
+    QVERIFY2(imported.ok(), qPrintable(imported.error));
+    const RecipeCubitState& recipes = to.recipeCubit()->state();
+    QCOMPARE(recipes.changes.recipes.mid(0, before.recipes.changes.recipes.size()),
+             before.recipes.changes.recipes);
+    const QList<Recipe> added = recipes.changes.recipes.mid(before.recipes.changes.recipes.size());
+    QCOMPARE(added.size(), exported.size());
+    QSet<QString> seen = uuidsOf(exported) + uuidsOf(before.recipes.recipesWithChanges());
+    checkNewIdentities(added, seen);
+    // Name, number, colour, transparency, zoom, picture and step settings as exported.
+    for (qsizetype index = 0; index < added.size(); ++index)
+        QCOMPARE(withoutIdentity(added.at(index)), withoutIdentity(exported.at(index)));
+    QCOMPARE(recipes.changes.revisionName, before.recipes.changes.revisionName);
+    QCOMPARE(recipes.changes.deleteIds, before.recipes.changes.deleteIds);
+    QCOMPARE(recipes.selectedRecipe, std::nullopt);
+    QCOMPARE(recipes.selectedStep, std::nullopt);
+    QCOMPARE(recipes.recipes, before.recipes.recipes);
+    // The reference list is the file's, the working list and the settings stay.
+    QCOMPARE(itemsOf(to.categoryCubit()->state().resources.items),
+             itemsOf(from.categoryCubit()->state().resources.items));
+    QCOMPARE(to.categoryCubit()->state().working, before.menu.working);
+    QCOMPARE(to.ovenSettingsCubit()->state(), before.settings);
+}
+
+void TestFileExchange::importingTwiceAppendsTwice() {
+    AppScope from;
+    prepare(from);
+    const QByteArray file = *FileExchange(from.fileExchangeLinks()).exportFile().value;
+    const qsizetype exported = from.recipeCubit()->getRecipesWithChanges().size();
+    AppScope to;
+    const FileExchange exchange(to.fileExchangeLinks());
+
+    QVERIFY(exchange.importRecipesFile(file).ok());
+    to.categoryCubit()->setSelected(to.categoryCubit()->state().resources.items.first(), true);
+    QVERIFY(exchange.importRecipesFile(file).ok());
+
+    const QList<Recipe> added = to.recipeCubit()->state().changes.recipes;
+    QCOMPARE(added.size(), 2 * exported);
+    QSet<QString> seen;
+    checkNewIdentities(added, seen);
+    QCOMPARE(withoutIdentity(added.at(exported)), withoutIdentity(added.first()));
+    // The second import replaced the reference list again: the selection made between is gone.
+    QCOMPARE(to.categoryCubit()->state().resources.selectedItem, std::nullopt);
+    QCOMPARE(itemsOf(to.categoryCubit()->state().resources.items),
+             itemsOf(from.categoryCubit()->state().resources.items));
+}
+
+void TestFileExchange::settingsImportKeepsTheLoadedIds() {
+    AppScope from;
+    prepare(from, 3); // the Fahrenheit oven
+    const QByteArray file = *FileExchange(from.fileExchangeLinks()).exportFile().value;
+    AppScope to;
+    prepare(to, 1);
+    const Snapshot before(to);
+
+    const Outcome<void> imported = FileExchange(to.fileExchangeLinks()).importSettingsFile(file);
+
+    QVERIFY2(imported.ok(), qPrintable(imported.error));
+    OvenSettings expected = *from.ovenSettingsCubit()->state().ovenSettings;
+    expected.id = before.settings.ovenSettings->id;
+    expected.ovenId = 1;
+    QVERIFY(expected != *before.settings.ovenSettings);
+    QCOMPARE(to.ovenSettingsCubit()->state().ovenSettings, std::optional<OvenSettings>(expected));
+    QCOMPARE(to.ovenSettingsCubit()->state().oven, before.settings.oven);
+    QCOMPARE(to.recipeCubit()->state(), before.recipes);
+    QCOMPARE(to.categoryCubit()->state(), before.menu);
+    QCOMPARE(m_world->backend().requestsTo("PUT", "/Ovens/settings").size(), 0);
+}
+
+void TestFileExchange::exportWithoutSettings() {
+    AppScope from;
+    prepare(from, std::nullopt);
+    const QByteArray file = *FileExchange(from.fileExchangeLinks()).exportFile().value;
+    const QByteArray plain = *cipher().decrypt(QByteArray::fromBase64(file)).value;
+    QVERIFY(plain.endsWith(",\"settings\":null}"));
+    AppScope to;
+    prepare(to);
+    const FileExchange exchange(to.fileExchangeLinks());
+    const Snapshot before(to);
+
+    const Outcome<void> settings = exchange.importSettingsFile(file);
+
+    QVERIFY(settings.error.startsWith(importError));
+    QCOMPARE(Snapshot(to), before);
+    QVERIFY(exchange.importRecipesFile(file).ok());
+    QCOMPARE(to.recipeCubit()->state().changes.recipes.size(),
+             before.recipes.changes.recipes.size() +
+                 from.recipeCubit()->getRecipesWithChanges().size());
+}
+
+void TestFileExchange::badFileChangesNothing_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("settings");  // the settings import, else the recipe import
+    QTest::addColumn<QString>("reason"); // the start of what follows the fixed text
+    const QByteArray good = jsonFile(content().toJson().toJsonObject());
+    const QByteArray otherKey =
+        fileOf(content().toJson().toJsonText(), cipher("another-key-of-32-bytes-00000001"));
+    for (const bool settings : {false, true}) {
+        const QString kind =
+            settings ? QStringLiteral(" (settings)") : QStringLiteral(" (recipes)");
+        const auto row = [&](const QString& name, const QByteArray& file, const QString& reason) {
+            QTest::newRow(qPrintable(name + kind)) << file << settings << reason;
+        };
+        row("another key", otherKey, "The data could not be decrypted: wrong key or damaged data");
+        row("not base64", "not base64!", "The file is not base64 text");
+        row("not UTF-8", QByteArray("\xc3\x28\xa0\xa1"), "The file is not UTF-8 text");
+        row("decrypted not UTF-8", fileOf("{\"a\":\"\xc3\x28\"}"),
+            "The decrypted data is not UTF-8 text");
+        row("not JSON", fileOf("{\"recipes\":[}"), "The decrypted data is not JSON");
+        row("not an object", fileOf("[]"), "The decrypted data is not a JSON object");
+        row("cut short", good.left(good.size() - 8),
+            "The encrypted data is no whole number of AES blocks");
+    }
+    const auto settingsRow = [](const char* name, const QJsonObject& file, const QString& reason) {
+        QTest::newRow(name) << jsonFile(file) << true << reason;
+    };
+    settingsRow("no settings", withKey("settings", QJsonValue::Undefined), "OvenSettings");
+    settingsRow("null settings", withKey("settings", QJsonValue::Null), "OvenSettings");
+    settingsRow("settings a number", withKey("settings", 7), "The file's settings are no object");
+    settingsRow("incomplete settings", withSetting("secondLanguage", QJsonValue::Undefined),
+                "OvenSettings");
+    settingsRow("a text for a number", withSetting("loudness", "2"), "OvenSettings");
+    const QString outside = QStringLiteral("The file's setting %1 is not one the oven offers");
+    settingsRow("loudness 4", withSetting("loudness", 4), outside.arg("loudness 4"));
+    settingsRow("beep length 0", withSetting("lengthOfBeep", 0), outside.arg("lengthOfBeep 0"));
+    settingsRow("no preset of Celsius", withSetting("preheatTemperature", 185),
+                outside.arg("preheatTemperature 185"));
+    settingsRow("a Celsius preset in Fahrenheit", withSetting("temperatureUnit", 1),
+                outside.arg("preheatTemperature 200"));
+    settingsRow("unit 2", withSetting("temperatureUnit", 2), outside.arg("temperatureUnit 2"));
+    settingsRow("language 99", withSetting("secondLanguage", 99), outside.arg("secondLanguage 99"));
+    settingsRow("memory digits 3", withSetting("memoryNumberDigit", 3),
+                outside.arg("memoryNumberDigit 3"));
+
+    const auto recipesRow = [](const char* name, const QJsonObject& file, const QString& reason) {
+        QTest::newRow(name) << jsonFile(file) << false << reason;
+    };
+    recipesRow("recipes an object", withKey("recipes", QJsonObject{}), "export file");
+    recipesRow("a recipe without name",
+               withKey("recipes", QJsonArray{QJsonObject{{"id", 1}, {"number", 2}}}),
+               "export file");
+    recipesRow("categories a text", withKey("categories", "menu"), "export file");
+    recipesRow("a row that is no object", withKey("categories", QJsonArray{1}), "export file");
+    // A recipe row under a parent that no row of the file is.
+    QJsonObject orphan = menu::HierarchyItem{.name = "Lost",
+                                             .id = 3,
+                                             .parent = "99 Nowhere",
+                                             .type = menu::HierarchyItem::recipeType,
+                                             .depth = 1}
+                             .toJson()
+                             .toJsonObject();
+    recipesRow("rows that form no menu", withKey("categories", QJsonArray{orphan}), "");
+}
+
+void TestFileExchange::badFileChangesNothing() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, settings);
+    QFETCH(QString, reason);
+    AppScope scope;
+    prepare(scope);
+    const Snapshot before(scope);
+    const FileExchange exchange(scope.fileExchangeLinks());
+
+    const Outcome<void> imported =
+        settings ? exchange.importSettingsFile(file) : exchange.importRecipesFile(file);
+
+    QVERIFY2(imported.error.startsWith(importError + reason), qPrintable(imported.error));
+    QVERIFY(imported.error.size() > importError.size());
+    QCOMPARE(Snapshot(scope), before);
+}
+
+void TestFileExchange::noKeyInTheConfiguration() {
+    const auto config = EnvironmentConfig::parse(
+        ("API_BASE=" + m_world->backend().baseUrl()).toUtf8(), QStringLiteral("test"));
+    ServiceRegistry::instance().registerSingleton(
+        std::make_shared<EnvironmentConfig>(*config.value));
+    AppScope scope;
+    prepare(scope);
+    const Snapshot before(scope);
+    const FileExchange exchange(scope.fileExchangeLinks());
+    const QString missing =
+        QStringLiteral("The configuration key ENCRYPTION_KEY is missing in test");
+
+    QCOMPARE(exchange.exportFile().error, missing);
+    QCOMPARE(exchange.importRecipesFile(jsonFile({})).error, importError + missing);
+    QCOMPARE(exchange.importSettingsFile(jsonFile({})).error, importError + missing);
+    QCOMPARE(Snapshot(scope), before);
+}
+
+void TestFileExchange::usbMenuFile() {
+    AppScope scope;
+    prepare(scope);
+    const Snapshot before(scope);
+    const QByteArray file = demoUsbMenuFile(m_world->backend());
+    QObject page;
+
+    const Outcome<void> imported = QCoro::waitFor(
+        FileExchange(scope.fileExchangeLinks()).importUsbRecipesFile(file, demoPassword, &page));
+
+    QVERIFY2(imported.ok(), qPrintable(imported.error));
+    const QList<FakeRequest> posts = m_world->backend().requestsTo("POST", "/Ovens/usbrecipeset");
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts.first().rawQuery, QByteArray("password=1234"));
+    QCOMPARE(posts.first().body, '"' + file.toBase64() + '"');
+    const QList<menu::HierarchyItem> rows = rowsOfCurrentMenu(m_world->backend());
+    QCOMPARE(itemsOf(scope.categoryCubit()->state().resources.items), rows);
+    const QList<Recipe> added =
+        scope.recipeCubit()->state().changes.recipes.mid(before.recipes.changes.recipes.size());
+    QStringList names;
+    QStringList expectedNames;
+    for (const Recipe& recipe : added)
+        names.append(recipe.name);
+    for (const menu::HierarchyItem& row : rows) {
+        if (row.recipe)
+            expectedNames.append(row.recipe->name);
+    }
+    QCOMPARE(names, expectedNames);
+    QVERIFY(!added.isEmpty());
+    QSet<QString> seen;
+    checkNewIdentities(added, seen);
+    QCOMPARE(scope.recipeCubit()->state().selectedRecipe, std::nullopt);
+    QCOMPARE(scope.recipeCubit()->state().selectedStep, std::nullopt);
+}
+
+void TestFileExchange::usbMenuFileRefused_data() {
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<std::optional<FakeResponse>>("answer");
+    QTest::newRow("wrong password") << "4&2#1 x+%" << std::optional<FakeResponse>();
+    QTest::newRow("no menu in the answer")
+        << demoPassword << std::optional<FakeResponse>(FakeResponse::empty(204));
+    QTest::newRow("an answer that is no menu")
+        << demoPassword
+        << std::optional<FakeResponse>(FakeResponse::json(200, QJsonObject{{"recipesRoot", 1}}));
+    // Rows beyond what any oven menu holds.
+    QJsonArray recipes;
+    for (int index = 0; index <= 10000; ++index) {
+        recipes.append(QJsonObject{{"id", index},
+                                   {"name", "R"},
+                                   {"indexNumber", index},
+                                   {"number", index},
+                                   {"imageZoom", 0},
+                                   {"transparency", 0},
+                                   {"color", "Red"}});
+    }
+    QTest::newRow("more rows than a menu holds")
+        << demoPassword
+        << std::optional<FakeResponse>(FakeResponse::json(
+               200, QJsonObject{{"recipesRoot", recipes}, {"recipeCategories", QJsonArray{}}}));
+}
+
+void TestFileExchange::usbMenuFileRefused() {
+    QFETCH(QString, password);
+    QFETCH(std::optional<FakeResponse>, answer);
+    if (answer)
+        m_world->backend().script("POST", "/Ovens/usbrecipeset", *answer);
+    AppScope scope;
+    prepare(scope);
+    const Snapshot before(scope);
+    QObject page;
+    const LogCapture log;
+
+    const Outcome<void> imported = QCoro::waitFor(
+        FileExchange(scope.fileExchangeLinks())
+            .importUsbRecipesFile(demoUsbMenuFile(m_world->backend()), password, &page));
+
+    QCOMPARE(imported.error, usbError);
+    QCOMPARE(scope.recipeCubit()->state(), before.recipes);
+    QCOMPARE(scope.categoryCubit()->state().resources, before.menu.resources);
+    QCOMPARE(scope.categoryCubit()->state().working, before.menu.working);
+    QVERIFY(scope.categoryCubit()->state().errorMessage);
+    const QString logged = log.everything().join('\n');
+    if (password != demoPassword) {
+        QCOMPARE(m_world->backend().requests().last().queryValue("password"),
+                 std::optional<QString>(password));
+        for (const QByteArray& form : {password.toUtf8(), QUrl::toPercentEncoding(password)})
+            QVERIFY2(!logged.contains(QString::fromUtf8(form)), qPrintable(logged));
+    }
+}
+
+void TestFileExchange::usbMenuAnswerAfterThePageWentAway() {
+    AppScope scope;
+    prepare(scope);
+    const Snapshot before(scope);
+    auto page = std::make_unique<QObject>();
+    const FileExchange exchange(scope.fileExchangeLinks());
+
+    auto import = exchange.importUsbRecipesFile(demoUsbMenuFile(m_world->backend()), demoPassword,
+                                                page.get());
+    page.reset();
+    const Outcome<void> imported = QCoro::waitFor(std::move(import));
+
+    QVERIFY(imported.ok());
+    QCOMPARE(scope.recipeCubit()->state(), before.recipes);
+    QCOMPARE(scope.categoryCubit()->state().resources, before.menu.resources);
+}
+
+void TestFileExchange::usbSettingsFile_data() {
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<std::optional<FakeResponse>>("answer");
+    QTest::addColumn<QString>("error");         // of the import
+    QTest::addColumn<bool>("holderHasAnError"); // the settings holder keeps the refusal
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("decoded") << demoPassword << std::optional<FakeResponse>() << QString() << false
+                             << true;
+    // The holder shows the refusal; the import adds no message of its own.
+    QTest::newRow("wrong password")
+        << "9&9#9" << std::optional<FakeResponse>() << QString() << true << false;
+    QTest::newRow("an answer that is no settings record")
+        << demoPassword
+        << std::optional<FakeResponse>(FakeResponse::json(200, QJsonObject{{"loudness", 1}}))
+        << usbError << true << false;
+}
+
+void TestFileExchange::usbSettingsFile() {
+    QFETCH(QString, password);
+    QFETCH(std::optional<FakeResponse>, answer);
+    QFETCH(QString, error);
+    QFETCH(bool, holderHasAnError);
+    QFETCH(bool, applied);
+    FakeBackend& backend = m_world->backend();
+    if (answer)
+        backend.script("POST", "/Ovens/usbsystemdata", *answer);
+    AppScope scope;
+    prepare(scope, 1);
+    const Snapshot before(scope);
+    QJsonObject oven3;
+    for (const QJsonValue& oven : backend.collection("Ovens")) {
+        if (oven["id"].toInteger() == 3)
+            oven3 = oven["ovenSettings"].toObject();
+    }
+    const QByteArray file = UsbFile::encode("systemdata", demoPassword, oven3);
+    const LogCapture log;
+
+    const Outcome<void> imported = QCoro::waitFor(
+        FileExchange(scope.fileExchangeLinks()).importUsbSettingsFile(file, password));
+
+    QCOMPARE(imported.error, error);
+    const FakeRequest request = backend.requestsTo("POST", "/Ovens/usbsystemdata").first();
+    QCOMPARE(request.queryValue("password"), std::optional<QString>(password));
+    QCOMPARE(request.body, '"' + file.toBase64() + '"');
+    const OvenSettingsCubitState& state = scope.ovenSettingsCubit()->state();
+    QCOMPARE(state.errorMessage.has_value(), holderHasAnError);
+    OvenSettings expected = *before.settings.ovenSettings;
+    if (applied) {
+        expected = OvenSettings::fromJson(oven3).value();
+        expected.id = before.settings.ovenSettings->id;
+        expected.ovenId = 1;
+    }
+    QCOMPARE(state.ovenSettings, std::optional<OvenSettings>(expected));
+    QCOMPARE(scope.recipeCubit()->state(), before.recipes);
+    if (password != demoPassword)
+        QVERIFY(!log.everything().join('\n').contains(password));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class AppScope;
+class BackendFixture;
+
+class TestFileExchange : public QObject {
+    Q_OBJECT
+public:
+    TestFileExchange();
+    ~TestFileExchange() override;
+
+private slots:
+    void init();
+    void cleanup();
+    void exportHoldsTheThreeParts();
+    void recipeImportMakesNewRecipes();
+    void importingTwiceAppendsTwice();
+    void settingsImportKeepsTheLoadedIds();
+    void exportWithoutSettings();
+    void badFileChangesNothing_data();
+    void badFileChangesNothing();
+    void noKeyInTheConfiguration();
+    void usbMenuFile();
+    void usbMenuFileRefused_data();
+    void usbMenuFileRefused();
+    void usbMenuAnswerAfterThePageWentAway();
+    void usbSettingsFile_data();
+    void usbSettingsFile();
+
+private:
+    std::unique_ptr<BackendFixture> m_world;
+};
