@@ -1118,7 +1118,8 @@ void TestRecipesPage::pictures() {
 
     m_world->backend().script(
         "POST", "/Recipes",
-        FakeResponse::json(400, QJsonObject{{"message", "RECIPEANDCATEGORYLIMITERROR"}}));
+        FakeResponse::json(400, QJsonObject{{"message", "RECIPEANDCATEGORYLIMITERROR"}})
+            .withDelay(1000));
     QTest::mouseClick(page->view()->desktopLayout()->footer()->uploadButton(), Qt::LeftButton);
     auto* revision = shownDialog<CreateRevisionDialog>(*page);
     QVERIFY(revision);
@@ -1126,6 +1127,8 @@ void TestRecipesPage::pictures() {
     QTest::mouseClick(revision->form()->saveButton(), Qt::LeftButton);
     auto* uploading = shownDialog<RecipesUploadDialog>(*page);
     QVERIFY(uploading);
+    settle();
+    QCOMPARE(uploading->variant(), DialogContent::Variant::loading);
     QVERIFY(screenshot::save(uploading, "recipes_dialog_upload_loading"));
     QTRY_COMPARE(uploading->variant(), DialogContent::Variant::error);
     settle();
