@@ -40,6 +40,7 @@
 #include "ui/shared/dialogs/create_revision_dialog.h"
 #include "ui/shared/dialogs/create_revision_form.h"
 #include "ui/shared/dialogs/generic_dialog.h"
+#include "ui/shared/dialogs/preview_dialog.h"
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/widgets/atoms/color_dropdown.h"
 #include "ui/shared/widgets/atoms/filled_button.h"
@@ -212,6 +213,7 @@ private slots:
     void resetOfANewRecipeAsksFirst_data();
     void resetOfANewRecipeAsksFirst();
     void mobileEditDialogs();
+    void previewDialogShowsTheRecipeReadOnly();
     void pictures();
 
 private:
@@ -1020,6 +1022,42 @@ void TestRecipesPage::mobileEditDialogs() {
     QCOMPARE(cubit().state().selectedStep->convectionOven, 240);
     QTest::mouseClick(convection->okButton(), Qt::LeftButton);
     QVERIFY(noDialogOpen(*page));
+}
+
+// The oven preview of the preview dialog: every card disabled, the first step's values, no
+// settings row, and a tap changes nothing.
+void TestRecipesPage::previewDialogShowsTheRecipeReadOnly() {
+    logIn("store");
+    download();
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    cubit().toggleEditing();
+    const Recipe pizza = serverRecipe("Pizza Margherita");
+    cubit().selectRecipe(pizza.deviceUuid);
+    cubit().selectStep(pizza.getStep(2)->deviceUuid);
+    auto task = PreviewDialog::show(page, std::nullopt, pizza, &RecipeOvenPreview::createReadOnly);
+    auto* dialog = shownDialog<PreviewDialog>(*page);
+    QVERIFY(dialog);
+    auto* preview = qobject_cast<RecipeOvenPreview*>(dialog->ovenPreview());
+    QVERIFY(preview);
+    RecipeOvenPreviewDesktop* desktop = preview->desktop();
+    QVERIFY(desktop->settingsPanels().isEmpty());
+    QCOMPARE(desktop->totalTimeLabel()->text(), QString("02m 05s"));
+    for (int step = 1; step <= 3; ++step) {
+        QCOMPARE(desktop->card(step)->inputs().cardState, DisplayState::disabled);
+        QVERIFY(desktop->card(step)->inputs().constraints.isEmpty());
+    }
+    QCOMPARE(preview->inputs().selectedStep->stepNumber, 1);
+    QCOMPARE(desktop->card(1)->tile(RecipeSetting::microwave)->valueText(), QString("800W"));
+    QTest::mouseClick(desktop->card(3), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(cubit().state().selectedStep->stepNumber, 2);
+    QVERIFY(dialog->width() <= 800);
+    QVERIFY(desktop->width() <= dialog->width());
+    QTest::qWait(300);
+    QVERIFY(screenshot::save(dialog, "recipes_dialog_preview"));
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    QTRY_VERIFY(task.isReady());
+    QCOMPARE(cubit().state().changesCount(), 0);
 }
 
 // Every screen, panel and dialog of the recipe page, for a person to look at.
