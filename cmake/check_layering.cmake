@@ -14,6 +14,9 @@
 set(KMV_UI_FEATURE_EXCEPTIONS
   # The app bar opens the manual of the current page.
   "src/ui/features/oven/view/widgets/oven_app_bar[a-z_]*\\.(h|cpp) may include src/ui/features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
+  # The oven link's send button and its handlers stand in the footers of several pages.
+  "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/oven_communication/view/widgets/send_recipe_set_button.h"
+  "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/oven_communication/utils/oven_communication_handlers.h"
 )
 
 cmake_minimum_required(VERSION 3.25)

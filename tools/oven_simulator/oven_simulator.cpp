@@ -19,6 +19,13 @@ OvenSimulator::OvenSimulator(QObject* parent)
             });
 }
 
+// The server's sockets outlive the members declared after it; a connection still open must
+// not report its end to the simulator being taken apart.
+OvenSimulator::~OvenSimulator() {
+    for (QWebSocket* client : m_textCounts.keys())
+        client->disconnect(this);
+}
+
 bool OvenSimulator::listen(quint16 port) {
     if (!m_server.listen(QHostAddress::LocalHost, port))
         return false;

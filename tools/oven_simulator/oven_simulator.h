@@ -32,6 +32,7 @@ public:
     using AnswerFunction = std::function<Answer(int textIndex, const QString& text)>;
 
     explicit OvenSimulator(QObject* parent = nullptr);
+    ~OvenSimulator() override;
 
     // Port 0 picks a free port; port() then tells which.
     bool listen(quint16 port = 0);

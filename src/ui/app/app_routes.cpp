@@ -6,6 +6,7 @@
 #include "ui/features/login/view/login_view.h"
 #include "ui/features/menu_transfer/view/menu_transfer_page.h"
 #include "ui/features/oven/view/oven_page.h"
+#include "ui/features/oven_communication/view/widgets/send_recipe_set_button.h"
 #include "ui/features/recipes/view/recipes_page.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview.h"
 #include "ui/features/regions/view/regions_page.h"
@@ -42,6 +43,15 @@ QWidget* homePage(AppScope&, AppRouter&) {
     return page;
 }
 
+// The recipe page places the oven link's buttons that the application hands in.
+QWidget* recipesPage(AppScope& scope, AppRouter& router) {
+    RecipePageSlots pageSlots;
+    pageSlots.sendRecipeSet = [&scope](QWidget* parent) -> QWidget* {
+        return new SendRecipeSetButton(scope, parent);
+    };
+    return new RecipesPage(scope, router, pageSlots);
+}
+
 QWidget* menuTransferPage(AppScope& scope, AppRouter&) {
     return new MenuTransferPage(scope, &RecipeOvenPreview::createReadOnly);
 }
@@ -69,7 +79,7 @@ const QList<AppRoute>& appRoutes() {
          build<OvenPage>(),
          {
              {"home", "HomeRoute", homePage},
-             {"recipes", "RecipesRoute", build<RecipesPage>(), {}, true},
+             {"recipes", "RecipesRoute", recipesPage, {}, true},
              pending("recipe_category", "CategoryRoute"),
              {"menu_transfer", "MenuTransferRoute", menuTransferPage},
              pending("oven_settings", "OvenSettingsRoute"),

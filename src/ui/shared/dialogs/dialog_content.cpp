@@ -18,6 +18,8 @@ namespace {
 
 constexpr int iconSize = 24;
 constexpr int progressHeight = 4;
+// The error text beyond this height scrolls, so that the dialog stays within its bounds.
+constexpr int maximumErrorHeight = 220;
 const QMargins bodyPadding(16, 8, 16, 8);
 
 QLabel* iconLabel(AppIcons::Glyph glyph, const QColor& color, QWidget* parent) {
@@ -51,9 +53,12 @@ QProgressBar* linearProgress(QWidget* parent) {
     return bar;
 }
 
+// An action that asks for the whole width (a centred figure) gets it; the rest start left.
 void appendActions(QVBoxLayout* column, const QList<QWidget*>& actions) {
-    for (QWidget* action : actions)
-        column->addWidget(action, 0, Qt::AlignLeft);
+    for (QWidget* action : actions) {
+        const bool wide = action->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+        column->addWidget(action, 0, wide ? Qt::Alignment() : Qt::AlignLeft);
+    }
 }
 
 } // namespace
@@ -128,7 +133,7 @@ QWidget* DialogContent::buildError(const QString& text) {
                            .arg(css(ThemeGetter::colorScheme(this).surfaceVariant)));
     m_text->setText(QStringLiteral("Error: ") + text);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* scroll = new QScrollArea(box);
+    auto* scroll = m_errorScroll = new QScrollArea(box);
     scroll->setObjectName(QStringLiteral("dialogContentErrorScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -153,6 +158,15 @@ QWidget* DialogContent::buildError(const QString& text) {
     column->setContentsMargins(bodyPadding);
     column->addWidget(box);
     return body;
+}
+
+// A wrapped text knows its height only for a width, so the error box follows it once laid out.
+void DialogContent::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!m_errorScroll)
+        return;
+    const int needed = m_text->heightForWidth(m_errorScroll->viewport()->width());
+    m_errorScroll->setMinimumHeight(qMin(needed, maximumErrorHeight));
 }
 
 void DialogContent::addResultFooter(const QString& okText) {

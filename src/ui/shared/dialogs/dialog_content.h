@@ -5,6 +5,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 // The body of a progress or result dialog: while an operation runs, once it succeeded, or
 // once it failed. The OK button of the two result looks closes the surrounding dialog
@@ -24,6 +25,9 @@ public:
     // nullptr while loading.
     QPushButton* okButton() const { return m_ok; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QWidget* buildLoading(const QString& text, const QList<QWidget*>& actions);
     QWidget* buildSuccess(const QString& text, const QList<QWidget*>& actions);
@@ -33,4 +37,5 @@ private:
     Variant m_variant;
     QLabel* m_text;
     QPushButton* m_ok = nullptr;
+    QScrollArea* m_errorScroll = nullptr;
 };

@@ -19,7 +19,10 @@
 #include "ui/features/menu_transfer/view/widgets/history_section_footer.h"
 #include "ui/features/menu_transfer/view/widgets/history_table_model.h"
 #include "ui/features/menu_transfer/view/widgets/history_table_view.h"
+#include "ui/features/menu_transfer/view/widgets/menu_transfer_page_footer.h"
 #include "ui/features/menu_transfer/view/widgets/menu_transfer_page_header.h"
+#include "ui/features/oven_communication/view/dialogs/oven_communication_initialize_information_dialog.h"
+#include "ui/features/oven_communication/view/widgets/send_recipe_set_button.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview.h"
 #include "ui/shared/dialogs/dialog_content.h"
 #include "ui/shared/dialogs/dialog_title_bar.h"
@@ -172,6 +175,7 @@ private slots:
     void returningShowsTheLastListAndTree();
     void selectionsDoNotResetTheModels();
     void modelsPassTheTester();
+    void footerSendsTheCurrentOvensRecipeSet();
     void pictures_data();
     void pictures();
 
@@ -341,6 +345,24 @@ void TestMenuTransferPage::enteringAsksNothing() {
     QCOMPARE(header.titleLabel()->text(), QString("History"));
     QVERIFY(header.lock());
     QCOMPARE(header.subtitleLabel()->isVisibleTo(&header), size == desktopSize);
+}
+
+// The footer's button sends what the back-end holds for the oven, not the chosen revision;
+// its first step is the information dialog, before any request.
+void TestMenuTransferPage::footerSendsTheCurrentOvensRecipeSet() {
+    QVERIFY(openPage());
+    auto* send = m_page->view()->sections().footer->findChild<SendRecipeSetButton*>();
+    QVERIFY(send);
+    QVERIFY(send->isVisible() && send->isEnabled());
+    QCOMPARE(send->label(), QString("Send to Oven"));
+    m_world->backend().clearRequests();
+    QTest::mouseClick(send, Qt::LeftButton);
+    OvenCommunicationInitializeInformationDialog* information = nullptr;
+    QTRY_VERIFY((information = m_page->findChild<OvenCommunicationInitializeInformationDialog*>()));
+    QTRY_VERIFY(information->isVisible());
+    QVERIFY(m_world->backend().requests().isEmpty());
+    information->reject();
+    QTRY_VERIFY(!information->isVisible());
 }
 
 void TestMenuTransferPage::downloadListsTheRevisionsInOrder() {

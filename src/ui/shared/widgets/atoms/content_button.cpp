@@ -2,6 +2,7 @@
 
 #include "ui/shared/widgets/atoms/passive_label.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -30,6 +31,7 @@ ContentButton::ContentButton(const QString& label, const QIcon& icon, QWidget* p
 
 void ContentButton::setLabel(const QString& label) {
     m_label->setText(label);
+    limitLabelHeight();
     updateGeometry();
 }
 
@@ -46,8 +48,23 @@ void ContentButton::setButtonStyle(const ButtonStyle& style) {
 }
 
 void ContentButton::setMaximumLines(int lines) {
+    m_maximumLines = lines;
     m_label->setWordWrap(lines > 1);
-    m_label->setMaximumHeight(lines > 1 ? lines * fontMetrics().lineSpacing() : QWIDGETSIZE_MAX);
+    limitLabelHeight();
+}
+
+// The height of one line comes from the text itself, so that a script drawn with a taller
+// fallback font gets its lines.
+void ContentButton::limitLabelHeight() {
+    m_label->setMaximumHeight(QWIDGETSIZE_MAX);
+    if (m_maximumLines > 1)
+        m_label->setMaximumHeight(m_maximumLines * m_label->heightForWidth(QWIDGETSIZE_MAX));
+}
+
+void ContentButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        limitLabelHeight();
+    QPushButton::changeEvent(event);
 }
 
 void ContentButton::setContentAlignment(Qt::Alignment alignment) {

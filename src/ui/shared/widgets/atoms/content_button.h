@@ -28,7 +28,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void limitLabelHeight();
+
+    int m_maximumLines = 1;
     QHBoxLayout* m_row;
     QLabel* m_icon;
     QLabel* m_label;

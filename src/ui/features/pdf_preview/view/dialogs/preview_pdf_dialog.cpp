@@ -6,10 +6,9 @@
 #include "ui/features/pdf_preview/view/widgets/pdf_search_viewer.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/dialogs/dialog_closure.h"
 #include "ui/shared/styles/app_icons.h"
 
-#include <QCoreApplication>
-#include <QCoro/QCoroSignal>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,15 +28,6 @@ constexpr int maxWidth = 1800;
 constexpr int insetX = 40;
 constexpr int insetY = 24;
 constexpr int minSide = 200;
-
-// Outlives the dialog, so that waiting for it also ends when the parent takes the dialog away.
-class DialogClosure : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-signals:
-    void closed();
-};
 
 } // namespace
 
@@ -86,12 +76,7 @@ PreviewPdfDialog::PreviewPdfDialog(AppCubit& appCubit, const QString& searchText
 
 QCoro::Task<> PreviewPdfDialog::show(QWidget* parent, AppCubit& appCubit, QString searchText) {
     QPointer<PreviewPdfDialog> dialog = new PreviewPdfDialog(appCubit, searchText, parent);
-    auto* closure = new DialogClosure(QCoreApplication::instance());
-    connect(dialog.data(), &QDialog::finished, closure, &DialogClosure::closed);
-    connect(dialog.data(), &QObject::destroyed, closure, &DialogClosure::closed);
-    dialog->open();
-    co_await qCoro(closure, &DialogClosure::closed);
-    closure->deleteLater();
+    co_await openUntilFinished(dialog);
     if (dialog)
         dialog->deleteLater();
 }
@@ -180,5 +165,3 @@ void PreviewPdfDialog::retranslate() {
     m_title->setText(title);
     setWindowTitle(title);
 }
-
-#include "preview_pdf_dialog.moc"

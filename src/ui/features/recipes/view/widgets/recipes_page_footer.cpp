@@ -4,6 +4,7 @@
 #include "ui/features/recipes/view/recipe_page_actions.h"
 #include "ui/features/recipes/view/widgets/cloud_upload_button.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/widgets/atoms/styled_outlined_icon_button.h"
 #include "ui/shared/widgets/molecules/page_footer.h"
 
 #include <QEvent>
@@ -20,8 +21,13 @@ RecipesPageFooter::RecipesPageFooter(RecipeCubit& cubit, bool isMobile,
     QList<QWidget*> children;
     for (const RecipePageSlots::Factory& factory :
          {pageSlots.sendRecipeSet, pageSlots.exportRecipesFile}) {
-        if (QWidget* button = RecipePageSlots::build(factory, this))
-            children.append(button);
+        QWidget* button = RecipePageSlots::build(factory, this);
+        if (!button)
+            continue;
+        // On a phone the footer's buttons share its width.
+        if (auto* shared = qobject_cast<StyledOutlinedIconButton*>(button))
+            shared->setFillsWidth(isMobile);
+        children.append(button);
     }
     children.append(m_upload);
     m_footer = new PageFooter(children, this);
