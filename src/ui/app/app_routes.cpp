@@ -14,6 +14,7 @@
 #include "ui/features/splash/view/splash_page.h"
 #include "ui/features/store/view/dashboard_page.h"
 #include "ui/features/support/view/support_page.h"
+#include "ui/features/system_settings/view/system_settings_page.h"
 #include "ui/features/user_options/view/user_options_page.h"
 #include "ui/features/users/view/users_page.h"
 
@@ -84,7 +85,7 @@ const QList<AppRoute>& appRoutes() {
              {"menu_transfer", "MenuTransferRoute", menuTransferPage},
              pending("oven_settings", "OvenSettingsRoute"),
              {"support", "SupportRoute", supportPage},
-             pending("system_settings", "SystemSettingsRoute"),
+             {"system_settings", "SystemSettingsRoute", build<SystemSettingsPage>()},
              {"user_options", "UserOptionsRoute", build<UserOptionsPage>()},
              {"retail_chains", "RetailChainRoute", build<RetailChainPage>()},
              {"stores", "DashboardRoute", build<DashboardPage>()},

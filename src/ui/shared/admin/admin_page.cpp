@@ -120,9 +120,12 @@ QWidget* AdminPage::buildContent(AdminTableModel* model) {
     actions->addWidget(m_edit);
     actions->addWidget(m_delete);
     actions->addSpacing(8);
-    m_add = new StyledOutlinedIconButton(
+    auto* add = new StyledOutlinedIconButton(
         QString(),
         AppIcons::icon(AppIcons::Glyph::AddCircle, ThemeGetter::colorScheme(this).primary), box);
+    // The narrow layout's button is 128 wide: longer labels take a second line.
+    add->setMaximumLines(2);
+    m_add = add;
     m_add->setObjectName(QStringLiteral("addButton"));
     m_add->setEnabled(false);
     actions->addWidget(m_add);

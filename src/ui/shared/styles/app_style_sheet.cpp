@@ -46,6 +46,20 @@ QLineEdit {
 }
 QLineEdit:focus { border-bottom-color: %primary%; }
 QLineEdit:disabled { color: %onSurfaceDisabled%; }
+QPushButton[fieldBox="true"], QPushButton[fieldBox="true"]:hover,
+QPushButton[fieldBox="true"]:pressed, QPushButton[fieldBox="true"]:disabled {
+    color: %onSurface%;
+    background-color: %surface%;
+    border: none;
+    border-bottom: 2px solid %neutral%;
+    border-radius: 0px;
+    border-top-left-radius: 4px;
+    border-top-right-radius: 4px;
+    padding: 8px;
+    text-align: left;
+}
+QPushButton[fieldBox="true"]:focus { border-bottom-color: %primary%; }
+QPushButton[fieldBox="true"]:disabled { color: %onSurfaceDisabled%; }
 )";
 
 constexpr char elementRules[] = R"(

@@ -3,10 +3,12 @@
 #include "core/data/local/local_database.h"
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/dashboard/cubit/dashboard_cubit.h"
+#include "core/features/oven/cubit/oven_cubit.h"
 #include "core/features/regions/cubit/regions_cubit.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/features/store/utils/dashboard_csv.h"
+#include "core/features/system_settings/cubit/system_settings_cubit.h"
 #include "core/features/users/cubit/user_cubit.h"
 #include "core/shared/service_registry.h"
 #include "fake_backend.h"
@@ -17,16 +19,19 @@
 #include "ui/features/oven/view/oven_page.h"
 #include "ui/features/oven/view/widgets/app_navigation_drawer.h"
 #include "ui/features/oven/view/widgets/oven_drawer_button.h"
+#include "ui/features/system_settings/view/add_oven_form.h"
 #include "ui/features/users/view/edit_user_form.h"
 #include "ui/shared/admin/address_form.h"
 #include "ui/shared/admin/admin_page.h"
 #include "ui/shared/admin/admin_table.h"
 #include "ui/shared/admin/admin_table_model.h"
 #include "ui/shared/admin/message_content_dialog.h"
+#include "ui/shared/admin/record_choice.h"
 #include "ui/shared/admin/view_address_dialog.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/dialogs/confirm_delete_dialog.h"
 #include "ui/shared/dialogs/dialog_content.h"
+#include "ui/shared/dialogs/moment_picker_dialog.h"
 #include "ui/shared/dialogs/sign_confirm_delete_dialog.h"
 #include "ui/shared/dialogs/titled_dialog.h"
 #include "ui/shared/styles/app_themes.h"
@@ -44,12 +49,15 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <QCalendarWidget>
 #include <QCoro/QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimeEdit>
 #include <QToolButton>
 
 #include <memory>
@@ -91,10 +99,15 @@ private slots:
     void usersOwnRowAndLastRowProtections();
     void userFormChecksAndRefusalKeepTheEnteredAccount();
     void userEditAsksForThePasswordAgain();
+    void ovensOfTheOwnStoreBehindTheLock();
+    void ovenAddSendsANewOvenInstalledNow();
+    void ovenEditSendsTheChosenMomentAndItsId();
+    void ovenDeleteAndItsFailureShown();
+    void ovensOnANarrowWindowWithoutThePermission();
 
 private:
     void logIn(const QString& name);
-    OvenPage* openFrame(const QString& child);
+    OvenPage* openFrame(const QString& child, QSize size = QSize(1280, 800));
     template <typename Page>
     AdminPage* adminPage();
     void waitForContent(AdminPage* page);
@@ -129,10 +142,10 @@ void TestAdminPages::logIn(const QString& name) {
     QVERIFY(QCoro::waitFor(m_scope->authCubit()->login(name, name)));
 }
 
-OvenPage* TestAdminPages::openFrame(const QString& child) {
+OvenPage* TestAdminPages::openFrame(const QString& child, QSize size) {
     m_frame = std::make_unique<OvenPage>(*m_scope, *m_router);
     m_frame->pushChild(child);
-    m_frame->resize(1280, 800);
+    m_frame->resize(size);
     m_frame->show();
     return QTest::qWaitForWindowExposed(m_frame.get()) ? m_frame.get() : nullptr;
 }
@@ -166,7 +179,8 @@ void TestAdminPages::drawerReachesEveryAdministrationPage() {
     for (const auto& [route, name] : {std::pair{"regions", "RegionsRoute"},
                                       {"retail_chains", "RetailChainRoute"},
                                       {"stores", "DashboardRoute"},
-                                      {"users", "UsersRoute"}}) {
+                                      {"users", "UsersRoute"},
+                                      {"system_settings", "SystemSettingsRoute"}}) {
         OvenDrawerButton* entry = nullptr;
         for (OvenDrawerButton* button : frame->drawer()->buttons()) {
             if (button->route() == route)
@@ -242,6 +256,7 @@ void TestAdminPages::addRefusedReopensWithTheEnteredValuesThenSucceeds() {
 
     QWidget* dialog = nullptr;
     QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    const QPointer<QWidget> closing(dialog);
     auto* form = dialog->findChild<AddressForm*>();
     QCOMPARE(qobject_cast<TitledDialog*>(dialog)->windowTitle(), QString("Add Region"));
     type(form->input(0), "ab");
@@ -253,7 +268,8 @@ void TestAdminPages::addRefusedReopensWithTheEnteredValuesThenSucceeds() {
 
     // The back-end refuses the taken name: the dialog comes back with what was typed.
     QWidget* reopened = nullptr;
-    QTRY_VERIFY((reopened = openDialog(m_frame.get(), "RecordFormDialog")) && reopened != dialog);
+    QTRY_VERIFY(!closing || !closing->isVisible());
+    QTRY_VERIFY((reopened = openDialog(m_frame.get(), "RecordFormDialog")));
     form = reopened->findChild<AddressForm*>();
     QCOMPARE(form->input(0)->text(), QString("North"));
     QCOMPARE(form->input(2)->text(), QString("Kiel"));
@@ -528,6 +544,7 @@ void TestAdminPages::userFormChecksAndRefusalKeepTheEnteredAccount() {
     QTest::mouseClick(page->addButton(), Qt::LeftButton);
     QWidget* dialog = nullptr;
     QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    const QPointer<QWidget> closing(dialog);
     auto* form = dialog->findChild<EditUserForm*>();
     // A new account shows the store choice before any role is chosen.
     QVERIFY(form->storeControl()->isVisible());
@@ -550,7 +567,8 @@ void TestAdminPages::userFormChecksAndRefusalKeepTheEnteredAccount() {
 
     // The name is taken: back with the name and the password as typed.
     QWidget* reopened = nullptr;
-    QTRY_VERIFY((reopened = openDialog(m_frame.get(), "RecordFormDialog")) && reopened != dialog);
+    QTRY_VERIFY(!closing || !closing->isVisible());
+    QTRY_VERIFY((reopened = openDialog(m_frame.get(), "RecordFormDialog")));
     form = reopened->findChild<EditUserForm*>();
     QCOMPARE(form->userNameInput()->text(), QString("marta.baker"));
     QCOMPARE(form->passwordInput()->text(), QString("123456"));
@@ -592,6 +610,246 @@ void TestAdminPages::userEditAsksForThePasswordAgain() {
     type(form->passwordInput(), "secret9");
     QTest::mouseClick(form->saveButton(), Qt::LeftButton);
     QTRY_COMPARE(m_world->backend().requestsTo("PUT", "/Users").size(), 1);
+}
+
+namespace {
+QJsonObject lastBody(FakeBackend& backend, const QByteArray& method, const QString& path) {
+    return QJsonDocument::fromJson(backend.requestsTo(method, path).last().body).object();
+}
+
+AddOvenForm* ovenForm(QWidget* dialog) {
+    return dialog ? dialog->findChild<AddOvenForm*>() : nullptr;
+}
+} // namespace
+
+void TestAdminPages::ovensOfTheOwnStoreBehindTheLock() {
+    logIn("store");
+    QVERIFY(openFrame("system_settings"));
+    AdminPage* page = adminPage<void>();
+    QVERIFY(page->isLoadingShown());
+    waitForContent(page);
+    QCOMPARE(page->header()->titleLabel()->text(), QString("System Settings"));
+    QCOMPARE(page->listTitleLabel()->text(), QString("Oven List"));
+    // Store 1's ovens in the holder's order; store 2's oven is not listed.
+    QAbstractItemModel* model = page->table()->model();
+    QCOMPARE(model->rowCount(), 2);
+    const QStringList first{
+        "2",
+        "192.168.10.22",
+        "KMV-2301-0002",
+        "Bakery corner",
+        QDateTime::fromMSecsSinceEpoch(1706774400000).toString("yyyy-MM-dd HH:mm"),
+        "Hamburg Centre"};
+    for (int column = 0; column < first.size(); ++column)
+        QCOMPARE(model->index(0, column).data().toString(), first.at(column));
+    QCOMPARE(model->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString().simplified(),
+             QString("Installation Date and Time"));
+    QVERIFY(page->viewButton()->isHidden());
+
+    tapRow(page, 0);
+    QVERIFY(!page->editButton()->isEnabled());
+    QVERIFY(!page->deleteButton()->isEnabled());
+    QVERIFY(!page->addButton()->isEnabled());
+    QTest::mouseClick(page->header()->lock(), Qt::LeftButton);
+    QTRY_VERIFY(m_scope->systemSettingsCubit()->state().isEditingEnabled);
+    QVERIFY(page->editButton()->isEnabled());
+    QVERIFY(page->deleteButton()->isEnabled());
+    QVERIFY(page->addButton()->isEnabled());
+    picture("admin_ovens");
+    tapRow(page, 0);
+    QVERIFY(!page->editButton()->isEnabled());
+    QVERIFY(!page->deleteButton()->isEnabled());
+    QVERIFY(page->addButton()->isEnabled());
+
+    // An empty store: the hint, and only Add once unlocked.
+    m_world->backend().script("GET", "/Ovens", FakeResponse::json(200, QJsonArray{}));
+    QVERIFY(openFrame("system_settings"));
+    page = adminPage<void>();
+    waitForContent(page);
+    QCOMPARE(page->table()->model()->rowCount(), 0);
+    QVERIFY(page->addButton()->isEnabled());
+    QVERIFY(!page->editButton()->isEnabled());
+    picture("admin_ovens_empty");
+}
+
+void TestAdminPages::ovenAddSendsANewOvenInstalledNow() {
+    logIn("store");
+    QCoro::waitFor(m_scope->storeCubit()->getStores());
+    QVERIFY(openFrame("system_settings"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    m_scope->systemSettingsCubit()->toggleEditing();
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    QWidget* dialog = nullptr;
+    QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    const QPointer<QWidget> closing(dialog);
+    QCOMPARE(dialog->windowTitle(), QString("Add Oven"));
+    AddOvenForm* form = ovenForm(dialog);
+    type(form->nameInput(), "Pastry");
+    type(form->ipInput(), "192.168.010.30 ");
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QCOMPARE(form->errorText(), QString("IPv4 needs to match xxx.xxx.xxx.xxx pattern"));
+    type(form->ipInput(), "192.168.010.30");
+    type(form->serialInput(), "KMV-9");
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QCOMPARE(form->errorText(), QString("Oven should be assigned to a store"));
+    // The moment shown is not what a new oven gets.
+    QTest::mouseClick(form->dateBox(), Qt::LeftButton);
+    QWidget* picker = nullptr;
+    QTRY_VERIFY((picker = openDialog(m_frame.get(), "MomentPickerDialog")));
+    auto* calendar = picker->findChild<QCalendarWidget*>();
+    calendar->setSelectedDate(calendar->minimumDate());
+    QTest::mouseClick(qobject_cast<MomentPickerDialog*>(picker)->okButton(), Qt::LeftButton);
+    QTRY_VERIFY(form->chosenMoment().date() < QDate::currentDate().addYears(-4));
+    choose(form->storeChoice(), 2);
+    picture("admin_ovens_add", dialog->window());
+
+    // Refused: back with what was typed and the holder's error.
+    m_world->backend().script("POST", "/Ovens/settings",
+                              FakeResponse::json(400, QJsonObject{{"message", "Serial taken"}}));
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QWidget* reopened = nullptr;
+    QTRY_VERIFY(!closing || !closing->isVisible());
+    QTRY_VERIFY((reopened = openDialog(m_frame.get(), "RecordFormDialog")));
+    form = ovenForm(reopened);
+    QCOMPARE(form->nameInput()->text(), QString("Pastry"));
+    QCOMPARE(form->serialInput()->text(), QString("KMV-9"));
+    QVERIFY(m_scope->ovenCubit()->state().errorMessage);
+    QCOMPARE(form->errorText(), m_scope->ovenCubit()->state().errorMessage);
+    QCOMPARE(reopened->windowTitle(), QString("Add Oven"));
+    picture("admin_ovens_add_refused", reopened->window());
+    m_world->backend().clearScripts();
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_world->backend().requestsTo("POST", "/Ovens/settings").size(), 2);
+    const QJsonObject sent = lastBody(m_world->backend(), "POST", "/Ovens/settings");
+    QCOMPARE(sent.value("id").toInteger(), 0);
+    QCOMPARE(sent.value("ip").toString(), QString("192.168.010.30"));
+    QCOMPARE(sent.value("storeId").toInteger(), 2);
+    QVERIFY(sent.value("installationDate").toInteger() >= before.toMSecsSinceEpoch());
+    // Saved for another store: not this store's table.
+    QTRY_COMPARE(m_scope->ovenCubit()->state().ovens.size(), 3);
+    QCOMPARE(page->table()->model()->rowCount(), 2);
+}
+
+void TestAdminPages::ovenEditSendsTheChosenMomentAndItsId() {
+    logIn("store");
+    QVERIFY(openFrame("system_settings"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    m_scope->systemSettingsCubit()->toggleEditing();
+    tapRow(page, 1);
+    QTest::mouseClick(page->editButton(), Qt::LeftButton);
+    QWidget* dialog = nullptr;
+    QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    QCOMPARE(dialog->windowTitle(), QString("Edit Oven"));
+    AddOvenForm* form = ovenForm(dialog);
+    QCOMPARE(form->nameInput()->text(), QString("Front counter"));
+    const QDateTime installed = QDateTime::fromMSecsSinceEpoch(1704096000000);
+    QCOMPARE(form->dateBox()->text(), installed.toString("yyyy-MM-dd"));
+    QCOMPARE(form->timeBox()->text(), installed.toString("HH:mm"));
+    picture("admin_ovens_edit", dialog->window());
+
+    // The date picker offers five years back and one ahead of the shown day.
+    QTest::mouseClick(form->dateBox(), Qt::LeftButton);
+    QWidget* picker = nullptr;
+    QTRY_VERIFY((picker = openDialog(m_frame.get(), "MomentPickerDialog")));
+    auto* calendar = picker->findChild<QCalendarWidget*>();
+    QCOMPARE(calendar->selectedDate(), installed.date());
+    QCOMPARE(calendar->minimumDate(), installed.date().addDays(-1825));
+    QCOMPARE(calendar->maximumDate(), installed.date().addDays(365));
+    picture("admin_ovens_date_picker", picker->window());
+    calendar->setSelectedDate(QDate(2024, 3, 5));
+    QTest::mouseClick(qobject_cast<MomentPickerDialog*>(picker)->okButton(), Qt::LeftButton);
+    QTRY_COMPARE(form->dateBox()->text(), QString("2024-03-05"));
+    // A cancelled time keeps the moment.
+    QTest::mouseClick(form->timeBox(), Qt::LeftButton);
+    QTRY_VERIFY((picker = openDialog(m_frame.get(), "MomentPickerDialog")));
+    QTest::mouseClick(qobject_cast<MomentPickerDialog*>(picker)->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!openDialog(m_frame.get(), "MomentPickerDialog"));
+    QTest::mouseClick(form->timeBox(), Qt::LeftButton);
+    QTRY_VERIFY((picker = openDialog(m_frame.get(), "MomentPickerDialog")));
+    picker->findChild<QTimeEdit*>()->setTime(QTime(6, 45));
+    QTest::mouseClick(qobject_cast<MomentPickerDialog*>(picker)->okButton(), Qt::LeftButton);
+    QTRY_COMPARE(form->timeBox()->text(), QString("06:45"));
+
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_world->backend().requestsTo("PUT", "/Ovens/settings").size(), 1);
+    const QJsonObject sent = lastBody(m_world->backend(), "PUT", "/Ovens/settings");
+    QCOMPARE(sent.value("id").toInteger(), 1);
+    QCOMPARE(sent.value("installationDate").toInteger(),
+             QDateTime(QDate(2024, 3, 5), QTime(6, 45)).toMSecsSinceEpoch());
+    QTRY_VERIFY(!openDialog(m_frame.get(), "RecordFormDialog"));
+    QVERIFY(page->editButton()->isEnabled());
+}
+
+void TestAdminPages::ovenDeleteAndItsFailureShown() {
+    logIn("store");
+    QVERIFY(openFrame("system_settings"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    m_scope->systemSettingsCubit()->toggleEditing();
+    m_world->backend().script("DELETE", "/Ovens/2",
+                              FakeResponse::json(500, QJsonObject{{"message", "Oven is busy"}}));
+    tapRow(page, 0);
+    QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+    ConfirmDeleteDialog* confirm = nullptr;
+    QTRY_VERIFY((confirm = m_frame->findChild<ConfirmDeleteDialog*>()));
+    QTest::mouseClick(confirm->deleteButton(), Qt::LeftButton);
+    QTRY_VERIFY(m_scope->ovenCubit()->state().errorMessage);
+    QTRY_COMPARE(page->failureLabel()->text(), *m_scope->ovenCubit()->state().errorMessage);
+    QVERIFY(page->failureLabel()->isVisible());
+    QCOMPARE(page->table()->model()->rowCount(), 2);
+    picture("admin_ovens_delete_failed");
+
+    m_world->backend().clearScripts();
+    tapRow(page, 1);
+    QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+    QTRY_VERIFY((confirm = m_frame->findChild<ConfirmDeleteDialog*>()));
+    QTest::mouseClick(confirm->deleteButton(), Qt::LeftButton);
+    QTRY_COMPARE(page->table()->model()->rowCount(), 1);
+    QCOMPARE(m_world->backend().requestsTo("DELETE", "/Ovens/1").size(), 1);
+    QVERIFY(page->failureLabel()->isHidden());
+    // The last oven can go too.
+    tapRow(page, 0);
+    QVERIFY(page->deleteButton()->isEnabled());
+}
+
+void TestAdminPages::ovensOnANarrowWindowWithoutThePermission() {
+    QVERIFY(QCoro::waitFor(m_scope->authCubit()->login("jonas.tech", "jonas123")));
+    QCoro::waitFor(m_scope->storeCubit()->getStores());
+    // A store member without the lock permission.
+    AuthenticatedUser user = *m_scope->authCubit()->state().user;
+    user.permissions = {};
+    QVERIFY(QCoro::waitFor(m_scope->authCubit()->updateUser(user)).ok());
+    QVERIFY(openFrame("system_settings", QSize(400, 800)));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    QVERIFY(page->header()->subtitleLabel()->isHidden());
+    QCOMPARE(page->table()->model()->rowCount(), 1);
+    QTest::mouseClick(page->header()->lock(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(!m_scope->systemSettingsCubit()->state().isEditingEnabled);
+    QVERIFY(page->viewButton()->isVisible());
+    QVERIFY(!page->viewButton()->isEnabled());
+    tapRow(page, 0, 0);
+    QVERIFY(page->viewButton()->isEnabled());
+    QVERIFY(!page->editButton()->isEnabled());
+    picture("admin_ovens_mobile");
+
+    QTest::mouseClick(page->viewButton(), Qt::LeftButton);
+    QWidget* dialog = nullptr;
+    QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    AddOvenForm* form = ovenForm(dialog);
+    QVERIFY(!form->saveButton());
+    QVERIFY(!form->storeChoice());
+    QVERIFY(!form->nameInput()->isEnabled());
+    QVERIFY(!form->dateBox()->isEnabled());
+    QCOMPARE(form->nameInput()->text(), QString("Snack bar"));
+    QCOMPARE(form->storeLine()->text(), QString("FreshMart Munich Station"));
+    picture("admin_ovens_view", dialog->window());
+    qobject_cast<QDialog*>(dialog)->reject();
 }
 
 QTEST_MAIN(TestAdminPages)

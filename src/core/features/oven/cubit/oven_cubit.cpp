@@ -40,37 +40,42 @@ QCoro::Task<std::optional<QList<Oven>>> OvenCubit::getOvens(qint64 storeId) {
 
 // The lambdas take the oven by reference: it lives in this coroutine's frame, and closures
 // that own a copy are destroyed twice by GCC 12 when they are temporaries of a co_await.
-QCoro::Task<> OvenCubit::addOven(Oven oven) {
-    co_await loadList([&oven] { return onFreshRepository(&OvenRepository::createOne, oven); },
-                      [](OvenCubitState& state, const Oven& added) {
-                          // Without its id the oven could be neither changed nor removed later.
-                          if (!added.id) {
-                              state.errorMessage =
-                                  QStringLiteral("The back-end did not return the new oven.");
-                              return;
-                          }
-                          state.ovens.append(added);
-                          if (state.ovens.size() == 1)
-                              state.selectedOven = added;
-                      });
+QCoro::Task<bool> OvenCubit::addOven(Oven oven) {
+    bool listed = false;
+    const bool applied =
+        co_await loadList([&oven] { return onFreshRepository(&OvenRepository::createOne, oven); },
+                          [&listed](OvenCubitState& state, const Oven& added) {
+                              // Without its id the oven could be neither changed nor removed later.
+                              if (!added.id) {
+                                  state.errorMessage =
+                                      QStringLiteral("The back-end did not return the new oven.");
+                                  return;
+                              }
+                              state.ovens.append(added);
+                              if (state.ovens.size() == 1)
+                                  state.selectedOven = added;
+                              listed = true;
+                          });
+    co_return applied&& listed;
 }
 
-QCoro::Task<> OvenCubit::updateOven(Oven oven) {
-    co_await loadList([&oven] { return onFreshRepository(&OvenRepository::updateOne, oven); },
-                      [&oven](OvenCubitState& state, const Oven& stored) {
-                          const auto listed = std::find_if(
-                              state.ovens.begin(), state.ovens.end(),
-                              [&oven](const Oven& candidate) { return candidate.id == oven.id; });
-                          if (listed == state.ovens.end())
-                              return;
-                          // An answer without body has stored the oven as sent.
-                          *listed = stored.id ? stored : oven;
-                          state.selectedOven = oven;
-                      });
+QCoro::Task<bool> OvenCubit::updateOven(Oven oven) {
+    co_return co_await loadList(
+        [&oven] { return onFreshRepository(&OvenRepository::updateOne, oven); },
+        [&oven](OvenCubitState& state, const Oven& stored) {
+            const auto listed =
+                std::find_if(state.ovens.begin(), state.ovens.end(),
+                             [&oven](const Oven& candidate) { return candidate.id == oven.id; });
+            if (listed == state.ovens.end())
+                return;
+            // An answer without body has stored the oven as sent.
+            *listed = stored.id ? stored : oven;
+            state.selectedOven = oven;
+        });
 }
 
-QCoro::Task<> OvenCubit::removeOven(Oven oven) {
-    co_await loadList(
+QCoro::Task<bool> OvenCubit::removeOven(Oven oven) {
+    co_return co_await loadList(
         [&oven] { return onFreshRepository(&OvenRepository::deleteOne, oven); },
         [&oven](OvenCubitState& state, const NoData&) {
             const qsizetype current =

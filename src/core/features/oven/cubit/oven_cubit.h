@@ -23,13 +23,14 @@ public:
 
     // Creates the oven on the back-end and appends the oven it returns; the only oven of the
     // list becomes the current one. A failure keeps list and current oven and sets errorMessage.
-    QCoro::Task<> addOven(Oven oven);
+    // Each change gives whether the back-end took it.
+    QCoro::Task<bool> addOven(Oven oven);
     // Updates the oven on the back-end and puts the returned oven in the place of the listed
     // one with the same id; the oven as passed becomes the current one.
-    QCoro::Task<> updateOven(Oven oven);
+    QCoro::Task<bool> updateOven(Oven oven);
     // Deletes the oven on the back-end and drops every listed oven with its id; when the
     // current oven went with it, the oven that followed it (else the last one) is current.
-    QCoro::Task<> removeOven(Oven oven);
+    QCoro::Task<bool> removeOven(Oven oven);
 
     // Makes the first listed oven with that id the current oven; the list, the error and the
     // loading flag stay. An id that no listed oven has leaves the current oven as it is.

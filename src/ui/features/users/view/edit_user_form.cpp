@@ -1,9 +1,9 @@
 #include "ui/features/users/view/edit_user_form.h"
 
 #include "core/shared/forms/address_form.h"
+#include "ui/shared/admin/record_choice.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
-#include "ui/shared/widgets/atoms/dropdown_input.h"
 #include "ui/shared/widgets/atoms/filled_button.h"
 #include "ui/shared/widgets/atoms/line_clamp_label.h"
 #include "ui/shared/widgets/molecules/form_control.h"
@@ -13,30 +13,6 @@
 
 namespace {
 constexpr int kErrorLines = 3;
-
-// Each record by its id (-1 without one) and its name ("-" without one).
-template <typename Record>
-QVariantList choiceItems(const QList<Record>& records) {
-    QVariantList items;
-    for (const Record& record : records)
-        items.append(
-            QVariantMap{{"id", record.id},
-                        {"name", record.name.isEmpty() ? QStringLiteral("-") : record.name}});
-    return items;
-}
-
-DropdownInput* choice(QWidget* parent) {
-    return new DropdownInput(
-        {}, std::nullopt,
-        [](const QVariant& item, int) -> std::optional<int> {
-            return item.toMap().value("id").toInt();
-        },
-        [](const QVariant& item) { return item.toMap().value("name").toString(); }, parent);
-}
-
-std::optional<int> asChoice(std::optional<qint64> id) {
-    return id ? std::optional<int>(int(*id)) : std::nullopt;
-}
 } // namespace
 
 EditUserForm::EditUserForm(Choices choices, std::optional<User> initial,
@@ -68,12 +44,12 @@ EditUserForm::EditUserForm(Choices choices, std::optional<User> initial,
         m_ownRole->setText(initial->userRole ? initial->userRole->name : QStringLiteral("-"));
         column->addWidget(m_ownRole);
     } else {
-        m_role = choice(this);
+        m_role = new RecordChoice(this);
         m_role->setObjectName(QStringLiteral("roleChoice"));
         connect(m_role, &DropdownInput::changed, this, &EditUserForm::chooseRole);
         column->addWidget(new FormControl(texts.role(), m_role, this));
     }
-    m_store = choice(this);
+    m_store = new RecordChoice(this);
     m_store->setObjectName(QStringLiteral("storeChoice"));
     connect(m_store, &DropdownInput::changed, this, [this](std::optional<int> id) {
         m_storeId = id;
@@ -106,8 +82,8 @@ EditUserForm::EditUserForm(Choices choices, std::optional<User> initial,
             connect(input, &TextInput::textChanged, this, [this] { showError(std::nullopt); });
     }
     if (m_role)
-        m_role->setItems(choiceItems(m_choices.roles), asChoice(m_roleId));
-    m_store->setItems(choiceItems(m_choices.stores), asChoice(m_storeId));
+        m_role->setRecords(m_choices.roles, m_roleId);
+    m_store->setRecords(m_choices.stores, m_storeId);
     m_storeControl->setVisible(m_storeNeeded);
     showError(translatedBackendError(initialError, {QStringLiteral("INVALIDDATA")},
                                      texts.authInvalidDataError()));

@@ -10,10 +10,10 @@
 #include <functional>
 #include <optional>
 
-class DropdownInput;
 class FilledButton;
 class FormControl;
 class LineClampLabel;
+class RecordChoice;
 class TextInput;
 
 // The form of a user account: user name, password, role and, for the roles that work for one
@@ -34,9 +34,9 @@ public:
 
     TextInput* userNameInput() const { return m_userName; }
     TextInput* passwordInput() const { return m_password; }
-    DropdownInput* roleChoice() const { return m_role; }
+    RecordChoice* roleChoice() const { return m_role; }
     TextInput* ownRole() const { return m_ownRole; }
-    DropdownInput* storeChoice() const { return m_store; }
+    RecordChoice* storeChoice() const { return m_store; }
     FormControl* storeControl() const { return m_storeControl; }
     FilledButton* saveButton() const { return m_save; }
     std::optional<QString> errorText() const { return m_errorText; }
@@ -54,9 +54,9 @@ private:
     bool m_storeNeeded = true;
     TextInput* m_userName;
     TextInput* m_password;
-    DropdownInput* m_role = nullptr;
+    RecordChoice* m_role = nullptr;
     TextInput* m_ownRole = nullptr;
-    DropdownInput* m_store;
+    RecordChoice* m_store;
     FormControl* m_storeControl;
     LineClampLabel* m_error;
     FilledButton* m_save;

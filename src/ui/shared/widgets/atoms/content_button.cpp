@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int borderWidth = 2;
@@ -32,6 +34,7 @@ ContentButton::ContentButton(const QString& label, const QIcon& icon, QWidget* p
 void ContentButton::setLabel(const QString& label) {
     m_label->setText(label);
     limitLabelHeight();
+    fitLabel();
     updateGeometry();
 }
 
@@ -45,12 +48,14 @@ void ContentButton::setButtonStyle(const ButtonStyle& style) {
     m_row->setContentsMargins(style.padding() +
                               QMargins(borderWidth, borderWidth, borderWidth, borderWidth));
     setContentAlignment(style.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    fitLabel();
 }
 
 void ContentButton::setMaximumLines(int lines) {
     m_maximumLines = lines;
     m_label->setWordWrap(lines > 1);
     limitLabelHeight();
+    fitLabel();
 }
 
 // The height of one line comes from the text itself, so that a script drawn with a taller
@@ -61,9 +66,26 @@ void ContentButton::limitLabelHeight() {
         m_label->setMaximumHeight(m_maximumLines * m_label->heightForWidth(QWIDGETSIZE_MAX));
 }
 
+// The centred row gives the label only its size hint, which is one line: a wrapping label
+// wider than the button may be takes the width left and the lines it needs there.
+void ContentButton::fitLabel() {
+    m_label->setMinimumSize(0, 0);
+    if (!m_label->wordWrap() || maximumWidth() >= QWIDGETSIZE_MAX)
+        return;
+    const QMargins margins = m_row->contentsMargins();
+    const int iconRoom = m_icon->isHidden() ? 0 : glyphSize + iconGap;
+    const int room = maximumWidth() - margins.left() - margins.right() - iconRoom;
+    if (room <= 0 || m_label->fontMetrics().horizontalAdvance(m_label->text()) <= room)
+        return;
+    m_label->setMinimumSize(room,
+                            std::min(m_label->heightForWidth(room), m_label->maximumHeight()));
+}
+
 void ContentButton::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         limitLabelHeight();
+        fitLabel();
+    }
     QPushButton::changeEvent(event);
 }
 

@@ -33,6 +33,7 @@ protected:
 
 private:
     void limitLabelHeight();
+    void fitLabel();
 
     int m_maximumLines = 1;
     QHBoxLayout* m_row;
