@@ -7,6 +7,7 @@
 #include "ui/features/menu_transfer/view/menu_transfer_page.h"
 #include "ui/features/oven/view/oven_page.h"
 #include "ui/features/oven_communication/view/widgets/send_recipe_set_button.h"
+#include "ui/features/oven_settings/view/oven_settings_page.h"
 #include "ui/features/recipes/view/recipes_page.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview.h"
 #include "ui/features/regions/view/regions_page.h"
@@ -83,7 +84,7 @@ const QList<AppRoute>& appRoutes() {
              {"recipes", "RecipesRoute", recipesPage, {}, true},
              pending("recipe_category", "CategoryRoute"),
              {"menu_transfer", "MenuTransferRoute", menuTransferPage},
-             pending("oven_settings", "OvenSettingsRoute"),
+             {"oven_settings", "OvenSettingsRoute", build<OvenSettingsPage>()},
              {"support", "SupportRoute", supportPage},
              {"system_settings", "SystemSettingsRoute", build<SystemSettingsPage>()},
              {"user_options", "UserOptionsRoute", build<UserOptionsPage>()},

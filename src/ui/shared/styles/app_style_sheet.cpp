@@ -109,6 +109,22 @@ QComboBox QAbstractItemView {
     selection-color: %onSurface%;
     selection-background-color: %primaryPressed%;
 }
+QRadioButton { color: %onSurface%; spacing: 8px; }
+QRadioButton:disabled { color: %onSurfaceDisabled%; }
+QRadioButton::indicator {
+    width: 14px;
+    height: 14px;
+    border: 2px solid %onSurface%;
+    border-radius: 9px;
+    background-color: transparent;
+}
+QRadioButton::indicator:hover { background-color: %onSurfaceHover%; }
+QRadioButton::indicator:checked {
+    border-color: %primary%;
+    background-color: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
+        stop: 0 %primary%, stop: 0.55 %primary%, stop: 0.6 transparent, stop: 1 transparent);
+}
+QRadioButton::indicator:disabled { border-color: %onSurfaceDisabled%; }
 QSlider:horizontal { min-height: 24px; }
 QSlider::groove:horizontal {
     height: 4px;

@@ -4,10 +4,10 @@
 #include "core/app/cubit/app_cubit.h"
 #include "ui/app/app_router.h"
 #include "ui/app/route_stack.h"
-#include "ui/features/oven/view/current_oven_settings_loader.h"
 #include "ui/features/oven/view/widgets/app_navigation_drawer.h"
 #include "ui/features/oven/view/widgets/oven_app_bar.h"
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
+#include "ui/shared/utils/current_oven_settings_loader.h"
 
 #include <QHBoxLayout>
 #include <QTimer>

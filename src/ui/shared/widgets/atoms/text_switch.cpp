@@ -6,9 +6,13 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int buttonWidth = 75;
+// The style sheet's padding and border on each side of a button's text.
+constexpr int textInset = 4 + 1;
 
 } // namespace
 
@@ -30,7 +34,6 @@ TextSwitch::TextSwitch(const QString& firstText, const QString& secondText, int 
 QPushButton* TextSwitch::makeButton(const QString& objectName, int reportedValue) {
     auto* button = new QPushButton(this);
     button->setObjectName(objectName);
-    button->setFixedWidth(buttonWidth);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     button->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodySmall.bold()));
     button->setCursor(Qt::PointingHandCursor);
@@ -42,6 +45,13 @@ QPushButton* TextSwitch::makeButton(const QString& objectName, int reportedValue
 void TextSwitch::setTexts(const QString& firstText, const QString& secondText) {
     m_first->setText(firstText);
     m_second->setText(secondText);
+    // Both sides keep one width, wider than usual only for a text that needs it.
+    const QFontMetrics metrics = m_first->fontMetrics();
+    const int textWidth =
+        std::max(metrics.horizontalAdvance(firstText), metrics.horizontalAdvance(secondText));
+    const int width = std::max(buttonWidth, textWidth + 2 * textInset);
+    m_first->setFixedWidth(width);
+    m_second->setFixedWidth(width);
 }
 
 void TextSwitch::setValue(int value) {

@@ -4,9 +4,9 @@
 
 class QPushButton;
 
-// Two adjacent text buttons of which one looks selected: the first for value 0, the
-// second for any other value. Each press reports its side (0 or 1), even when that side
-// is selected already; the owner sets the new value.
+// Two adjacent text buttons, 75 wide unless a text needs more, of which one looks selected:
+// the first for value 0, the second for any other value. Each press reports its side (0 or 1), even
+// when that side is selected already; the owner sets the new value.
 class TextSwitch : public QWidget {
     Q_OBJECT
 public:

@@ -5,6 +5,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int boxHeight = 32;
@@ -18,9 +20,10 @@ ThemedDropDownButton::ThemedDropDownButton(const QVariantList& items, const QVar
     : QFrame(parent)
     , m_combo(new ThemedComboBox(AppIcons::Glyph::ExpandMore, this))
     , m_labelOf(std::move(labelOf))
+    , m_width(width.value_or(defaultWidth))
     , m_suffix(suffix) {
     m_combo->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodyMedium));
-    m_combo->setFixedSize(width.value_or(defaultWidth), boxHeight);
+    m_combo->setFixedSize(m_width, boxHeight);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, topMargin, 0, 0);
     column->addWidget(m_combo);
@@ -45,6 +48,23 @@ void ThemedDropDownButton::setSuffix(const std::optional<QString>& suffix) {
     const QVariant selected = selectedItem();
     fill();
     setSelectedItem(selected);
+}
+
+void ThemedDropDownButton::setSizing(Sizing sizing) {
+    if (sizing == Sizing::fixed) {
+        m_combo->setFixedWidth(m_width);
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        return;
+    }
+    // The combo follows the box; the box keeps the limits.
+    m_combo->setMinimumWidth(0);
+    m_combo->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setMinimumWidth(std::min(compactWidth, m_width));
+    setMaximumWidth(sizing == Sizing::shrinks ? m_width : QWIDGETSIZE_MAX);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 QVariant ThemedDropDownButton::selectedItem() const {

@@ -11,6 +11,7 @@ public:
     FormControl(const QString& label, QWidget* input, QWidget* parent = nullptr);
 
     void setLabel(const QString& label);
+    QLabel* labelWidget() const { return m_label; }
     QWidget* input() const { return m_input; }
 
 private:

@@ -1,4 +1,4 @@
-#include "ui/features/oven/view/current_oven_settings_loader.h"
+#include "ui/shared/utils/current_oven_settings_loader.h"
 
 #include "core/features/oven/cubit/oven_cubit.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"

@@ -7,9 +7,10 @@
 class OvenCubit;
 class OvenSettingsCubit;
 
-// Keeps the settings holder on the current oven for as long as the navigation frame is
-// open, whichever layout shows it: the settings of the current oven are asked for at once
-// and again whenever another oven becomes current, never for other states of the oven holder.
+// Keeps the settings holder on the current oven for as long as its owner lives (the
+// navigation frame in either layout, the oven settings page): the settings of the current oven
+// are asked for at once and again whenever another oven becomes current, never for other
+// states of the oven holder.
 class CurrentOvenSettingsLoader : public QObject {
     Q_OBJECT
 public:

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class ElidedLabel;
+class QToolButton;
+
+// The way back from an open group to the list of groups: a flat button "OVEN SETTINGS", then
+// "/ " and the group's title, both in upper case and bold. On a row under 400 pixels the
+// button's text is cut to 96 pixels; the title is cut to what is left.
+class OvenSettingsBreadcrumb : public QWidget {
+    Q_OBJECT
+public:
+    explicit OvenSettingsBreadcrumb(QWidget* parent = nullptr);
+
+    void setGroupTitle(const QString& title);
+    QToolButton* homeButton() const { return m_home; }
+    ElidedLabel* titleLabel() const { return m_title; }
+
+    static constexpr int narrowRowWidth = 400;
+    static constexpr int narrowButtonTextWidth = 96;
+
+signals:
+    void backRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showHomeText();
+
+    QToolButton* m_home;
+    ElidedLabel* m_title;
+};

@@ -1,0 +1,67 @@
+#include "ui/features/oven_settings/view/widgets/oven_settings_page_footer.h"
+
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/widgets/atoms/styled_outlined_icon_button.h"
+#include "ui/shared/widgets/molecules/page_footer.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+
+OvenSettingsPageFooter::OvenSettingsPageFooter(OvenSettingsCubit& cubit,
+                                               const OvenSettingsActions& actions, QWidget* parent)
+    : QWidget(parent)
+    , m_cubit(cubit)
+    , m_sendToOven(actions.sendToOven)
+    , m_upload(new StyledOutlinedIconButton(QString()))
+    , m_send(new StyledOutlinedIconButton(QString())) {
+    setObjectName(QStringLiteral("ovenSettingsFooter"));
+    m_upload->setObjectName(QStringLiteral("cloudUploadButton"));
+    m_send->setObjectName(QStringLiteral("sendToOvenButton"));
+    QList<QWidget*> buttons{m_upload, m_send};
+    if (actions.exportButton) {
+        m_export = actions.exportButton(this);
+        buttons.append(m_export);
+    }
+    m_bar = new PageFooter(buttons, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_bar);
+
+    connect(m_upload, &QPushButton::clicked, this, [this] { upload(); });
+    connect(m_send, &QPushButton::clicked, this, [this] { sendToOven(); });
+    connect(&m_cubit, &CubitBase::stateChanged, this, &OvenSettingsPageFooter::render);
+    retranslate();
+    render();
+}
+
+void OvenSettingsPageFooter::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void OvenSettingsPageFooter::render() {
+    const OvenSettingsCubitState& state = m_cubit.state();
+    m_upload->setEnabled(!state.isLoading && state.oven.has_value());
+    m_send->setEnabled(!state.isLoading && m_sendToOven);
+}
+
+void OvenSettingsPageFooter::retranslate() {
+    const AppLocalizations& texts = LocalizationsGetter::of(this);
+    m_upload->setLabel(texts.buttonCloudUpload());
+    m_send->setLabel(texts.buttonSendToOven());
+}
+
+QCoro::Task<> OvenSettingsPageFooter::upload() {
+    // Not awaited: the dialog shows the upload's progress from the holder's states.
+    m_cubit.saveSettings();
+    co_return;
+}
+
+QCoro::Task<> OvenSettingsPageFooter::sendToOven() {
+    if (!m_sendToOven)
+        co_return;
+    co_await m_sendToOven(this);
+}
