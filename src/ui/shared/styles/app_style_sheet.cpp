@@ -125,6 +125,19 @@ QRadioButton::indicator:checked {
         stop: 0 %primary%, stop: 0.55 %primary%, stop: 0.6 transparent, stop: 1 transparent);
 }
 QRadioButton::indicator:disabled { border-color: %onSurfaceDisabled%; }
+PlainScrollArea QScrollBar { background: transparent; }
+PlainScrollArea QScrollBar:vertical { width: 8px; }
+PlainScrollArea QScrollBar:horizontal { height: 8px; }
+PlainScrollArea QScrollBar::handle {
+    background-color: %neutral%;
+    border-radius: 4px;
+    min-height: 24px;
+    min-width: 24px;
+}
+PlainScrollArea QScrollBar::add-line,
+PlainScrollArea QScrollBar::sub-line { width: 0px; height: 0px; }
+PlainScrollArea QScrollBar::add-page,
+PlainScrollArea QScrollBar::sub-page { background: none; }
 QSlider:horizontal { min-height: 24px; }
 QSlider::groove:horizontal {
     height: 4px;

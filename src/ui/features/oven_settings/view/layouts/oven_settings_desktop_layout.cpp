@@ -5,6 +5,7 @@
 #include "ui/features/oven_settings/view/widgets/oven_settings_content.h"
 #include "ui/features/oven_settings/view/widgets/oven_settings_page_footer.h"
 #include "ui/features/oven_settings/view/widgets/oven_settings_page_header.h"
+#include "ui/shared/widgets/atoms/plain_scroll_area.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -55,5 +56,9 @@ QWidget* OvenSettingsDesktopLayout::createGroups(OvenSettingsCubit& cubit) {
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
-    return groups;
+    // A window too narrow for the groups scrolls them rather than holding the window wide,
+    // so that it can still shrink to the mobile layout.
+    auto* scroll = new PlainScrollArea(groups);
+    scroll->setObjectName(QStringLiteral("ovenSettingsGroupsScroll"));
+    return scroll;
 }

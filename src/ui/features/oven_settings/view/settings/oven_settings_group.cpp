@@ -3,12 +3,12 @@
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/widgets/atoms/plain_scroll_area.h"
 #include "ui/shared/widgets/molecules/form_control.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,7 +53,11 @@ void OvenSettingsGroup::setRows(const QList<Row>& rows, Arrangement arrangement)
         connect(row.control, &SettingControl::changed, this,
                 [this, update = row.update](qint64 value) { (m_cubit.*update)(value); });
     }
-    child()->layout()->addWidget(arrange(m_rowWidgets, arrangement));
+    auto* body = static_cast<QVBoxLayout*>(child()->layout());
+    body->addWidget(arrange(m_rowWidgets, arrangement));
+    // The scrolling column takes the group's height; a pair keeps to the top.
+    if (arrangement == Arrangement::pair)
+        body->addStretch();
     retranslate();
     render();
 }
@@ -70,14 +74,8 @@ QWidget* OvenSettingsGroup::arrange(const QList<FormControl*>& rows, Arrangement
     if (arrangement == Arrangement::pair)
         return holder;
     layout->addStretch();
-    auto* scroll = new QScrollArea;
+    auto* scroll = new PlainScrollArea(holder);
     scroll->setObjectName(QStringLiteral("settingsScrollArea"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(holder);
-    // The panel's colour shows through.
-    scroll->viewport()->setAutoFillBackground(false);
-    holder->setAutoFillBackground(false);
     return scroll;
 }
 

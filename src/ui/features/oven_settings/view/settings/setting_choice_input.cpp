@@ -9,17 +9,33 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int dropdownMaximumHeight = 30;
 
-// The whole width of the button takes the click, not only the circle and the label.
+// A radio button of the given width, narrower only when its row is short of room; its whole
+// width takes the click, not only the circle and the label.
 class ChoiceRadioButton : public QRadioButton {
 public:
-    using QRadioButton::QRadioButton;
+    ChoiceRadioButton(int width, QWidget* parent)
+        : QRadioButton(parent)
+        , m_width(width) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override {
+        const QSize content = QRadioButton::sizeHint();
+        return {std::max(m_width, content.width()), content.height()};
+    }
+    QSize minimumSizeHint() const override { return QRadioButton::sizeHint(); }
 
 protected:
     bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+
+private:
+    int m_width;
 };
 
 } // namespace
@@ -42,8 +58,7 @@ void SettingChoiceInput::buildRadioButtons(int buttonWidth) {
     m_buttons = new QButtonGroup(this);
     const QList<qint64> values = m_table.values();
     for (int index = 0; index < values.size(); ++index) {
-        auto* button = new ChoiceRadioButton(this);
-        button->setFixedWidth(buttonWidth);
+        auto* button = new ChoiceRadioButton(buttonWidth, this);
         button->setCursor(Qt::PointingHandCursor);
         m_buttons->addButton(button, index);
         layout()->addWidget(button);

@@ -10,10 +10,10 @@ class QButtonGroup;
 class QRadioButton;
 class ThemedComboBox;
 
-// A choice among the values of a setting's table: on wide windows a row of radio buttons of
-// the given width, labelled in upper case, none selected for a value outside the table; on
-// narrow windows a compact drop-down with the labels as written, which lists such a value
-// under its raw label.
+// A choice among the values of a setting's table. On wide windows a row of radio buttons of
+// the given width (narrower when the row is short of room), labelled in upper case, none
+// selected for a value outside the table; on narrow windows a compact drop-down with the
+// labels as written, which lists such a value under its raw label.
 class SettingChoiceInput : public SettingControl {
     Q_OBJECT
 public:
