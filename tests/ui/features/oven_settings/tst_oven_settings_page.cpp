@@ -11,6 +11,7 @@
 #include "ui/features/oven/view/oven_page.h"
 #include "ui/features/oven/view/widgets/oven_app_bar.h"
 #include "ui/features/oven/view/widgets/oven_app_bar_desktop.h"
+#include "ui/features/oven_settings/view/dialogs/oven_settings_upload_dialog.h"
 #include "ui/features/oven_settings/view/layouts/oven_settings_desktop_layout.h"
 #include "ui/features/oven_settings/view/layouts/oven_settings_mobile_layout.h"
 #include "ui/features/oven_settings/view/oven_settings_page.h"
@@ -21,6 +22,7 @@
 #include "ui/features/oven_settings/view/widgets/oven_settings_options_view.h"
 #include "ui/features/oven_settings/view/widgets/oven_settings_page_footer.h"
 #include "ui/features/oven_settings/view/widgets/oven_settings_page_header.h"
+#include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/widgets/atoms/elided_label.h"
 #include "ui/shared/widgets/atoms/navigation_button.h"
@@ -31,6 +33,7 @@
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
@@ -69,6 +72,8 @@ QString loudnessShown(const OvenSettingsView& view) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::optional<FakeResponse>)
+
 class TestOvenSettingsPage : public QObject {
     Q_OBJECT
 private slots:
@@ -85,6 +90,11 @@ private slots:
     void desktopArrangement();
     void mobileListOpensAGroupWithItsFooter();
     void openGroupSurvivesALayoutSwitch();
+    void uploadShowsProgressThenOutcome_data();
+    void uploadShowsProgressThenOutcome();
+    void uploadOfAnOvenWithoutSettings();
+    void sendAsksWhileEditsAreNotUploaded_data();
+    void sendAsksWhileEditsAreNotUploaded();
     void breadcrumbCutsItsButtonOnNarrowRows_data();
     void breadcrumbCutsItsButtonOnNarrowRows();
     void pictures();
@@ -96,6 +106,10 @@ private:
     OvenSettingsView* frameView() const;
     int settingsRequests(qint64 ovenId) const;
     void chooseOven(const QString& name);
+    OvenSettingsView* showLoadedView(QSize size = desktopSize);
+    OvenSettingsActions countingSends();
+    template <typename Dialog>
+    Dialog* openDialog() const;
 
     std::unique_ptr<BackendFixture> m_world;
     std::unique_ptr<AppScope> m_scope;
@@ -160,6 +174,28 @@ int TestOvenSettingsPage::settingsRequests(qint64 ovenId) const {
 
 void TestOvenSettingsPage::chooseOven(const QString& name) {
     settings_test::choose(m_frame->appBar()->desktop()->deviceDropdown()->comboBox(), name);
+}
+
+OvenSettingsView* TestOvenSettingsPage::showLoadedView(QSize size) {
+    OvenSettingsView* view = showView(size, countingSends());
+    const OvenSettingsCubit& settings = *m_scope->ovenSettingsCubit();
+    const bool loaded = QTest::qWaitFor(
+        [&settings] { return settings.state().ovenSettings && !settings.state().isLoading; });
+    return loaded ? view : nullptr;
+}
+
+OvenSettingsActions TestOvenSettingsPage::countingSends() {
+    return {.sendToOven = [this](QWidget*) -> QCoro::Task<> {
+        ++m_sends;
+        co_return;
+    }};
+}
+
+// The dialog of that class the view opened, once it is on screen.
+template <typename Dialog>
+Dialog* TestOvenSettingsPage::openDialog() const {
+    auto* dialog = m_view->findChild<Dialog*>();
+    return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
 }
 
 void TestOvenSettingsPage::routeShowsThePage() {
@@ -386,6 +422,143 @@ void TestOvenSettingsPage::openGroupSurvivesALayoutSwitch() {
     QVERIFY(view->minimumSizeHint().width() <= mobileSize.width());
     QCOMPARE(view->mobile()->openGroup(), std::optional(OvenSettingsTabs::otherSettings));
     QVERIFY(view->mobile()->group(OvenSettingsTabs::otherSettings)->isVisible());
+}
+
+void TestOvenSettingsPage::uploadShowsProgressThenOutcome_data() {
+    QTest::addColumn<std::optional<FakeResponse>>("answer");
+    QTest::addColumn<DialogContent::Variant>("outcome");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("success") << std::optional<FakeResponse>() << DialogContent::Variant::success
+                             << "Upload Successful";
+    QTest::newRow("unauthorized") << std::optional(FakeResponse::json(
+                                         401, QJsonObject{{"message", "UNAUTHORIZED"}}))
+                                  << DialogContent::Variant::error << "Error: Unauthorized";
+    QTest::newRow("no data") << std::optional(
+                                    FakeResponse::json(400, QJsonObject{{"message", "NO_DATA"}}))
+                             << DialogContent::Variant::error << "Error: No available items";
+    QTest::newRow("other message")
+        << std::optional(FakeResponse::json(409, QJsonObject{{"message", "Oven is locked"}}))
+        << DialogContent::Variant::error << "Error: Oven is locked";
+}
+
+void TestOvenSettingsPage::uploadShowsProgressThenOutcome() {
+    QFETCH(std::optional<FakeResponse>, answer);
+    QFETCH(DialogContent::Variant, outcome);
+    QFETCH(QString, text);
+    logInWithOvens();
+    OvenSettingsView* view = showLoadedView();
+    QVERIFY(view);
+    settings_test::pick(
+        view->desktop()->group(OvenSettingsTabs::buzzerSettings)->control(&OvenSettings::loudness),
+        "LEVEL 3");
+    FakeBackend& backend = m_world->backend();
+    backend.clearRequests();
+    if (answer)
+        backend.script("PUT", "/Ovens/settings", answer->withDelay(200));
+    else
+        backend.script("PUT", "/Ovens/settings",
+                       FakeResponse::json(200, QJsonObject{}).withDelay(200));
+
+    OvenSettingsPageFooter* footer = view->desktop()->footer();
+    QTest::mouseClick(footer->uploadButton(), Qt::LeftButton);
+    auto* dialog = openDialog<OvenSettingsUploadDialog>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->titleLabel()->text(), QString("EDIT KMV OVEN SETTINGS"));
+    QCOMPARE(dialog->content()->variant(), DialogContent::Variant::loading);
+    QCOMPARE(dialog->content()->textLabel()->text(), QString("Uploading"));
+    QVERIFY(!dialog->content()->okButton());
+    QVERIFY(!footer->uploadButton()->isEnabled());
+    QVERIFY(dialog->width() <= ContentDialog::maximumWidth);
+    // Nothing closes it while the upload runs.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(screenshot::save(dialog, "oven_settings_upload_dialog_uploading"));
+
+    QTRY_COMPARE(dialog->content()->variant(), outcome);
+    QCOMPARE(dialog->content()->textLabel()->text(), text);
+    const int bodyHeight = dialog->content()->parentWidget()->height();
+    QVERIFY(bodyHeight >= ContentDialog::minimumBodyHeight);
+    QVERIFY(bodyHeight <= ContentDialog::maximumBodyHeight);
+    QVERIFY(screenshot::save(dialog, "oven_settings_upload_dialog_" +
+                                         QString(QTest::currentDataTag()).replace(' ', '_')));
+    // The loaded oven went up with the edit in it.
+    const QList<FakeRequest> puts = backend.requestsTo("PUT", "/Ovens/settings");
+    QCOMPARE(puts.size(), 1);
+    const QJsonObject sent = QJsonDocument::fromJson(puts.first().body).object();
+    QCOMPARE(sent["id"].toInteger(), bakeryCorner);
+    QCOMPARE(sent["ovenSettings"]["loudness"].toInteger(), 3);
+    QCOMPARE(sent["ovenSettings"]["lengthOfBeep"].toInteger(), 2);
+
+    QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
+    QTRY_VERIFY(!view->findChild<OvenSettingsUploadDialog*>());
+    // Closing keeps the error; the next upload clears it.
+    QCOMPARE(m_scope->ovenSettingsCubit()->state().errorMessage.has_value(),
+             outcome == DialogContent::Variant::error);
+    QVERIFY(footer->uploadButton()->isEnabled());
+}
+
+void TestOvenSettingsPage::uploadOfAnOvenWithoutSettings() {
+    logInWithOvens();
+    m_world->backend().script("GET", "/Ovens/2/settings",
+                              FakeResponse::json(200, withoutSettings(m_world->backend(), 2)));
+    OvenSettingsView* view = showView(desktopSize);
+    QVERIFY(view);
+    QTRY_VERIFY(m_scope->ovenSettingsCubit()->state().oven);
+    QTRY_VERIFY(!m_scope->ovenSettingsCubit()->state().isLoading);
+    m_world->backend().script("PUT", "/Ovens/settings", FakeResponse::json(200, QJsonObject{}));
+    QTest::mouseClick(view->desktop()->footer()->uploadButton(), Qt::LeftButton);
+    auto* dialog = openDialog<OvenSettingsUploadDialog>();
+    QVERIFY(dialog);
+    QTRY_COMPARE(dialog->content()->variant(), DialogContent::Variant::success);
+    const QList<FakeRequest> puts = m_world->backend().requestsTo("PUT", "/Ovens/settings");
+    QCOMPARE(puts.size(), 1);
+    const QJsonObject sent = QJsonDocument::fromJson(puts.first().body).object();
+    QCOMPARE(sent["id"].toInteger(), bakeryCorner);
+    QVERIFY(sent["ovenSettings"].isNull() || sent["ovenSettings"].isUndefined());
+    QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
+}
+
+void TestOvenSettingsPage::sendAsksWhileEditsAreNotUploaded_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("sends");
+    QTest::newRow("nothing edited") << false << false << 1;
+    QTest::newRow("edited, send anyway") << true << true << 1;
+    QTest::newRow("edited, cancel") << true << false << 0;
+}
+
+void TestOvenSettingsPage::sendAsksWhileEditsAreNotUploaded() {
+    QFETCH(bool, edited);
+    QFETCH(bool, confirm);
+    QFETCH(int, sends);
+    logInWithOvens();
+    OvenSettingsView* view = showLoadedView();
+    QVERIFY(view);
+    if (edited)
+        settings_test::pick(view->desktop()
+                                ->group(OvenSettingsTabs::otherSettings)
+                                ->control(&OvenSettings::homeSettings),
+                            "NUMBER");
+    QTest::mouseClick(view->desktop()->footer()->sendButton(), Qt::LeftButton);
+    if (edited) {
+        auto* question = openDialog<GenericDialog>();
+        QVERIFY(question);
+        QCOMPARE(m_sends, 0);
+        QCOMPARE(question->titleLabel()->text(), QString("Send to Oven"));
+        QVERIFY(question->messageLabel()->text().contains("not uploaded"));
+        QCOMPARE(question->confirmButton()->text(), QString("OK"));
+        QCOMPARE(question->dismissButton()->text(), QString("Cancel"));
+        if (confirm)
+            QVERIFY(screenshot::save(question, "oven_settings_send_question"));
+        QTest::mouseClick(confirm ? question->confirmButton() : question->dismissButton(),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!view->findChild<GenericDialog*>());
+    } else {
+        QVERIFY(!view->findChild<GenericDialog*>());
+    }
+    QTRY_COMPARE(m_sends, sends);
+    // Asking sends nothing by itself and changes no setting.
+    QCOMPARE(m_scope->ovenSettingsCubit()->state().hasUnsavedEdits(), edited);
 }
 
 void TestOvenSettingsPage::breadcrumbCutsItsButtonOnNarrowRows_data() {

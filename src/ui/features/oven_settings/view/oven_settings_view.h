@@ -4,12 +4,11 @@
 
 #include <QWidget>
 
-class LayoutModeWatcher;
+class LayoutSwitcher;
 class OvenCubit;
 class OvenSettingsCubit;
 class OvenSettingsDesktopLayout;
 class OvenSettingsMobileLayout;
-class QStackedLayout;
 
 // The settings of the current oven in the desktop or the mobile layout, by the window's
 // size. Opening the view loads the current oven's settings, and choosing another oven loads
@@ -25,10 +24,7 @@ public:
     OvenSettingsMobileLayout* mobile() const { return m_mobile; }
 
 private:
-    void showLayout(bool isMobile);
-
     OvenSettingsDesktopLayout* m_desktop;
     OvenSettingsMobileLayout* m_mobile;
-    QStackedLayout* m_layouts;
-    LayoutModeWatcher* m_layoutMode;
+    LayoutSwitcher* m_layouts;
 };

@@ -9,7 +9,9 @@ LayoutSwitcher::LayoutSwitcher(QWidget* desktop, QWidget* mobile, QWidget* paren
     , m_desktop(desktop)
     , m_mobile(mobile)
     , m_layouts(new QStackedLayout(this))
-    , m_layoutMode(new LayoutModeWatcher(this)) {
+    , m_layoutMode(new LayoutModeWatcher(this))
+    , m_desktopPolicy(desktop->sizePolicy())
+    , m_mobilePolicy(mobile->sizePolicy()) {
     m_layouts->addWidget(desktop);
     m_layouts->addWidget(mobile);
     connect(m_layoutMode, &LayoutModeWatcher::layoutModeChanged, this, &LayoutSwitcher::showLayout);
@@ -21,5 +23,11 @@ bool LayoutSwitcher::isMobileLayout() const {
 }
 
 void LayoutSwitcher::showLayout(bool isMobile) {
+    // The hidden layout must not hold the window at its own minimum size, which would keep a
+    // wide window from shrinking into the mobile layout.
+    m_desktop->setSizePolicy(isMobile ? QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored)
+                                      : m_desktopPolicy);
+    m_mobile->setSizePolicy(isMobile ? m_mobilePolicy
+                                     : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
     m_layouts->setCurrentWidget(isMobile ? m_mobile : m_desktop);
 }

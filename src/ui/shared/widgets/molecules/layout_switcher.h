@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizePolicy>
 #include <QWidget>
 
 class LayoutModeWatcher;
@@ -23,4 +24,6 @@ private:
     QWidget* m_mobile;
     QStackedLayout* m_layouts;
     LayoutModeWatcher* m_layoutMode;
+    QSizePolicy m_desktopPolicy;
+    QSizePolicy m_mobilePolicy;
 };

@@ -1,7 +1,9 @@
 #include "ui/features/oven_settings/view/widgets/oven_settings_page_footer.h"
 
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
+#include "ui/features/oven_settings/view/dialogs/oven_settings_upload_dialog.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/widgets/atoms/styled_outlined_icon_button.h"
 #include "ui/shared/widgets/molecules/page_footer.h"
 
@@ -57,11 +59,26 @@ void OvenSettingsPageFooter::retranslate() {
 QCoro::Task<> OvenSettingsPageFooter::upload() {
     // Not awaited: the dialog shows the upload's progress from the holder's states.
     m_cubit.saveSettings();
-    co_return;
+    co_await OvenSettingsUploadDialog::show(this, m_cubit);
 }
 
+// The oven gets the settings the back-end holds, so edits that were not uploaded would not
+// reach it: the user decides whether to send the stored settings all the same.
 QCoro::Task<> OvenSettingsPageFooter::sendToOven() {
     if (!m_sendToOven)
         co_return;
-    co_await m_sendToOven(this);
+    if (m_cubit.state().hasUnsavedEdits()) {
+        QPointer<OvenSettingsPageFooter> self(this);
+        const AppLocalizations& texts = LocalizationsGetter::of(this);
+        // Built before the await: GCC mishandles temporaries inside a co_await expression.
+        auto question = GenericDialog::show(
+            this, texts.ok(), texts.sendStoredSettingsQuestion(), texts.buttonSendToOven(),
+            GenericDialogType::confirmation, {.dismissButton = texts.cancel()});
+        const std::optional<GenericDialogResponse> answer = co_await std::move(question);
+        if (!self || answer != GenericDialogResponse::confirm)
+            co_return;
+    }
+    // A copy: the handler runs on even if the footer goes meanwhile.
+    const auto send = m_sendToOven;
+    co_await send(this);
 }

@@ -1,0 +1,28 @@
+#include "ui/features/oven_settings/view/dialogs/oven_settings_upload_dialog.h"
+
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
+#include "core/features/oven_settings/utils/upload_error_text.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+
+OvenSettingsUploadDialog::OvenSettingsUploadDialog(OvenSettingsCubit& cubit, QWidget* parent)
+    : ContentDialog(LocalizationsGetter::of(parent).ovenSettingsSubtitle(), parent)
+    , m_cubit(cubit) {
+    setObjectName(QStringLiteral("OvenSettingsUploadDialog"));
+    connect(&m_cubit, &CubitBase::stateChanged, this, &OvenSettingsUploadDialog::render);
+    render();
+}
+
+QCoro::Task<> OvenSettingsUploadDialog::show(QWidget* context, OvenSettingsCubit& cubit) {
+    co_await openUntilClosed(new OvenSettingsUploadDialog(cubit, context));
+}
+
+void OvenSettingsUploadDialog::render() {
+    const OvenSettingsCubitState& state = m_cubit.state();
+    const AppLocalizations& texts = LocalizationsGetter::of(this);
+    if (state.isLoading)
+        showContent(texts.uploading(), DialogContent::Variant::loading);
+    else if (!state.errorMessage)
+        showContent(texts.uploadSuccessful(), DialogContent::Variant::success);
+    else
+        showContent(uploadErrorText(*state.errorMessage, texts), DialogContent::Variant::error);
+}
