@@ -30,6 +30,7 @@
 #include "ui/shared/admin/view_address_dialog.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/dialogs/confirm_delete_dialog.h"
+#include "ui/shared/dialogs/content_dialog.h"
 #include "ui/shared/dialogs/dialog_content.h"
 #include "ui/shared/dialogs/moment_picker_dialog.h"
 #include "ui/shared/dialogs/sign_confirm_delete_dialog.h"
@@ -405,24 +406,27 @@ void TestAdminPages::storesExportWritesTheRowsWhereTheUserChose() {
     QCOMPARE(asked.extensions, QStringList{"csv"});
     QCOMPARE(asked.proposedName, QString("zelmora-stores-export.csv"));
     QCoreApplication::processEvents();
-    QVERIFY(!openDialog(m_frame.get(), "MessageContentDialog"));
+    QVERIFY(!openDialog(m_frame.get(), "DownloadCheckDialog"));
 
     dialogs->answerNext(folder.filePath("report"));
     QTest::mouseClick(page->exportButton(), Qt::LeftButton);
     QWidget* result = nullptr;
-    QTRY_VERIFY((result = openDialog(m_frame.get(), "MessageContentDialog")));
+    QTRY_VERIFY((result = openDialog(m_frame.get(), "DownloadCheckDialog")));
     QFile written(folder.filePath("report.csv"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
     QCOMPARE(bytes, DashboardCsv::build(m_scope->storeCubit()->state().dashboardExports));
     QCOMPARE(bytes.count("\r\n"), 3);
     QCOMPARE(result->findChild<DialogContent*>()->variant(), DialogContent::Variant::success);
+    QCOMPARE(qobject_cast<ContentDialog*>(result)->titleLabel()->text(), QString("Save File"));
+    QCOMPARE(result->findChild<DialogContent*>()->textLabel()->text(),
+             "File saved successfully  " + folder.filePath("report.csv"));
     picture("admin_stores_export_saved", result->window());
     qobject_cast<QDialog*>(result)->reject();
 
     dialogs->answerNext(folder.filePath("missing/report.csv"));
     QTest::mouseClick(page->exportButton(), Qt::LeftButton);
-    QTRY_VERIFY((result = openDialog(m_frame.get(), "MessageContentDialog")));
+    QTRY_VERIFY((result = openDialog(m_frame.get(), "DownloadCheckDialog")));
     QCOMPARE(result->findChild<DialogContent*>()->variant(), DialogContent::Variant::error);
     picture("admin_stores_export_failed", result->window());
     qobject_cast<QDialog*>(result)->reject();

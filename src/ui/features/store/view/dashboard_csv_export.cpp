@@ -2,8 +2,8 @@
 
 #include "core/features/store/utils/dashboard_csv.h"
 #include "core/shared/utils/file_writing.h"
-#include "ui/shared/admin/message_content_dialog.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/dialogs/download_check_dialog.h"
 #include "ui/shared/file_dialogs/file_dialog_service.h"
 
 #include <QPointer>
@@ -25,13 +25,11 @@ QCoro::Task<> exportDashboardCsv(QWidget* page, QList<DashboardExport> rows) {
         co_return;
     const AppLocalizations& shown = LocalizationsGetter::of(page);
     QCoro::Task<> result =
-        written.ok()
-            ? MessageContentDialog::show(page, shown.saveFile(),
-                                         shown.fileSaveSuccess() + QStringLiteral("  ") + *path,
-                                         DialogContent::Variant::success)
-            : MessageContentDialog::show(page, shown.saveFile(),
-                                         shown.fileSaveError() + QLatin1Char(' ') + *path +
-                                             QLatin1Char('\n') + written.error,
-                                         DialogContent::Variant::error);
+        written.ok() ? DownloadCheckDialog::show(page, shown.fileSaveSuccess() +
+                                                           QStringLiteral("  ") + *path)
+                     : DownloadCheckDialog::show(page,
+                                                 shown.fileSaveError() + QLatin1Char(' ') + *path +
+                                                     QLatin1Char('\n') + written.error,
+                                                 true);
     co_await std::move(result);
 }
