@@ -6,6 +6,7 @@
 #include "ui/features/login/view/login_view.h"
 #include "ui/features/menu_transfer/view/menu_transfer_page.h"
 #include "ui/features/oven/view/oven_page.h"
+#include "ui/features/oven_communication/utils/oven_communication_handlers.h"
 #include "ui/features/oven_communication/view/widgets/send_recipe_set_button.h"
 #include "ui/features/oven_settings/view/oven_settings_page.h"
 #include "ui/features/recipes/view/recipes_page.h"
@@ -54,6 +55,15 @@ QWidget* recipesPage(AppScope& scope, AppRouter& router) {
     return new RecipesPage(scope, router, pageSlots);
 }
 
+// The settings page sends what the back-end holds through the oven link's handler.
+QWidget* ovenSettingsPage(AppScope& scope, AppRouter&) {
+    OvenSettingsActions actions;
+    actions.sendToOven = [&scope](QWidget* context) {
+        return buildHandleSendOvenSettings(context, scope)();
+    };
+    return new OvenSettingsPage(scope, actions);
+}
+
 QWidget* menuTransferPage(AppScope& scope, AppRouter&) {
     return new MenuTransferPage(scope, &RecipeOvenPreview::createReadOnly);
 }
@@ -84,7 +94,7 @@ const QList<AppRoute>& appRoutes() {
              {"recipes", "RecipesRoute", recipesPage, {}, true},
              pending("recipe_category", "CategoryRoute"),
              {"menu_transfer", "MenuTransferRoute", menuTransferPage},
-             {"oven_settings", "OvenSettingsRoute", build<OvenSettingsPage>()},
+             {"oven_settings", "OvenSettingsRoute", ovenSettingsPage},
              {"support", "SupportRoute", supportPage},
              {"system_settings", "SystemSettingsRoute", build<SystemSettingsPage>()},
              {"user_options", "UserOptionsRoute", build<UserOptionsPage>()},

@@ -11,6 +11,7 @@
 #include "ui/features/oven/view/oven_page.h"
 #include "ui/features/oven/view/widgets/oven_app_bar.h"
 #include "ui/features/oven/view/widgets/oven_app_bar_desktop.h"
+#include "ui/features/oven_communication/view/dialogs/oven_communication_initialize_information_dialog.h"
 #include "ui/features/oven_settings/view/dialogs/oven_settings_upload_dialog.h"
 #include "ui/features/oven_settings/view/layouts/oven_settings_desktop_layout.h"
 #include "ui/features/oven_settings/view/layouts/oven_settings_mobile_layout.h"
@@ -82,6 +83,7 @@ private slots:
     void cleanup();
 
     void routeShowsThePage();
+    void routeSendsThroughTheOvenLink();
     void opensOnTheCurrentOvenAndFollowsTheAppBar();
     void withoutCurrentOvenShowsWhatIsLoaded();
     void failedLoadShowsTheMessageAndCannotUpload_data();
@@ -205,6 +207,22 @@ void TestOvenSettingsPage::routeShowsThePage() {
     QVERIFY(frame);
     QVERIFY(qobject_cast<OvenSettingsPage*>(frame->childStack()->currentPage()));
     QCOMPARE(frame->childStack()->currentPage()->objectName(), QString("OvenSettingsRoute"));
+}
+
+// The application's route hands the page the oven link's send handler, which starts with its
+// information dialog.
+void TestOvenSettingsPage::routeSendsThroughTheOvenLink() {
+    logInWithOvens();
+    OvenPage* frame = openFrame("oven_settings");
+    QVERIFY(frame);
+    OvenSettingsView* view = frameView();
+    QVERIFY(view);
+    QTRY_VERIFY(m_scope->ovenSettingsCubit()->state().ovenSettings &&
+                !m_scope->ovenSettingsCubit()->state().isLoading);
+    StyledOutlinedIconButton* send = view->desktop()->footer()->sendButton();
+    QVERIFY(send->isEnabled());
+    QTest::mouseClick(send, Qt::LeftButton);
+    QTRY_VERIFY(frame->findChild<OvenCommunicationInitializeInformationDialog*>());
 }
 
 void TestOvenSettingsPage::opensOnTheCurrentOvenAndFollowsTheAppBar() {

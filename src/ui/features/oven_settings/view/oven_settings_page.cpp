@@ -5,11 +5,10 @@
 
 #include <QVBoxLayout>
 
-// The oven link's send handler and the settings file buttons take their places in the actions.
-OvenSettingsPage::OvenSettingsPage(AppScope& scope, AppRouter&, QWidget* parent)
+OvenSettingsPage::OvenSettingsPage(AppScope& scope, const OvenSettingsActions& actions,
+                                   QWidget* parent)
     : QWidget(parent)
-    , m_view(new OvenSettingsView(*scope.ovenCubit(), *scope.ovenSettingsCubit(),
-                                  OvenSettingsActions{}, this)) {
+    , m_view(new OvenSettingsView(*scope.ovenCubit(), *scope.ovenSettingsCubit(), actions, this)) {
     setObjectName(QStringLiteral("OvenSettingsRoute"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/features/oven_settings/view/oven_settings_actions.h"
+
 #include <QWidget>
 
-class AppRouter;
 class AppScope;
 class OvenSettingsView;
 
@@ -11,7 +12,9 @@ class OvenSettingsView;
 class OvenSettingsPage : public QWidget {
     Q_OBJECT
 public:
-    OvenSettingsPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
+    // The application hands in the oven link's send handler and the settings file buttons.
+    OvenSettingsPage(AppScope& scope, const OvenSettingsActions& actions,
+                     QWidget* parent = nullptr);
 
     OvenSettingsView* view() const { return m_view; }
 
