@@ -17,6 +17,8 @@ set(KMV_UI_FEATURE_EXCEPTIONS
   # The oven link's send button and its handlers stand in the footers of several pages.
   "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/oven_communication/view/widgets/send_recipe_set_button.h"
   "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/oven_communication/utils/oven_communication_handlers.h"
+  # The file export and import buttons stand in the headers and footers of several pages.
+  "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/file_export/view/widgets/[a-z_]+_file_button.h"
 )
 
 cmake_minimum_required(VERSION 3.25)

@@ -1,6 +1,8 @@
 #include "ui/app/app_routes.h"
 
 #include "ui/app/pending_page.h"
+#include "ui/features/file_export/view/widgets/export_recipes_file_button.h"
+#include "ui/features/file_export/view/widgets/import_recipes_file_button.h"
 #include "ui/features/home/view/home_page.h"
 #include "ui/features/login/view/login_page.h"
 #include "ui/features/login/view/login_view.h"
@@ -46,11 +48,17 @@ QWidget* homePage(AppScope&, AppRouter&) {
     return page;
 }
 
-// The recipe page places the oven link's buttons that the application hands in.
+// The recipe page places the oven link's and the file buttons that the application hands in.
 QWidget* recipesPage(AppScope& scope, AppRouter& router) {
     RecipePageSlots pageSlots;
     pageSlots.sendRecipeSet = [&scope](QWidget* parent) -> QWidget* {
         return new SendRecipeSetButton(scope, parent);
+    };
+    pageSlots.exportRecipesFile = [&scope](QWidget* parent) -> QWidget* {
+        return new ExportRecipesFileButton(scope, parent);
+    };
+    pageSlots.importRecipesFile = [&scope](QWidget* parent) -> QWidget* {
+        return new ImportRecipesFileButton(scope, parent);
     };
     return new RecipesPage(scope, router, pageSlots);
 }

@@ -100,6 +100,11 @@ void ContentButton::setLabelFillsRow(bool fills) {
         m_row->setAlignment(Qt::Alignment());
 }
 
+void ContentButton::setIconShown(bool shown) {
+    m_icon->setVisible(shown && !m_icon->pixmap().isNull());
+    updateGeometry();
+}
+
 QSize ContentButton::sizeHint() const {
     return m_row->sizeHint();
 }

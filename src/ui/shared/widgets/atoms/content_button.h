@@ -24,6 +24,8 @@ public:
     // The label takes the row's free width (its text keeps its alignment), so that a wide
     // button wraps a long label only when the whole width is not enough.
     void setLabelFillsRow(bool fills);
+    // Hides or shows again the icon given at construction.
+    void setIconShown(bool shown);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

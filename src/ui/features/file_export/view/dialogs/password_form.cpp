@@ -1,0 +1,32 @@
+#include "ui/features/file_export/view/dialogs/password_form.h"
+
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/widgets/atoms/filled_button.h"
+#include "ui/shared/widgets/molecules/text_input.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int gap = 24;
+} // namespace
+
+PasswordForm::PasswordForm(QWidget* parent)
+    : QWidget(parent)
+    , m_password(new TextInput(LocalizationsGetter::of(parent).password(), QString(),
+                               TextInput::Options{.obscure = true}, this))
+    , m_import(new FilledButton(LocalizationsGetter::of(parent).importUSBFile(), this)) {
+    setObjectName(QStringLiteral("PasswordForm"));
+    m_password->setObjectName(QStringLiteral("passwordInput"));
+    m_import->setObjectName(QStringLiteral("importButton"));
+    connect(m_import, &QPushButton::clicked, this, [this] { emit submitted(m_password->text()); });
+    connect(m_password->lineEdit(), &QLineEdit::returnPressed, m_import, &QPushButton::click);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_password);
+    column->addSpacing(gap);
+    column->addWidget(m_import, 0, Qt::AlignRight);
+    column->addStretch(1);
+}

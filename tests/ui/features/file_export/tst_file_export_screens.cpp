@@ -1,0 +1,532 @@
+#include "../../../core/file_export/export_samples.h"
+#include "backend_fixture.h"
+#include "core/app/app_scope.h"
+#include "core/configs/environment_config.h"
+#include "core/features/category/cubit/category_cubit.h"
+#include "core/features/file_export/file_exchange.h"
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/shared/service_registry.h"
+#include "menu_data.h"
+#include "screenshot.h"
+#include "scripted_file_dialog_service.h"
+#include "ui/app/app_router.h"
+#include "ui/app/app_routes.h"
+#include "ui/features/file_export/view/dialogs/password_dialog.h"
+#include "ui/features/file_export/view/dialogs/password_form.h"
+#include "ui/features/file_export/view/widgets/export_recipes_file_button.h"
+#include "ui/features/file_export/view/widgets/export_settings_file_button.h"
+#include "ui/features/file_export/view/widgets/import_recipes_file_button.h"
+#include "ui/features/file_export/view/widgets/import_settings_file_button.h"
+#include "ui/features/recipes/view/recipes_page.h"
+#include "ui/shared/dialogs/dialog_title_bar.h"
+#include "ui/shared/dialogs/download_check_dialog.h"
+#include "ui/shared/styles/app_themes.h"
+#include "ui/shared/widgets/atoms/filled_button.h"
+#include "ui/shared/widgets/molecules/text_input.h"
+#include "usb_file.h"
+
+#include <QApplication>
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+// The file buttons as a person meets them: the real widgets offscreen, the fake back-end,
+// the file dialogs answered by the scripted service.
+namespace {
+using namespace export_samples;
+
+const QString demoPassword = QString::fromLatin1(UsbFile::kDemoPassword);
+
+// An error result reads its text after this.
+const QString errorPrefix = QStringLiteral("Error: ");
+
+QString contentText(const ContentDialog* dialog) {
+    return dialog && dialog->content() ? dialog->content()->textLabel()->text() : QString();
+}
+
+// What a person has open: the server's recipes and a new local one, the menu as the reference
+// list, and the settings of an oven.
+void prepare(AppScope& scope) {
+    QCoro::waitFor(scope.recipeCubit()->getRecipes());
+    scope.recipeCubit()->createLocalRecipe();
+    QCoro::waitFor(scope.categoryCubit()->downloadRecipe());
+    QCoro::waitFor(scope.ovenSettingsCubit()->getSettings(3));
+}
+
+QList<menu::HierarchyItem> itemsOf(const QList<MenuRow>& rows) {
+    QList<menu::HierarchyItem> items;
+    for (const MenuRow& row : rows)
+        items.append(*row.item);
+    return items;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+class TestFileExportScreens : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<BackendFixture> m_world;
+    std::shared_ptr<ScriptedFileDialogService> m_files;
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    AppScope* m_scope = nullptr;
+    ExportRecipesFileButton* m_exportRecipes = nullptr;
+    ExportSettingsFileButton* m_exportSettings = nullptr;
+    ImportRecipesFileButton* m_importRecipes = nullptr;
+    ImportSettingsFileButton* m_importSettings = nullptr;
+
+    template <typename Dialog>
+    Dialog* awaitShown() {
+        Dialog* found = nullptr;
+        const bool appeared = QTest::qWaitFor(
+            [&] {
+                for (Dialog* dialog : m_window->findChildren<Dialog*>()) {
+                    if (dialog->isVisible())
+                        found = dialog;
+                }
+                return found != nullptr;
+            },
+            5000);
+        return appeared && QTest::qWaitForWindowExposed(found) ? found : nullptr;
+    }
+
+    template <typename Dialog>
+    bool noneShown() const {
+        for (Dialog* dialog : m_window->findChildren<Dialog*>()) {
+            if (dialog->isVisible())
+                return false;
+        }
+        return true;
+    }
+
+    // Opens the button's menu and picks the entry with that value.
+    static void choose(FileMenuButton* button, const char* value) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(button->menu());
+        for (QAction* action : button->menu()->actions()) {
+            if (action->data().toString() == QLatin1String(value)) {
+                action->trigger();
+                return;
+            }
+        }
+        QFAIL(value);
+    }
+
+    // The result dialog's text, after closing it with its OK button.
+    QString closeResult() {
+        auto* dialog = awaitShown<DownloadCheckDialog>();
+        if (!dialog)
+            return QStringLiteral("<no result dialog>");
+        const QString text = contentText(dialog);
+        QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
+        if (!QTest::qWaitFor([this] { return noneShown<DownloadCheckDialog>(); }, 2000))
+            return QStringLiteral("<result dialog stays open>");
+        return text;
+    }
+
+    QString path(const QString& name) const { return m_folder->filePath(name); }
+
+    QByteArray exportedFile() {
+        m_files->answerNext(path("menu"));
+        choose(m_exportRecipes, FileMenuButton::kmv3Entry);
+        const QString result = closeResult();
+        if (result != english().fileSaveSuccess() + ' ' + path("menu.kmv3"))
+            return QByteArray("<unexpected: ") + result.toUtf8() + ">";
+        QFile file(path("menu.kmv3"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static const AppLocalizations& english() {
+        return *lookupAppLocalizations(QStringLiteral("en"));
+    }
+
+    struct Snapshot {
+        RecipeCubitState recipes;
+        CategoryCubitState menu;
+        OvenSettingsCubitState settings;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const {
+        return {m_scope->recipeCubit()->state(), m_scope->categoryCubit()->state(),
+                m_scope->ovenSettingsCubit()->state()};
+    }
+
+private slots:
+    void initTestCase() { AppThemes::apply(*qApp); }
+
+    void init() {
+        m_world = std::make_unique<BackendFixture>();
+        QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
+        QVERIFY(m_world->storeLogin());
+        const auto config =
+            EnvironmentConfig::parse(configuration(m_world->backend().baseUrl()), "test");
+        QVERIFY2(config.ok(), qPrintable(config.error));
+        ServiceRegistry::instance().registerSingleton(
+            std::make_shared<EnvironmentConfig>(*config.value));
+        m_files = ScriptedFileDialogService::install();
+        m_folder = std::make_unique<QTemporaryDir>();
+
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(1280, 800);
+        m_scope = new AppScope(m_window.get());
+        m_exportRecipes = new ExportRecipesFileButton(*m_scope);
+        m_exportSettings = new ExportSettingsFileButton(*m_scope);
+        m_importRecipes = new ImportRecipesFileButton(*m_scope);
+        m_importSettings = new ImportSettingsFileButton(*m_scope);
+        auto* row = new QHBoxLayout(m_window.get());
+        for (QWidget* button :
+             {static_cast<QWidget*>(m_exportRecipes), static_cast<QWidget*>(m_exportSettings),
+              static_cast<QWidget*>(m_importRecipes), static_cast<QWidget*>(m_importSettings)})
+            row->addWidget(button, 0, Qt::AlignTop);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup() {
+        m_window.reset();
+        m_files.reset();
+        m_folder.reset();
+        m_world.reset();
+    }
+
+    void buttonsOfferTwoEntries_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("hasIcon");
+        const QStringList exports{"Export USB", "Export Locally"};
+        const QStringList imports{"Import USB", "Import Locally"};
+        QTest::newRow("export recipes") << 0 << "File Save" << exports << false;
+        QTest::newRow("export settings") << 1 << "File Save" << exports << false;
+        QTest::newRow("import recipes") << 2 << "File Open" << imports << true;
+        QTest::newRow("import settings") << 3 << "File Open" << imports << true;
+    }
+
+    void buttonsOfferTwoEntries() {
+        QFETCH(int, button);
+        QFETCH(QString, label);
+        QFETCH(QStringList, entries);
+        QFETCH(bool, hasIcon);
+        const QList<FileMenuButton*> buttons{m_exportRecipes, m_exportSettings, m_importRecipes,
+                                             m_importSettings};
+        FileMenuButton* pressed = buttons.at(button);
+        QVERIFY(pressed->isEnabled());
+        QCOMPARE(pressed->label(), label);
+        const QList<QLabel*> labels = pressed->findChildren<QLabel*>();
+        const bool showsIcon = std::any_of(labels.begin(), labels.end(), [](QLabel* shown) {
+            return shown->isVisible() && !shown->pixmap().isNull();
+        });
+        QCOMPARE(showsIcon, hasIcon);
+
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        QMenu* menu = pressed->menu();
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QStringList shown;
+        QStringList values;
+        for (QAction* action : menu->actions()) {
+            shown.append(action->text());
+            values.append(action->data().toString());
+            QCOMPARE(menu->actionGeometry(action).height(), FileMenuButton::entryHeight);
+        }
+        QCOMPARE(shown, entries);
+        QCOMPARE(values, (QStringList{"USB", "KMV3"}));
+        if (button == 2)
+            QVERIFY(screenshot::save(menu, "file_import_menu"));
+        menu->close();
+    }
+
+    // An export as a person makes it, then its import into a second installation's holders.
+    void exportThenImportRecipes() {
+        prepare(*m_scope);
+        const QList<Recipe> exported = m_scope->recipeCubit()->getRecipesWithChanges();
+        const QList<menu::HierarchyItem> rows =
+            itemsOf(m_scope->categoryCubit()->state().resources.items);
+        const QByteArray file = exportedFile();
+        QVERIFY2(!file.isEmpty() && !file.startsWith('<'), file.constData());
+        QCOMPARE(m_files->asked().size(), 1);
+        const auto& save = m_files->asked().first();
+        QCOMPARE(save.kind, ScriptedFileDialogService::Kind::Save);
+        QCOMPARE(save.request.title, QString("Save file"));
+        QCOMPARE(save.request.extensions, QStringList{"kmv3"});
+        QCOMPARE(save.request.proposedName, QString("zelmora-kmv3-export.kmv3"));
+
+        // The same window on a fresh scope, as another installation.
+        QCoro::waitFor(m_scope->recipeCubit()->getRecipes());
+        m_scope->recipeCubit()->selectRecipe(
+            m_scope->recipeCubit()->state().recipes->first().deviceUuid);
+        const qsizetype changesBefore = m_scope->recipeCubit()->state().changes.recipes.size();
+        m_files->answerNext(path("menu.kmv3"));
+        choose(m_importRecipes, FileMenuButton::kmv3Entry);
+        QTRY_COMPARE(m_scope->recipeCubit()->state().changes.recipes.size(),
+                     changesBefore + exported.size());
+        const auto& open = m_files->asked().last();
+        QCOMPARE(open.kind, ScriptedFileDialogService::Kind::Open);
+        QCOMPARE(open.request.title, QString("Import KMV"));
+        QCOMPARE(open.request.extensions, QStringList{"kmv3"});
+        QVERIFY(!m_scope->recipeCubit()->state().selectedRecipe);
+        QCOMPARE(itemsOf(m_scope->categoryCubit()->state().resources.items), rows);
+        const QList<Recipe> imported =
+            m_scope->recipeCubit()->state().changes.recipes.mid(changesBefore);
+        for (qsizetype index = 0; index < imported.size(); ++index) {
+            QCOMPARE(imported.at(index).id, 0);
+            QCOMPARE(imported.at(index).name, exported.at(index).name);
+            QVERIFY(imported.at(index).deviceUuid != exported.at(index).deviceUuid);
+        }
+        QVERIFY(noneShown<DownloadCheckDialog>());
+    }
+
+    void settingsImportKeepsTheOven() {
+        prepare(*m_scope);
+        const OvenSettings exported = *m_scope->ovenSettingsCubit()->state().ovenSettings;
+        m_files->answerNext(path("settings.kmv3"));
+        choose(m_exportSettings, FileMenuButton::kmv3Entry);
+        QCOMPARE(closeResult(), english().fileSaveSuccess() + ' ' + path("settings.kmv3"));
+
+        QCoro::waitFor(m_scope->ovenSettingsCubit()->getSettings(1));
+        const OvenSettings loaded = *m_scope->ovenSettingsCubit()->state().ovenSettings;
+        QVERIFY(loaded != exported);
+        m_files->answerNext(path("settings.kmv3"));
+        choose(m_importSettings, FileMenuButton::kmv3Entry);
+        OvenSettings expected = exported;
+        expected.id = loaded.id;
+        expected.ovenId = loaded.ovenId;
+        QTRY_COMPARE(*m_scope->ovenSettingsCubit()->state().ovenSettings, expected);
+    }
+
+    void badFilesShowTheImportError_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not base64")
+            << QByteArray("not a kmv3 file!") << 2 << "The file is not base64 text";
+        QTest::newRow("another key")
+            << fileOf("{}", cipher("another-key-of-32-bytes-00000001")) << 2
+            << "The data could not be decrypted: wrong key or damaged data";
+        QTest::newRow("not UTF-8")
+            << QByteArray("\xff\xfe\x41\x42", 4) << 2 << "The file is not UTF-8 text";
+        QTest::newRow("settings null")
+            << fileOf(R"({"recipes":[],"categories":[],"settings":null})") << 3 << "";
+        QJsonObject file = content().toJson().toJsonObject();
+        QJsonObject settings = file.value("settings").toObject();
+        settings.insert("loudness", 9);
+        file.insert("settings", settings);
+        QTest::newRow("loudness outside its table")
+            << fileOf(QJsonDocument(file).toJson(QJsonDocument::Compact)) << 3
+            << "The file's setting loudness 9 is not one the oven offers";
+    }
+
+    void badFilesShowTheImportError() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, button);
+        QFETCH(QString, reason);
+        prepare(*m_scope);
+        QFile written(path("bad.kmv3"));
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write(file) == file.size());
+        written.close();
+        const Snapshot before = snapshot();
+
+        m_files->answerNext(path("bad.kmv3"));
+        choose(button == 2 ? static_cast<FileMenuButton*>(m_importRecipes) : m_importSettings,
+               FileMenuButton::kmv3Entry);
+        auto* dialog = awaitShown<DownloadCheckDialog>();
+        QVERIFY(dialog);
+        const QString text = contentText(dialog);
+        QVERIFY2(text.startsWith(errorPrefix + FileExchange::importErrorText), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QCOMPARE(dialog->content()->variant(), DialogContent::Variant::error);
+        if (QTest::currentDataTag() == QByteArray("another key"))
+            QVERIFY(screenshot::save(dialog, "file_import_error_dialog"));
+        QCOMPARE(snapshot(), before);
+        QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
+    }
+
+    void cancelledDialogsDoNothing() {
+        prepare(*m_scope);
+        const Snapshot before = snapshot();
+        choose(m_exportRecipes, FileMenuButton::kmv3Entry);
+        choose(m_importRecipes, FileMenuButton::kmv3Entry);
+        QTRY_COMPARE(m_files->asked().size(), 2);
+        QTest::qWait(100);
+        QVERIFY(noneShown<DownloadCheckDialog>());
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
+    }
+
+    void exportWriteFailure() {
+        prepare(*m_scope);
+        const QString target = path("missing-folder/menu.kmv3");
+        m_files->answerNext(target);
+        choose(m_exportRecipes, FileMenuButton::kmv3Entry);
+        const QString text = closeResult();
+        QVERIFY2(text.startsWith(errorPrefix + english().fileSaveError() + ' ' + target + '\n'),
+                 qPrintable(text));
+    }
+
+    void pagesPlaceTheButtons_data() {
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("hasImport");
+        for (const auto& [child, hasImport] :
+             {std::pair{"recipes", true}, {"menu_transfer", false}}) {
+            QTest::addRow("%s, desktop", child) << QString(child) << QSize(1280, 800) << hasImport;
+            QTest::addRow("%s, mobile", child) << QString(child) << QSize(400, 800) << hasImport;
+        }
+    }
+
+    void pagesPlaceTheButtons() {
+        QFETCH(QString, child);
+        QFETCH(QSize, window);
+        QFETCH(bool, hasImport);
+        QCoro::waitFor(m_scope->recipeCubit()->getRecipes());
+        const QList<AppRoute>& children = appRoutes().first().children;
+        const auto route = std::find_if(children.begin(), children.end(),
+                                        [&](const AppRoute& r) { return r.path == child; });
+        QVERIFY(route != children.end());
+        AppRouter router(*m_scope);
+        m_window->hide();
+        QWidget shown;
+        auto* frame = new QVBoxLayout(&shown);
+        frame->setContentsMargins(0, 0, 0, 0);
+        QWidget* page = route->factory(*m_scope, router);
+        frame->addWidget(page);
+        shown.resize(window);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QTRY_COMPARE(shown.size(), window);
+        // The layouts fade in when they switch.
+        QTest::qWait(400);
+        const auto visible = [page]<typename Button>(Button*) {
+            Button* shown = nullptr;
+            for (Button* button : page->findChildren<Button*>()) {
+                if (button->isVisible())
+                    shown = button;
+            }
+            return shown;
+        };
+        auto* exporting = visible(static_cast<ExportRecipesFileButton*>(nullptr));
+        auto* importing = visible(static_cast<ImportRecipesFileButton*>(nullptr));
+        QVERIFY(exporting);
+        QCOMPARE(importing != nullptr, hasImport);
+        QVERIFY(screenshot::save(page,
+                                 QString("file_buttons_on_%1_%2").arg(child).arg(window.width())));
+        choose(exporting, FileMenuButton::kmv3Entry);
+        QTRY_COMPARE(m_files->asked().size(), 1);
+        QCOMPARE(m_files->asked().first().request.title, QString("Save file"));
+    }
+
+    void passwordDialog_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("closedWithIcon");
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::newRow("typed") << " 4&2 #1 " << false << std::optional<QString>(" 4&2 #1 ");
+        QTest::newRow("empty") << "" << false << std::optional<QString>("");
+        QTest::newRow("closed") << "1234" << true << std::optional<QString>();
+    }
+
+    void passwordDialog() {
+        QFETCH(QString, typed);
+        QFETCH(bool, closedWithIcon);
+        QFETCH(std::optional<QString>, answer);
+        auto asked = PasswordDialog::show(m_window.get());
+        auto* dialog = awaitShown<PasswordDialog>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->titleBar()->titleLabel()->text(), QString("FILE PASSWORD"));
+        QLineEdit* field = dialog->form()->passwordInput()->lineEdit();
+        QCOMPARE(dialog->form()->passwordInput()->labelWidget()->text(), QString("Password"));
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
+        QVERIFY(field->text().isEmpty() && field->placeholderText().isEmpty());
+        QCOMPARE(dialog->form()->importButton()->text(), QString("Import USB file"));
+        QTest::keyClicks(field, typed);
+        if (QTest::currentDataTag() == QByteArray("typed"))
+            QVERIFY(screenshot::save(dialog, "password_dialog"));
+        // A click beside it keeps it open.
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(5, 790));
+        QVERIFY(dialog->isVisible());
+        if (closedWithIcon)
+            QTest::mouseClick(dialog->titleBar()->closeButton(), Qt::LeftButton);
+        else
+            QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
+        QCOMPARE(QCoro::waitFor(std::move(asked)), answer);
+    }
+
+    void usbMenuImport() {
+        prepare(*m_scope);
+        const qsizetype changesBefore = m_scope->recipeCubit()->state().changes.recipes.size();
+        QFile usb(path("usbmenu.bin"));
+        QVERIFY(usb.open(QIODevice::WriteOnly));
+        usb.write(UsbFile::encode("recipeset", demoPassword, currentMenu(m_world->backend())));
+        usb.close();
+
+        m_files->answerNext(path("usbmenu.bin"));
+        choose(m_importRecipes, FileMenuButton::usbEntry);
+        auto* dialog = awaitShown<PasswordDialog>();
+        QVERIFY(dialog);
+        const auto& open = m_files->asked().last();
+        QCOMPARE(open.request.title, QString("Import USB file"));
+        QCOMPARE(open.request.extensions, QStringList{"bin"});
+        QTest::keyClicks(dialog->form()->passwordInput()->lineEdit(), demoPassword);
+        QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
+        QTRY_VERIFY(m_scope->recipeCubit()->state().changes.recipes.size() > changesBefore);
+        QCOMPARE(m_world->backend().requests().last().queryValue("password"),
+                 std::optional<QString>(demoPassword));
+        QVERIFY(noneShown<DownloadCheckDialog>());
+    }
+
+    void usbImportRefused_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("requested");
+        QTest::newRow("wrong password") << "9&9#9" << true;
+        QTest::newRow("empty password") << "" << false;
+    }
+
+    void usbImportRefused() {
+        QFETCH(QString, password);
+        QFETCH(bool, requested);
+        prepare(*m_scope);
+        QFile usb(path("usbmenu.bin"));
+        QVERIFY(usb.open(QIODevice::WriteOnly));
+        usb.write(UsbFile::encode("recipeset", demoPassword, currentMenu(m_world->backend())));
+        usb.close();
+        const qsizetype requestsBefore = m_world->backend().requests().size();
+        const auto before = snapshot();
+
+        m_files->answerNext(path("usbmenu.bin"));
+        choose(m_importRecipes, FileMenuButton::usbEntry);
+        auto* dialog = awaitShown<PasswordDialog>();
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->form()->passwordInput()->lineEdit(), password);
+        QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
+        if (!requested) {
+            QTest::qWait(200);
+            QCOMPARE(m_world->backend().requests().size(), requestsBefore);
+            QVERIFY(noneShown<DownloadCheckDialog>());
+            return;
+        }
+        auto* result = awaitShown<DownloadCheckDialog>();
+        QVERIFY(result);
+        QCOMPARE(contentText(result), errorPrefix + FileExchange::usbImportErrorText);
+        QVERIFY(screenshot::save(result, "usb_import_error_dialog"));
+        QCOMPARE(m_scope->recipeCubit()->state().changes, before.recipes.changes);
+        QCOMPARE(m_scope->categoryCubit()->state().resources, before.menu.resources);
+    }
+};
+
+QTEST_MAIN(TestFileExportScreens)
+#include "tst_file_export_screens.moc"
