@@ -18,7 +18,10 @@ set(KMV_UI_FEATURE_EXCEPTIONS
   "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/oven_communication/view/widgets/send_recipe_set_button.h"
   "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/oven_communication/utils/oven_communication_handlers.h"
   # The file export and import buttons stand in the headers and footers of several pages.
-  "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/file_export/view/widgets/[a-z_]+_file_button.h"
+  "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/file_export/view/widgets/export_recipes_file_button.h"
+  "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/file_export/view/widgets/export_settings_file_button.h"
+  "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/file_export/view/widgets/import_recipes_file_button.h"
+  "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/file_export/view/widgets/import_settings_file_button.h"
 )
 
 cmake_minimum_required(VERSION 3.25)

@@ -212,6 +212,9 @@ private slots:
         column->addStretch(1);
         column->addWidget(new PageFooter({m_button}));
         auto* frame = new QVBoxLayout(m_window.get());
+        // A page fills the window, as in the oven frame: the phone row of the recipe page has
+        // no room to spare at 400 wide.
+        frame->setContentsMargins(0, 0, 0, 0);
         frame->addWidget(m_page);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

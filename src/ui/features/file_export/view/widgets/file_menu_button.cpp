@@ -34,11 +34,17 @@ FileMenuButton::FileMenuButton(CatalogueText label, Entry usb, Entry kmv3, bool 
     retranslate();
 }
 
-// On a phone the label stands alone and the buttons of a row share its width.
+// On a phone the label stands alone, on up to two lines, and the buttons of a row share its
+// width.
 void FileMenuButton::applyLayoutMode(bool withIcon, bool isMobile) {
     setIconShown(withIcon && !isMobile);
     setSizePolicy(isMobile ? QSizePolicy::Expanding : QSizePolicy::Minimum,
                   sizePolicy().verticalPolicy());
+    setMaximumLines(isMobile || !withIcon ? 2 : 1);
+    // After the alignment, which would otherwise shrink the row to one line's height again.
+    if (isMobile)
+        setContentAlignment(Qt::AlignCenter);
+    setLabelFillsRow(isMobile);
 }
 
 void FileMenuButton::fillMenu(QMenu& menu) const {
