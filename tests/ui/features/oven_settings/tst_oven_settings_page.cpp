@@ -95,6 +95,7 @@ private slots:
     void uploadShowsProgressThenOutcome_data();
     void uploadShowsProgressThenOutcome();
     void uploadOfAnOvenWithoutSettings();
+    void uploadedEditsAreWhatTheNextLoadShows();
     void sendAsksWhileEditsAreNotUploaded_data();
     void sendAsksWhileEditsAreNotUploaded();
     void breadcrumbCutsItsButtonOnNarrowRows_data();
@@ -534,6 +535,35 @@ void TestOvenSettingsPage::uploadOfAnOvenWithoutSettings() {
     QCOMPARE(sent["id"].toInteger(), bakeryCorner);
     QVERIFY(sent["ovenSettings"].isNull() || sent["ovenSettings"].isUndefined());
     QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
+}
+
+// Against the demo data as the back-end keeps it: the uploaded edits come back with the next
+// load and no longer count as unsaved.
+void TestOvenSettingsPage::uploadedEditsAreWhatTheNextLoadShows() {
+    logInWithOvens();
+    OvenSettingsView* view = showLoadedView();
+    QVERIFY(view);
+    settings_test::pick(view->desktop()
+                            ->group(OvenSettingsTabs::otherSettings)
+                            ->control(&OvenSettings::temperatureUnit),
+                        "°F");
+    OvenSettingsCubit& settings = *m_scope->ovenSettingsCubit();
+    QVERIFY(settings.state().hasUnsavedEdits());
+    QTest::mouseClick(view->desktop()->footer()->uploadButton(), Qt::LeftButton);
+    auto* dialog = openDialog<OvenSettingsUploadDialog>();
+    QVERIFY(dialog);
+    QTRY_COMPARE(dialog->content()->variant(), DialogContent::Variant::success);
+    QVERIFY(!settings.state().hasUnsavedEdits());
+    QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
+
+    QCoro::waitFor(settings.getSettings(bakeryCorner));
+    const std::optional<OvenSettings>& loaded = settings.state().ovenSettings;
+    QVERIFY(loaded);
+    QCOMPARE(loaded->temperatureUnit, 1);
+    QCOMPARE(loaded->preheatTemperature, 350);
+    QCOMPARE(loaded->lowestCookingTemperature, 525);
+    QCOMPARE(loaded->loudness, 2);
+    QCOMPARE(loaded->ovenId, bakeryCorner);
 }
 
 void TestOvenSettingsPage::sendAsksWhileEditsAreNotUploaded_data() {
