@@ -215,6 +215,7 @@ ControlledExpansionTile QFrame#expansionHeader {
     border-radius: 4px;
 }
 ControlledExpansionTile QFrame#expansionHeader:hover { background-color: %surfaceVariantHover%; }
+ControlledExpansionTile QFrame#expansionHeader:focus { border: 1px solid %primary%; }
 ControlledExpansionTile[expanded="true"] QFrame#expansionHeader {
     border-bottom-left-radius: 0px;
     border-bottom-right-radius: 0px;

@@ -214,6 +214,7 @@ private slots:
     void resetOfANewRecipeAsksFirst();
     void mobileEditDialogs();
     void previewDialogShowsTheRecipeReadOnly();
+    void tabWalksTheEditor();
     void pictures();
 
 private:
@@ -1058,6 +1059,64 @@ void TestRecipesPage::previewDialogShowsTheRecipeReadOnly() {
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     QTRY_VERIFY(task.isReady());
     QCOMPARE(cubit().state().changesCount(), 0);
+}
+
+// Tab goes through the page as it reads, from the lock through the list into the open
+// panel; Space on a panel's title opens it, and on a card picks the step.
+void TestRecipesPage::tabWalksTheEditor() {
+    logIn("store");
+    download();
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    cubit().toggleEditing();
+    cubit().selectRecipe(serverRecipe("Croissant").deviceUuid);
+    RecipesPageDesktopLayout* layout = page->view()->desktopLayout();
+    RecipeContent* content = layout->content();
+    RecipeTitle* title = content->title();
+    QWidget* lock = layout->header()->pageHeader()->lock();
+    page->activateWindow();
+    lock->setFocus();
+    QTRY_VERIFY(lock->hasFocus());
+    const auto walk = [](int presses) {
+        QList<QWidget*> reached;
+        for (int press = 0; press < presses; ++press) {
+            reached.append(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return reached;
+    };
+    const QList<QWidget*> titleWalk = walk(18);
+    const QList<QWidget*> expected{lock,
+                                   layout->header()->createButton(),
+                                   layout->header()->downloadButton(),
+                                   layout->list()->view(),
+                                   content->titlePanel()->header(),
+                                   title->numberInput()->lineEdit(),
+                                   title->nameInput()->lineEdit(),
+                                   title->colorInput()->dropdown(),
+                                   title->fileInput()->folderButton(),
+                                   title->resetButton(),
+                                   title->applyButton(),
+                                   content->ovenPanel()->header()};
+    qsizetype last = -1;
+    for (QWidget* widget : expected) {
+        const qsizetype at = titleWalk.indexOf(widget);
+        QVERIFY2(at > last, widget->metaObject()->className());
+        last = at;
+    }
+
+    content->ovenPanel()->header()->setFocus();
+    QTest::keyClick(content->ovenPanel()->header(), Qt::Key_Space);
+    QVERIFY(content->ovenPanel()->isExpanded());
+    QVERIFY(!content->titlePanel()->isExpanded());
+    QTest::keyClick(content->ovenPanel()->header(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), card(*page, 1));
+    QTest::keyClick(card(*page, 1), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), card(*page, 2));
+    QTest::keyClick(card(*page, 2), Qt::Key_Space);
+    QCOMPARE(cubit().state().selectedStep->stepNumber, 2);
+    const QList<QWidget*> panelWalk = walk(12);
+    QVERIFY(panelWalk.contains(settingsPanel(*page, "MicrowaveSettings")->button("500W")));
 }
 
 // Every screen, panel and dialog of the recipe page, for a person to look at.

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
@@ -17,6 +18,20 @@ namespace {
 
 constexpr int badgeSize = 24;
 constexpr int fadeMilliseconds = 200;
+
+bool isTap(const QEvent* event, const QRect& area) {
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    return mouse->button() == Qt::LeftButton && area.contains(mouse->position().toPoint());
+}
+
+bool isToggleKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 } // namespace
 
@@ -29,6 +44,8 @@ ControlledExpansionTile::ControlledExpansionTile(bool expanded, QWidget* title, 
     , m_body(body) {
     m_header->setObjectName(QStringLiteral("expansionHeader"));
     m_header->setCursor(Qt::PointingHandCursor);
+    // Reached by Tab and toggled by Space or Enter like a button.
+    m_header->setFocusPolicy(Qt::StrongFocus);
     m_header->installEventFilter(this);
     m_badge->setObjectName(QStringLiteral("expansionBadge"));
     m_badge->setFixedSize(badgeSize, badgeSize);
@@ -49,8 +66,24 @@ ControlledExpansionTile::ControlledExpansionTile(bool expanded, QWidget* title, 
     column->setSpacing(0);
     column->addWidget(m_header);
     column->addWidget(m_bodyBox);
+    followHeaderInFocusChain(body);
     m_expanded = !expanded;
     setExpanded(expanded);
+}
+
+// The body was made before the header, so Tab would reach its fields first.
+void ControlledExpansionTile::followHeaderInFocusChain(QWidget* body) {
+    QList<QWidget*> fields;
+    // Reparented parts of the body need not follow it directly in the chain.
+    for (QWidget* next = body->nextInFocusChain(); next != body; next = next->nextInFocusChain()) {
+        if (body->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus))
+            fields.append(next);
+    }
+    QWidget* previous = m_header;
+    for (QWidget* field : fields) {
+        setTabOrder(previous, field);
+        previous = field;
+    }
 }
 
 void ControlledExpansionTile::setExpanded(bool expanded) {
@@ -86,9 +119,9 @@ void ControlledExpansionTile::fadeInBody() {
 }
 
 bool ControlledExpansionTile::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_header && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        m_header->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+    if (watched == m_header && (isTap(event, m_header->rect()) || isToggleKey(event))) {
         emit titleTapped();
+        return event->type() == QEvent::KeyPress;
+    }
     return QWidget::eventFilter(watched, event);
 }

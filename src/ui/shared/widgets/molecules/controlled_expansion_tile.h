@@ -27,6 +27,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void followHeaderInFocusChain(QWidget* body);
     void fadeInBody();
 
     QFrame* m_header;

@@ -31,6 +31,9 @@ RecipesPageHeader::RecipesPageHeader(AppScope& scope, bool isMobile,
     connect(m_header, &PageHeader::lockPressed, this, [this] {
         toggleEditingIfPermitted(m_cubit, m_scope.authCubit()->state(), lockPermission);
     });
+    // The lock exists before the actions, so that Tab reaches it first.
+    m_shownLock = m_cubit.state().isEditingEnabled;
+    m_header->showLock(m_shownLock);
     if (!isMobile) {
         const QColor primary = ThemeGetter::colorScheme(this).primary;
         m_create = new StyledOutlinedIconButton(

@@ -59,7 +59,8 @@ QWidget* RecipeContent::createEditor(bool isMobile) {
     m_editor->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget#recipeEditorColumn"
                        " { background: transparent; }"));
-    auto* column = new QWidget;
+    // Made inside the scroll area's window, so that the panels' Tab order stays as they set it.
+    auto* column = new QWidget(m_editor->viewport());
     column->setObjectName(QStringLiteral("recipeEditorColumn"));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
