@@ -1002,13 +1002,20 @@ void TestMenuTransferPage::modelsPassTheTester() {
 
 void TestMenuTransferPage::pictures_data() {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("desktop") << desktopSize;
-    QTest::newRow("mobile") << mobileSize;
+    QTest::addColumn<QString>("language");
+    QTest::newRow("desktop") << desktopSize << "en";
+    QTest::newRow("mobile") << mobileSize << "en";
+    // German has the longest texts of the page.
+    QTest::newRow("desktop, German") << desktopSize << "de";
+    QTest::newRow("mobile, German") << mobileSize << "de";
 }
 
 void TestMenuTransferPage::pictures() {
     QFETCH(QSize, size);
-    const QString layout = size == desktopSize ? "desktop" : "mobile";
+    QFETCH(QString, language);
+    const QString layout = QString(size == desktopSize ? "desktop" : "mobile") +
+                           (language == "en" ? QString() : "_" + language);
+    QLocale::setDefault(QLocale(language));
     QVERIFY(openPage(size));
     QVERIFY(screenshot::save(m_page.get(), "menu_transfer_empty_" + layout));
     const auto picture = [this](const QString& name) {
@@ -1024,6 +1031,14 @@ void TestMenuTransferPage::pictures() {
         QTest::mouseClick(m_page->view()->mobileLayout()->historyTile()->header(), Qt::LeftButton);
     chooseRevision(2);
     picture("menu_transfer_history_" + layout);
+    // The label of "Use Revision" shows whole, on two lines in the phone's narrow button.
+    const QPushButton* useRevision = m_page->view()->sections().historyFooter->useRevisionButton();
+    for (const QLabel* label : useRevision->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(useRevision))
+            continue;
+        QVERIFY(useRevision->rect().contains(label->geometry()));
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    }
     if (size == mobileSize)
         QTest::mouseClick(m_page->view()->mobileLayout()->categoryTile()->header(), Qt::LeftButton);
     for (int row = 0; row < treeModel().rowCount(); ++row) {

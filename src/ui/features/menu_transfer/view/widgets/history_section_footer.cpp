@@ -15,6 +15,8 @@ HistorySectionFooter::HistorySectionFooter(MenuTransferCubit& cubit, QWidget* pa
                                                  QIcon(), this)) {
     setObjectName(QStringLiteral("HistorySectionFooter"));
     m_useRevision->setObjectName(QStringLiteral("useRevisionButton"));
+    // The phone's buttons have a fixed width; a long label takes a second line.
+    m_useRevision->setMaximumLines(2);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch();

@@ -45,7 +45,6 @@ HistoryTableView::HistoryTableView(QWidget* parent)
     header->setHighlightSections(false);
     header->setFixedHeight(headerHeight);
     header->setTextElideMode(Qt::ElideNone);
-    header->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodyMedium.bold()));
     const AppColorScheme colors = ThemeGetter::colorScheme(this);
     setStyleSheet(
         QStringLiteral("QTableView { background: transparent; }"
@@ -61,6 +60,8 @@ HistoryTableView::HistoryTableView(QWidget* parent)
 void HistoryTableView::setMobile(bool isMobile) {
     const AppTextTheme texts = ThemeGetter::textTheme(this);
     m_cellFont = ThemeGetter::font(this, isMobile ? texts.bodyMedium : texts.bodyLarge);
+    horizontalHeader()->setFont(
+        ThemeGetter::font(this, (isMobile ? texts.bodySmall : texts.bodyMedium).bold()));
     fitColumns();
     viewport()->update();
 }

@@ -11,7 +11,7 @@ public:
     explicit HistoryTableView(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
-    // On a phone the cells take a smaller text, so that the version keeps room in the row.
+    // On a phone the cells and headings take smaller texts, so that every column keeps room.
     void setMobile(bool isMobile);
     const QFont& cellFont() const { return m_cellFont; }
 
