@@ -2,7 +2,9 @@
 
 #include "ui/app/pending_page.h"
 #include "ui/features/file_export/view/widgets/export_recipes_file_button.h"
+#include "ui/features/file_export/view/widgets/export_settings_file_button.h"
 #include "ui/features/file_export/view/widgets/import_recipes_file_button.h"
+#include "ui/features/file_export/view/widgets/import_settings_file_button.h"
 #include "ui/features/home/view/home_page.h"
 #include "ui/features/login/view/login_page.h"
 #include "ui/features/login/view/login_view.h"
@@ -68,6 +70,12 @@ QWidget* ovenSettingsPage(AppScope& scope, AppRouter&) {
     OvenSettingsActions actions;
     actions.sendToOven = [&scope](QWidget* context) {
         return buildHandleSendOvenSettings(context, scope)();
+    };
+    actions.exportButton = [&scope](QWidget* parent) -> QWidget* {
+        return new ExportSettingsFileButton(scope, parent);
+    };
+    actions.importButton = [&scope](QWidget* parent) -> QWidget* {
+        return new ImportSettingsFileButton(scope, parent);
     };
     return new OvenSettingsPage(scope, actions);
 }

@@ -382,18 +382,26 @@ private slots:
     void pagesPlaceTheButtons_data() {
         QTest::addColumn<QString>("child");
         QTest::addColumn<QSize>("window");
-        QTest::addColumn<bool>("hasImport");
-        for (const auto& [child, hasImport] :
-             {std::pair{"recipes", true}, {"menu_transfer", false}}) {
-            QTest::addRow("%s, desktop", child) << QString(child) << QSize(1280, 800) << hasImport;
-            QTest::addRow("%s, mobile", child) << QString(child) << QSize(400, 800) << hasImport;
-        }
+        QTest::addColumn<QStringList>("buttons");
+        const QStringList recipes{"ExportRecipesFileButton", "ImportRecipesFileButton"};
+        const QStringList settings{"ExportSettingsFileButton", "ImportSettingsFileButton"};
+        QTest::newRow("recipes, desktop") << "recipes" << QSize(1280, 800) << recipes;
+        QTest::newRow("recipes, mobile") << "recipes" << QSize(400, 800) << recipes;
+        QTest::newRow("menu_transfer, desktop")
+            << "menu_transfer" << QSize(1280, 800) << QStringList{"ExportRecipesFileButton"};
+        QTest::newRow("menu_transfer, mobile")
+            << "menu_transfer" << QSize(400, 800) << QStringList{"ExportRecipesFileButton"};
+        QTest::newRow("oven_settings, desktop") << "oven_settings" << QSize(1280, 800) << settings;
+        // The list of groups has neither: the narrow header has no room for the import, and the
+        // footer comes only inside a group.
+        QTest::newRow("oven_settings, mobile")
+            << "oven_settings" << QSize(400, 800) << QStringList{};
     }
 
     void pagesPlaceTheButtons() {
         QFETCH(QString, child);
         QFETCH(QSize, window);
-        QFETCH(bool, hasImport);
+        QFETCH(QStringList, buttons);
         QCoro::waitFor(m_scope->recipeCubit()->getRecipes());
         const QList<AppRoute>& children = appRoutes().first().children;
         const auto route = std::find_if(children.begin(), children.end(),
@@ -412,20 +420,21 @@ private slots:
         QTRY_COMPARE(shown.size(), window);
         // The layouts fade in when they switch.
         QTest::qWait(400);
-        const auto visible = [page]<typename Button>(Button*) {
-            Button* shown = nullptr;
-            for (Button* button : page->findChildren<Button*>()) {
-                if (button->isVisible())
-                    shown = button;
-            }
-            return shown;
-        };
-        auto* exporting = visible(static_cast<ExportRecipesFileButton*>(nullptr));
-        auto* importing = visible(static_cast<ImportRecipesFileButton*>(nullptr));
-        QVERIFY(exporting);
-        QCOMPARE(importing != nullptr, hasImport);
+        QStringList shownButtons;
+        FileMenuButton* exporting = nullptr;
+        for (FileMenuButton* button : page->findChildren<FileMenuButton*>()) {
+            if (!button->isVisible())
+                continue;
+            shownButtons.append(button->objectName());
+            if (button->objectName().startsWith("Export"))
+                exporting = button;
+        }
+        shownButtons.sort();
+        QCOMPARE(shownButtons, buttons);
         QVERIFY(screenshot::save(page,
                                  QString("file_buttons_on_%1_%2").arg(child).arg(window.width())));
+        if (!exporting)
+            return;
         choose(exporting, FileMenuButton::kmv3Entry);
         QTRY_COMPARE(m_files->asked().size(), 1);
         QCOMPARE(m_files->asked().first().request.title, QString("Save file"));
