@@ -754,6 +754,36 @@ private slots:
         QTRY_VERIFY(!shown<RecipeSetSendDialog>());
     }
 
+    // The settings page's "Send to Oven" sends the stored settings set of the current oven.
+    void settingsPageSendsTheSettings() {
+        const QList<AppRoute>& frame = appRoutes().first().children;
+        const auto route = std::find_if(frame.begin(), frame.end(), [](const AppRoute& r) {
+            return r.path == "oven_settings";
+        });
+        QVERIFY(route != frame.end());
+        AppRouter router(*m_scope);
+        m_page->hide();
+        QWidget* page = route->factory(*m_scope, router);
+        page->setParent(m_window.get());
+        m_window->layout()->addWidget(page);
+        page->show();
+        QPushButton* send = nullptr;
+        for (QPushButton* button : page->findChildren<QPushButton*>("sendToOvenButton")) {
+            if (button->isVisible())
+                send = button;
+        }
+        QVERIFY(send);
+        QTRY_VERIFY(send->isEnabled());
+        QTest::mouseClick(send, Qt::LeftButton);
+        auto* dialog = confirmInformation();
+        QVERIFY(dialog);
+        awaitEvents({1, 2});
+        QVERIFY(showsContent(dialog, DialogContent::Variant::success, "Transfer completed!"));
+        QCOMPARE(backend().requestsTo("GET", "/Ovens/systemdatapayload").size(), 1);
+        closeWithOk(dialog);
+        QTRY_VERIFY(!shown<RecipeSetSendDialog>());
+    }
+
     void sendButtonInTheFooter_data() {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QString>("language");
