@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QImage;
 class QWidget;
 
 // Pictures of screens for a person to look at: written only when KMV_SCREENSHOT_DIR names a
@@ -10,5 +11,7 @@ namespace screenshot {
 
 // Grabs widget as it is now into <KMV_SCREENSHOT_DIR>/<name>.png; false when writing failed.
 bool save(QWidget* widget, const QString& name);
+// The same for a picture composed by the test, such as a screen with a drag over it.
+bool saveImage(const QImage& image, const QString& name);
 
 } // namespace screenshot

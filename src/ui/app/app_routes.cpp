@@ -1,6 +1,7 @@
 #include "ui/app/app_routes.h"
 
 #include "ui/app/pending_page.h"
+#include "ui/features/category/view/category_page.h"
 #include "ui/features/file_export/view/widgets/export_recipes_file_button.h"
 #include "ui/features/file_export/view/widgets/export_settings_file_button.h"
 #include "ui/features/file_export/view/widgets/import_recipes_file_button.h"
@@ -108,7 +109,7 @@ const QList<AppRoute>& appRoutes() {
          {
              {"home", "HomeRoute", homePage},
              {"recipes", "RecipesRoute", recipesPage, {}, true},
-             pending("recipe_category", "CategoryRoute"),
+             {"recipe_category", "CategoryRoute", build<CategoryPage>()},
              {"menu_transfer", "MenuTransferRoute", menuTransferPage},
              {"oven_settings", "OvenSettingsRoute", ovenSettingsPage},
              {"support", "SupportRoute", supportPage},

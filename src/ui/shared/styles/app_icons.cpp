@@ -61,6 +61,50 @@ void drawFolder(QPainter& painter) {
     painter.drawPath(folder);
 }
 
+void drawOpenFolder(QPainter& painter) {
+    QPainterPath back;
+    back.moveTo(3, 18);
+    back.lineTo(3, 6.5);
+    back.lineTo(9.5, 6.5);
+    back.lineTo(11.5, 8.5);
+    back.lineTo(19, 8.5);
+    back.lineTo(19, 11);
+    painter.drawPath(back);
+    QPainterPath front;
+    front.moveTo(3, 19);
+    front.lineTo(6.5, 11);
+    front.lineTo(22, 11);
+    front.lineTo(18.5, 19);
+    front.closeSubpath();
+    painter.drawPath(front);
+}
+
+// A folder with a plus on it.
+void drawNewFolder(QPainter& painter) {
+    drawFolder(painter);
+    painter.drawLine(QPointF(12, 11), QPointF(12, 16.5));
+    painter.drawLine(QPointF(9.25, 13.75), QPointF(14.75, 13.75));
+}
+
+// Two folders, the front one offset.
+void drawFolderCopy(QPainter& painter) {
+    painter.save();
+    painter.translate(2.5, 1.5);
+    painter.scale(0.85, 0.85);
+    drawFolder(painter);
+    painter.restore();
+    QPainterPath behind;
+    behind.moveTo(1.5, 8);
+    behind.lineTo(1.5, 19.5);
+    behind.lineTo(17, 19.5);
+    painter.drawPath(behind);
+}
+
+void drawDoubleArrowLeft(QPainter& painter) {
+    for (const qreal x : {11.0, 17.5})
+        painter.drawPolyline(QPolygonF{QPointF(x, 6), QPointF(x - 6, 12), QPointF(x, 18)});
+}
+
 void drawGrid(QPainter& painter) {
     for (const qreal x : {4.0, 13.0}) {
         for (const qreal y : {4.0, 13.0})
@@ -251,6 +295,18 @@ void drawGlyph(QPainter& painter, Glyph glyph) {
         break;
     case Glyph::DeleteOutline:
         drawBin(painter);
+        break;
+    case Glyph::FolderOpen:
+        drawOpenFolder(painter);
+        break;
+    case Glyph::CreateNewFolder:
+        drawNewFolder(painter);
+        break;
+    case Glyph::FolderCopy:
+        drawFolderCopy(painter);
+        break;
+    case Glyph::DoubleArrowLeft:
+        drawDoubleArrowLeft(painter);
         break;
     }
 }

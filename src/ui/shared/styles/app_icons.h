@@ -36,6 +36,10 @@ public:
         FilterFilled,
         CloudDownload,
         DeleteOutline,
+        FolderOpen,
+        CreateNewFolder,
+        FolderCopy,
+        DoubleArrowLeft,
     };
 
     static QIcon icon(Glyph glyph, const QColor& color, int size = 24);

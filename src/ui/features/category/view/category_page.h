@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class AppRouter;
+class AppScope;
+class CategoryView;
+
+// The child page "recipe_category" of the navigation frame: the menu editor. It loads
+// nothing when entered; it shows what the application-wide menu editor holder has.
+class CategoryPage : public QWidget {
+    Q_OBJECT
+public:
+    CategoryPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
+
+    CategoryView* view() const { return m_view; }
+
+private:
+    CategoryView* m_view;
+};

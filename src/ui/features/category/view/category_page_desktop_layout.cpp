@@ -1,0 +1,25 @@
+#include "ui/features/category/view/category_page_desktop_layout.h"
+
+#include "core/app/app_scope.h"
+#include "ui/features/category/view/category_content.h"
+#include "ui/features/category/view/category_page_footer.h"
+#include "ui/features/category/view/category_page_header.h"
+#include "ui/shared/widgets/molecules/desktop_scaffold.h"
+
+#include <QVBoxLayout>
+
+CategoryPageDesktopLayout::CategoryPageDesktopLayout(AppScope& scope, QWidget* parent)
+    : QWidget(parent)
+    , m_header(new CategoryPageHeader(scope, false, this))
+    , m_content(new CategoryContent(*scope.categoryCubit(), this))
+    , m_footer(new CategoryPageFooter(scope, false, this)) {
+    setObjectName(QStringLiteral("categoryPageDesktopLayout"));
+    auto* scaffold = new DesktopScaffold({}, this);
+    scaffold->contentLayout()->setSpacing(4);
+    scaffold->addChild(m_header);
+    scaffold->addChild(m_content, 1);
+    scaffold->addChild(m_footer);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scaffold);
+}

@@ -1,0 +1,32 @@
+#include "ui/features/category/view/widgets/hierarchy_panel.h"
+
+#include "ui/shared/build_context_extensions/theme_getter.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+HierarchyPanel::HierarchyPanel(bool isMobile, QWidget* parent)
+    : QFrame(parent)
+    , m_isMobile(isMobile)
+    , m_title(new QLabel(this))
+    , m_column(new QVBoxLayout(this)) {
+    m_title->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).titleLarge.bold()));
+    m_title->setVisible(!isMobile);
+    const int padding = isMobile ? 8 : 12;
+    m_column->setContentsMargins(padding, padding, padding, padding);
+    m_column->setSpacing(8);
+    m_column->addWidget(m_title);
+}
+
+void HierarchyPanel::setTitle(const QString& title) {
+    m_title->setText(title);
+}
+
+void HierarchyPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ThemeGetter::colorScheme(this).surface);
+    painter.drawRoundedRect(QRectF(rect()), 12, 12);
+}

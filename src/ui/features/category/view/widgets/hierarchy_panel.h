@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QVBoxLayout;
+
+// The rounded panel of each menu list: on the desktop a bold title, then the list's rows of
+// controls and the list itself, a small gap after each.
+class HierarchyPanel : public QFrame {
+    Q_OBJECT
+public:
+    QLabel* titleLabel() const { return m_title; }
+
+protected:
+    HierarchyPanel(bool isMobile, QWidget* parent);
+
+    void setTitle(const QString& title);
+    QVBoxLayout* column() const { return m_column; }
+    bool isMobile() const { return m_isMobile; }
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_isMobile;
+    QLabel* m_title;
+    QVBoxLayout* m_column;
+};
