@@ -1,6 +1,5 @@
 #include "ui/app/app_routes.h"
 
-#include "ui/app/pending_page.h"
 #include "ui/features/category/view/category_page.h"
 #include "ui/features/file_export/view/widgets/export_recipes_file_button.h"
 #include "ui/features/file_export/view/widgets/export_settings_file_button.h"
@@ -30,15 +29,6 @@ namespace {
 template <typename Page>
 AppRoute::PageFactory build() {
     return [](AppScope& scope, AppRouter& router) -> QWidget* { return new Page(scope, router); };
-}
-
-// A route whose feature is still to come shows an empty page under the route's name.
-AppRoute pending(const QString& path, const QString& name, bool isInitial = false) {
-    return {path,
-            name,
-            [name](AppScope&, AppRouter&) -> QWidget* { return new PendingPage(name); },
-            {},
-            isInitial};
 }
 
 // The home page leads to the frame's other children, each shown alone as the menu goes.

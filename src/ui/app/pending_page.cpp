@@ -1,6 +1,0 @@
-#include "ui/app/pending_page.h"
-
-PendingPage::PendingPage(const QString& routeName, QWidget* parent)
-    : QWidget(parent) {
-    setObjectName(routeName);
-}
