@@ -387,6 +387,9 @@ private slots:
         const QStringList settings{"ExportSettingsFileButton", "ImportSettingsFileButton"};
         QTest::newRow("recipes, desktop") << "recipes" << QSize(1280, 800) << recipes;
         QTest::newRow("recipes, mobile") << "recipes" << QSize(400, 800) << recipes;
+        QTest::newRow("recipe_category, desktop")
+            << "recipe_category" << QSize(1280, 800) << recipes;
+        QTest::newRow("recipe_category, mobile") << "recipe_category" << QSize(400, 800) << recipes;
         QTest::newRow("menu_transfer, desktop")
             << "menu_transfer" << QSize(1280, 800) << QStringList{"ExportRecipesFileButton"};
         QTest::newRow("menu_transfer, mobile")

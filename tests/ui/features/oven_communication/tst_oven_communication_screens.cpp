@@ -714,7 +714,7 @@ private slots:
     void pagesPlaceTheSendButton_data() {
         QTest::addColumn<QString>("child");
         QTest::addColumn<QSize>("window");
-        for (const char* child : {"recipes", "menu_transfer"}) {
+        for (const char* child : {"recipes", "recipe_category", "menu_transfer"}) {
             QTest::addRow("%s, desktop", child) << QString(child) << QSize(1280, 800);
             QTest::addRow("%s, mobile", child) << QString(child) << QSize(400, 800);
         }

@@ -4,6 +4,8 @@
 #include "ui/features/category/view/category_content.h"
 #include "ui/features/category/view/category_page_footer.h"
 #include "ui/features/category/view/category_page_header.h"
+#include "ui/features/category/view/widgets/recipe_reference_list_screen.h"
+#include "ui/features/file_export/view/widgets/import_recipes_file_button.h"
 #include "ui/shared/widgets/molecules/desktop_scaffold.h"
 
 #include <QVBoxLayout>
@@ -14,6 +16,7 @@ CategoryPageDesktopLayout::CategoryPageDesktopLayout(AppScope& scope, QWidget* p
     , m_content(new CategoryContent(*scope.categoryCubit(), this))
     , m_footer(new CategoryPageFooter(scope, false, this)) {
     setObjectName(QStringLiteral("categoryPageDesktopLayout"));
+    m_content->referenceList()->placeImportButton(new ImportRecipesFileButton(scope));
     auto* scaffold = new DesktopScaffold({}, this);
     scaffold->contentLayout()->setSpacing(4);
     scaffold->addChild(m_header);

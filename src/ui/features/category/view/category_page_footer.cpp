@@ -3,35 +3,31 @@
 #include "core/app/app_scope.h"
 #include "core/features/category/cubit/category_cubit.h"
 #include "ui/features/category/view/dialogs/category_upload_dialog.h"
+#include "ui/features/file_export/view/widgets/export_recipes_file_button.h"
+#include "ui/features/oven_communication/view/widgets/send_recipe_set_button.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/dialogs/create_revision_dialog.h"
 #include "ui/shared/widgets/atoms/styled_outlined_icon_button.h"
 #include "ui/shared/widgets/molecules/page_footer.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 
 CategoryPageFooter::CategoryPageFooter(AppScope& scope, bool isMobile, QWidget* parent)
     : QWidget(parent)
     , m_scope(scope)
-    , m_isMobile(isMobile)
-    , m_sendSlot(createSlot(QStringLiteral("sendButtonPlace")))
-    , m_saveSlot(createSlot(QStringLiteral("saveButtonPlace")))
+    , m_send(new SendRecipeSetButton(scope, this))
+    , m_save(new ExportRecipesFileButton(scope, this))
     , m_upload(new StyledOutlinedIconButton(QString(), QIcon(), this))
-    , m_footer(new PageFooter({m_sendSlot, m_saveSlot, m_upload}, this)) {
+    , m_footer(new PageFooter({m_send, m_save, m_upload}, this)) {
     setObjectName(QStringLiteral("categoryPageFooter"));
     m_upload->setObjectName(QStringLiteral("cloudUploadButton"));
-    // On a phone the buttons of the two places share the row; the upload text keeps one line
-    // there, for the row has no height for a second.
-    if (isMobile) {
-        m_upload->setFillsWidth(true);
-        m_upload->setMaximumLines(1);
-        for (QWidget* widget : {m_sendSlot, m_saveSlot})
-            widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    } else {
-        m_upload->setMaximumLines(2);
+    // On a phone the three buttons share the row, each label on up to two lines.
+    m_upload->setMaximumLines(2);
+    for (QWidget* widget : {m_send, m_save, static_cast<QWidget*>(m_upload)}) {
+        if (auto* button = qobject_cast<StyledOutlinedIconButton*>(widget))
+            button->setFillsWidth(isMobile);
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -40,29 +36,6 @@ CategoryPageFooter::CategoryPageFooter(AppScope& scope, bool isMobile, QWidget* 
     connect(scope.categoryCubit(), &CubitBase::stateChanged, this, &CategoryPageFooter::refresh);
     retranslate();
     refresh();
-}
-
-QWidget* CategoryPageFooter::createSlot(const QString& objectName) {
-    auto* slot = new QWidget(this);
-    slot->setObjectName(objectName);
-    auto* layout = new QHBoxLayout(slot);
-    layout->setContentsMargins(0, 0, 0, 0);
-    // Empty until its button comes.
-    slot->hide();
-    return slot;
-}
-
-void CategoryPageFooter::placeSendButton(QWidget* button) {
-    place(m_sendSlot, button);
-}
-
-void CategoryPageFooter::placeSaveButton(QWidget* button) {
-    place(m_saveSlot, button);
-}
-
-void CategoryPageFooter::place(QWidget* slot, QWidget* button) {
-    slot->layout()->addWidget(button);
-    slot->show();
 }
 
 void CategoryPageFooter::changeEvent(QEvent* event) {

@@ -5,6 +5,7 @@
 #include "ui/features/category/view/category_page_header.h"
 #include "ui/features/category/view/widgets/category_list_screen.h"
 #include "ui/features/category/view/widgets/recipe_reference_list_screen.h"
+#include "ui/features/file_export/view/widgets/import_recipes_file_button.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/widgets/molecules/controlled_expansion_tile.h"
@@ -41,6 +42,7 @@ CategoryPageMobileLayout::CategoryPageMobileLayout(AppScope& scope, QWidget* par
     , m_scroll(new QScrollArea(this))
     , m_footer(new CategoryPageFooter(scope, true, this)) {
     setObjectName(QStringLiteral("categoryPageMobileLayout"));
+    m_referenceList->placeImportButton(new ImportRecipesFileButton(scope));
     auto* panels = new QWidget(m_scroll);
     auto* column = new QVBoxLayout(panels);
     column->setContentsMargins(0, 0, 0, 0);
