@@ -2,15 +2,10 @@
 
 #include "ui/features/support/view/widgets/support_content.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
-#include "ui/shared/widgets/molecules/layout_switcher.h"
-#include "ui/shared/widgets/molecules/mobile_scaffold.h"
 #include "ui/shared/widgets/molecules/page_header.h"
-#include "ui/shared/widgets/molecules/tile_page_layout.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -37,42 +32,16 @@ QWidget* versionLabel(QWidget* parent) {
 } // namespace
 
 SupportView::SupportView(QWidget* parent)
-    : QWidget(parent)
-    , m_desktopHeader(createHeader())
-    , m_mobileHeader(createHeader())
-    , m_desktopContent(createContent(false))
-    , m_mobileContent(createContent(true)) {
+    : TilePageView(QStringLiteral("supportHeader"), parent) {
     setObjectName(QStringLiteral("SupportView"));
-    auto* mobile = new MobileScaffold({m_mobileHeader}, this);
-    mobile->contentLayout()->addSpacing(8);
-    mobile->addChild(m_mobileContent, 1);
-    m_layouts = new LayoutSwitcher(new TilePageLayout(m_desktopHeader, m_desktopContent, this),
-                                   mobile, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_layouts);
+    for (PageHeader* header : headers())
+        header->addAction(versionLabel(header));
+    setContents(createContent(false), createContent(true));
     retranslate();
 }
 
 SupportContent* SupportView::content() const {
-    return m_layouts->isMobileLayout() ? m_mobileContent : m_desktopContent;
-}
-
-PageHeader* SupportView::header() const {
-    return m_layouts->isMobileLayout() ? m_mobileHeader : m_desktopHeader;
-}
-
-void SupportView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
-}
-
-PageHeader* SupportView::createHeader() {
-    auto* header = new PageHeader(QString(), QString(), this);
-    header->setObjectName(QStringLiteral("supportHeader"));
-    header->addAction(versionLabel(header));
-    return header;
+    return static_cast<SupportContent*>(shownContent());
 }
 
 SupportContent* SupportView::createContent(bool isMobile) {
@@ -83,8 +52,5 @@ SupportContent* SupportView::createContent(bool isMobile) {
 
 void SupportView::retranslate() {
     const AppLocalizations& texts = LocalizationsGetter::of(this);
-    for (PageHeader* header : {m_desktopHeader, m_mobileHeader}) {
-        header->setTitle(texts.navigationSupportLabel());
-        header->setSubtitle(texts.supportSubtitle());
-    }
+    setHeaderTexts(texts.navigationSupportLabel(), texts.supportSubtitle());
 }

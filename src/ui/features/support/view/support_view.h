@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QUrl>
-#include <QWidget>
+#include "ui/shared/widgets/molecules/tile_page_view.h"
 
-class LayoutSwitcher;
-class PageHeader;
+#include <QUrl>
+
 class SupportContent;
 
 // The support page's two layouts: the header with the version over the tiles on wide
 // windows, over the menu entries in the mobile page frame on narrow ones.
-class SupportView : public QWidget {
+class SupportView : public TilePageView {
     Q_OBJECT
 public:
     // The version the header shows; a fixed text, not the package's.
@@ -17,24 +16,15 @@ public:
 
     explicit SupportView(QWidget* parent = nullptr);
 
-    LayoutSwitcher* layouts() const { return m_layouts; }
+    // The content of the layout shown now.
     SupportContent* content() const;
-    PageHeader* header() const;
 
 signals:
     void linkChosen(const QUrl& link);
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void retranslate() override;
 
 private:
-    PageHeader* createHeader();
     SupportContent* createContent(bool isMobile);
-    void retranslate();
-
-    PageHeader* m_desktopHeader;
-    PageHeader* m_mobileHeader;
-    SupportContent* m_desktopContent;
-    SupportContent* m_mobileContent;
-    LayoutSwitcher* m_layouts;
 };
