@@ -96,20 +96,11 @@ QWidget* CategoryListScreen::buildCategoryButtons() {
 }
 
 QWidget* CategoryListScreen::buildBottomControls() {
-    auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    if (!isMobile())
-        layout->addStretch();
-    m_ovenPreview = createCategoryButton(QStringLiteral("ovenPreviewButton"), {}, isMobile(), row);
-    m_preview = createCategoryButton(QStringLiteral("previewButton"), {}, isMobile(), row);
+    m_ovenPreview = createCategoryButton(QStringLiteral("ovenPreviewButton"), {}, isMobile(), this);
+    m_preview = createCategoryButton(QStringLiteral("previewButton"), {}, isMobile(), this);
     connect(m_ovenPreview, &QPushButton::clicked, &m_cubit, &CategoryCubit::previewOven);
     connect(m_preview, &QPushButton::clicked, &m_cubit, &CategoryCubit::preview);
-    const int share = isMobile() ? 1 : 0;
-    layout->addWidget(m_ovenPreview, share);
-    layout->addWidget(m_preview, share);
-    return row;
+    return createButtonRow({m_ovenPreview, m_preview});
 }
 
 bool CategoryListScreen::showsEmptyArea() const {

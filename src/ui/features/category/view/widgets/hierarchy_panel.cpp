@@ -2,6 +2,7 @@
 
 #include "ui/shared/build_context_extensions/theme_getter.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -29,4 +30,16 @@ void HierarchyPanel::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(ThemeGetter::colorScheme(this).surface);
     painter.drawRoundedRect(QRectF(rect()), 12, 12);
+}
+
+QWidget* HierarchyPanel::createButtonRow(std::initializer_list<QWidget*> buttons) {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    if (!m_isMobile)
+        layout->addStretch();
+    for (QWidget* button : buttons)
+        layout->addWidget(button, m_isMobile ? 1 : 0);
+    return row;
 }

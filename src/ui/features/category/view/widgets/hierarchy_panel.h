@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include <initializer_list>
+
 class QLabel;
 class QVBoxLayout;
 
@@ -17,6 +19,8 @@ protected:
 
     void setTitle(const QString& title);
     QVBoxLayout* column() const { return m_column; }
+    // A row of buttons: at the right on the desktop, sharing the width on a phone.
+    QWidget* createButtonRow(std::initializer_list<QWidget*> buttons);
     bool isMobile() const { return m_isMobile; }
     void paintEvent(QPaintEvent* event) override;
 

@@ -63,28 +63,19 @@ void RecipeReferenceListScreen::placeImportButton(QWidget* button) {
 }
 
 QWidget* RecipeReferenceListScreen::buildBottomControls() {
-    auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    if (!isMobile())
-        layout->addStretch();
     const QColor primary = ThemeGetter::colorScheme(this).primary;
     const auto iconOf = [&](AppIcons::Glyph glyph) {
         return isMobile() ? QIcon() : AppIcons::icon(glyph, primary, 18);
     };
     m_useReference = createCategoryButton(QStringLiteral("useReferenceButton"),
-                                          iconOf(AppIcons::Glyph::FolderCopy), isMobile(), row);
+                                          iconOf(AppIcons::Glyph::FolderCopy), isMobile(), this);
     m_addToCategory =
         createCategoryButton(QStringLiteral("addToCategoryButton"),
-                             iconOf(AppIcons::Glyph::DoubleArrowLeft), isMobile(), row);
+                             iconOf(AppIcons::Glyph::DoubleArrowLeft), isMobile(), this);
     connect(m_useReference, &QPushButton::clicked, this, [this] { handleUseReference(); });
     connect(m_addToCategory, &QPushButton::clicked, this,
             &RecipeReferenceListScreen::handleAddToCategory);
-    const int share = isMobile() ? 1 : 0;
-    layout->addWidget(m_useReference, share);
-    layout->addWidget(m_addToCategory, share);
-    return row;
+    return createButtonRow({m_useReference, m_addToCategory});
 }
 
 bool RecipeReferenceListScreen::showsEmptyLabel() const {
