@@ -1,7 +1,7 @@
 #include "ui/shared/admin/address_form.h"
 
+#include "ui/shared/admin/form_error_label.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
-#include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/widgets/atoms/filled_button.h"
 #include "ui/shared/widgets/atoms/line_clamp_label.h"
 #include "ui/shared/widgets/molecules/text_input.h"
@@ -32,13 +32,7 @@ AddressForm::AddressForm(Texts texts, std::optional<AddressFormInput> initial,
             QStringList{"name", "country", "city", "zipCode", "address"}.at(index));
         column->addWidget(m_inputs[index]);
     }
-    m_error->setObjectName(QStringLiteral("formError"));
-    QPalette palette = m_error->palette();
-    palette.setColor(QPalette::WindowText, ThemeGetter::colorScheme(parent).error);
-    m_error->setPalette(palette);
-    // The dialog is not laid out yet; the window it opens over decides the layout.
-    const QWidget* context = parent && parent->parentWidget() ? parent->parentWidget() : parent;
-    m_error->setMaximumWidth(ThemeGetter::isMobile(context) ? 150 : 350);
+    styleFormErrorLabel(m_error, parent);
     column->addWidget(m_error);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setText(words.save());

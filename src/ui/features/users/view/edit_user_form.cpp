@@ -1,9 +1,9 @@
 #include "ui/features/users/view/edit_user_form.h"
 
 #include "core/shared/forms/address_form.h"
+#include "ui/shared/admin/form_error_label.h"
 #include "ui/shared/admin/record_choice.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
-#include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/widgets/atoms/filled_button.h"
 #include "ui/shared/widgets/atoms/line_clamp_label.h"
 #include "ui/shared/widgets/molecules/form_control.h"
@@ -58,12 +58,7 @@ EditUserForm::EditUserForm(Choices choices, std::optional<User> initial,
     m_storeControl = new FormControl(texts.store(), m_store, this);
     column->addWidget(m_storeControl);
 
-    m_error->setObjectName(QStringLiteral("formError"));
-    QPalette palette = m_error->palette();
-    palette.setColor(QPalette::WindowText, ThemeGetter::colorScheme(parent).error);
-    m_error->setPalette(palette);
-    const QWidget* context = parent && parent->parentWidget() ? parent->parentWidget() : parent;
-    m_error->setMaximumWidth(ThemeGetter::isMobile(context) ? 150 : 350);
+    styleFormErrorLabel(m_error, parent);
     column->addWidget(m_error);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setText(texts.save());
