@@ -53,7 +53,8 @@ void ContentDialog::showContent(const QString& text, DialogContent::Variant vari
     auto* next =
         new DialogContent(text, variant, actions ? actions(this) : QList<QWidget*>{}, this);
     if (m_content) {
-        m_body->replaceWidget(m_content, next);
+        // The layout hands back the old widget's item; it is ours to delete.
+        delete m_body->replaceWidget(m_content, next);
         m_content->hide();
         m_content->deleteLater();
     } else {

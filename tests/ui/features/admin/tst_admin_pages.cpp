@@ -785,7 +785,8 @@ void TestAdminPages::ovenEditSendsTheChosenMomentAndItsId() {
     QCOMPARE(sent.value("installationDate").toInteger(),
              QDateTime(QDate(2024, 3, 5), QTime(6, 45)).toMSecsSinceEpoch());
     QTRY_VERIFY(!openDialog(m_frame.get(), "RecordFormDialog"));
-    QVERIFY(page->editButton()->isEnabled());
+    // Once the list has reloaded, the edited oven is still the chosen one.
+    QTRY_VERIFY(page->editButton()->isEnabled());
 }
 
 void TestAdminPages::ovenDeleteAndItsFailureShown() {
@@ -853,7 +854,9 @@ void TestAdminPages::ovensOnANarrowWindowWithoutThePermission() {
     QCOMPARE(form->nameInput()->text(), QString("Snack bar"));
     QCOMPARE(form->storeLine()->text(), QString("FreshMart Munich Station"));
     picture("admin_ovens_view", dialog->window());
+    const QPointer<QWidget> closing(dialog);
     qobject_cast<QDialog*>(dialog)->reject();
+    QTRY_VERIFY(closing.isNull());
 }
 
 QTEST_MAIN(TestAdminPages)

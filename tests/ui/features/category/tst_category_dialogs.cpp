@@ -44,6 +44,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -608,6 +609,7 @@ void TestCategoryDialogs::dialogPictures() {
     QTRY_VERIFY(world.visible<CategoryDownloadDialog>()->content()->okButton());
     QVERIFY(screenshot::save(world.visible<CategoryDownloadDialog>(),
                              "category_download_dialog_error"));
-    QTest::mouseClick(world.visible<CategoryDownloadDialog>()->content()->okButton(),
-                      Qt::LeftButton);
+    const QPointer<CategoryDownloadDialog> closing(world.visible<CategoryDownloadDialog>());
+    QTest::mouseClick(closing->content()->okButton(), Qt::LeftButton);
+    QTRY_VERIFY(closing.isNull());
 }

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 constexpr int rowSpacing = 16;
@@ -51,7 +53,9 @@ void OvenSettingsGroup::setRows(const QList<Row>& rows, Arrangement arrangement)
         field->labelWidget()->setFont(bold);
         m_rowWidgets.append(field);
         connect(row.control, &SettingControl::changed, this,
-                [this, update = row.update](qint64 value) { (m_cubit.*update)(value); });
+                [cubit = &m_cubit, update = row.update](qint64 value) {
+                    std::invoke(update, cubit, value);
+                });
     }
     auto* body = static_cast<QVBoxLayout*>(child()->layout());
     body->addWidget(arrange(m_rowWidgets, arrangement));
