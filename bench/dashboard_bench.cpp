@@ -65,11 +65,12 @@ QString exportPath() {
     return folder.filePath(QStringLiteral("export.csv"));
 }
 
-// The export as the stores page runs it: build the bytes, then write the file whole.
+// The export as the stores page runs it: the bytes go to the file piece by piece.
 void writeCsv(benchmark::State& state) {
     const QList<DashboardExport> rows = makeRows(int(state.range(0)), 20'000);
     for (auto _ : state) {
-        const Outcome<void> written = writeWholeFile(exportPath(), DashboardCsv::build(rows));
+        const Outcome<void> written = writeWholeFile(
+            exportPath(), [&rows](QIODevice& file) { return DashboardCsv::write(file, rows); });
         if (!written.ok())
             state.SkipWithError(written.error.toUtf8().constData());
     }

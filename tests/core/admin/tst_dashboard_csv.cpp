@@ -33,6 +33,32 @@ DashboardExport fullRow() {
         .storeDevices = 2};
 }
 
+const QByteArray kFullRowLine = "1;North;2;FreshMart;3;Centre;Hamburg;Front;10.0.0.1;KMV-1;6;"
+                                "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
+
+// A device that takes only so many bytes, as a full disk does.
+class LimitedDevice : public QIODevice {
+public:
+    explicit LimitedDevice(qint64 limit)
+        : m_limit(limit) {
+        open(QIODevice::WriteOnly);
+    }
+    qint64 taken() const { return m_taken; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override {
+        if (m_taken + size > m_limit)
+            return -1;
+        m_taken += size;
+        return size;
+    }
+
+private:
+    qint64 m_limit;
+    qint64 m_taken = 0;
+};
+
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -73,6 +99,14 @@ void TestDashboardCsv::bytes_data() {
                "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250"
                "\r\n1;North;2;FreshMart;3;M\xc3\xb6nckeberg;Hamburg;Front;10.0.0.1;KMV-1;1;"
                "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
+    DashboardExport mixed = fullRow();
+    mixed.regionId = -7;
+    mixed.storeName = QString::fromUtf8("Caf\u00e9 \"S\u00fcd\"; \u6771\u4eac");
+    QTest::newRow("quoted UTF-8 and a negative id")
+        << QList<DashboardExport>{mixed}
+        << kTitleLine + "\r\n-7;North;2;FreshMart;3;\"Caf\xc3\xa9 \"\"S\xc3\xbc\x64\"\"; "
+                        "\xe6\x9d\xb1\xe4\xba\xac\";Hamburg;Front;10.0.0.1;KMV-1;6;"
+                        "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
 }
 
 void TestDashboardCsv::bytes() {
@@ -92,6 +126,22 @@ void TestDashboardCsv::dateText_data() {
     QTest::newRow("offset read as UTC")
         << QDateTime::fromString("2024-03-05T16:07:09+02:00", Qt::ISODate).toUTC()
         << "2024-03-05 14:07:09.000Z";
+    // UTC values are written from their milliseconds: the calendar's corners.
+    QTest::newRow("leap day") << QDateTime(QDate(2024, 2, 29), QTime(0, 0), Qt::UTC)
+                              << "2024-02-29 00:00:00.000Z";
+    QTest::newRow("century without leap day")
+        << QDateTime(QDate(2100, 3, 1), QTime(23, 59, 59, 1), Qt::UTC)
+        << "2100-03-01 23:59:59.001Z";
+    QTest::newRow("just before 1970")
+        << QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 999), Qt::UTC)
+        << "1969-12-31 23:59:59.999Z";
+    QTest::newRow("first year") << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC)
+                                << "0001-01-01 00:00:00.000Z";
+    // Years a hostile answer may hold still come out as digits.
+    QTest::newRow("before the first year")
+        << QDateTime(QDate(-44, 3, 15), QTime(12, 0), Qt::UTC) << "-0044-03-15 12:00:00.000Z";
+    QTest::newRow("five digit year")
+        << QDateTime(QDate(12345, 6, 7), QTime(8, 9, 10), Qt::UTC) << "12345-06-07 08:09:10.000Z";
 }
 
 void TestDashboardCsv::dateText() {
@@ -125,6 +175,41 @@ void TestDashboardCsv::fileIsReplacedWhole() {
     QVERIFY(writeWholeFile(path, QByteArray(4096, 'x')).ok());
     QVERIFY(writeWholeFile(path, "short").ok());
     QCOMPARE(fileBytes(path), QByteArray("short"));
+}
+
+// An export larger than one piece arrives with the bytes of one whole text, in the file too.
+void TestDashboardCsv::longExportGoesInPieces() {
+    const QList<DashboardExport> rows(5'000, fullRow());
+    QByteArray expected = kTitleLine;
+    for (qsizetype index = 0; index < rows.size(); ++index)
+        expected += "\r\n" + kFullRowLine;
+    QCOMPARE(DashboardCsv::build(rows), expected);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("export.csv");
+    QVERIFY(writeWholeFile(path, [&rows](QIODevice& file) {
+                return DashboardCsv::write(file, rows);
+            }).ok());
+    QCOMPARE(fileBytes(path), expected);
+}
+
+void TestDashboardCsv::refusedPieceEndsTheExport() {
+    const QList<DashboardExport> rows(5'000, fullRow());
+    LimitedDevice device(300'000);
+    QVERIFY(!DashboardCsv::write(device, rows));
+    QVERIFY(device.taken() > 0);
+
+    // Through the file: the old one stays as it was.
+    QTemporaryDir folder;
+    const QString path = folder.filePath("export.csv");
+    QVERIFY(writeWholeFile(path, "old rows").ok());
+    const Outcome<void> failed = writeWholeFile(path, [](QIODevice& file) {
+        // A piece went in, the next was refused.
+        file.write("new");
+        return false;
+    });
+    QVERIFY(!failed.ok());
+    QCOMPARE(fileBytes(path), QByteArray("old rows"));
 }
 
 void TestDashboardCsv::failedWriteKeepsTheOldFile() {

@@ -12,5 +12,7 @@ private slots:
     void extensionIsAppendedWithExactCase_data();
     void extensionIsAppendedWithExactCase();
     void fileIsReplacedWhole();
+    void longExportGoesInPieces();
+    void refusedPieceEndsTheExport();
     void failedWriteKeepsTheOldFile();
 };

@@ -1,64 +1,100 @@
 #include "core/shared/utils/csv_writer.h"
 
-CsvWriter::CsvWriter(QChar separator)
+#include <QIODevice>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace {
+constexpr qsizetype initialBuffer = 64 * 1024;
+} // namespace
+
+CsvWriter::CsvWriter(char separator)
     : m_separator(separator) {}
 
-void CsvWriter::reserve(qsizetype characters) {
-    m_text.reserve(characters);
+void CsvWriter::grow(qsizetype count) {
+    const qsizetype used = pendingBytes();
+    m_buffer.resize(std::max({m_buffer.size() * 2, used + count, initialBuffer}));
+    m_begin = m_buffer.data();
+    m_cursor = m_begin + used;
+    m_end = m_begin + m_buffer.size();
 }
 
-void CsvWriter::startField() {
-    if (m_lineEnded) {
-        m_text.append(QLatin1StringView("\r\n"));
-        m_lineEnded = false;
-    }
-    if (m_lineStarted)
-        m_text.append(m_separator);
-    m_lineStarted = true;
+bool CsvWriter::writeTo(QIODevice& device) {
+    const qsizetype pending = pendingBytes();
+    m_cursor = m_begin;
+    return pending == 0 || device.write(m_begin, pending) == pending;
 }
 
-bool CsvWriter::needsQuotes(QStringView field) const {
-    for (const QChar character : field) {
-        const char16_t code = character.unicode();
-        if (code == m_separator.unicode() || code == u'"' || code == u'\r' || code == u'\n')
-            return true;
-    }
-    return false;
+// Without an early way out, so that the compiler checks many characters at a time: fields
+// are short and almost never quoted.
+bool CsvWriter::needsQuotes(QByteArrayView field) const {
+    bool special = false;
+    for (const char character : field)
+        special |=
+            character == m_separator || character == '"' || character == '\r' || character == '\n';
+    return special;
 }
 
-void CsvWriter::addField(QStringView field) {
+// The characters that call for quotes are ASCII, so the UTF-8 bytes can be checked as they
+// are.
+void CsvWriter::addUtf8Field(QByteArrayView field) {
     startField();
     if (!needsQuotes(field)) {
-        m_text.append(field);
+        append(field);
         return;
     }
-    m_text.append(u'"');
-    for (const QChar character : field) {
-        if (character == u'"')
-            m_text.append(u'"');
-        m_text.append(character);
+    append('"');
+    for (const char character : field) {
+        if (character == '"')
+            append('"');
+        append(character);
     }
-    m_text.append(u'"');
+    append('"');
+}
+
+// Most fields are plain ASCII: those are narrowed straight into the buffer, without a
+// converted copy. Both loops run without an early way out, many characters at a time.
+void CsvWriter::addField(QStringView field) {
+    const auto* codes = reinterpret_cast<const char16_t*>(field.utf16());
+    const qsizetype size = field.size();
+    const auto separator = char16_t(m_separator);
+    bool plain = true;
+    for (qsizetype index = 0; index < size; ++index) {
+        const char16_t code = codes[index];
+        plain &= code < 0x80 && code != separator && code != u'"' && code != u'\r' && code != u'\n';
+    }
+    if (!plain) {
+        addUtf8Field(field.toUtf8());
+        return;
+    }
+    startField();
+    char* out = room(size);
+    for (qsizetype index = 0; index < size; ++index)
+        out[index] = char(codes[index]);
 }
 
 void CsvWriter::addField(QLatin1StringView field) {
-    for (const char character : field) {
-        if (character == m_separator || character == '"' || character == '\r' ||
-            character == '\n') {
-            addField(QStringView(QString(field)));
-            return;
-        }
+    const bool ascii = std::none_of(field.begin(), field.end(), [](char character) {
+        return static_cast<unsigned char>(character) >= 0x80;
+    });
+    if (ascii)
+        addUtf8Field(QByteArrayView(field.data(), field.size()));
+    else
+        addUtf8Field(QString(field).toUtf8());
+}
+
+// Digits and a minus sign need no quotes unless one of them is the separator.
+void CsvWriter::addField(qint64 number) {
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    const QByteArrayView text(digits.data(), written.ptr - digits.data());
+    if (m_separator == '-' || (m_separator >= '0' && m_separator <= '9')) {
+        addUtf8Field(text);
+        return;
     }
     startField();
-    m_text.append(field);
-}
-
-void CsvWriter::addField(qint64 number) {
-    startField();
-    m_text.append(QString::number(number));
-}
-
-void CsvWriter::endLine() {
-    m_lineStarted = false;
-    m_lineEnded = true;
+    append(text);
 }

@@ -3,10 +3,15 @@
 #include <QSaveFile>
 
 Outcome<void> writeWholeFile(const QString& path, const QByteArray& bytes) {
+    return writeWholeFile(path,
+                          [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
+
+Outcome<void> writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Outcome<void>::failure(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    if (!write(file)) {
         const QString error = file.errorString();
         file.cancelWriting();
         return Outcome<void>::failure(error);

@@ -1,6 +1,10 @@
 #include "core/features/store/utils/dashboard_csv.h"
 
+#include "core/features/store/utils/date_digits.h"
 #include "core/shared/utils/csv_writer.h"
+
+#include <QBuffer>
+#include <QIODevice>
 
 #include <array>
 #include <optional>
@@ -25,6 +29,9 @@ constexpr std::array<const char*, 13> kTitles{"Region Id",
 const QLatin1StringView kNull("null");
 const QLatin1StringView kNotAvailable("N/A");
 
+// What gathers before it goes to the device: small enough to stay in the cache.
+constexpr qsizetype pieceBytes = 256 * 1024;
+
 void addNumber(CsvWriter& csv, const std::optional<qint64>& number) {
     if (number)
         csv.addField(*number);
@@ -41,7 +48,7 @@ void addText(CsvWriter& csv, const std::optional<QString>& text, QLatin1StringVi
 
 void addDate(CsvWriter& csv, const std::optional<QDateTime>& date) {
     if (date)
-        csv.addField(QStringView(DashboardCsv::dateText(*date)));
+        csv.addField(DateDigits(*date).bytes());
     else
         csv.addField(kNotAvailable);
 }
@@ -63,48 +70,29 @@ void addRow(CsvWriter& csv, const DashboardExport& row) {
     csv.endLine();
 }
 
-// Fixed-width decimal digits, without the formatting machinery of QDateTime::toString.
-void appendDigits(QString& text, int value, int width) {
-    std::array<char16_t, 4> digits{};
-    for (int index = width - 1; index >= 0; --index) {
-        digits[index] = char16_t(u'0' + value % 10);
-        value /= 10;
-    }
-    text.append(QStringView(digits.data(), width));
-}
 } // namespace
 
 QByteArray DashboardCsv::build(const QList<DashboardExport>& rows) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer, rows);
+    return bytes;
+}
+
+bool DashboardCsv::write(QIODevice& device, const QList<DashboardExport>& rows) {
     CsvWriter csv;
-    // Rows of the back-end run to about 200 characters.
-    csv.reserve(256 + rows.size() * 200);
     for (const char* title : kTitles)
         csv.addField(QLatin1StringView(title));
     csv.endLine();
-    for (const DashboardExport& row : rows)
+    for (const DashboardExport& row : rows) {
         addRow(csv, row);
-    return csv.toUtf8();
+        if (csv.pendingBytes() >= pieceBytes && !csv.writeTo(device))
+            return false;
+    }
+    return csv.writeTo(device);
 }
 
 QString DashboardCsv::dateText(const QDateTime& value) {
-    const QDate date = value.date();
-    const QTime time = value.time();
-    QString text;
-    text.reserve(27);
-    appendDigits(text, date.year(), 4);
-    text.append(u'-');
-    appendDigits(text, date.month(), 2);
-    text.append(u'-');
-    appendDigits(text, date.day(), 2);
-    text.append(u' ');
-    appendDigits(text, time.hour(), 2);
-    text.append(u':');
-    appendDigits(text, time.minute(), 2);
-    text.append(u':');
-    appendDigits(text, time.second(), 2);
-    text.append(u'.');
-    appendDigits(text, time.msec(), 3);
-    if (value.timeSpec() == Qt::UTC)
-        text.append(u'Z');
-    return text;
+    return DateDigits(value).text();
 }

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+class QIODevice;
+
 // The CSV export of the transfer statistics: a title line and one line per statistics row,
 // 13 fields each, ";"-separated, CR LF between lines. The bytes are a file contract of the
 // stores page; a field is written as it came (a spreadsheet may read one that starts with
@@ -14,6 +16,8 @@
 class DashboardCsv {
 public:
     static QByteArray build(const QList<DashboardExport>& rows);
+    // The same bytes to the device, piece by piece; false when it took less than given.
+    static bool write(QIODevice& device, const QList<DashboardExport>& rows);
 
     // yyyy-MM-dd HH:mm:ss.zzz, three more digits of microseconds only when not zero (the
     // values here carry milliseconds, so never), then "Z" for a UTC value. No conversion.

@@ -10,7 +10,6 @@
 
 QCoro::Task<> exportDashboardCsv(QWidget* page, QList<DashboardExport> rows) {
     const QPointer<QWidget> alive(page);
-    const QByteArray bytes = DashboardCsv::build(rows);
     const AppLocalizations& texts = LocalizationsGetter::of(page);
     const FileDialogService::Request request{.title = texts.fileSave(),
                                              .extensions = {DashboardCsv::extension()},
@@ -20,7 +19,8 @@ QCoro::Task<> exportDashboardCsv(QWidget* page, QList<DashboardExport> rows) {
     const std::optional<QString> path = co_await std::move(chosen);
     if (!path || !alive)
         co_return;
-    const Outcome<void> written = writeWholeFile(*path, bytes);
+    const Outcome<void> written =
+        writeWholeFile(*path, [&rows](QIODevice& file) { return DashboardCsv::write(file, rows); });
     if (!alive)
         co_return;
     const AppLocalizations& shown = LocalizationsGetter::of(page);

@@ -1,0 +1,104 @@
+#include "core/features/store/utils/date_digits.h"
+
+namespace {
+
+struct CivilMoment {
+    qint64 year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int msec = 0;
+};
+
+constexpr qint64 msecsPerDay = 86'400'000;
+
+// The proleptic Gregorian date of a UTC moment straight from its milliseconds (days to civil
+// date after H. Hinnant), without QDateTime's calendar machinery. Astronomical years: year 0
+// is the year before 1, where QDate would say -1.
+CivilMoment civilOfUtc(qint64 msecs) {
+    qint64 days = msecs / msecsPerDay;
+    qint64 ofDay = msecs % msecsPerDay;
+    if (ofDay < 0) {
+        ofDay += msecsPerDay;
+        --days;
+    }
+    days += 719'468;
+    const qint64 era = (days >= 0 ? days : days - 146'096) / 146'097;
+    const qint64 ofEra = days - era * 146'097;
+    const qint64 yearOfEra = (ofEra - ofEra / 1'460 + ofEra / 36'524 - ofEra / 146'096) / 365;
+    const qint64 dayOfYear = ofEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153;
+    CivilMoment moment;
+    moment.day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    moment.month = int(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    moment.year = yearOfEra + era * 400 + (moment.month <= 2 ? 1 : 0);
+    const int msecOfDay = int(ofDay);
+    moment.hour = msecOfDay / 3'600'000;
+    moment.minute = msecOfDay / 60'000 % 60;
+    moment.second = msecOfDay / 1'000 % 60;
+    moment.msec = msecOfDay % 1'000;
+    return moment;
+}
+
+CivilMoment civilOf(const QDateTime& value) {
+    if (value.timeSpec() == Qt::UTC) {
+        const CivilMoment moment = civilOfUtc(value.toMSecsSinceEpoch());
+        if (moment.year >= 1)
+            return moment;
+    }
+    const QDate date = value.date();
+    const QTime time = value.time();
+    return {date.year(),   date.month(),  date.day(), time.hour(),
+            time.minute(), time.second(), time.msec()};
+}
+
+} // namespace
+
+DateDigits::DateDigits(const QDateTime& value) {
+    const CivilMoment moment = civilOf(value);
+    if (moment.year >= 0 && moment.year <= 9'999) {
+        appendTwoDigits(int(moment.year / 100));
+        appendTwoDigits(int(moment.year % 100));
+    } else {
+        appendYear(moment.year);
+    }
+    append('-');
+    appendTwoDigits(moment.month);
+    append('-');
+    appendTwoDigits(moment.day);
+    append(' ');
+    appendTwoDigits(moment.hour);
+    append(':');
+    appendTwoDigits(moment.minute);
+    append(':');
+    appendTwoDigits(moment.second);
+    append('.');
+    append(char('0' + moment.msec / 100));
+    appendTwoDigits(moment.msec % 100);
+    if (value.timeSpec() == Qt::UTC)
+        append('Z');
+}
+
+void DateDigits::appendTwoDigits(int value) {
+    append(char('0' + value / 10));
+    append(char('0' + value % 10));
+}
+
+// A year outside 0 to 9999, which only a hostile answer holds: all its digits, with its sign.
+void DateDigits::appendYear(qint64 year) {
+    if (year < 0)
+        append('-');
+    quint64 rest = year < 0 ? 0 - quint64(year) : quint64(year);
+    std::array<char, 20> digits{};
+    int count = 0;
+    do {
+        digits[count++] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    for (int padding = 4 - count; padding > 0; --padding)
+        append('0');
+    while (count > 0)
+        append(digits[--count]);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QLatin1StringView>
+
+#include <array>
+
+// A moment as the stores export writes it: yyyy-MM-dd HH:mm:ss.zzz, then "Z" for a UTC
+// value, as it is stated (no conversion). Built in place, since an export writes hundreds of
+// thousands of them.
+class DateDigits {
+public:
+    explicit DateDigits(const QDateTime& value);
+
+    QLatin1StringView text() const { return QLatin1StringView(m_text.data(), m_size); }
+    QByteArrayView bytes() const { return QByteArrayView(m_text.data(), m_size); }
+
+private:
+    void append(char character) { m_text[m_size++] = character; }
+    // value from 0 to 99.
+    void appendTwoDigits(int value);
+    void appendYear(qint64 year);
+
+    // A year of up to 19 digits with its sign, and the rest of the form.
+    std::array<char, 48> m_text{};
+    qsizetype m_size = 0;
+};
