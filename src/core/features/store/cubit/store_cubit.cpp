@@ -38,8 +38,9 @@ struct RowFold {
     LatestDate lastError;
 };
 
-QHash<qint64, RowFold> foldRowsByStore(const QList<DashboardExport>& exports) {
+QHash<qint64, RowFold> foldRowsByStore(const QList<DashboardExport>& exports, qsizetype stores) {
     QHash<qint64, RowFold> folds;
+    folds.reserve(stores);
     for (qsizetype index = 0; index < exports.size(); ++index) {
         const DashboardExport& row = exports.at(index);
         if (!row.storeId)
@@ -196,7 +197,7 @@ void StoreCubit::resetEditing() {
 
 DashboardData StoreCubit::aggregateDashboardData(const QList<Store>& stores,
                                                  const QList<DashboardExport>& exports) {
-    const QHash<qint64, RowFold> folds = foldRowsByStore(exports);
+    const QHash<qint64, RowFold> folds = foldRowsByStore(exports, stores.size());
     const QString storeKey = QStringLiteral("store");
     const QString exportKey = QStringLiteral("export");
     DashboardData data;
