@@ -18,9 +18,10 @@ public:
     using FormFactory = std::function<QWidget*(OnSave onSave, QWidget* parent)>;
 
     static QCoro::Task<std::optional<Record>> show(QWidget* context, const QString& title,
-                                                   const FormFactory& makeForm) {
+                                                   const FormFactory& makeForm,
+                                                   BodyFit fit = BodyFit::Whole) {
         auto saved = std::make_shared<std::optional<Record>>();
-        auto* dialog = new RecordFormDialog(title, context);
+        auto* dialog = new RecordFormDialog(title, context, fit);
         dialog->setObjectName(QStringLiteral("RecordFormDialog"));
         QWidget* form = makeForm(
             [dialog, saved](Record record) {
@@ -35,6 +36,6 @@ public:
     }
 
 private:
-    RecordFormDialog(const QString& title, QWidget* parent)
-        : TitledDialog(title, TitleRow::Plain, parent) {}
+    RecordFormDialog(const QString& title, QWidget* parent, BodyFit fit)
+        : TitledDialog(title, TitleRow::Plain, parent, fit) {}
 };

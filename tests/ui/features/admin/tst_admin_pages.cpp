@@ -56,6 +56,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
@@ -854,6 +856,16 @@ void TestAdminPages::ovensOnANarrowWindowWithoutThePermission() {
     QCOMPARE(form->nameInput()->text(), QString("Snack bar"));
     QCOMPARE(form->storeLine()->text(), QString("FreshMart Munich Station"));
     picture("admin_ovens_view", dialog->window());
+    // Edge to edge on a phone, and the form scrolls once the window is too low for it.
+    QCOMPARE(dialog->width(), m_frame->width());
+    QCOMPARE(dialog->geometry().x(), m_frame->geometry().x());
+    auto* titled = qobject_cast<TitledDialog*>(dialog);
+    QVERIFY(titled && titled->bodyScroll());
+    QCOMPARE(titled->bodyScroll()->verticalScrollBar()->maximum(), 0);
+    m_frame->resize(400, 360);
+    QTRY_VERIFY(dialog->height() <= 360);
+    QTRY_VERIFY(titled->bodyScroll()->verticalScrollBar()->maximum() > 0);
+    picture("admin_ovens_view_low_window", dialog->window());
     const QPointer<QWidget> closing(dialog);
     qobject_cast<QDialog*>(dialog)->reject();
     QTRY_VERIFY(closing.isNull());

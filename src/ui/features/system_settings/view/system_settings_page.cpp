@@ -46,7 +46,8 @@ QCoro::Task<std::optional<Oven>> showOvenDialog(QWidget* context, AddOvenForm::S
     const auto makeForm = [setup](auto onSave, QWidget* parent) -> QWidget* {
         return new AddOvenForm(setup, onSave, parent);
     };
-    QCoro::Task<std::optional<Oven>> shown = RecordFormDialog<Oven>::show(context, title, makeForm);
+    QCoro::Task<std::optional<Oven>> shown = RecordFormDialog<Oven>::show(
+        context, title, makeForm, RecordFormDialog<Oven>::BodyFit::Scrolling);
     co_return co_await std::move(shown);
 }
 } // namespace
