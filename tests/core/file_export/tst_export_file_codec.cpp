@@ -2,6 +2,7 @@
 
 #include "core/configs/environment_config.h"
 #include "core/features/file_export/utils/export_file_codec.h"
+#include "core/shared/crypto/base64_text.h"
 #include "core/shared/service_registry.h"
 #include "export_samples.h"
 
@@ -151,4 +152,32 @@ void TestExportFileCodec::keyFromTheConfiguration() {
         const QByteArray file = *ExportFileCodec::encode(content(), *configured.value).value;
         QCOMPARE(*ExportFileCodec::decode(file, cipher()).value, content().toJson().toJsonObject());
     }
+}
+
+// Several megabytes decode on several threads: the bytes are those of one whole decoding,
+// and a bad group anywhere, also deep in a later piece, refuses the text.
+void TestExportFileCodec::longTextDecodesInPieces_data() {
+    QTest::addColumn<qsizetype>("badAt");
+    QTest::addColumn<char>("badCharacter");
+    QTest::newRow("whole text") << qsizetype(-1) << '\0';
+    QTest::newRow("bad character in the first piece") << qsizetype(10) << '!';
+    QTest::newRow("bad character near the end") << qsizetype(-9) << '*';
+    QTest::newRow("blank in the middle") << qsizetype(-2'000'000) << ' ';
+    QTest::newRow("padding in the middle") << qsizetype(-3'000'001) << '=';
+}
+
+void TestExportFileCodec::longTextDecodesInPieces() {
+    QFETCH(qsizetype, badAt);
+    QFETCH(char, badCharacter);
+    QByteArray data(3 * 1024 * 1024 + 2, Qt::Uninitialized);
+    for (qsizetype index = 0; index < data.size(); ++index)
+        data[index] = char((index * 7919 + index / 251) & 0xFF);
+    QByteArray text = base64_text::encode(data);
+    QCOMPARE(text, data.toBase64());
+    if (badAt == -1) {
+        QCOMPARE(base64_text::decode(text), std::optional(data));
+        return;
+    }
+    text[badAt >= 0 ? badAt : text.size() + badAt] = badCharacter;
+    QCOMPARE(base64_text::decode(text), std::nullopt);
 }

@@ -16,4 +16,6 @@ private slots:
     void badFiles();
     void keyFromTheConfiguration_data();
     void keyFromTheConfiguration();
+    void longTextDecodesInPieces_data();
+    void longTextDecodesInPieces();
 };

@@ -480,6 +480,28 @@ private slots:
                  QString("expected a JSON object"));
     }
 
+    // A long list read on several threads gives what one reading gives, and of two bad
+    // elements in different pieces the first is named.
+    void longListsReadInPiecesAsInOne() {
+        QJsonObject recipe = fixtureObject("recipe.json", "recipe");
+        QJsonArray array;
+        for (int id = 1; id <= 3'000; ++id) {
+            recipe.insert("id", id);
+            array.append(recipe);
+        }
+        const auto whole = readRecordList<Recipe>(array);
+        QVERIFY2(whole, qPrintable(whole.error()));
+        const auto pieces = readRecordListInPieces<Recipe>(array);
+        QVERIFY2(pieces, qPrintable(pieces.error()));
+        QCOMPARE(*pieces, *whole);
+
+        array.replace(2'900, QJsonObject());
+        array.replace(1'500, QJsonValue(7));
+        QCOMPARE(readRecordListInPieces<Recipe>(array).error(),
+                 QString("[1500] must be an object"));
+        QCOMPARE(readRecordList<Recipe>(array).error(), QString("[1500] must be an object"));
+    }
+
 private:
     template <typename Category>
     static QString categoryDefaults(const QJsonObject& json) {

@@ -53,6 +53,11 @@ public:
     QList<Record> listOrEmpty(const char* key) {
         return readList<Record>(key, Presence::Optional);
     }
+    // The same for a long list, read on several threads (see readRecordListInPieces).
+    template <typename Record>
+    QList<Record> longListOrEmpty(const char* key) {
+        return readList<Record>(key, Presence::Optional, &readRecordListInPieces<Record>);
+    }
 
     // A field with a reader of its own (dates); the converter sees null and absent values too.
     template <typename Value>
@@ -86,11 +91,13 @@ private:
     std::optional<QString> readText(const char* key, Presence presence);
 
     template <typename Record>
-    QList<Record> readList(const char* key, Presence presence) {
+    QList<Record>
+    readList(const char* key, Presence presence,
+             JsonResult<QList<Record>> (*read)(const QJsonArray&) = &readRecordList<Record>) {
         const auto value = take(key, QJsonValue::Array, presence);
         if (!value)
             return {};
-        auto records = readRecordList<Record>(value->toArray());
+        auto records = read(value->toArray());
         if (!records) {
             fail(key, records.error());
             return {};

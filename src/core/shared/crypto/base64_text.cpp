@@ -1,5 +1,7 @@
 #include "core/shared/crypto/base64_text.h"
 
+#include "core/shared/utils/parallel_pieces.h"
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -8,6 +10,8 @@ namespace base64_text {
 namespace {
 // OpenSSL counts in int, so long data goes through in pieces of whole groups.
 constexpr qsizetype groupsPerPiece = qsizetype(16) * 1024 * 1024;
+// Below a megabyte of text one thread decodes faster than several start.
+constexpr qsizetype groupsPerThread = qsizetype(256) * 1024;
 
 // OpenSSL takes "=" anywhere; the standard only at the end, at most twice.
 std::optional<qsizetype> paddingOf(const QByteArray& text) {
@@ -43,18 +47,28 @@ QByteArray encode(const QByteArray& data) {
 }
 
 std::optional<QByteArray> decode(const QByteArray& text) {
-    constexpr qsizetype piece = groupsPerPiece * 4;
     const std::optional<qsizetype> padding = paddingOf(text);
     if (text.size() % 4 != 0 || !padding)
         return std::nullopt;
     QByteArray data(text.size() / 4 * 3, Qt::Uninitialized);
-    for (qsizetype offset = 0; offset < text.size(); offset += piece) {
-        const auto length = static_cast<int>(std::min(piece, text.size() - offset));
-        // OpenSSL skips blanks at the ends of a piece; then fewer bytes come out.
-        if (EVP_DecodeBlock(bytes(data, offset / 4 * 3), bytes(text, offset), length) !=
-            length / 4 * 3)
-            return std::nullopt;
-    }
+    // Groups decode apart from each other: a long text goes in pieces on several threads,
+    // each piece short enough for OpenSSL's int.
+    const qsizetype groups = text.size() / 4;
+    unsigned char* const out = bytes(data, 0);
+    const QList<bool> decoded = inParallelPieces<bool>(
+        groups, groupsPerThread, [&text, out](qsizetype begin, qsizetype end) {
+            for (qsizetype group = begin; group < end; group += groupsPerPiece) {
+                const qsizetype count = std::min(groupsPerPiece, end - group);
+                const auto length = static_cast<int>(count * 4);
+                // OpenSSL skips blanks at the ends of a piece; then fewer bytes come out.
+                if (EVP_DecodeBlock(out + group * 3, bytes(text, group * 4), length) !=
+                    length / 4 * 3)
+                    return false;
+            }
+            return true;
+        });
+    if (decoded.contains(false))
+        return std::nullopt;
     data.truncate(data.size() - *padding);
     return data;
 }

@@ -2,6 +2,7 @@
 
 #include "core/data/convertors/json_object_reader.h"
 #include "core/shared/oven_settings/oven_settings_check.h"
+#include "core/shared/utils/parallel_pieces.h"
 
 namespace file_import {
 namespace {
@@ -10,17 +11,25 @@ constexpr const char* fileRecordName = "export file";
 template <typename Record>
 Outcome<QList<Record>> listOf(const QJsonObject& file, const char* key) {
     JsonObjectReader read(file, fileRecordName);
-    QList<Record> records = read.listOrEmpty<Record>(key);
+    // A file may hold thousands of recipes, each with its picture.
+    QList<Record> records = read.longListOrEmpty<Record>(key);
     JsonResult<QList<Record>> result = read.result(std::move(records));
     if (!result)
         return Outcome<QList<Record>>::failure(result.error());
     return Outcome<QList<Record>>::success(std::move(result).value());
 }
 
+// A file's thousands of recipes take their new identities on several threads, each piece
+// with its own source of numbers.
 QList<Recipe> madeNew(QList<Recipe> recipes) {
-    RandomUuids uuids;
-    for (Recipe& recipe : recipes)
-        recipe = asNewRecipe(std::move(recipe), uuids);
+    constexpr qsizetype minimumPiece = 256;
+    Recipe* const first = recipes.data(); // detached here, before the pieces share it
+    inParallelPieces<bool>(recipes.size(), minimumPiece, [first](qsizetype begin, qsizetype end) {
+        RandomUuids uuids;
+        for (qsizetype index = begin; index < end; ++index)
+            first[index] = asNewRecipe(std::move(first[index]), uuids);
+        return true;
+    });
     return recipes;
 }
 } // namespace
