@@ -181,3 +181,26 @@ void TestExportFileCodec::longTextDecodesInPieces() {
     text[badAt >= 0 ? badAt : text.size() + badAt] = badCharacter;
     QCOMPARE(base64_text::decode(text), std::nullopt);
 }
+
+// Megabytes that the openssl tool encrypted come back whole, ours encrypt to the same bytes,
+// and a damaged end is refused.
+void TestExportFileCodec::longDataMadeByOpensslDecrypts() {
+    QByteArray data(3 * 1024 * 1024 + 5, Qt::Uninitialized);
+    for (qsizetype index = 0; index < data.size(); ++index)
+        data[index] = char((index * 31 + index / 4099) & 0xFF);
+    QString error;
+    const auto text = openssl(opensslKey(key, iv), data, &error);
+    QVERIFY2(text, qPrintable(error));
+    const std::optional<QByteArray> encrypted = base64_text::decode(*text);
+    QVERIFY(encrypted);
+
+    const Outcome<QByteArray> plain = cipher().decrypt(*encrypted);
+    QVERIFY2(plain.ok(), qPrintable(plain.error));
+    QCOMPARE(plain.value->size(), data.size());
+    QVERIFY(*plain.value == data);
+    QCOMPARE(*cipher().encrypt(data).value, *encrypted);
+
+    QByteArray damaged = *encrypted;
+    damaged[damaged.size() - 1] = char(damaged.at(damaged.size() - 1) ^ 0x5A);
+    QVERIFY(!cipher().decrypt(damaged).ok());
+}

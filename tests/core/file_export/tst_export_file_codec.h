@@ -18,4 +18,5 @@ private slots:
     void keyFromTheConfiguration();
     void longTextDecodesInPieces_data();
     void longTextDecodesInPieces();
+    void longDataMadeByOpensslDecrypts();
 };
