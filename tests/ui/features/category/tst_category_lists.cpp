@@ -462,6 +462,8 @@ void TestCategoryLists::pictures() {
             CategoryExpansionTileKey::categoryList);
     if (!editing)
         world.cubit().toggleEditing();
+    // After the opened panel's fade-in.
+    QTest::qWait(300);
     QString name = QStringLiteral("category_page_%1").arg(QTest::currentDataTag());
     if (!dragging) {
         QVERIFY(screenshot::save(&world.window(), name));

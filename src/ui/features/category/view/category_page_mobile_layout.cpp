@@ -8,6 +8,7 @@
 #include "ui/features/file_export/view/widgets/import_recipes_file_button.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/widgets/atoms/plain_scroll_area.h"
 #include "ui/shared/widgets/molecules/controlled_expansion_tile.h"
 #include "ui/shared/widgets/molecules/mobile_scaffold.h"
 
@@ -39,20 +40,16 @@ CategoryPageMobileLayout::CategoryPageMobileLayout(AppScope& scope, QWidget* par
           createTile(m_categoryTitle, m_categoryList, CategoryExpansionTileKey::categoryList))
     , m_referenceTile(
           createTile(m_referenceTitle, m_referenceList, CategoryExpansionTileKey::referenceList))
-    , m_scroll(new QScrollArea(this))
+    , m_scroll(new PlainScrollArea(new QWidget, this))
     , m_footer(new CategoryPageFooter(scope, true, this)) {
     setObjectName(QStringLiteral("categoryPageMobileLayout"));
     m_referenceList->placeImportButton(new ImportRecipesFileButton(scope));
-    auto* panels = new QWidget(m_scroll);
-    auto* column = new QVBoxLayout(panels);
+    auto* column = new QVBoxLayout(m_scroll->widget());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(m_categoryTile);
     column->addWidget(m_referenceTile);
     column->addStretch();
-    m_scroll->setWidget(panels);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->installEventFilter(this);
 
