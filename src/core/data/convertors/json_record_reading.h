@@ -60,7 +60,7 @@ JsonResult<QList<Record>> readRecordListInPieces(const QJsonArray& array) {
         std::optional<JsonError> error;
     };
     constexpr qsizetype minimumPiece = 256;
-    const QList<Piece> pieces = inParallelPieces<Piece>(
+    QList<Piece> pieces = inParallelPieces<Piece>(
         array.size(), minimumPiece, [&array](qsizetype begin, qsizetype end) {
             Piece piece;
             piece.records.reserve(end - begin);
@@ -69,10 +69,10 @@ JsonResult<QList<Record>> readRecordListInPieces(const QJsonArray& array) {
         });
     QList<Record> records;
     records.reserve(array.size());
-    for (const Piece& piece : pieces) {
+    for (Piece& piece : pieces) {
         if (piece.error)
-            return *piece.error;
-        records.append(piece.records);
+            return std::move(*piece.error);
+        records.append(std::move(piece.records));
     }
     return records;
 }
