@@ -137,7 +137,7 @@ void TestCategoryDialogs::downloadDialogFollowsTheDownload() {
     QTest::mouseClick(world.referenceScreen()->downloadButton(), Qt::LeftButton);
     QTRY_VERIFY(world.visible<CategoryDownloadDialog>());
     CategoryDownloadDialog* dialog = world.visible<CategoryDownloadDialog>();
-    QCOMPARE(dialog->titleBar()->titleLabel()->text(), "DOWNLOAD");
+    QCOMPARE(dialog->titleLabel()->text(), "DOWNLOAD");
     QCOMPARE(dialog->content()->textLabel()->text(), "Downloading");
     QVERIFY(!dialog->content()->okButton());
     // While it loads the dialog cannot be closed.

@@ -1,29 +1,22 @@
 #pragma once
 
-#include "ui/shared/dialogs/dialog_content.h"
-#include "ui/shared/dialogs/titled_dialog.h"
+#include "ui/shared/dialogs/content_dialog.h"
 
 #include <QPointer>
 
 class CategoryCubit;
 struct CategoryCubitState;
 
-// The frame of the menu editor's download and upload dialogs: a title in capitals and a body
-// that follows the state holder, the progress while it loads, then the outcome with the
-// button that closes. It cannot be closed while it loads. Closing clears the holder's errors.
-class CategoryProgressDialog : public TitledDialog {
+// The menu editor's download and upload dialogs: the body follows the state holder, the
+// progress while it loads, then the outcome with the button that closes. Closing clears the
+// holder's errors.
+class CategoryProgressDialog : public ContentDialog {
     Q_OBJECT
 public:
     struct Body {
         QString text;
         DialogContent::Variant variant = DialogContent::Variant::loading;
-
-        bool operator==(const Body&) const = default;
     };
-
-    DialogContent* content() const { return m_content; }
-
-    void reject() override;
 
 protected:
     CategoryProgressDialog(const QString& title, CategoryCubit& cubit, QWidget* parent);
@@ -37,7 +30,4 @@ private:
     virtual Body bodyFor(const CategoryCubitState& state) const = 0;
 
     QPointer<CategoryCubit> m_cubit;
-    QWidget* m_bodyFrame;
-    DialogContent* m_content = nullptr;
-    Body m_body;
 };
