@@ -177,12 +177,16 @@ void TestDashboardCsv::fileIsReplacedWhole() {
     QCOMPARE(fileBytes(path), QByteArray("short"));
 }
 
-// An export larger than one piece arrives with the bytes of one whole text, in the file too.
+// An export of many pieces and rounds of pieces arrives in the rows' order, with the bytes
+// of one whole text, in the file too.
 void TestDashboardCsv::longExportGoesInPieces() {
-    const QList<DashboardExport> rows(5'000, fullRow());
+    QList<DashboardExport> rows(40'000, fullRow());
     QByteArray expected = kTitleLine;
-    for (qsizetype index = 0; index < rows.size(); ++index)
-        expected += "\r\n" + kFullRowLine;
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        const QByteArray serial = "KMV-" + QByteArray::number(index);
+        rows[index].ovenSerialNumber = QString::fromLatin1(serial);
+        expected += "\r\n" + QByteArray(kFullRowLine).replace("KMV-1", serial);
+    }
     QCOMPARE(DashboardCsv::build(rows), expected);
 
     QTemporaryDir folder;

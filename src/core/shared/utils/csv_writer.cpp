@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 namespace {
 constexpr qsizetype initialBuffer = 64 * 1024;
@@ -26,6 +27,12 @@ bool CsvWriter::writeTo(QIODevice& device) {
     const qsizetype pending = pendingBytes();
     m_cursor = m_begin;
     return pending == 0 || device.write(m_begin, pending) == pending;
+}
+
+QByteArray CsvWriter::takeText() {
+    m_buffer.truncate(pendingBytes());
+    m_begin = m_cursor = m_end = nullptr;
+    return std::exchange(m_buffer, QByteArray());
 }
 
 // Without an early way out, so that the compiler checks many characters at a time: fields

@@ -33,6 +33,8 @@ public:
     qsizetype pendingBytes() const { return m_cursor - m_begin; }
     // Writes what is pending and empties the buffer; false when the device took less.
     bool writeTo(QIODevice& device);
+    // What is pending, handed over; the buffer starts anew.
+    QByteArray takeText();
 
 private:
     // The next count bytes of the text, to be filled in by the caller. The buffer is written

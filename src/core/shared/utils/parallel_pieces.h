@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QList>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
@@ -7,22 +8,38 @@
 #include <algorithm>
 #include <utility>
 
-// Runs work(begin, end) over [0, count) in consecutive pieces of at least minimumPiece items
-// on the global thread pool and hands back the pieces' results in their order. Work that
-// fits one piece runs on the calling thread. The work must touch no shared state but what it
-// only reads.
-template <typename Result, typename Work>
-QList<Result> inParallelPieces(qsizetype count, qsizetype minimumPiece, const Work& work) {
+using PieceRange = std::pair<qsizetype, qsizetype>;
+
+// [0, count) cut into consecutive pieces of at least minimumPiece items, at most one per
+// thread the machine runs at once, and always at least one.
+inline QList<PieceRange> pieceRanges(qsizetype count, qsizetype minimumPiece) {
     const qsizetype pieces = std::clamp<qsizetype>(count / std::max<qsizetype>(minimumPiece, 1), 1,
                                                    std::max(QThread::idealThreadCount(), 1));
-    if (pieces == 1)
-        return {work(qsizetype(0), count)};
-    QList<std::pair<qsizetype, qsizetype>> ranges;
+    QList<PieceRange> ranges;
     ranges.reserve(pieces);
     for (qsizetype piece = 0; piece < pieces; ++piece)
         ranges.append({count * piece / pieces, count * (piece + 1) / pieces});
+    return ranges;
+}
+
+// Runs work(begin, end) over the pieces of [0, count) on the global thread pool and hands
+// back the pieces' results in their order. Work that fits one piece runs on the calling
+// thread. The work must touch no shared state but what it only reads.
+template <typename Result, typename Work>
+QList<Result> inParallelPieces(qsizetype count, qsizetype minimumPiece, const Work& work) {
+    const QList<PieceRange> ranges = pieceRanges(count, minimumPiece);
+    if (ranges.size() == 1)
+        return {work(qsizetype(0), count)};
     return QtConcurrent::blockingMapped<QList<Result>>(
-        ranges, [&work](const std::pair<qsizetype, qsizetype>& range) {
-            return work(range.first, range.second);
-        });
+        ranges, [&work](const PieceRange& range) { return work(range.first, range.second); });
+}
+
+// The same, started on the global thread pool without waiting for it: the future's results
+// are the pieces' results in their order. What the work reads must outlive the future.
+template <typename Result, typename Work>
+QFuture<Result> startInParallelPieces(qsizetype count, qsizetype minimumPiece, Work work) {
+    return QtConcurrent::mapped(pieceRanges(count, minimumPiece),
+                                [work = std::move(work)](const PieceRange& range) {
+                                    return work(range.first, range.second);
+                                });
 }

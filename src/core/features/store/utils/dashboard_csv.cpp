@@ -2,10 +2,13 @@
 
 #include "core/features/store/utils/date_digits.h"
 #include "core/shared/utils/csv_writer.h"
+#include "core/shared/utils/parallel_pieces.h"
 
 #include <QBuffer>
 #include <QIODevice>
+#include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -29,8 +32,10 @@ constexpr std::array<const char*, 13> kTitles{"Region Id",
 const QLatin1StringView kNull("null");
 const QLatin1StringView kNotAvailable("N/A");
 
-// What gathers before it goes to the device: small enough to stay in the cache.
-constexpr qsizetype pieceBytes = 256 * 1024;
+// Rows are formatted in pieces side by side, a round of pieces at a time, and the pieces go
+// to the device in their order while the next round is formatted: a long export is never
+// held whole, and its bytes are those of one pass.
+constexpr qsizetype rowsPerPiece = 4'096;
 
 void addNumber(CsvWriter& csv, const std::optional<qint64>& number) {
     if (number)
@@ -70,6 +75,16 @@ void addRow(CsvWriter& csv, const DashboardExport& row) {
     csv.endLine();
 }
 
+// Each line of rows starts with the line break after the line before it, the title line or
+// the piece's last row.
+QByteArray linesOf(const QList<DashboardExport>& rows, qsizetype begin, qsizetype end) {
+    CsvWriter csv;
+    csv.endLine();
+    for (qsizetype index = begin; index < end; ++index)
+        addRow(csv, rows.at(index));
+    return csv.takeText();
+}
+
 } // namespace
 
 QByteArray DashboardCsv::build(const QList<DashboardExport>& rows) {
@@ -81,16 +96,38 @@ QByteArray DashboardCsv::build(const QList<DashboardExport>& rows) {
 }
 
 bool DashboardCsv::write(QIODevice& device, const QList<DashboardExport>& rows) {
-    CsvWriter csv;
+    CsvWriter titles;
     for (const char* title : kTitles)
-        csv.addField(QLatin1StringView(title));
-    csv.endLine();
-    for (const DashboardExport& row : rows) {
-        addRow(csv, row);
-        if (csv.pendingBytes() >= pieceBytes && !csv.writeTo(device))
+        titles.addField(QLatin1StringView(title));
+    if (!titles.writeTo(device))
+        return false;
+    const qsizetype round = rowsPerPiece * std::max(QThread::idealThreadCount(), 1);
+    const auto startRound = [&rows, round](qsizetype first) {
+        return startInParallelPieces<QByteArray>(std::min(round, rows.size() - first), rowsPerPiece,
+                                                 [&rows, first](qsizetype begin, qsizetype end) {
+                                                     return linesOf(rows, first + begin,
+                                                                    first + end);
+                                                 });
+    };
+    QFuture<QByteArray> next;
+    if (!rows.isEmpty())
+        next = startRound(0);
+    for (qsizetype first = 0; first < rows.size(); first += round) {
+        const QList<QByteArray> pieces = next.results();
+        if (first + round < rows.size())
+            next = startRound(first + round);
+        const bool written =
+            std::all_of(pieces.cbegin(), pieces.cend(), [&device](const QByteArray& piece) {
+                return device.write(piece) == piece.size();
+            });
+        if (!written) {
+            // The round under way still reads the rows.
+            next.cancel();
+            next.waitForFinished();
             return false;
+        }
     }
-    return csv.writeTo(device);
+    return true;
 }
 
 QString DashboardCsv::dateText(const QDateTime& value) {
