@@ -377,6 +377,44 @@ void TestHolderLoads::aggregationKeepsTheLaterOfEqualMoments() {
     QCOMPARE(summary->lastErrorTransferDate->offsetFromUtc(), 0);
 }
 
+// Long lists are folded in pieces: what lies in different pieces (a tie of equal moments,
+// a store's first row, a store found only early) adds up as in one pass.
+void TestHolderLoads::longListsAggregateAsInOnePass() {
+    constexpr qsizetype count = 200'000;
+    const QDateTime early = at("2024-03-01T10:00:00Z");
+    const QDateTime latest = at("2024-03-09T10:00:00Z");
+    QList<DashboardExport> rows;
+    rows.reserve(count);
+    for (qsizetype index = 0; index < count; ++index) {
+        const qint64 storeId = index % 4 == 1 ? 99 : index < 1'000 && index % 4 == 3 ? 4 : 1;
+        rows.append(
+            DashboardExport{.storeId = index % 4 == 2 ? std::nullopt : std::optional(storeId),
+                            .numberOfAttempts = 1,
+                            .lastSuccessfulTransferDate = early,
+                            .lastErrorTransferDate = early});
+    }
+    rows[8].lastSuccessfulTransferDate = latest;
+    rows[count - 4].lastSuccessfulTransferDate = latest.toTimeZone(QTimeZone(3600));
+    rows[count / 2].lastErrorTransferDate = latest;
+    rows[count - 2] = row(2, 6, std::nullopt, early, "late");
+    const qint64 storeOneRows = count / 2 - 250;
+
+    const DashboardData data = StoreCubit::aggregateDashboardData(
+        {Store{.id = 3}, Store{.id = 2}, Store{.id = 1}, Store{.id = 4}}, rows);
+
+    QCOMPARE(data.keys(), (QList<qint64>{3, 2, 1, 4}));
+    QCOMPARE(summaryOf(data, 3), std::nullopt);
+    DashboardExport onlyRow = rows.at(count - 2);
+    QCOMPARE(summaryOf(data, 2), onlyRow);
+    DashboardExport first = rows.first();
+    first.numberOfAttempts = storeOneRows;
+    first.lastSuccessfulTransferDate = rows.at(count - 4).lastSuccessfulTransferDate;
+    first.lastErrorTransferDate = latest;
+    QCOMPARE(summaryOf(data, 1), first);
+    QCOMPARE(summaryOf(data, 1)->lastSuccessfulTransferDate->offsetFromUtc(), 3600);
+    QCOMPARE(summaryOf(data, 4)->numberOfAttempts, 250);
+}
+
 void TestHolderLoads::failedGetStoresReportsTheFirstFailure_data() {
     QTest::addColumn<bool>("storesFail");
     QTest::addColumn<bool>("statisticsFail");

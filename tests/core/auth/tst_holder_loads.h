@@ -32,6 +32,7 @@ private slots:
     void getStoresBuildsTheDashboardData();
     void aggregationSummarisesTheRowsOfEachStore();
     void aggregationKeepsTheLaterOfEqualMoments();
+    void longListsAggregateAsInOnePass();
     void failedGetStoresReportsTheFirstFailure_data();
     void failedGetStoresReportsTheFirstFailure();
 

@@ -3,71 +3,12 @@
 #include "core/data/repositories/dashboard_export_repository/dashboard_export_repository.h"
 #include "core/data/repositories/data_repository_result.h"
 #include "core/data/repositories/store_repository/store_repository.h"
+#include "core/features/store/utils/dashboard_aggregation.h"
 #include "core/shared/utils/record_list_edits.h"
-
-#include <QDateTime>
-#include <QHash>
 
 #include <optional>
 
 namespace {
-// The latest of the dates seen so far, as the row that holds it: the fold keeps the date
-// found so far only when it is after the next one, so of two equal moments the later row's
-// value wins. Milliseconds are compared, as QDateTime compares.
-struct LatestDate {
-    qsizetype row = -1;
-    qint64 msecs = 0;
-
-    void offer(const std::optional<QDateTime>& date, qsizetype index) {
-        if (!date)
-            return;
-        const qint64 next = date->toMSecsSinceEpoch();
-        if (row >= 0 && msecs > next)
-            return;
-        row = index;
-        msecs = next;
-    }
-};
-
-// What one pass over the rows keeps per store: small, so that the pass stays in the cache;
-// the rows themselves are copied only once the pass is done.
-struct RowFold {
-    qsizetype firstRow = 0;
-    qint64 attempts = 0;
-    LatestDate lastSuccess;
-    LatestDate lastError;
-};
-
-QHash<qint64, RowFold> foldRowsByStore(const QList<DashboardExport>& exports, qsizetype stores) {
-    QHash<qint64, RowFold> folds;
-    folds.reserve(stores);
-    for (qsizetype index = 0; index < exports.size(); ++index) {
-        const DashboardExport& row = exports.at(index);
-        if (!row.storeId)
-            continue;
-        auto found = folds.find(*row.storeId);
-        if (found == folds.end())
-            found = folds.insert(*row.storeId, RowFold{.firstRow = index});
-        found->attempts += row.numberOfAttempts.value_or(0);
-        found->lastSuccess.offer(row.lastSuccessfulTransferDate, index);
-        found->lastError.offer(row.lastErrorTransferDate, index);
-    }
-    return folds;
-}
-
-// A copy of the store's first row with the sum and the latest dates.
-DashboardExport summaryOf(const RowFold& fold, const QList<DashboardExport>& exports) {
-    DashboardExport summary = exports.at(fold.firstRow);
-    summary.numberOfAttempts = fold.attempts;
-    const auto dateOf = [&exports](const LatestDate& latest, auto field) {
-        return latest.row < 0 ? std::nullopt : exports.at(latest.row).*field;
-    };
-    summary.lastSuccessfulTransferDate =
-        dateOf(fold.lastSuccess, &DashboardExport::lastSuccessfulTransferDate);
-    summary.lastErrorTransferDate = dateOf(fold.lastError, &DashboardExport::lastErrorTransferDate);
-    return summary;
-}
-
 struct StoreLists {
     QList<Store> stores;
     QList<DashboardExport> exports;
@@ -197,18 +138,5 @@ void StoreCubit::resetEditing() {
 
 DashboardData StoreCubit::aggregateDashboardData(const QList<Store>& stores,
                                                  const QList<DashboardExport>& exports) {
-    const QHash<qint64, RowFold> folds = foldRowsByStore(exports, stores.size());
-    const QString storeKey = QStringLiteral("store");
-    const QString exportKey = QStringLiteral("export");
-    DashboardData data;
-    data.reserve(stores.size());
-    for (const Store& store : stores) {
-        const auto fold = folds.constFind(store.id);
-        std::optional<Unionizable> summary;
-        if (fold != folds.cend())
-            summary = Unionizable(summaryOf(*fold, exports));
-        data.insert(store.id, DashboardStoreEntry{{storeKey, Unionizable(store)},
-                                                  {exportKey, std::move(summary)}});
-    }
-    return data;
+    return dashboard_aggregation::aggregate(stores, exports);
 }

@@ -1,0 +1,163 @@
+#include "core/features/store/utils/dashboard_aggregation.h"
+
+#include "core/shared/utils/parallel_pieces.h"
+
+#include <QDateTime>
+#include <QHash>
+
+#include <optional>
+
+namespace {
+// The pass over the rows is bound by memory, not by arithmetic: pieces of rows side by side
+// read it several times faster. Below these sizes one thread does it sooner.
+constexpr qsizetype rowsPerPiece = 65'536;
+constexpr qsizetype storesPerPiece = 2'048;
+
+// The latest of the dates seen so far, as the row that holds it: the fold keeps the date
+// found so far only when it is after the next one, so of two equal moments the later row's
+// value wins. Milliseconds are compared, as QDateTime compares.
+struct LatestDate {
+    qsizetype row = -1;
+    qint64 msecs = 0;
+
+    void offer(const std::optional<QDateTime>& date, qsizetype index) {
+        if (date)
+            offer(date->toMSecsSinceEpoch(), index);
+    }
+    // A later piece's latest date, offered as its row would have been.
+    void offer(const LatestDate& later) {
+        if (later.row >= 0)
+            offer(later.msecs, later.row);
+    }
+
+private:
+    void offer(qint64 next, qsizetype index) {
+        if (row >= 0 && msecs > next)
+            return;
+        row = index;
+        msecs = next;
+    }
+};
+
+// What the pass keeps per store: small, so that it stays in the cache; the rows themselves
+// are copied only once the pass is done.
+struct RowFold {
+    qsizetype firstRow = -1; // none yet
+    qint64 attempts = 0;
+    LatestDate lastSuccess;
+    LatestDate lastError;
+
+    void add(const DashboardExport& row, qsizetype index) {
+        if (firstRow < 0)
+            firstRow = index;
+        attempts += row.numberOfAttempts.value_or(0);
+        lastSuccess.offer(row.lastSuccessfulTransferDate, index);
+        lastError.offer(row.lastErrorTransferDate, index);
+    }
+    // The fold of a later piece of rows, joined as if this one had gone on over them.
+    void join(const RowFold& later) {
+        if (firstRow < 0)
+            firstRow = later.firstRow;
+        attempts += later.attempts;
+        lastSuccess.offer(later.lastSuccess);
+        lastError.offer(later.lastError);
+    }
+};
+
+// A place per listed store id, shared by every store with that id.
+using StorePlaces = QHash<qint64, qsizetype>;
+
+StorePlaces placesOf(const QList<Store>& stores) {
+    StorePlaces places;
+    places.reserve(stores.size());
+    for (const Store& store : stores) {
+        if (!places.contains(store.id))
+            places.insert(store.id, places.size());
+    }
+    return places;
+}
+
+QList<RowFold> foldRows(const QList<DashboardExport>& exports, qsizetype begin, qsizetype end,
+                        const StorePlaces& places) {
+    QList<RowFold> folds(places.size());
+    for (qsizetype index = begin; index < end; ++index) {
+        const DashboardExport& row = exports.at(index);
+        if (!row.storeId)
+            continue;
+        const auto place = places.constFind(*row.storeId);
+        if (place != places.cend())
+            folds[*place].add(row, index);
+    }
+    return folds;
+}
+
+QList<RowFold> foldRowsByStore(const QList<DashboardExport>& exports, const StorePlaces& places) {
+    QList<QList<RowFold>> pieces = inParallelPieces<QList<RowFold>>(
+        exports.size(), rowsPerPiece, [&exports, &places](qsizetype begin, qsizetype end) {
+            return foldRows(exports, begin, end, places);
+        });
+    QList<RowFold> folds = std::move(pieces.first());
+    for (qsizetype piece = 1; piece < pieces.size(); ++piece) {
+        const QList<RowFold>& later = pieces.at(piece);
+        for (qsizetype place = 0; place < folds.size(); ++place)
+            folds[place].join(later.at(place));
+    }
+    return folds;
+}
+
+// A copy of the store's first row with the sum and the latest dates.
+DashboardExport summaryOf(const RowFold& fold, const QList<DashboardExport>& exports) {
+    DashboardExport summary = exports.at(fold.firstRow);
+    summary.numberOfAttempts = fold.attempts;
+    const auto dateOf = [&exports](const LatestDate& latest, auto field) {
+        return latest.row < 0 ? std::nullopt : exports.at(latest.row).*field;
+    };
+    summary.lastSuccessfulTransferDate =
+        dateOf(fold.lastSuccess, &DashboardExport::lastSuccessfulTransferDate);
+    summary.lastErrorTransferDate = dateOf(fold.lastError, &DashboardExport::lastErrorTransferDate);
+    return summary;
+}
+
+struct Summaries {
+    const QList<Store>& stores;
+    const QList<DashboardExport>& exports;
+    const StorePlaces& places;
+    const QList<RowFold>& folds;
+
+    // The entries of stores [begin, end): each copies rows from all over the list.
+    QList<DashboardData::Entry> entries(qsizetype begin, qsizetype end) const {
+        const QString storeKey = QStringLiteral("store");
+        const QString exportKey = QStringLiteral("export");
+        QList<DashboardData::Entry> entries;
+        entries.reserve(end - begin);
+        for (qsizetype index = begin; index < end; ++index) {
+            const Store& store = stores.at(index);
+            const RowFold& fold = folds.at(places.value(store.id));
+            std::optional<Unionizable> summary;
+            if (fold.firstRow >= 0)
+                summary = Unionizable(summaryOf(fold, exports));
+            entries.append({store.id, DashboardStoreEntry{{storeKey, Unionizable(store)},
+                                                          {exportKey, std::move(summary)}}});
+        }
+        return entries;
+    }
+};
+
+} // namespace
+
+DashboardData dashboard_aggregation::aggregate(const QList<Store>& stores,
+                                               const QList<DashboardExport>& exports) {
+    const StorePlaces places = placesOf(stores);
+    const QList<RowFold> folds = foldRowsByStore(exports, places);
+    const Summaries summaries{stores, exports, places, folds};
+    const QList<QList<DashboardData::Entry>> pieces = inParallelPieces<QList<DashboardData::Entry>>(
+        stores.size(), storesPerPiece,
+        [&summaries](qsizetype begin, qsizetype end) { return summaries.entries(begin, end); });
+    DashboardData data;
+    data.reserve(stores.size());
+    for (const QList<DashboardData::Entry>& piece : pieces) {
+        for (const DashboardData::Entry& entry : piece)
+            data.insert(entry.first, entry.second);
+    }
+    return data;
+}
