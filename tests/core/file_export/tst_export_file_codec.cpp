@@ -154,6 +154,39 @@ void TestExportFileCodec::keyFromTheConfiguration() {
     }
 }
 
+void TestExportFileCodec::shortTextsDecode_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<std::optional<QByteArray>>("data");
+    const std::optional<QByteArray> refused;
+    QTest::newRow("empty") << QByteArray() << std::optional(QByteArray());
+    QTest::newRow("two of padding") << QByteArray("QQ==") << std::optional(QByteArray("A"));
+    QTest::newRow("one of padding") << QByteArray("QUI=") << std::optional(QByteArray("AB"));
+    QTest::newRow("no padding") << QByteArray("QUJD") << std::optional(QByteArray("ABC"));
+    QTest::newRow("padding after a whole group")
+        << QByteArray("QUJDRA==") << std::optional(QByteArray("ABCD"));
+    QTest::newRow("every sextet") << QByteArray("+/+/")
+                                  << std::optional(QByteArray("\xfb\xff\xbf"));
+    QTest::newRow("length not a multiple of four") << QByteArray("QQ=") << refused;
+    QTest::newRow("three of padding") << QByteArray("Q===") << refused;
+    QTest::newRow("padding first") << QByteArray("=QQQ") << refused;
+    QTest::newRow("padding inside the last group") << QByteArray("QQ=Q") << refused;
+    QTest::newRow("a group of padding only") << QByteArray("QUJD====") << refused;
+    QTest::newRow("padding in an earlier group") << QByteArray("QQ==QUJD") << refused;
+    QTest::newRow("blank") << QByteArray("QU I") << refused;
+    QTest::newRow("line break") << QByteArray("QUJ\n") << refused;
+    QTest::newRow("URL-safe character") << QByteArray("QUJ-") << refused;
+    QTest::newRow("non-ASCII byte") << QByteArray("\xc3\xa9QQ") << refused;
+    QTest::newRow("zero byte") << QByteArray("QU\0D", 4) << refused;
+}
+
+void TestExportFileCodec::shortTextsDecode() {
+    QFETCH(QByteArray, text);
+    QFETCH(std::optional<QByteArray>, data);
+    QCOMPARE(base64_text::decode(text), data);
+    if (data)
+        QCOMPARE(base64_text::encode(*data), text);
+}
+
 // Several megabytes decode on several threads: the bytes are those of one whole decoding,
 // and a bad group anywhere, also deep in a later piece, refuses the text.
 void TestExportFileCodec::longTextDecodesInPieces_data() {
@@ -203,4 +236,37 @@ void TestExportFileCodec::longDataMadeByOpensslDecrypts() {
     QByteArray damaged = *encrypted;
     damaged[damaged.size() - 1] = char(damaged.at(damaged.size() - 1) ^ 0x5A);
     QVERIFY(!cipher().decrypt(damaged).ok());
+}
+
+// The last block's padding, as the openssl tool encrypted it without padding of its own: one
+// to sixteen bytes of their count are taken off, anything else refuses the data.
+void TestExportFileCodec::paddingIsChecked_data() {
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<std::optional<QByteArray>>("decrypted");
+    const QByteArray text = "sixteen bytes!!!";
+    const std::optional<QByteArray> refused;
+    QTest::newRow("one byte") << text + QByteArray(15, 'x') + '\x01'
+                              << std::optional(text + QByteArray(15, 'x'));
+    QTest::newRow("fifteen bytes")
+        << text + 'x' + QByteArray(15, '\x0f') << std::optional(text + 'x');
+    QTest::newRow("a whole block") << text + QByteArray(16, '\x10') << std::optional(text);
+    QTest::newRow("zero") << text + QByteArray(15, 'x') + '\0' << refused;
+    QTest::newRow("more than a block") << text + QByteArray(16, '\x11') << refused;
+    QTest::newRow("a byte that differs")
+        << text + QByteArray(12, 'x') + "\x04\x03\x04\x04" << refused;
+    QTest::newRow("nothing but padding") << QByteArray(16, '\x10') << std::optional(QByteArray());
+}
+
+void TestExportFileCodec::paddingIsChecked() {
+    QFETCH(QByteArray, plain);
+    QFETCH(std::optional<QByteArray>, decrypted);
+    QString error;
+    const auto text = openssl(opensslKey(key, iv) << QStringLiteral("-nopad"), plain, &error);
+    QVERIFY2(text, qPrintable(error));
+    const Outcome<QByteArray> result = cipher().decrypt(*base64_text::decode(*text));
+    QCOMPARE(result.ok(), decrypted.has_value());
+    if (decrypted)
+        QCOMPARE(*result.value, *decrypted);
+    else
+        QCOMPARE(result.error, "The data could not be decrypted: wrong key or damaged data");
 }

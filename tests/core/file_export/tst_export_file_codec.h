@@ -16,7 +16,11 @@ private slots:
     void badFiles();
     void keyFromTheConfiguration_data();
     void keyFromTheConfiguration();
+    void shortTextsDecode_data();
+    void shortTextsDecode();
     void longTextDecodesInPieces_data();
     void longTextDecodesInPieces();
     void longDataMadeByOpensslDecrypts();
+    void paddingIsChecked_data();
+    void paddingIsChecked();
 };

@@ -24,7 +24,6 @@ public:
 
 private:
     AesCbcCipher() = default;
-    Outcome<QByteArray> run(bool encrypting, QByteArray data) const;
 
     QByteArray m_key;
     QByteArray m_iv;

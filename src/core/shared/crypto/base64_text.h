@@ -4,8 +4,9 @@
 
 #include <optional>
 
-// Standard base64 (the RFC 4648 alphabet, padded, no line breaks) through OpenSSL, which reads
-// and writes files of tens of megabytes several times faster than QByteArray does.
+// Standard base64 (the RFC 4648 alphabet, padded, no line breaks) for files of tens of
+// megabytes: written through OpenSSL and read with a table of our own, both several times
+// faster than QByteArray.
 namespace base64_text {
 
 QByteArray encode(const QByteArray& data);

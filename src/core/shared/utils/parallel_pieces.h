@@ -22,16 +22,23 @@ inline QList<PieceRange> pieceRanges(qsizetype count, qsizetype minimumPiece) {
     return ranges;
 }
 
-// Runs work(begin, end) over the pieces of [0, count) on the global thread pool and hands
-// back the pieces' results in their order. Work that fits one piece runs on the calling
-// thread. The work must touch no shared state but what it only reads.
+// Runs work(item) for each item, side by side on the global thread pool, and hands back the
+// results in the items' order. A single item is worked on the calling thread. The work must
+// touch no shared state but what it only reads.
+template <typename Result, typename Item, typename Work>
+QList<Result> forEachInParallel(const QList<Item>& items, const Work& work) {
+    if (items.size() == 1)
+        return {work(items.first())};
+    return QtConcurrent::blockingMapped<QList<Result>>(
+        items, [&work](const Item& item) { return work(item); });
+}
+
+// Runs work(begin, end) over the pieces of [0, count) in parallel as above.
 template <typename Result, typename Work>
 QList<Result> inParallelPieces(qsizetype count, qsizetype minimumPiece, const Work& work) {
-    const QList<PieceRange> ranges = pieceRanges(count, minimumPiece);
-    if (ranges.size() == 1)
-        return {work(qsizetype(0), count)};
-    return QtConcurrent::blockingMapped<QList<Result>>(
-        ranges, [&work](const PieceRange& range) { return work(range.first, range.second); });
+    return forEachInParallel<Result>(
+        pieceRanges(count, minimumPiece),
+        [&work](const PieceRange& range) { return work(range.first, range.second); });
 }
 
 // The same, started on the global thread pool without waiting for it: the future's results
