@@ -140,8 +140,8 @@ void BM_FiveHundredTextsToTheOven(benchmark::State& state) {
         bare.append(bareTransfer(oven.url(), texts));
     }
     QCoro::waitFor(finalizeNativeHub());
-    // A shared machine stalls single transfers now and then, the library's three threads more
-    // often than the bare client's two: the medians and the best transfers tell both stories.
+    // A shared machine stalls single transfers now and then: the medians and the best
+    // transfers tell both stories.
     state.counters["library_ms"] = median(library);
     state.counters["bare_ms"] = median(bare);
     state.counters["ratio"] = median(library) / median(bare);

@@ -5,10 +5,12 @@
 
 #include "native_signal_id.h"
 
+#include <QAbstractEventDispatcher>
 #include <QMutexLocker>
 #include <QThread>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 // Null only for an empty buffer.
@@ -22,7 +24,7 @@ QByteArray adopt(uint8_t* buffer, intptr_t length) {
 } // namespace
 
 HubRuntime& HubRuntime::instance() {
-    // Never destroyed: a worker thread still running at exit must not be torn down from here.
+    // Never destroyed: the host may call the library until the very end of the process.
     static auto* runtime = new HubRuntime;
     return *runtime;
 }
@@ -37,29 +39,29 @@ void HubRuntime::preparePort(intptr_t port) {
 
 void HubRuntime::start() {
     QMutexLocker locker(&m_mutex);
-    if (m_thread)
+    if (m_connection)
         return;
-    m_thread = new QThread;
-    m_thread->setObjectName(QStringLiteral("hub worker"));
+    if (!QAbstractEventDispatcher::instance()) {
+        log(QStringLiteral("hub: the logic needs a thread that runs an event loop"));
+        return;
+    }
     m_connection = new OvenConnection(
         [this](qint64 signalId, const QByteArray& bytes, const QByteArray& attachment) {
             post(signalId, bytes, attachment);
         });
-    m_connection->moveToThread(m_thread);
-    // Deferred deletions still run on the worker thread after its loop has ended.
-    QObject::connect(m_thread, &QThread::finished, m_connection, &QObject::deleteLater);
-    m_thread->start();
 }
 
+// After the stop nothing more is posted: the connection goes with its socket and timers.
 void HubRuntime::stop() {
     QMutexLocker locker(&m_mutex);
-    if (!m_thread)
+    OvenConnection* const connection = std::exchange(m_connection, nullptr);
+    if (!connection)
         return;
-    m_thread->quit();
-    m_thread->wait();
-    delete m_thread;
-    m_thread = nullptr;
-    m_connection = nullptr;
+    if (connection->thread() == QThread::currentThread())
+        delete connection;
+    else
+        QMetaObject::invokeMethod(
+            connection, [connection] { delete connection; }, Qt::BlockingQueuedConnection);
 }
 
 void HubRuntime::receive(intptr_t signalId, uint8_t* bytes, intptr_t byteCount, uint8_t* attachment,

@@ -10,11 +10,12 @@
 #include <functional>
 
 class OvenConnection;
-class QThread;
 
 // The state of the stand-in library behind its five entries: the host's post function and
-// port, and the worker thread on which the oven connection lives. Only the worker thread
-// touches the connection; requests are queued into it.
+// port, and the oven connection. The connection lives on the thread that starts the logic,
+// which runs an event loop (the host's main loop): each request is queued to it and handled
+// as an event of that loop, so no library code runs inside a host's call, and a text and its
+// answer cross no thread of the library's own.
 class HubRuntime {
 public:
     static HubRuntime& instance();
@@ -38,8 +39,7 @@ private:
 
     std::atomic<KmvNativePostFunction> m_postFunction{nullptr};
     std::atomic<int64_t> m_port{0};
-    // Guards the thread and the connection pointer; never taken on the worker thread.
+    // Guards the connection pointer.
     QMutex m_mutex;
-    QThread* m_thread = nullptr;
     OvenConnection* m_connection = nullptr;
 };

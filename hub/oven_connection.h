@@ -10,7 +10,7 @@
 
 class QWebSocket;
 
-// The hub's link to one oven, living on the hub's worker thread. Every request of the
+// The hub's link to one oven, living on the thread that started the hub. Every request of the
 // application gets exactly one answer: a connect its ConnectOvenOutputData, a text its
 // OvenOutputData, a disconnect its DisconnectOvenOutputData.
 // The protocol is described in oven_protocol.h.

@@ -1,12 +1,17 @@
 #include "core/features/oven_communication/native/native_bridge.h"
+#include "core/features/oven_communication/native/native_hub_abi.h"
 #include "oven_simulator.h"
 #include "stream_recorder.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QTcpServer>
 #include <QTest>
 
 #include <QCoro/QCoroTask>
+
+#include <thread>
 
 namespace oc = oven_communication;
 
@@ -180,6 +185,25 @@ private slots:
         sendConnect("wss://192.0.2.13:443", 2);
         QTRY_COMPARE(m_recorder->lines.size(), 2);
         QCOMPARE(m_recorder->lines.last(), QStringLiteral("connect status=\"\" id=2"));
+    }
+
+    // The connection lives on the thread that starts the logic; one without an event loop
+    // could never serve it, so the library says so and stays stopped.
+    void logicStartedWithoutAnEventLoopStaysStopped() {
+        QCoro::waitFor(finalizeNativeHub());
+        QLibrary library(QDir(hubFolder).filePath(QStringLiteral("hub")));
+        const auto startLogic =
+            reinterpret_cast<KmvHubStartLogic>(library.resolve("hub_start_logic"));
+        QVERIFY(startLogic);
+        QTest::ignoreMessage(QtDebugMsg, "hub: the logic needs a thread that runs an event loop");
+        QTest::ignoreMessage(QtDebugMsg, "hub: the logic is not started; a message was dropped");
+
+        std::thread(startLogic).join();
+        sendConnect("wss://192.0.2.15:443", 4);
+        QCoreApplication::processEvents();
+
+        QVERIFY(m_recorder->lines.isEmpty());
+        QVERIFY(m_oven->requestedAddresses().isEmpty());
     }
 
     void finalizeCompletesNoSoonerThanTenMilliseconds() {
