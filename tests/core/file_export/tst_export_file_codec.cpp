@@ -7,6 +7,7 @@
 #include "export_samples.h"
 
 #include <QJsonDocument>
+#include <QJsonParseError>
 #include <QTest>
 
 using namespace export_samples;
@@ -236,6 +237,30 @@ void TestExportFileCodec::longDataMadeByOpensslDecrypts() {
     QByteArray damaged = *encrypted;
     damaged[damaged.size() - 1] = char(damaged.at(damaged.size() - 1) ^ 0x5A);
     QVERIFY(!cipher().decrypt(damaged).ok());
+}
+
+// A file of thousands of recipes is parsed in pieces: it reads as one parse would read it,
+// and a bad recipe deep inside is named as one parse names it.
+void TestExportFileCodec::longFileReadsAsOneParse() {
+    ExportFileContent many = content();
+    while (many.recipes.size() < 6'000)
+        many.recipes.append(many.recipes);
+    QByteArray plain = many.toJsonText();
+    QVERIFY(plain.size() > 4 * 1024 * 1024);
+
+    const Outcome<QJsonObject> decoded = ExportFileCodec::decode(fileOf(plain), cipher());
+    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+    QCOMPARE(*decoded.value, QJsonDocument::fromJson(plain).object());
+
+    const qsizetype deepInside = plain.indexOf("{\"id\"", plain.size() * 4 / 5);
+    plain.insert(deepInside + 1, "\"broken\":,");
+    QJsonParseError error;
+    QJsonDocument::fromJson(plain, &error);
+    QVERIFY(error.error != QJsonParseError::NoError);
+    QCOMPARE(ExportFileCodec::decode(fileOf(plain), cipher()).error,
+             QStringLiteral("The decrypted data is not JSON: %1 at %2")
+                 .arg(error.errorString())
+                 .arg(error.offset));
 }
 
 // The last block's padding, as the openssl tool encrypted it without padding of its own: one

@@ -21,6 +21,7 @@ private slots:
     void longTextDecodesInPieces_data();
     void longTextDecodesInPieces();
     void longDataMadeByOpensslDecrypts();
+    void longFileReadsAsOneParse();
     void paddingIsChecked_data();
     void paddingIsChecked();
 };

@@ -1,6 +1,7 @@
 #include "core/features/file_export/utils/export_file_codec.h"
 
 #include "core/configs/environment_config.h"
+#include "core/data/convertors/json_object_in_pieces.h"
 #include "core/shared/crypto/base64_text.h"
 
 #include <QJsonDocument>
@@ -27,6 +28,10 @@ Outcome<QByteArray> fromBase64(const QByteArray& file) {
 }
 
 Decoded fromJsonText(const QByteArray& plain) {
+    // A file's recipes come first and make up nearly all of it.
+    if (std::optional<QJsonObject> object =
+            json_in_pieces::parseObject(plain, QLatin1StringView("recipes")))
+        return Decoded::success(std::move(*object));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(plain, &error);
     // The parser checks the UTF-8 of texts; what else it refuses may be bad UTF-8 too.
