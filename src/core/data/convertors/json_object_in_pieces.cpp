@@ -98,24 +98,29 @@ std::optional<QJsonDocument> restOf(const QByteArray& text, qsizetype arrayEnd) 
 }
 
 // The elements between the array's bracket or a comma and the next comma or bracket, cut
-// into pieces of whole elements, each as an array text of its own.
-QList<QByteArray> pieceTexts(const QByteArray& text, qsizetype opening, const ArrayLayout& layout,
-                             qsizetype minimumPieceBytes) {
+// into pieces of whole elements.
+QList<PieceRange> piecesOf(qsizetype opening, const ArrayLayout& layout,
+                           qsizetype minimumPieceBytes) {
     QList<qsizetype> cuts{opening};
     for (const qsizetype comma : layout.commas) {
         if (comma - cuts.last() >= minimumPieceBytes)
             cuts.append(comma);
     }
     cuts.append(layout.end);
-    QList<QByteArray> pieces;
-    for (qsizetype index = 0; index + 1 < cuts.size(); ++index) {
-        const qsizetype first = cuts.at(index) + 1;
-        QByteArray piece;
-        piece.reserve(cuts.at(index + 1) - first + 2);
-        piece.append('[').append(text.constData() + first, cuts.at(index + 1) - first).append(']');
-        pieces.append(std::move(piece));
-    }
+    QList<PieceRange> pieces;
+    for (qsizetype index = 0; index + 1 < cuts.size(); ++index)
+        pieces.append({cuts.at(index) + 1, cuts.at(index + 1)});
     return pieces;
+}
+
+// A piece's elements as an array text of its own.
+std::optional<QJsonDocument> parsedPiece(const QByteArray& text, const PieceRange& piece) {
+    QByteArray array;
+    array.reserve(piece.second - piece.first + 2);
+    array.append('[')
+        .append(text.constData() + piece.first, piece.second - piece.first)
+        .append(']');
+    return parsed(array);
 }
 } // namespace
 
@@ -134,8 +139,8 @@ std::optional<QJsonObject> parseObject(const QByteArray& text, QLatin1StringView
 
     const QList<std::optional<QJsonDocument>> pieces =
         forEachInParallel<std::optional<QJsonDocument>>(
-            pieceTexts(text, opening, *layout, minimumPieceBytes),
-            [](const QByteArray& piece) { return parsed(piece); });
+            piecesOf(opening, *layout, minimumPieceBytes),
+            [&text](const PieceRange& piece) { return parsedPiece(text, piece); });
     QJsonArray elements;
     for (const std::optional<QJsonDocument>& piece : pieces) {
         if (!piece || !piece->isArray())
