@@ -48,7 +48,9 @@ bool decodeGroups(const unsigned char* in, qsizetype groups, unsigned char* out)
 // The last group may end in one or two "=", and then gives two bytes or one.
 bool decodeLastGroup(const unsigned char* in, unsigned char* out, qsizetype* length) {
     const qsizetype padding = in[3] != '=' ? 0 : in[2] != '=' ? 1 : 2;
-    unsigned char group[4] = {in[0], in[1], padding == 2 ? 'A' : in[2], padding ? 'A' : in[3]};
+    constexpr unsigned char zeroBits = 'A';
+    const unsigned char group[4] = {in[0], in[1], padding == 2 ? zeroBits : in[2],
+                                    padding ? zeroBits : in[3]};
     unsigned char bytes[3];
     if (!decodeGroups(group, 1, bytes))
         return false;
