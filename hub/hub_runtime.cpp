@@ -55,6 +55,9 @@ void HubRuntime::start() {
 void HubRuntime::stop() {
     QMutexLocker locker(&m_mutex);
     OvenConnection* const connection = std::exchange(m_connection, nullptr);
+    // Released before waiting on the connection's thread, which may itself be waiting for it
+    // to queue a request.
+    locker.unlock();
     if (!connection)
         return;
     if (connection->thread() == QThread::currentThread())
