@@ -65,17 +65,18 @@ QString exportPath() {
     return folder.filePath(QStringLiteral("export.csv"));
 }
 
-// The export as the stores page runs it: the bytes go to the file piece by piece.
+// The CSV straight into a file. The rows are formatted on the thread pool, so all these
+// times are wall-clock times.
 void writeCsv(benchmark::State& state) {
     const QList<DashboardExport> rows = makeRows(int(state.range(0)), 20'000);
     for (auto _ : state) {
-        const Outcome<void> written = writeWholeFile(
-            exportPath(), [&rows](QIODevice& file) { return DashboardCsv::write(file, rows); });
-        if (!written.ok())
-            state.SkipWithError(written.error.toUtf8().constData());
+        QFile file(exportPath());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            !DashboardCsv::write(file, rows))
+            state.SkipWithError("write failed");
     }
 }
-BENCHMARK(writeCsv)->Arg(500'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeCsv)->Arg(500'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The yardstick: the same bytes, built beforehand, in one QFile::write.
 void writePrebuiltBytes(benchmark::State& state) {
@@ -88,7 +89,30 @@ void writePrebuiltBytes(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(writePrebuiltBytes)->Arg(500'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(writePrebuiltBytes)->Arg(500'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The export as the stores page runs it: the file is flushed to the disk before it takes the
+// place of the old one, which costs both of these the same.
+void exportCsv(benchmark::State& state) {
+    const QList<DashboardExport> rows = makeRows(int(state.range(0)), 20'000);
+    for (auto _ : state) {
+        const Outcome<void> written = writeWholeFile(
+            exportPath(), [&rows](QIODevice& file) { return DashboardCsv::write(file, rows); });
+        if (!written.ok())
+            state.SkipWithError(written.error.toUtf8().constData());
+    }
+}
+BENCHMARK(exportCsv)->Arg(500'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void exportPrebuiltBytes(benchmark::State& state) {
+    const QByteArray bytes = DashboardCsv::build(makeRows(int(state.range(0)), 20'000));
+    for (auto _ : state) {
+        const Outcome<void> written = writeWholeFile(exportPath(), bytes);
+        if (!written.ok())
+            state.SkipWithError(written.error.toUtf8().constData());
+    }
+}
+BENCHMARK(exportPrebuiltBytes)->Arg(500'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

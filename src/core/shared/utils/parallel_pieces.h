@@ -4,8 +4,11 @@
 #include <QList>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <deque>
+#include <type_traits>
 #include <utility>
 
 using PieceRange = std::pair<qsizetype, qsizetype>;
@@ -41,12 +44,35 @@ QList<Result> inParallelPieces(qsizetype count, qsizetype minimumPiece, const Wo
         [&work](const PieceRange& range) { return work(range.first, range.second); });
 }
 
-// The same, started on the global thread pool without waiting for it: the future's results
-// are the pieces' results in their order. What the work reads must outlive the future.
-template <typename Result, typename Work>
-QFuture<Result> startInParallelPieces(qsizetype count, qsizetype minimumPiece, Work work) {
-    return QtConcurrent::mapped(pieceRanges(count, minimumPiece),
-                                [work = std::move(work)](const PieceRange& range) {
-                                    return work(range.first, range.second);
-                                });
+// Runs work(begin, end) over consecutive pieces of [0, count), piece items each, on the global
+// thread pool, and hands each result to take(result) in the pieces' order as soon as it is
+// done. A new piece starts whenever one is taken, so the threads never wait for a round's
+// slowest piece, and at most twice as many results as the machine runs threads at once are
+// held. Once take answers false no further piece starts; those under way are waited for,
+// since they read what the caller holds. Answers whether every result was taken.
+template <typename Work, typename Take>
+bool streamInParallelPieces(qsizetype count, qsizetype piece, const Work& work, const Take& take) {
+    using Result = std::invoke_result_t<const Work&, qsizetype, qsizetype>;
+    const qsizetype ahead = 2 * std::max(QThread::idealThreadCount(), 1);
+    std::deque<QFuture<Result>> running;
+    qsizetype next = 0;
+    const auto startPiece = [&] {
+        const qsizetype begin = next;
+        next = std::min(count, begin + std::max<qsizetype>(piece, 1));
+        running.push_back(
+            QtConcurrent::run([&work, begin, end = next] { return work(begin, end); }));
+    };
+    while (next < count && qsizetype(running.size()) < ahead)
+        startPiece();
+    bool taken = true;
+    while (!running.empty()) {
+        Result result = running.front().takeResult();
+        running.pop_front();
+        if (!taken)
+            continue;
+        taken = take(std::move(result));
+        if (taken && next < count)
+            startPiece();
+    }
+    return taken;
 }

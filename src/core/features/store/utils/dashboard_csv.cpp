@@ -6,9 +6,7 @@
 
 #include <QBuffer>
 #include <QIODevice>
-#include <QThread>
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -32,9 +30,9 @@ constexpr std::array<const char*, 13> kTitles{"Region Id",
 const QLatin1StringView kNull("null");
 const QLatin1StringView kNotAvailable("N/A");
 
-// Rows are formatted in pieces side by side, a round of pieces at a time, and the pieces go
-// to the device in their order while the next round is formatted: a long export is never
-// held whole, and its bytes are those of one pass.
+// Rows are formatted in pieces side by side, and the pieces go to the device in their order
+// while the next ones are formatted: a long export is never held whole, and its bytes are
+// those of one pass.
 constexpr qsizetype rowsPerPiece = 4'096;
 
 void addNumber(CsvWriter& csv, const std::optional<qint64>& number) {
@@ -101,33 +99,10 @@ bool DashboardCsv::write(QIODevice& device, const QList<DashboardExport>& rows) 
         titles.addField(QLatin1StringView(title));
     if (!titles.writeTo(device))
         return false;
-    const qsizetype round = rowsPerPiece * std::max(QThread::idealThreadCount(), 1);
-    const auto startRound = [&rows, round](qsizetype first) {
-        return startInParallelPieces<QByteArray>(std::min(round, rows.size() - first), rowsPerPiece,
-                                                 [&rows, first](qsizetype begin, qsizetype end) {
-                                                     return linesOf(rows, first + begin,
-                                                                    first + end);
-                                                 });
-    };
-    QFuture<QByteArray> next;
-    if (!rows.isEmpty())
-        next = startRound(0);
-    for (qsizetype first = 0; first < rows.size(); first += round) {
-        const QList<QByteArray> pieces = next.results();
-        if (first + round < rows.size())
-            next = startRound(first + round);
-        const bool written =
-            std::all_of(pieces.cbegin(), pieces.cend(), [&device](const QByteArray& piece) {
-                return device.write(piece) == piece.size();
-            });
-        if (!written) {
-            // The round under way still reads the rows.
-            next.cancel();
-            next.waitForFinished();
-            return false;
-        }
-    }
-    return true;
+    return streamInParallelPieces(
+        rows.size(), rowsPerPiece,
+        [&rows](qsizetype begin, qsizetype end) { return linesOf(rows, begin, end); },
+        [&device](const QByteArray& lines) { return device.write(lines) == lines.size(); });
 }
 
 QString DashboardCsv::dateText(const QDateTime& value) {
