@@ -42,8 +42,8 @@ CivilMoment civilOfUtc(qint64 msecs) {
     return moment;
 }
 
-CivilMoment civilOf(const QDateTime& value) {
-    if (value.timeSpec() == Qt::UTC) {
+CivilMoment civilOf(const QDateTime& value, bool utc) {
+    if (utc) {
         const CivilMoment moment = civilOfUtc(value.toMSecsSinceEpoch());
         if (moment.year >= 1)
             return moment;
@@ -54,42 +54,18 @@ CivilMoment civilOf(const QDateTime& value) {
             time.minute(), time.second(), time.msec()};
 }
 
-} // namespace
-
-DateDigits::DateDigits(const QDateTime& value) {
-    const CivilMoment moment = civilOf(value);
-    if (moment.year >= 0 && moment.year <= 9'999) {
-        appendTwoDigits(int(moment.year / 100));
-        appendTwoDigits(int(moment.year % 100));
-    } else {
-        appendYear(moment.year);
-    }
-    append('-');
-    appendTwoDigits(moment.month);
-    append('-');
-    appendTwoDigits(moment.day);
-    append(' ');
-    appendTwoDigits(moment.hour);
-    append(':');
-    appendTwoDigits(moment.minute);
-    append(':');
-    appendTwoDigits(moment.second);
-    append('.');
-    append(char('0' + moment.msec / 100));
-    appendTwoDigits(moment.msec % 100);
-    if (value.timeSpec() == Qt::UTC)
-        append('Z');
-}
-
-void DateDigits::appendTwoDigits(int value) {
-    append(char('0' + value / 10));
-    append(char('0' + value % 10));
+// The digits are put through a local cursor: stores through a member index would be read
+// back after every character, since a char may alias it.
+char* putTwoDigits(char* out, int value) {
+    out[0] = char('0' + value / 10);
+    out[1] = char('0' + value % 10);
+    return out + 2;
 }
 
 // A year outside 0 to 9999, which only a hostile answer holds: all its digits, with its sign.
-void DateDigits::appendYear(qint64 year) {
+char* putYear(char* out, qint64 year) {
     if (year < 0)
-        append('-');
+        *out++ = '-';
     quint64 rest = year < 0 ? 0 - quint64(year) : quint64(year);
     std::array<char, 20> digits{};
     int count = 0;
@@ -98,7 +74,38 @@ void DateDigits::appendYear(qint64 year) {
         rest /= 10;
     } while (rest != 0);
     for (int padding = 4 - count; padding > 0; --padding)
-        append('0');
+        *out++ = '0';
     while (count > 0)
-        append(digits[--count]);
+        *out++ = digits[--count];
+    return out;
+}
+
+} // namespace
+
+DateDigits::DateDigits(const QDateTime& value) {
+    const bool utc = value.timeSpec() == Qt::UTC;
+    const CivilMoment moment = civilOf(value, utc);
+    char* out = m_text.data();
+    if (moment.year >= 0 && moment.year <= 9'999) {
+        out = putTwoDigits(out, int(moment.year / 100));
+        out = putTwoDigits(out, int(moment.year % 100));
+    } else {
+        out = putYear(out, moment.year);
+    }
+    *out++ = '-';
+    out = putTwoDigits(out, moment.month);
+    *out++ = '-';
+    out = putTwoDigits(out, moment.day);
+    *out++ = ' ';
+    out = putTwoDigits(out, moment.hour);
+    *out++ = ':';
+    out = putTwoDigits(out, moment.minute);
+    *out++ = ':';
+    out = putTwoDigits(out, moment.second);
+    *out++ = '.';
+    *out++ = char('0' + moment.msec / 100);
+    out = putTwoDigits(out, moment.msec % 100);
+    if (utc)
+        *out++ = 'Z';
+    m_size = out - m_text.data();
 }

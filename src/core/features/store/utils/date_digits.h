@@ -17,11 +17,6 @@ public:
     QByteArrayView bytes() const { return QByteArrayView(m_text.data(), m_size); }
 
 private:
-    void append(char character) { m_text[m_size++] = character; }
-    // value from 0 to 99.
-    void appendTwoDigits(int value);
-    void appendYear(qint64 year);
-
     // A year of up to 19 digits with its sign, and the rest of the form.
     std::array<char, 48> m_text{};
     qsizetype m_size = 0;
