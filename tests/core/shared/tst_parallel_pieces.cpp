@@ -36,8 +36,9 @@ void TestParallelPieces::piecesArriveInOrder() {
     const bool all = streamInParallelPieces(
         count, piece,
         [](qsizetype begin, qsizetype end) {
-            // Later pieces finish first, so order comes from the taking, not from luck.
-            QThread::usleep(unsigned((1'001 - begin % 1'001) % 50));
+            // Earlier pieces take longer, so later ones are often done first: the order must
+            // come from the taking.
+            QThread::usleep(unsigned(50 - begin % 50));
             return Range{begin, end};
         },
         [&taken](const Range& range) {
