@@ -5,10 +5,6 @@
 
 #include <atomic>
 
-namespace {
-using Range = std::pair<qsizetype, qsizetype>;
-} // namespace
-
 class TestParallelPieces : public QObject {
     Q_OBJECT
 private slots:
@@ -32,22 +28,22 @@ void TestParallelPieces::piecesArriveInOrder_data() {
 void TestParallelPieces::piecesArriveInOrder() {
     QFETCH(qsizetype, count);
     QFETCH(qsizetype, piece);
-    QList<Range> taken;
+    QList<PieceRange> taken;
     const bool all = streamInParallelPieces(
         count, piece,
         [](qsizetype begin, qsizetype end) {
             // Earlier pieces take longer, so later ones are often done first: the order must
             // come from the taking.
             QThread::usleep(unsigned(50 - begin % 50));
-            return Range{begin, end};
+            return PieceRange{begin, end};
         },
-        [&taken](const Range& range) {
+        [&taken](const PieceRange& range) {
             taken.append(range);
             return true;
         });
     QVERIFY(all);
     qsizetype expectedBegin = 0;
-    for (const Range& range : taken) {
+    for (const PieceRange& range : taken) {
         QCOMPARE(range.first, expectedBegin);
         QVERIFY(range.second > range.first);
         expectedBegin = range.second;
@@ -77,7 +73,7 @@ void TestParallelPieces::refusalStopsStartingPieces() {
     QVERIFY(!all);
     QCOMPARE(takenCount, 5);
     QCOMPARE(running.load(), 0);
-    QVERIFY(started.load() <= 5 + 2 * std::max(QThread::idealThreadCount(), 1));
+    QVERIFY(started.load() <= 5 + piecesUnderWay());
 }
 
 QTEST_GUILESS_MAIN(TestParallelPieces)

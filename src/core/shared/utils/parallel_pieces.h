@@ -13,11 +13,21 @@
 
 using PieceRange = std::pair<qsizetype, qsizetype>;
 
+// The threads the machine runs at once, and always at least one.
+inline qsizetype threadsAtOnce() {
+    return std::max(QThread::idealThreadCount(), 1);
+}
+
+// How many pieces streamInParallelPieces keeps under way at most.
+inline qsizetype piecesUnderWay() {
+    return 2 * threadsAtOnce();
+}
+
 // [0, count) cut into consecutive pieces of at least minimumPiece items, at most one per
 // thread the machine runs at once, and always at least one.
 inline QList<PieceRange> pieceRanges(qsizetype count, qsizetype minimumPiece) {
-    const qsizetype pieces = std::clamp<qsizetype>(count / std::max<qsizetype>(minimumPiece, 1), 1,
-                                                   std::max(QThread::idealThreadCount(), 1));
+    const qsizetype pieces =
+        std::clamp<qsizetype>(count / std::max<qsizetype>(minimumPiece, 1), 1, threadsAtOnce());
     QList<PieceRange> ranges;
     ranges.reserve(pieces);
     for (qsizetype piece = 0; piece < pieces; ++piece)
@@ -47,13 +57,13 @@ QList<Result> inParallelPieces(qsizetype count, qsizetype minimumPiece, const Wo
 // Runs work(begin, end) over consecutive pieces of [0, count), piece items each, on the global
 // thread pool, and hands each result to take(result) in the pieces' order as soon as it is
 // done. A new piece starts whenever one is taken, so the threads never wait for a round's
-// slowest piece, and at most twice as many results as the machine runs threads at once are
-// held. Once take answers false no further piece starts; those under way are waited for,
-// since they read what the caller holds. Answers whether every result was taken.
+// slowest piece, and at most piecesUnderWay() results are held. Once take answers false no
+// further piece starts; those under way are waited for, since they read what the caller
+// holds. Answers whether every result was taken.
 template <typename Work, typename Take>
 bool streamInParallelPieces(qsizetype count, qsizetype piece, const Work& work, const Take& take) {
     using Result = std::invoke_result_t<const Work&, qsizetype, qsizetype>;
-    const qsizetype ahead = 2 * std::max(QThread::idealThreadCount(), 1);
+    const qsizetype window = piecesUnderWay();
     std::deque<QFuture<Result>> running;
     qsizetype next = 0;
     const auto startPiece = [&] {
@@ -62,7 +72,7 @@ bool streamInParallelPieces(qsizetype count, qsizetype piece, const Work& work, 
         running.push_back(
             QtConcurrent::run([&work, begin, end = next] { return work(begin, end); }));
     };
-    while (next < count && qsizetype(running.size()) < ahead)
+    while (next < count && qsizetype(running.size()) < window)
         startPiece();
     bool taken = true;
     while (!running.empty()) {
