@@ -80,6 +80,11 @@ QList<EditableFeature*> AppScope::editableFeatures() {
             systemSettingsCubit(), ovenSettingsCubit(), regionsCubit()};
 }
 
+bool AppScope::hasEditsNotUploaded() const {
+    return (m_recipe && m_recipe->state().hasUnsavedChanges()) ||
+           (m_category && m_category->hasUnuploadedMenu());
+}
+
 RecipeListReload AppScope::recipeListReload() {
     // The recipe holder is looked up only when an upload has succeeded.
     return RecipeListReload{

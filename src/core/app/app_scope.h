@@ -54,6 +54,10 @@ public:
     // uploads or exports the previous user's oven or stores.
     QList<EditableFeature*> editableFeatures() override;
 
+    // Recipe or menu edits not uploaded yet: the recipe set that the oven gets comes from the
+    // back-end and lacks them. Creates no holder.
+    bool hasEditsNotUploaded() const;
+
     // The export and import files' calls into the recipe, category and oven settings holders,
     // each holder looked up when its call is made.
     FileExchangeLinks fileExchangeLinks();

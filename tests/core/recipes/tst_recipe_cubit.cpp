@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -91,9 +92,12 @@ private slots:
     void uploadPostsTheChangesAsANamedRevision();
     void uploadRefusedAtTheRecipeLimitKeepsEverything();
     void uploadFailureWithoutMessageKeepsTheChanges();
-    void secondUploadWhileOneRunsDoesNothing();
+    void uploadWhileATransferRunsIsRefused_data();
+    void uploadWhileATransferRunsIsRefused();
     void newRecipesAreNumberedAfterTheHighest_data();
     void newRecipesAreNumberedAfterTheHighest();
+    void noRecipeIsCreatedWhenEveryNumberIsTaken();
+    void pendingTitleEditCountsAsUnsaved();
     void lockNeedsThePermission_data();
     void lockNeedsThePermission();
     void selectionFollowsTheDeviceUuid();
@@ -247,28 +251,41 @@ void TestRecipeCubit::uploadFailureWithoutMessageKeepsTheChanges() {
     QCOMPARE(cubit.state(), expected);
 }
 
-void TestRecipeCubit::secondUploadWhileOneRunsDoesNothing() {
+void TestRecipeCubit::uploadWhileATransferRunsIsRefused_data() {
+    QTest::addColumn<bool>("whileUploading"); // else while downloading
+    QTest::newRow("while an upload runs") << true;
+    QTest::newRow("while a download runs") << false;
+}
+
+// A refused upload sends nothing and says so in errorMessage, so that its dialog shows an
+// error rather than a success; once the running call has ended, an upload goes out again.
+void TestRecipeCubit::uploadWhileATransferRunsIsRefused() {
+    QFETCH(bool, whileUploading);
     HeldCubit cubit;
     cubit.drive(editingState());
     m_world->backend().script("POST", "/Recipes",
                               FakeResponse::json(200, QJsonArray()).withDelay(100));
+    m_world->backend().script("GET", "/Recipes/complete",
+                              FakeResponse::json(200, QJsonArray()).withDelay(100));
 
-    auto first = cubit.createChanges("first");
+    auto running = whileUploading ? cubit.createChanges("first") : cubit.getRecipes();
     QVERIFY(cubit.state().isLoading);
     QCoro::waitFor(cubit.createChanges("second"));
+    QCOMPARE(cubit.state().errorMessage, QString(RecipeCubit::transferRunningError));
     QVERIFY(cubit.state().isLoading);
-    QCoro::waitFor(first);
+    QCoro::waitFor(running);
 
     const QList<FakeRequest> posts = m_world->backend().requestsTo("POST", "/Recipes");
-    QCOMPARE(posts.size(), 1);
-    QVERIFY(posts[0].body.contains(R"("revisionName":"first")"));
+    QCOMPARE(posts.size(), whileUploading ? 1 : 0);
+    if (whileUploading)
+        QVERIFY(posts[0].body.contains(R"("revisionName":"first")"));
     QCOMPARE(cubit.state().isLoading, false);
     QCOMPARE(cubit.state().changes, RecipeChanges{});
-    QCOMPARE(cubit.state().errorMessage, std::nullopt); // the stale one went when it started
 
-    // Once the upload has ended, the next one goes out.
+    // Once the call has ended, the next upload goes out.
     QCoro::waitFor(cubit.createChanges("third"));
-    QCOMPARE(m_world->backend().requestsTo("POST", "/Recipes").size(), 2);
+    QCOMPARE(m_world->backend().requestsTo("POST", "/Recipes").size(), whileUploading ? 2 : 1);
+    QCOMPARE(cubit.state().errorMessage, std::nullopt);
 }
 
 void TestRecipeCubit::newRecipesAreNumberedAfterTheHighest_data() {
@@ -286,6 +303,17 @@ void TestRecipeCubit::newRecipesAreNumberedAfterTheHighest_data() {
                                     << QList<Recipe>{} << 2 << QList<qint64>{8, 9};
     QTest::newRow("the local version counts")
         << QList<Recipe>{serverRecipe(3, 3)} << QList<Recipe>{renumbered} << 1 << QList<qint64>{21};
+    // The oven shows three digits: past 999 the smallest free number is taken.
+    QTest::newRow("after 998 comes 999")
+        << QList<Recipe>{serverRecipe(1, 998)} << QList<Recipe>{} << 2 << QList<qint64>{999, 1};
+    QTest::newRow("past 999 the smallest free number")
+        << QList<Recipe>{serverRecipe(1, 1), serverRecipe(2, 2), serverRecipe(4, 999)}
+        << QList<Recipe>{} << 2 << QList<qint64>{3, 4};
+    QTest::newRow("a number beyond three digits")
+        << QList<Recipe>{serverRecipe(1, 5000), serverRecipe(2, 1)} << QList<Recipe>{} << 1
+        << QList<qint64>{2};
+    QTest::newRow("numbers below one") << QList<Recipe>{serverRecipe(1, -5), serverRecipe(2, 0)}
+                                       << QList<Recipe>{} << 1 << QList<qint64>{1};
 }
 
 void TestRecipeCubit::newRecipesAreNumberedAfterTheHighest() {
@@ -297,7 +325,7 @@ void TestRecipeCubit::newRecipesAreNumberedAfterTheHighest() {
     cubit.drive(RecipeCubitState{.recipes = server, .changes = RecipeChanges{.recipes = local}});
 
     for (int i = 0; i < creations; ++i)
-        cubit.createLocalRecipe();
+        QVERIFY(cubit.createLocalRecipe());
 
     const RecipeCubitState& state = cubit.state();
     const QList<Recipe> created = state.changes.recipes.mid(local.size());
@@ -307,6 +335,61 @@ void TestRecipeCubit::newRecipesAreNumberedAfterTheHighest() {
     QCOMPARE(state.selectedStep, created.last().getStep(1));
     QCOMPARE(samples::stepLines(created.last()), samples::newRecipeLines());
     QCOMPARE(state.constraints.size(), 8); // the validator's result for an empty recipe
+}
+
+void TestRecipeCubit::noRecipeIsCreatedWhenEveryNumberIsTaken() {
+    QList<Recipe> server;
+    for (qint64 number = 1; number <= 999; ++number)
+        server.append(serverRecipe(number, number));
+    HeldCubit cubit;
+    const RecipeCubitState start{.recipes = server};
+    cubit.drive(start);
+    QSignalSpy changes(&cubit, &CubitBase::stateChanged);
+
+    QVERIFY(!cubit.createLocalRecipe());
+
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(cubit.state(), start);
+    QCOMPARE(RecipeUtils::nextRecipeNumber(server), std::nullopt);
+    server.removeAt(499);
+    QCOMPARE(RecipeUtils::nextRecipeNumber(server), 500);
+}
+
+// What Apply has not recorded yet counts as unsaved, once, and only for the recipe it was
+// made on: a typed title or a picked picture. Another selection forgets the picture.
+void TestRecipeCubit::pendingTitleEditCountsAsUnsaved() {
+    HeldCubit cubit;
+    cubit.drive(RecipeCubitState{.recipes = QList<Recipe>{serverRecipe(1, 1), serverRecipe(2, 2)}});
+    cubit.selectRecipe("uuid-1");
+    QVERIFY(!cubit.state().hasPendingTitleEdit());
+    QVERIFY(!cubit.state().hasUnsavedChanges());
+
+    cubit.updateSelectedRecipe(SetRecipeName{"Typed"});
+    QVERIFY(cubit.state().hasPendingTitleEdit());
+    QCOMPARE(cubit.state().changesCount(), 0);
+    QCOMPARE(cubit.state().unsavedChangesCount(), 1);
+    cubit.applyChanges();
+    QVERIFY(!cubit.state().hasPendingTitleEdit());
+    QCOMPARE(cubit.state().unsavedChangesCount(), 1);
+    // A further edit of a recorded recipe is pending, yet no second change.
+    cubit.updateSelectedRecipe(SetRecipeColor{"Red"});
+    QVERIFY(cubit.state().hasPendingTitleEdit());
+    QCOMPARE(cubit.state().unsavedChangesCount(), 1);
+
+    cubit.selectRecipe("uuid-2");
+    cubit.setTitlePicturePending(true);
+    QVERIFY(cubit.state().hasPendingTitleEdit());
+    QCOMPARE(cubit.state().unsavedChangesCount(), 2);
+    cubit.selectRecipe("uuid-1");
+    QVERIFY(!cubit.state().pendingTitlePicture);
+    cubit.selectRecipe("uuid-2");
+    QVERIFY(!cubit.state().hasPendingTitleEdit());
+    QCOMPARE(cubit.state().unsavedChangesCount(), 1);
+
+    // Without a selected recipe there is nothing to hold a picture for.
+    cubit.clearSelectedRecipe();
+    cubit.setTitlePicturePending(true);
+    QVERIFY(!cubit.state().pendingTitlePicture);
 }
 
 void TestRecipeCubit::lockNeedsThePermission_data() {

@@ -475,6 +475,9 @@ void TestRecipeRules::formatCookingTime_data() {
     QTest::newRow("75") << qint64(75) << "01m 15s";
     QTest::newRow("1800") << qint64(1800) << "30m 00s";
     QTest::newRow("6000") << qint64(6000) << "100m 00s";
+    // A time read from a file or the back-end may be negative; the form has no sign.
+    QTest::newRow("-65") << qint64(-65) << "00m 00s";
+    QTest::newRow("-1") << qint64(-1) << "00m 00s";
 }
 
 void TestRecipeRules::formatCookingTime() {

@@ -159,6 +159,7 @@ bool CategoryCubit::isResourcesDataEmpty() const {
 }
 
 void CategoryCubit::resetEditing() {
+    m_uploadedMenu.clear();
     emitState(CategoryCubitState{});
 }
 
@@ -455,8 +456,9 @@ QCoro::Task<bool> CategoryCubit::uploadToCloud(QString revisionName) {
         co_return false;
     m_uploading = true;
     setLoading(true);
+    QList<MenuRow> sent = state().working.items;
     menu::CategoryChanges changes{.revisionName = std::move(revisionName),
-                                  .menu = MenuUpload::numberedRows(state().working.items)};
+                                  .menu = MenuUpload::numberedRows(sent)};
     const auto posted = co_await whileAlive(postRevision(std::move(changes)));
     if (!posted)
         co_return false;
@@ -471,6 +473,7 @@ QCoro::Task<bool> CategoryCubit::uploadToCloud(QString revisionName) {
         });
         co_return false;
     }
+    m_uploadedMenu = std::move(sent);
     update([](CategoryCubitState& state) {
         state.isLoading = false;
         state.errorMessage.reset();
@@ -479,6 +482,10 @@ QCoro::Task<bool> CategoryCubit::uploadToCloud(QString revisionName) {
     });
     m_recipeListReload.afterUpload();
     co_return true;
+}
+
+bool CategoryCubit::hasUnuploadedMenu() const {
+    return state().working.items != m_uploadedMenu;
 }
 
 void CategoryCubit::preview() {

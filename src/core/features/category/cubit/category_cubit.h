@@ -117,6 +117,9 @@ public:
     // Posts the working menu as a new named revision. One upload at a time: a call while
     // one runs does nothing and gives false. True when the back-end took it.
     QCoro::Task<bool> uploadToCloud(QString revisionName);
+    // The working menu differs from the one last uploaded in this run (an empty one at the
+    // start): what the back-end holds, and so what the oven gets, is not this menu.
+    bool hasUnuploadedMenu() const;
     void preview();
     void previewOven();
     // The working selection's payloads as the recipe preview shows them.
@@ -136,4 +139,5 @@ private:
     RecipeListReload m_recipeListReload;
     MenuRowIds m_rowIds;
     bool m_uploading = false;
+    QList<MenuRow> m_uploadedMenu;
 };

@@ -4,6 +4,7 @@
 #include "core/data/repositories/repository_support/answer_reading.h"
 #include "core/features/recipes/utils/recipe_commands.h"
 #include "core/features/recipes/utils/recipe_repair.h"
+#include "core/features/recipes/utils/recipe_utils.h"
 
 #include <algorithm>
 
@@ -28,16 +29,23 @@ std::optional<RecipeStep> stepWithUuid(const Recipe& recipe, const QString& devi
 
 // The back-end's list replaces everything local. It carries new deviceUuids, so checks and
 // the selection would match nothing.
+std::optional<RecipeStep> firstStep(const std::optional<Recipe>& recipe) {
+    return recipe ? recipe->getStep(1) : std::nullopt;
+}
+
+// The recipe (or none) with its step 1; what the title editor held for the previous one
+// is gone with it.
+void select(RecipeCubitState& state, std::optional<Recipe> recipe) {
+    state.selectedStep = firstStep(recipe);
+    state.selectedRecipe = std::move(recipe);
+    state.pendingTitlePicture = false;
+}
+
 void takeServerRecipes(RecipeCubitState& state, QList<Recipe> recipes) {
     state.recipes = std::move(recipes);
     state.changes = RecipeChanges{};
     state.checkedItems.clear();
-    state.selectedRecipe.reset();
-    state.selectedStep.reset();
-}
-
-std::optional<RecipeStep> firstStep(const std::optional<Recipe>& recipe) {
-    return recipe ? recipe->getStep(1) : std::nullopt;
+    select(state, std::nullopt);
 }
 } // namespace
 
@@ -63,26 +71,25 @@ QList<Recipe> RecipeCubit::getRecipesWithChanges() const {
     return recipes;
 }
 
-void RecipeCubit::createLocalRecipe() {
-    const QList<Recipe> shown = state().recipesWithChanges();
-    const auto highest =
-        std::max_element(shown.cbegin(), shown.cend(),
-                         [](const Recipe& a, const Recipe& b) { return a.number < b.number; });
-    const Recipe created =
-        RecipesRepository::createLocal(highest == shown.cend() ? 0 : highest->number);
+bool RecipeCubit::createLocalRecipe() {
+    const std::optional<qint64> number =
+        RecipeUtils::nextRecipeNumber(state().recipesWithChanges());
+    if (!number)
+        return false;
+    // The repository numbers the recipe one after the number it is given.
+    const Recipe created = RecipesRepository::createLocal(*number - 1);
 
     update([this, &created](RecipeCubitState& state) {
         state.changes.recipes.append(created);
-        state.selectedRecipe = created;
-        state.selectedStep = created.getStep(1);
+        select(state, created);
         state.constraints = m_validator.validate(created);
     });
+    return true;
 }
 
 void RecipeCubit::selectRecipe(const QString& deviceUuid) {
     update([this, &deviceUuid](RecipeCubitState& state) {
-        state.selectedRecipe = findWithChanges(deviceUuid);
-        state.selectedStep = firstStep(state.selectedRecipe);
+        select(state, findWithChanges(deviceUuid));
         state.constraints = constraintsOf(state.selectedRecipe);
     });
 }
@@ -96,10 +103,7 @@ void RecipeCubit::selectStep(const QString& deviceUuid) {
 }
 
 void RecipeCubit::clearSelectedRecipe() {
-    update([](RecipeCubitState& state) {
-        state.selectedRecipe.reset();
-        state.selectedStep.reset();
-    });
+    update([](RecipeCubitState& state) { select(state, std::nullopt); });
 }
 
 void RecipeCubit::updateSelectedRecipe(const RecipeAction& action) {
@@ -108,6 +112,12 @@ void RecipeCubit::updateSelectedRecipe(const RecipeAction& action) {
     update([&action](RecipeCubitState& state) {
         state.selectedRecipe = RecipeCommands::applyRecipeAction(action, *state.selectedRecipe);
     });
+}
+
+void RecipeCubit::setTitlePicturePending(bool pending) {
+    if (!state().selectedRecipe)
+        return;
+    update([pending](RecipeCubitState& state) { state.pendingTitlePicture = pending; });
 }
 
 void RecipeCubit::updateSelectedStep(const RecipeAction& action) {
@@ -151,17 +161,18 @@ void RecipeCubit::resetChanges() {
         return;
     const QString deviceUuid = state().selectedRecipe->deviceUuid;
     update([this, &deviceUuid](RecipeCubitState& state) {
-        state.selectedRecipe =
-            firstRecipe(state.recipes.value_or(QList<Recipe>{}), hasUuid(deviceUuid));
-        state.selectedStep = firstStep(state.selectedRecipe);
+        select(state, firstRecipe(state.recipes.value_or(QList<Recipe>{}), hasUuid(deviceUuid)));
         state.constraints = constraintsOf(state.selectedRecipe);
         state.changes.recipes.removeIf(hasUuid(deviceUuid));
     });
 }
 
 QCoro::Task<> RecipeCubit::createChanges(QString revisionName) {
-    if (m_uploading || state().isLoading)
+    // Refused, not dropped: the upload dialog would otherwise report a success.
+    if (m_uploading || state().isLoading) {
+        setError(QString::fromLatin1(transferRunningError));
         co_return;
+    }
     m_uploading = true;
     startLoading();
 
@@ -213,8 +224,7 @@ void RecipeCubit::deleteCheckedRecipes() {
         state.changes.recipes.removeIf(isChecked);
         state.checkedItems.clear();
         state.isLoading = false;
-        state.selectedRecipe.reset();
-        state.selectedStep.reset();
+        select(state, std::nullopt);
     });
 }
 

@@ -28,7 +28,9 @@ public:
     QList<Recipe> getRecipesWithChanges() const;
 
     // A new local recipe numbered after the highest shown number, selected with its step 1.
-    void createLocalRecipe();
+    // Numbers keep three digits: past 999 the smallest free number is taken, and with none
+    // free nothing is created and false is returned.
+    bool createLocalRecipe();
     // Selects the first shown recipe with that deviceUuid and its step 1; none clears the
     // selection and the constraints.
     void selectRecipe(const QString& deviceUuid);
@@ -38,6 +40,9 @@ public:
 
     // A title command on the selected recipe; recorded only by applyChanges.
     void updateSelectedRecipe(const RecipeAction& action);
+    // The title editor holds a picked picture for the selected recipe that is not applied
+    // yet (or no longer). Any change of the selection forgets it.
+    void setTitlePicturePending(bool pending);
     // A step command on the selected step, then the repair; the recipe is recorded as changed.
     void updateSelectedStep(const RecipeAction& action);
     // Records the selected recipe in the local changes.
@@ -48,8 +53,8 @@ public:
     // that exists only locally is removed.
     void resetChanges();
 
-    // Uploads the local changes as the named revision. Does nothing while a download or an
-    // upload is running.
+    // Uploads the local changes as the named revision. While a download or an upload is
+    // running nothing is sent and errorMessage becomes transferRunningError.
     QCoro::Task<> createChanges(QString revisionName);
     // Removes the checked recipes locally; the server ids among them are deleted by the next
     // upload.
@@ -65,6 +70,9 @@ public:
 
     // Back to an empty recipe list: selection, checks, filter and local changes are dropped.
     void resetEditing() override;
+
+    // The error of an upload refused because a download or an upload was running.
+    static constexpr const char* transferRunningError = "RECIPETRANSFERRUNNINGERROR";
 
 private:
     // Loading on with the stale error gone, as a download or an upload starts.

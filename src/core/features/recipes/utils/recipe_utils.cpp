@@ -4,6 +4,9 @@
 #include "core/shared/utils/three_digit_number.h"
 
 #include <QPointer>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 QCoro::Task<> download(QPointer<RecipeCubit> cubit,
@@ -18,11 +21,29 @@ QCoro::Task<> download(QPointer<RecipeCubit> cubit,
 
 namespace RecipeUtils {
 
-std::function<void()> buildHandleCreateNew(RecipeCubit& cubit) {
-    return [cubit = QPointer<RecipeCubit>(&cubit)] {
-        if (cubit)
-            cubit->createLocalRecipe();
+std::function<void()> buildHandleCreateNew(RecipeCubit& cubit, std::function<void()> noFreeNumber) {
+    return [cubit = QPointer<RecipeCubit>(&cubit), noFreeNumber = std::move(noFreeNumber)] {
+        if (cubit && !cubit->createLocalRecipe() && noFreeNumber)
+            noFreeNumber();
     };
+}
+
+std::optional<qint64> nextRecipeNumber(const QList<Recipe>& recipes) {
+    qint64 highest = 0;
+    for (const Recipe& recipe : recipes)
+        highest = std::max(highest, recipe.number);
+    if (highest < highestRecipeNumber)
+        return highest + 1;
+    QSet<qint64> taken;
+    for (const Recipe& recipe : recipes) {
+        if (recipe.number >= 1 && recipe.number <= highestRecipeNumber)
+            taken.insert(recipe.number);
+    }
+    for (qint64 number = 1; number <= highestRecipeNumber; ++number) {
+        if (!taken.contains(number))
+            return number;
+    }
+    return std::nullopt;
 }
 
 std::function<void()> buildHandleDownload(RecipeCubit& cubit,

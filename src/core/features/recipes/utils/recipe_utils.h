@@ -14,12 +14,19 @@ class RecipeCubit;
 // The list handlers that the page headers share, and the name filter of the recipe list.
 namespace RecipeUtils {
 
-// Creates a new local recipe on the holder.
-std::function<void()> buildHandleCreateNew(RecipeCubit& cubit);
+// Creates a new local recipe on the holder; when every number is taken, calls noFreeNumber.
+std::function<void()> buildHandleCreateNew(RecipeCubit& cubit, std::function<void()> noFreeNumber);
 // Starts the download without waiting for it, opens the download dialog at once, and clears
 // the error when the dialog has closed.
 std::function<void()> buildHandleDownload(RecipeCubit& cubit,
                                           std::function<QCoro::Task<>()> openDownloadDialog);
+
+// The highest number a recipe may have: the oven shows three digits.
+inline constexpr qint64 highestRecipeNumber = 999;
+// The number of a new recipe: one after the highest of the recipes (1 for none), or, past
+// highestRecipeNumber, the smallest number from 1 that none of them has; none when all are
+// taken.
+std::optional<qint64> nextRecipeNumber(const QList<Recipe>& recipes);
 
 // The number filled to three digits, a blank, the name: "007 Pizza".
 QString recipeLabel(const Recipe& recipe);

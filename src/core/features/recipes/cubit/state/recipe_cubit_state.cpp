@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 QList<Recipe> RecipeCubitState::recipesWithChanges() const {
     const QList<Recipe>& local = changes.recipes;
     QHash<QString, qsizetype> localByUuid;
@@ -30,11 +32,25 @@ qsizetype RecipeCubitState::changesCount() const {
     return changes.recipes.size() + changes.deleteIds.size();
 }
 
-bool RecipeCubitState::hasUnsavedChanges() const {
-    return changesCount() > 0 ||
-           (selectedRecipe && !recipesWithChanges().contains(*selectedRecipe));
+bool RecipeCubitState::hasPendingTitleEdit() const {
+    return selectedRecipe &&
+           (pendingTitlePicture || !recipesWithChanges().contains(*selectedRecipe));
 }
 
+qsizetype RecipeCubitState::unsavedChangesCount() const {
+    const bool pendingOutsideChanges =
+        hasPendingTitleEdit() &&
+        std::none_of(changes.recipes.cbegin(), changes.recipes.cend(), [this](const Recipe& r) {
+            return r.deviceUuid == selectedRecipe->deviceUuid;
+        });
+    return changesCount() + (pendingOutsideChanges ? 1 : 0);
+}
+
+bool RecipeCubitState::hasUnsavedChanges() const {
+    return unsavedChangesCount() > 0;
+}
+
+// The pending picture is the title editor's note, not part of the state's recorded form.
 OrderedJsonObject RecipeCubitState::toJson() const {
     OrderedJsonObject json;
     json.insert("selectedRecipe", selectedRecipe)

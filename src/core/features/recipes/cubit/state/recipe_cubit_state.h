@@ -25,6 +25,9 @@ struct RecipeCubitState {
     QSet<QString> checkedItems;      // deviceUuids of the checked recipes
     RecipeConstraintSet constraints; // of the selected recipe
     RecipeChanges changes;
+    // A picture picked for the selected recipe's title and not applied yet; it lives in the
+    // title editor, which reports it here so that leaving the recipe does not drop it unasked.
+    bool pendingTitlePicture = false;
 
     bool operator==(const RecipeCubitState&) const = default;
 
@@ -33,8 +36,12 @@ struct RecipeCubitState {
     QList<Recipe> recipesWithChanges() const;
     // Changed or new recipes plus deleted ones: what an upload would send.
     qsizetype changesCount() const;
-    // Local changes, or an edit of the selected recipe not yet recorded in them: what a
-    // download would discard.
+    // A title edit of the selected recipe that Apply has not recorded yet: a typed name,
+    // number, colour, transparency or zoom, or a picked picture.
+    bool hasPendingTitleEdit() const;
+    // The recorded changes, plus one for a pending title edit of a recipe not among them:
+    // what a download would discard.
+    qsizetype unsavedChangesCount() const;
     bool hasUnsavedChanges() const;
 
     OrderedJsonObject toJson() const;
