@@ -45,7 +45,8 @@ QWidget* homePage(AppScope&, AppRouter&) {
 QWidget* recipesPage(AppScope& scope, AppRouter& router) {
     RecipePageSlots pageSlots;
     pageSlots.sendRecipeSet = [&scope](QWidget* parent) -> QWidget* {
-        return new SendRecipeSetButton(scope, parent);
+        return new SendRecipeSetButton(scope, SendRecipeSetButton::EditsNotUploaded::AskFirst,
+                                       parent);
     };
     pageSlots.exportRecipesFile = [&scope](QWidget* parent) -> QWidget* {
         return new ExportRecipesFileButton(scope, parent);

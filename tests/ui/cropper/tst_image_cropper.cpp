@@ -1,3 +1,4 @@
+#include "core/l10n/app_localizations.h"
 #include "core/shared/utils/crop_controller.h"
 #include "exif_jpeg.h"
 #include "screenshot.h"
@@ -78,11 +79,13 @@ struct CropperWorld {
     CropView* view() const { return cropper->view(); }
 };
 
-void wheel(QWidget* target, int angle) {
+// Whether the target took the wheel turn.
+bool wheel(QWidget* target, int angle) {
     const QPointF at = QRectF(target->rect()).center();
     QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &event);
+    return event.isAccepted();
 }
 
 } // namespace
@@ -92,7 +95,7 @@ class TestImageCropper : public QObject {
 private slots:
     void initTestCase();
     void dragMovesThePictureAndTheReleaseUpdatesThePreview();
-    void wheelAndSliderZoomTogether();
+    void onlyTheSliderZooms();
     void previewShowsThePartUnderTheFrame();
     void refusedPictureIsExplainedAndChangesNothing();
     void pictures_data();
@@ -126,34 +129,28 @@ void TestImageCropper::dragMovesThePictureAndTheReleaseUpdatesThePreview() {
     QCOMPARE(world.controller.translation(), QPointF(-50, -30));
 }
 
-void TestImageCropper::wheelAndSliderZoomTogether() {
+// The wheel over the cropper leaves the zoom alone and is passed on to what holds it; the
+// owner's slider is the one way to zoom.
+void TestImageCropper::onlyTheSliderZooms() {
     CropperWorld world(QSize(600, 500));
     QVERIFY(QTest::qWaitForWindowExposed(&world.window));
-    wheel(world.view(), 120);
-    QCOMPARE(world.controller.scale(), 1.0); // nothing to zoom yet
     world.cropper->loadPicture(coordinatePng(QSize(400, 200)));
     QSignalSpy zooms(world.cropper, &ImageCropper::zoomChanged);
+    const QTransform framed = world.controller.previewTransform();
 
-    wheel(world.view(), 120);
-    QCOMPARE(world.controller.scale(), 1.1);
-    QCOMPARE(world.zoom->currentValue(), 110.0);
-    // Half notches of a fine wheel add up.
-    wheel(world.view(), -60);
-    QCOMPARE(world.controller.scale(), 1.1);
-    wheel(world.view(), -60);
+    for (const int angle : {120, -120, 60, 120 * 30, -120 * 30})
+        QVERIFY(!wheel(world.view(), angle));
     QCOMPARE(world.controller.scale(), 1.0);
-    wheel(world.view(), 120 * 30);
-    QCOMPARE(world.controller.scale(), 2.0);
-    wheel(world.view(), 120);
-    QCOMPARE(zooms.size(), 3);
-    QCOMPARE(world.controller.previewTransform().m11(), 2.0);
+    QCOMPARE(world.controller.previewTransform(), framed);
+    QCOMPARE(world.zoom->currentValue(), 100.0);
+    QCOMPARE(zooms.size(), 0);
 
-    // The slider's minus button steps by 10 from where the wheel left it.
-    QTest::mouseClick(world.zoom->slider()->minusButton(), Qt::LeftButton);
-    QCOMPARE(world.controller.scale(), 1.9);
-    wheel(world.view(), -120 * 30);
-    QCOMPARE(world.controller.scale(), 0.1);
-    QCOMPARE(world.zoom->currentValue(), 10.0);
+    QTest::mouseClick(world.zoom->slider()->plusButton(), Qt::LeftButton);
+    QCOMPARE(world.controller.scale(), 1.1);
+    QCOMPARE(world.controller.previewTransform().m11(), 1.1);
+    QVERIFY(!wheel(world.view(), -120));
+    QCOMPARE(world.controller.scale(), 1.1);
+    QCOMPARE(zooms.size(), 0);
 }
 
 void TestImageCropper::previewShowsThePartUnderTheFrame() {
@@ -190,8 +187,21 @@ void TestImageCropper::refusedPictureIsExplainedAndChangesNothing() {
 
     world.cropper->loadPicture(coordinatePng(QSize(50, 50)));
     QVERIFY(!world.cropper->messageLabel()->isVisible());
-    QCOMPARE(ImageCropper::refusalText(CropController::PictureCheck::TooLarge),
+    QCOMPARE(ImageCropper::refusalText(CropController::PictureCheck::TooLarge,
+                                       *lookupAppLocalizations("en")),
              QString("The picture is larger than 20 MB."));
+
+    // The refusals are the catalogue's, in the chosen language.
+    const AppLocalizations& german = *lookupAppLocalizations("de");
+    QCOMPARE(ImageCropper::refusalText(CropController::PictureCheck::NotAPicture, german),
+             QString("Die Datei ist kein Bild."));
+    QCOMPARE(ImageCropper::refusalText(CropController::PictureCheck::Unreadable, german),
+             QString("Die Datei konnte nicht gelesen werden."));
+    QCOMPARE(ImageCropper::refusalText(CropController::PictureCheck::Undecodable, german),
+             QString());
+    world.cropper->setLocale(QLocale(QLocale::German));
+    world.cropper->loadPicture("name,number\n");
+    QCOMPARE(world.cropper->messageLabel()->text(), QString("Die Datei ist kein Bild."));
 }
 
 void TestImageCropper::pictures_data() {

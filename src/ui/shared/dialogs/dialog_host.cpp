@@ -13,10 +13,13 @@
 #include <algorithm>
 
 DialogHost::DialogHost(QWidget* parent, const DialogShape& shape)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent, (shape.closesOnTapOutside ? Qt::Popup : Qt::Dialog) | Qt::FramelessWindowHint)
     , m_shape(shape)
     , m_content(new QVBoxLayout(this)) {
     setWindowModality(Qt::WindowModal);
+    // A popup closes on a press outside it; that press reaches nothing below.
+    if (shape.closesOnTapOutside)
+        setAttribute(Qt::WA_NoMouseReplay);
     // The rounded panel is painted here; the corners outside it stay see-through.
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(QStringLiteral("DialogHost { background-color: transparent; }"));

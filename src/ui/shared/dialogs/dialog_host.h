@@ -21,12 +21,14 @@ struct DialogShape {
     std::optional<QColor> border;
     // On the mobile layout: no margin to the window and the window's full height.
     bool fillsMobileWindow = false;
+    // A tap outside the panel closes it without an answer; the tap goes no further.
+    bool closesOnTapOutside = false;
 };
 
 // The one frame of the shared dialogs: a window-modal, frameless panel on the theme's
 // dialog background, centred over the window it belongs to. A click outside it does
-// nothing; Escape and the window system close it without an answer. The variants fill
-// its content and finish with their answer.
+// nothing, unless the shape says otherwise; Escape and the window system close it without
+// an answer. The variants fill its content and finish with their answer.
 class DialogHost : public QDialog {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "ui/shared/dialogs/generic_dialog.h"
 
+#include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/styles/button_style.h"
 #include "ui/shared/widgets/atoms/outlined_error_button.h"
@@ -75,6 +76,23 @@ GenericDialog::show(QWidget* context, QString confirmText, QString message, QStr
                     GenericDialogType type, Options options) {
     return answerOf<GenericDialogResponse>(
         new GenericDialog(confirmText, message, title, type, std::move(options), context));
+}
+
+QCoro::Task<bool> GenericDialog::ask(QWidget* context, QString confirmText, QString message,
+                                     QString title) {
+    Options options{.dismissButton = LocalizationsGetter::of(context).cancel()};
+    // Built before the await: GCC 12 destroys some temporaries of a co_await twice.
+    auto question = answerOf<GenericDialogResponse>(new GenericDialog(
+        confirmText, message, title, GenericDialogType::confirmation, std::move(options), context));
+    const std::optional<GenericDialogResponse> answer = co_await std::move(question);
+    co_return answer == GenericDialogResponse::confirm;
+}
+
+QCoro::Task<> GenericDialog::showError(QWidget* context, QString message) {
+    const AppLocalizations& texts = LocalizationsGetter::of(context);
+    auto shown = answerOf<GenericDialogResponse>(new GenericDialog(
+        texts.ok(), message, texts.error().toUpper(), GenericDialogType::error, {}, context));
+    co_await std::move(shown);
 }
 
 // As wide as the message would run on one line, within the dialog's limits; it wraps then.

@@ -32,6 +32,13 @@ public:
     show(QWidget* context, QString confirmText, QString message, QString title,
          GenericDialogType type, Options options = {});
 
+    // A question with a cancel button before the confirm button; true only for the confirm
+    // button.
+    static QCoro::Task<bool> ask(QWidget* context, QString confirmText, QString message,
+                                 QString title);
+    // An error under the title "ERROR" with an OK button; completes once it has closed.
+    static QCoro::Task<> showError(QWidget* context, QString message);
+
     static QColor accentColor(const QWidget* context, GenericDialogType type);
 
     QLabel* titleLabel() const { return m_title; }

@@ -464,6 +464,30 @@ void TestCategoryLists::pictures() {
         world.cubit().toggleEditing();
     // After the opened panel's fade-in.
     QTest::qWait(300);
+
+    // What the picture shows: the working list with its first category open and its third
+    // row selected, the reference list's second row ticked (no check boxes while locked), and
+    // on the phone only the category list's panel open.
+    QVERIFY(working->isVisible());
+    QCOMPARE(reference->isVisible(), !world.isMobile());
+    if (world.isMobile())
+        QCOMPARE(world.page().view()->mobileLayout()->openPanel(),
+                 CategoryExpansionTileKey::categoryList);
+    const QAbstractItemModel* workingRows = working->model();
+    QVERIFY(workingRows->index(0, 0).data(HierarchyListModel::ExpandedRole).toBool());
+    QVERIFY(workingRows->index(2, 0).data(HierarchyListModel::SelectedRole).toBool());
+    QVERIFY(!workingRows->index(1, 0).data(HierarchyListModel::SelectedRole).toBool());
+    int topLevel = 0;
+    for (const MenuRow& row : working->hierarchyModel()->shownRows())
+        topLevel += row.isTopLevel() ? 1 : 0;
+    QVERIFY(topLevel > 0);
+    QVERIFY(working->hierarchyModel()->shownRows().size() > topLevel); // the children shown
+    const QVariant ticked = reference->model()->index(1, 0).data(HierarchyListModel::CheckedRole);
+    QCOMPARE(ticked.isValid(), editing);
+    QCOMPARE(ticked.toBool(), editing);
+    QCOMPARE(working->visualRect(workingRows->index(0, 0)).isEmpty(), false);
+    QCOMPARE(world.footer()->uploadButton()->isEnabled(), editing);
+
     QString name = QStringLiteral("category_page_%1").arg(QTest::currentDataTag());
     if (!dragging) {
         QVERIFY(screenshot::save(&world.window(), name));
@@ -476,6 +500,12 @@ void TestCategoryLists::pictures() {
     reference->hierarchyModel()->setFadedRow(drag.fadedRow);
     const QPoint over = centreOf(working, 4);
     dragOver(working, drag.drag->mimeData(), over, false);
+    QVERIFY(reference->model()->index(applePie, 0).data(HierarchyListModel::FadedRole).toBool());
+    QVERIFY(!reference->model()->index(0, 0).data(HierarchyListModel::FadedRole).toBool());
+    const int target = working->hierarchyModel()->dropTarget();
+    QVERIFY(target >= 0);
+    QVERIFY(working->model()->index(target, 0).data(HierarchyListModel::DropTargetRole).toBool());
+    QVERIFY(!drag.drag->pixmap().isNull());
     QPixmap picture = world.window().grab();
     QPainter painter(&picture);
     painter.drawPixmap(working->viewport()->mapTo(&world.window(), over), drag.drag->pixmap());

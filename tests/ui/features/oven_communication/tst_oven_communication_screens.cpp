@@ -1,8 +1,10 @@
 #include "backend_fixture.h"
 #include "core/app/app_scope.h"
+#include "core/features/category/cubit/category_cubit.h"
 #include "core/features/oven/cubit/oven_cubit.h"
 #include "core/features/oven_communication/cubit/oven_communication_cubit.h"
 #include "core/features/oven_communication/native/native_bridge.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/l10n/app_localizations.h"
 #include "oven_simulator.h"
 #include "screenshot.h"
@@ -16,6 +18,7 @@
 #include "ui/features/oven_communication/view/dialogs/save_file_dialog.h"
 #include "ui/features/oven_communication/view/widgets/send_recipe_set_button.h"
 #include "ui/shared/dialogs/download_check_dialog.h"
+#include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/widgets/molecules/page_footer.h"
 
@@ -118,6 +121,7 @@ class TestOvenCommunicationScreens : public QObject {
     QWidget* m_page = nullptr;
     SendRecipeSetButton* m_button = nullptr;
     QList<qint64> m_published;
+    std::unique_ptr<AppRouter> m_router;
 
     OvenCommunicationCubit& transfers() { return *m_scope->ovenCommunicationCubit(); }
     FakeBackend& backend() { return m_world->backend(); }
@@ -184,6 +188,29 @@ class TestOvenCommunicationScreens : public QObject {
         QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
     }
 
+    // The frame's child page of that path in the window, and its visible send button.
+    SendRecipeSetButton* placePage(const QString& child, QSize window, QWidget*& page) {
+        const QList<AppRoute>& frame = appRoutes().first().children;
+        const auto route = std::find_if(frame.begin(), frame.end(),
+                                        [&](const AppRoute& r) { return r.path == child; });
+        if (route == frame.end())
+            return nullptr;
+        m_router = std::make_unique<AppRouter>(*m_scope);
+        m_page->hide();
+        page = route->factory(*m_scope, *m_router);
+        page->setParent(m_window.get());
+        m_window->layout()->addWidget(page);
+        m_window->resize(window);
+        page->show();
+        if (!QTest::qWaitFor([&] { return m_window->size() == window; }))
+            return nullptr;
+        for (SendRecipeSetButton* button : page->findChildren<SendRecipeSetButton*>()) {
+            if (button->isVisible())
+                return button;
+        }
+        return nullptr;
+    }
+
 private slots:
     void initTestCase() {
         AppThemes::apply(*qApp);
@@ -230,6 +257,7 @@ private slots:
 
     void cleanup() {
         m_window.reset();
+        m_router.reset();
         m_oven.reset();
         m_files.reset();
         m_world.reset();
@@ -722,23 +750,8 @@ private slots:
     void pagesPlaceTheSendButton() {
         QFETCH(QString, child);
         QFETCH(QSize, window);
-        const QList<AppRoute>& frame = appRoutes().first().children;
-        const auto route = std::find_if(frame.begin(), frame.end(),
-                                        [&](const AppRoute& r) { return r.path == child; });
-        QVERIFY(route != frame.end());
-        AppRouter router(*m_scope);
-        m_page->hide();
-        QWidget* page = route->factory(*m_scope, router);
-        page->setParent(m_window.get());
-        m_window->layout()->addWidget(page);
-        m_window->resize(window);
-        page->show();
-        QTRY_COMPARE(m_window->size(), window);
-        SendRecipeSetButton* send = nullptr;
-        for (SendRecipeSetButton* button : page->findChildren<SendRecipeSetButton*>()) {
-            if (button->isVisible())
-                send = button;
-        }
+        QWidget* page = nullptr;
+        SendRecipeSetButton* send = placePage(child, window, page);
         QVERIFY(send);
         QVERIFY(send->isEnabled());
         // The layouts fade in when they switch.
@@ -746,6 +759,81 @@ private slots:
         const QString picture = QString("send_button_on_%1_%2").arg(child).arg(window.width());
         QVERIFY(screenshot::save(page, picture));
         QTest::mouseClick(send, Qt::LeftButton);
+        auto* dialog = confirmInformation();
+        QVERIFY(dialog);
+        awaitEvents({5, 6});
+        QVERIFY(showsContent(dialog, DialogContent::Variant::success, "Transfer completed!"));
+        closeWithOk(dialog);
+        QTRY_VERIFY(!shown<RecipeSetSendDialog>());
+    }
+
+    // The oven gets the recipe set that the back-end holds, so on the editing pages edits
+    // that are not uploaded make the button ask first; a cancel sends nothing.
+    void editsNotUploadedAreAskedAbout_data() {
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<QString>("edit"); // "none", "recipe", "title", "menu"
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("recipes, a new recipe, cancel") << "recipes"
+                                                       << "recipe" << true << false;
+        QTest::newRow("recipes, a new recipe, send anyway") << "recipes"
+                                                            << "recipe" << true << true;
+        QTest::newRow("recipes, a typed name, cancel") << "recipes"
+                                                       << "title" << true << false;
+        QTest::newRow("recipes, nothing edited") << "recipes"
+                                                 << "none" << false << true;
+        QTest::newRow("menu editor, a menu not uploaded, cancel") << "recipe_category"
+                                                                  << "menu" << true << false;
+        QTest::newRow("menu editor, a new recipe, send anyway") << "recipe_category"
+                                                                << "recipe" << true << true;
+        QTest::newRow("menu editor, nothing edited") << "recipe_category"
+                                                     << "none" << false << true;
+        QTest::newRow("history, a new recipe") << "menu_transfer"
+                                               << "recipe" << false << true;
+    }
+    void editsNotUploadedAreAskedAbout() {
+        QFETCH(QString, child);
+        QFETCH(QString, edit);
+        QFETCH(bool, asks);
+        QFETCH(bool, confirm);
+        RecipeCubit& recipes = *m_scope->recipeCubit();
+        if (edit == "recipe")
+            QVERIFY(recipes.createLocalRecipe());
+        if (edit == "title") {
+            QCoro::waitFor(recipes.getRecipes());
+            recipes.selectRecipe(recipes.state().recipes->first().deviceUuid);
+            recipes.updateSelectedRecipe(SetRecipeName{"Typed"});
+        }
+        if (edit == "menu") {
+            CategoryCubit& menu = *m_scope->categoryCubit();
+            QCoro::waitFor(menu.downloadRecipe());
+            menu.useReferenceRecipe();
+            QVERIFY(!menu.state().working.items.isEmpty());
+        }
+        QWidget* page = nullptr;
+        SendRecipeSetButton* send = placePage(child, QSize(1280, 800), page);
+        QVERIFY(send);
+        QTest::mouseClick(send, Qt::LeftButton);
+        if (asks) {
+            auto* question = awaitShown<GenericDialog>();
+            QVERIFY(question);
+            QCOMPARE(question->titleLabel()->text(), QString("Send to Oven"));
+            QCOMPARE(question->messageLabel()->text(),
+                     QString("Your changes to the recipes or the menu are not uploaded yet. The "
+                             "oven receives the recipes and the menu stored in the cloud. Send "
+                             "them anyway?"));
+            QTest::mouseClick(confirm ? question->confirmButton() : question->dismissButton(),
+                              Qt::LeftButton);
+        }
+        if (!confirm) {
+            QTRY_VERIFY(!shown<GenericDialog>());
+            QTest::qWait(200);
+            QVERIFY(!shown<OvenCommunicationInitializeInformationDialog>());
+            QVERIFY(backend().requestsTo("GET", "/Ovens/recipesetpayload").isEmpty());
+            QVERIFY(m_published.isEmpty());
+            return;
+        }
+        QVERIFY(!shown<GenericDialog>() || asks);
         auto* dialog = confirmInformation();
         QVERIFY(dialog);
         awaitEvents({5, 6});

@@ -10,6 +10,7 @@
 #include "ui/shared/styles/app_themes.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -288,6 +289,11 @@ void TestPreviewPdfDialog::brokenManualShowsMessage() {
     auto* message = dialog->findChild<QLabel*>("previewPdfFailure");
     QVERIFY(message->isVisible());
     QCOMPARE(message->text(), QString("The manual could not be opened."));
+    // The failure is the catalogue's text and follows the language.
+    dialog->setLocale(QLocale(QLocale::German));
+    QEvent languageChange(QEvent::LanguageChange);
+    QApplication::sendEvent(dialog, &languageChange);
+    QCOMPARE(message->text(), QString("Das Handbuch konnte nicht geöffnet werden."));
     QVERIFY(!dialog->viewer()->isVisible());
     QVERIFY(dialog->viewer()->hits().isEmpty());
     if (!registered)

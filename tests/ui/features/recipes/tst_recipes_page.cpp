@@ -3,6 +3,7 @@
 #include "core/data/local/authenticated_user_isar.h"
 #include "core/data/local/local_database.h"
 #include "core/features/auth/cubit/auth_cubit.h"
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/format_cooking_time.h"
 #include "core/shared/service_registry.h"
@@ -12,6 +13,7 @@
 #include "ui/app/app_router.h"
 #include "ui/features/recipes/view/dialogs/edit/convection_edit_dialog.h"
 #include "ui/features/recipes/view/dialogs/edit/microwave_edit_dialog.h"
+#include "ui/features/recipes/view/dialogs/edit/recipe_setting_edit_dialog.h"
 #include "ui/features/recipes/view/dialogs/recipes_delete_dialog.h"
 #include "ui/features/recipes/view/dialogs/recipes_download_dialog.h"
 #include "ui/features/recipes/view/dialogs/recipes_filter_dialog.h"
@@ -43,6 +45,7 @@
 #include "ui/shared/dialogs/preview_dialog.h"
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/widgets/atoms/color_dropdown.h"
+#include "ui/shared/widgets/atoms/crop_view.h"
 #include "ui/shared/widgets/atoms/filled_button.h"
 #include "ui/shared/widgets/atoms/filled_error_button.h"
 #include "ui/shared/widgets/atoms/lock_icon_switcher.h"
@@ -68,12 +71,17 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(RecipeSetting)
 
 namespace {
 
@@ -172,6 +180,31 @@ QJsonObject recipeJson(qint64 id, qint64 number, const QString& name) {
                        {"recipeCategoryId", QJsonValue()}};
 }
 
+// A picture file for the title editor to pick.
+QString titlePicture(const QTemporaryDir& folder) {
+    const QString file = folder.filePath("title.png");
+    QImage picture(300, 100, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    return picture.save(file) ? file : QString();
+}
+
+// A wheel turn over the widget, handed on to the parents as long as none takes it, as the
+// application does with the window system's wheel events.
+bool turnWheel(QWidget* target, int angle) {
+    QPointF at = QRectF(target->rect()).center();
+    for (QWidget* widget = target; widget; widget = widget->parentWidget()) {
+        QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &event);
+        if (event.isAccepted())
+            return true;
+        if (widget->isWindow())
+            break;
+        at = widget->mapToParent(at);
+    }
+    return false;
+}
+
 QStringList labels(const RecipeListModel& model) {
     QStringList shown;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -203,8 +236,12 @@ private slots:
     void contentMessages();
     void mainPathFromDownloadToUpload();
     void refusedUploadKeepsTheChanges();
+    void uploadWhileADownloadRunsSaysSo();
     void downloadWithChangesAsksFirst_data();
     void downloadWithChangesAsksFirst();
+    void leavingATitleEditNotAppliedAsksFirst_data();
+    void leavingATitleEditNotAppliedAsksFirst();
+    void createNewStopsWhenEveryNumberIsTaken();
     void filterDialogAppliesAndCancels();
     void deleteDialogCancelDeletesNothing();
     void titleEditorLimitsNumberAndName();
@@ -213,6 +250,10 @@ private slots:
     void resetOfANewRecipeAsksFirst_data();
     void resetOfANewRecipeAsksFirst();
     void mobileEditDialogs();
+    void editDialogsCloseOnATapOutside_data();
+    void editDialogsCloseOnATapOutside();
+    void convectionDialogFollowsTheOvensUnit();
+    void wheelOverTheCropperScrollsThePhoneForm();
     void previewDialogShowsTheRecipeReadOnly();
     void tabWalksTheEditor();
     void pictures();
@@ -732,14 +773,9 @@ void TestRecipesPage::refusedUploadKeepsTheChanges() {
     QTRY_COMPARE(m_world->backend().requestsTo("POST", "/Recipes").size(), 1);
 }
 
-void TestRecipesPage::downloadWithChangesAsksFirst_data() {
-    QTest::addColumn<bool>("confirm");
-    QTest::newRow("cancel keeps the changes") << false;
-    QTest::newRow("download discards them") << true;
-}
-
-void TestRecipesPage::downloadWithChangesAsksFirst() {
-    QFETCH(bool, confirm);
+// An upload pressed while a download still runs is refused, and its dialog says so instead
+// of a success.
+void TestRecipesPage::uploadWhileADownloadRunsSaysSo() {
     logIn("store");
     download();
     RecipesPage* page = openPage();
@@ -747,24 +783,230 @@ void TestRecipesPage::downloadWithChangesAsksFirst() {
     cubit().toggleEditing();
     cubit().createLocalRecipe();
     m_world->backend().clearRequests();
+    m_world->backend().script("GET", "/Recipes/complete",
+                              FakeResponse::json(200, QJsonArray()).withDelay(400));
+    auto running = cubit().getRecipes();
+    QTest::mouseClick(page->view()->desktopLayout()->footer()->uploadButton(), Qt::LeftButton);
+    auto* revision = shownDialog<CreateRevisionDialog>(*page);
+    QVERIFY(revision);
+    QTest::keyClicks(revision->form()->nameInput()->lineEdit(), "Rev C");
+    QTest::keyClick(revision->form()->nameInput()->lineEdit(), Qt::Key_Return);
+    auto* uploadDialog = shownDialog<RecipesUploadDialog>(*page);
+    QVERIFY(uploadDialog);
+    QTRY_COMPARE(uploadDialog->variant(), DialogContent::Variant::error);
+    QCOMPARE(uploadDialog->content()->textLabel()->text(),
+             QString("Error: Nothing was uploaded: another download or upload of the recipes "
+                     "was running. Please upload again."));
+    QVERIFY(m_world->backend().requestsTo("POST", "/Recipes").isEmpty());
+    QTest::mouseClick(uploadDialog->content()->okButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+    QTRY_COMPARE(cubit().state().errorMessage, std::nullopt);
+    QTRY_VERIFY(running.isReady());
+}
+
+void TestRecipesPage::downloadWithChangesAsksFirst_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("confirm");
+    const QString one = "Downloading replaces the recipe list. Your change that is not uploaded "
+                        "yet will be lost.";
+    const QString two = "Downloading replaces the recipe list. Your 2 changes that are not "
+                        "uploaded yet will be lost.";
+    QTest::newRow("a new recipe, cancel keeps it") << "new" << one << false;
+    QTest::newRow("a new recipe, download discards it") << "new" << one << true;
+    QTest::newRow("two new recipes") << "two new" << two << false;
+    QTest::newRow("a typed name, cancel keeps it") << "name" << one << false;
+    QTest::newRow("a typed name, download discards it") << "name" << one << true;
+    QTest::newRow("a typed name of a changed recipe") << "step and name" << one << false;
+}
+
+// Recorded changes and a title edit that Apply has not recorded are lost alike by a
+// download, so both make it ask, with the count of what would be lost.
+void TestRecipesPage::downloadWithChangesAsksFirst() {
+    QFETCH(QString, edit);
+    QFETCH(QString, message);
+    QFETCH(bool, confirm);
+    logIn("store");
+    download();
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    cubit().toggleEditing();
+    RecipeTitle* title = page->view()->desktopLayout()->content()->title();
+    if (edit.contains("new"))
+        cubit().createLocalRecipe();
+    if (edit == "two new")
+        cubit().createLocalRecipe();
+    if (edit.contains("name")) {
+        cubit().selectRecipe(serverRecipe("Croissant").deviceUuid);
+        if (edit.contains("step"))
+            cubit().updateSelectedStep(SetBuzzer{1});
+        QTest::keyClicks(title->nameInput()->lineEdit(), "X");
+        QCOMPARE(cubit().state().selectedRecipe->name, QString("CroissantX"));
+    }
+    const RecipeCubitState before = cubit().state();
+    m_world->backend().clearRequests();
     QTest::mouseClick(page->view()->desktopLayout()->header()->downloadButton(), Qt::LeftButton);
     auto* question = shownDialog<GenericDialog>(*page);
     QVERIFY(question);
-    QVERIFY(question->messageLabel()->text().contains("1 changes"));
+    QCOMPARE(question->messageLabel()->text(), message);
+    QCOMPARE(question->confirmButton()->text(), QString("Download"));
     QVERIFY(m_world->backend().requestsTo("GET", "/Recipes/complete").isEmpty());
     QTest::mouseClick(confirm ? question->confirmButton() : question->dismissButton(),
                       Qt::LeftButton);
     if (!confirm) {
         QVERIFY(noDialogOpen(*page));
-        QTRY_COMPARE(cubit().state().changesCount(), 1);
-        QTRY_VERIFY(m_world->backend().requestsTo("GET", "/Recipes/complete").isEmpty());
+        QCOMPARE(cubit().state(), before);
+        if (edit.contains("name"))
+            QCOMPARE(title->nameInput()->text(), QString("CroissantX"));
+        QVERIFY(m_world->backend().requestsTo("GET", "/Recipes/complete").isEmpty());
         return;
     }
     auto* downloadDialog = shownDialog<RecipesDownloadDialog>(*page);
     QVERIFY(downloadDialog);
     QTRY_COMPARE(downloadDialog->variant(), DialogContent::Variant::success);
-    QCOMPARE(cubit().state().changesCount(), 0);
+    QVERIFY(!cubit().state().hasUnsavedChanges());
+    QCOMPARE(cubit().state().selectedRecipe, std::nullopt);
     QCOMPARE(m_world->backend().requestsTo("GET", "/Recipes/complete").size(), 1);
+}
+
+void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("edit");  // "name", "number", "colour", "picture", "applied"
+    QTest::addColumn<QString>("leave"); // "row", "recipe list", "create new"
+    QTest::addColumn<bool>("confirm");
+    const QSize desktop(1280, 800);
+    const QSize phone(400, 800);
+    QTest::newRow("another row, a typed name, cancel") << desktop << "name"
+                                                       << "row" << false;
+    QTest::newRow("another row, a typed name, discard") << desktop << "name"
+                                                        << "row" << true;
+    QTest::newRow("another row, a picked picture, cancel") << desktop << "picture"
+                                                           << "row" << false;
+    QTest::newRow("another row, a picked picture, discard") << desktop << "picture"
+                                                            << "row" << true;
+    QTest::newRow("create new, a typed number, cancel") << desktop << "number"
+                                                        << "create new" << false;
+    QTest::newRow("create new, a typed number, discard") << desktop << "number"
+                                                         << "create new" << true;
+    QTest::newRow("recipe list, a chosen colour, cancel") << phone << "colour"
+                                                          << "recipe list" << false;
+    QTest::newRow("recipe list, a typed name, discard") << phone << "name"
+                                                        << "recipe list" << true;
+    QTest::newRow("another row, an applied edit asks nothing") << desktop << "applied"
+                                                               << "row" << true;
+}
+
+// A title edit that Apply has not recorded goes only after the user agreed; a cancel keeps
+// the recipe shown with its edit, the picked picture too.
+void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst() {
+    QFETCH(QSize, window);
+    QFETCH(QString, edit);
+    QFETCH(QString, leave);
+    QFETCH(bool, confirm);
+    logIn("store");
+    download();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto dialogs = ScriptedFileDialogService::install();
+    dialogs->answerNext(titlePicture(folder));
+    RecipesPage* page = openPage(window);
+    QVERIFY(page);
+    const bool phone = page->view()->isMobileLayout();
+    RecipeContent* content =
+        phone ? page->view()->mobileLayout()->content() : page->view()->desktopLayout()->content();
+    RecipeTitle* title = content->title();
+    cubit().toggleEditing();
+    const Recipe croissant = serverRecipe("Croissant");
+    cubit().selectRecipe(croissant.deviceUuid);
+    if (edit == "name" || edit == "applied")
+        QTest::keyClicks(title->nameInput()->lineEdit(), "X");
+    if (edit == "number") {
+        title->numberInput()->lineEdit()->clear();
+        QTest::keyClicks(title->numberInput()->lineEdit(), "77");
+    }
+    if (edit == "colour")
+        cubit().updateSelectedRecipe(SetRecipeColor{"Red"});
+    if (edit == "picture") {
+        QTest::mouseClick(title->fileInput()->folderButton(), Qt::LeftButton);
+        QTRY_VERIFY(title->cropController().imageBytes());
+    }
+    if (edit == "applied") {
+        QTest::mouseClick(title->applyButton(), Qt::LeftButton);
+        auto* info = shownDialog<RecipesInfoDialog>(*page);
+        QVERIFY(info);
+        QTest::mouseClick(info->okButton(), Qt::LeftButton);
+        QVERIFY(noDialogOpen(*page));
+    }
+    const RecipeCubitState before = cubit().state();
+
+    if (leave == "row") {
+        RecipeList* list = page->view()->desktopLayout()->list();
+        QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {},
+                          rowRect(*list, "002 Baguette").center());
+    } else if (leave == "create new") {
+        QTest::mouseClick(page->view()->desktopLayout()->header()->createButton(), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(page->view()->mobileLayout()->breadcrumbButton(), Qt::LeftButton);
+    }
+    if (edit != "applied") {
+        auto* question = shownDialog<GenericDialog>(*page);
+        QVERIFY(question);
+        QCOMPARE(question->titleLabel()->text(), QString("Discard changes?"));
+        QCOMPARE(question->messageLabel()->text(),
+                 QString("The changes to this recipe's title are not applied yet and will be "
+                         "lost."));
+        QCOMPARE(cubit().state(), before);
+        QTest::mouseClick(confirm ? question->confirmButton() : question->dismissButton(),
+                          Qt::LeftButton);
+        QVERIFY(noDialogOpen(*page));
+    }
+    if (!confirm) {
+        QCOMPARE(cubit().state(), before);
+        QCOMPARE(title->nameInput()->text(), before.selectedRecipe->name);
+        QCOMPARE(title->cropController().imageBytes().has_value(), edit == "picture");
+        return;
+    }
+    QTRY_VERIFY(cubit().state().selectedRecipe != before.selectedRecipe);
+    const std::optional<Recipe>& shown = cubit().state().selectedRecipe;
+    if (leave == "row")
+        QCOMPARE(shown->name, QString("Baguette"));
+    if (leave == "create new")
+        QCOMPARE(shown->name, QString("New recipe"));
+    if (leave == "recipe list")
+        QCOMPARE(shown, std::nullopt);
+    QVERIFY(!title->cropController().imageBytes());
+    // The edit that was not applied is gone; the list shows the Croissant as it was.
+    QCOMPARE(labels(*page->view()->desktopLayout()->list()->model()).first(),
+             QString(edit == "applied" ? "001 CroissantX" : "001 Croissant"));
+}
+
+void TestRecipesPage::createNewStopsWhenEveryNumberIsTaken() {
+    QJsonArray full;
+    for (qint64 number = 1; number <= 999; ++number)
+        full.append(recipeJson(number, number, QString("R%1").arg(number)));
+    m_world->backend().setCollection("Recipes", full);
+    logIn("store");
+    download();
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    cubit().toggleEditing();
+    QTest::mouseClick(page->view()->desktopLayout()->header()->createButton(), Qt::LeftButton);
+    auto* refusal = shownDialog<GenericDialog>(*page);
+    QVERIFY(refusal);
+    QCOMPARE(refusal->titleLabel()->text(), QString("ERROR"));
+    QCOMPARE(refusal->messageLabel()->text(),
+             QString("Every recipe number from 1 to 999 is taken. Delete a recipe to create a "
+                     "new one."));
+    QCOMPARE(cubit().state().changesCount(), 0);
+    QTest::mouseClick(refusal->confirmButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+
+    // With one number free again, the new recipe takes it.
+    cubit().registerRecipeCheck(serverRecipe("R500").deviceUuid);
+    cubit().deleteCheckedRecipes();
+    QTest::mouseClick(page->view()->desktopLayout()->header()->createButton(), Qt::LeftButton);
+    QTRY_VERIFY(cubit().state().selectedRecipe);
+    QCOMPARE(cubit().state().selectedRecipe->number, 500);
 }
 
 // APPLY or Enter takes the text; CANCEL or Escape keeps the old filter.
@@ -909,10 +1151,8 @@ void TestRecipesPage::titleEditorPicksAPictureAndApplies() {
     download();
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString file = folder.filePath("title.png");
-    QImage picture(300, 100, QImage::Format_RGB32);
-    picture.fill(QColor(200, 40, 40));
-    QVERIFY(picture.save(file));
+    const QString file = titlePicture(folder);
+    QVERIFY(!file.isEmpty());
     const auto dialogs = ScriptedFileDialogService::install();
     dialogs->answerNext(file);
     RecipesPage* page = openPage();
@@ -1023,6 +1263,96 @@ void TestRecipesPage::mobileEditDialogs() {
     QCOMPARE(cubit().state().selectedStep->convectionOven, 240);
     QTest::mouseClick(convection->okButton(), Qt::LeftButton);
     QVERIFY(noDialogOpen(*page));
+}
+
+void TestRecipesPage::editDialogsCloseOnATapOutside_data() {
+    QTest::addColumn<RecipeSetting>("setting");
+    QTest::newRow("cooking time") << RecipeSetting::cookingTime;
+    QTest::newRow("grill") << RecipeSetting::grill;
+    QTest::newRow("microwave") << RecipeSetting::microwave;
+    QTest::newRow("convection") << RecipeSetting::convection;
+    QTest::newRow("fan speed") << RecipeSetting::fanSpeed;
+}
+
+// Unlike the other dialogs, the step edit dialogs go with a tap beside them, which reaches
+// nothing underneath and changes nothing.
+void TestRecipesPage::editDialogsCloseOnATapOutside() {
+    QFETCH(RecipeSetting, setting);
+    logIn("store");
+    download();
+    cubit().toggleEditing();
+    cubit().selectRecipe(serverRecipe("Pizza Margherita").deviceUuid);
+    RecipesPage* page = openPage(QSize(400, 800));
+    QVERIFY(page);
+    RecipeContent* content = page->view()->mobileLayout()->content();
+    openOvenPreview(*content);
+    const RecipeCubitState before = cubit().state();
+    QTest::mouseClick(content->ovenPreview()->mobile()->card()->tile(setting), Qt::LeftButton);
+    auto* dialog = shownDialog<RecipeSettingEditDialog>(*page);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->setting(), setting);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    // The breadcrumb lies above the dialog, which stands in the window's middle.
+    QPushButton* breadcrumb = page->view()->mobileLayout()->breadcrumbButton();
+    const QPoint beside = breadcrumb->mapTo(page, breadcrumb->rect().center());
+    QVERIFY(!dialog->geometry().contains(page->mapToGlobal(beside)));
+    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, beside);
+    QVERIFY(noDialogOpen(*page));
+    QCOMPARE(cubit().state(), before);
+}
+
+// The convection dialog shows the temperature in the oven's unit of the moment.
+void TestRecipesPage::convectionDialogFollowsTheOvensUnit() {
+    logIn("store");
+    download();
+    OvenSettingsCubit& ovenSettings = *m_scope->ovenSettingsCubit();
+    QCoro::waitFor(ovenSettings.getSettings(2));
+    QVERIFY(ovenSettings.state().ovenSettings);
+    ovenSettings.updateTemperatureUnit(0);
+    cubit().toggleEditing();
+    cubit().selectRecipe(serverRecipe("Pizza Margherita").deviceUuid);
+    RecipesPage* page = openPage(QSize(400, 800));
+    QVERIFY(page);
+    RecipeContent* content = page->view()->mobileLayout()->content();
+    openOvenPreview(*content);
+    QTest::mouseClick(content->ovenPreview()->mobile()->card()->tile(RecipeSetting::convection),
+                      Qt::LeftButton);
+    auto* dialog = shownDialog<ConvectionEditDialog>(*page);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->panel()->valueLabel()->text(), QString("250°C"));
+    ovenSettings.updateTemperatureUnit(1);
+    QCOMPARE(dialog->panel()->valueLabel()->text(), QString("475°F"));
+    ovenSettings.updateTemperatureUnit(0);
+    QCOMPARE(dialog->panel()->valueLabel()->text(), QString("250°C"));
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+}
+
+// The wheel never zooms the picture; over the cropper it scrolls the phone's title form.
+void TestRecipesPage::wheelOverTheCropperScrollsThePhoneForm() {
+    logIn("store");
+    download();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto dialogs = ScriptedFileDialogService::install();
+    dialogs->answerNext(titlePicture(folder));
+    RecipesPage* page = openPage(QSize(400, 800));
+    QVERIFY(page);
+    cubit().toggleEditing();
+    cubit().selectRecipe(serverRecipe("Croissant").deviceUuid);
+    RecipeTitle* title = page->view()->mobileLayout()->content()->title();
+    QTest::mouseClick(title->fileInput()->folderButton(), Qt::LeftButton);
+    QTRY_VERIFY(title->cropper()->isVisible());
+    auto* form = title->findChild<QScrollArea*>("recipeTitleScroll");
+    QVERIFY(form);
+    QTRY_VERIFY(form->verticalScrollBar()->maximum() > 0);
+    const int top = form->verticalScrollBar()->value();
+
+    QVERIFY(turnWheel(title->cropper()->view(), -120));
+
+    QVERIFY(form->verticalScrollBar()->value() > top);
+    QCOMPARE(title->cropController().scale(), 1.0);
+    QCOMPARE(cubit().state().selectedRecipe->imageZoom, 100);
 }
 
 // The oven preview of the preview dialog: every card disabled, the first step's values, no

@@ -47,15 +47,11 @@ QCoro::Task<> CategoryContentListener::run(CategoryCubitState state) {
 }
 
 QCoro::Task<> CategoryContentListener::showError(QString key, std::optional<QVariantMap> payload) {
-    const AppLocalizations& texts = LocalizationsGetter::of(this);
     // Bound before the dialog opens: the page may be gone when it closes.
     const QPointer<CategoryCubit> cubit(&m_cubit);
     // Named arguments: this compiler destroys some temporaries of a co_await twice.
-    QString confirm = texts.ok();
     QString message = getLocalizedErrorMessage(key, payload);
-    QString title = texts.error().toUpper();
-    co_await GenericDialog::show(this, std::move(confirm), std::move(message), std::move(title),
-                                 GenericDialogType::error);
+    co_await GenericDialog::showError(this, std::move(message));
     // However it was closed, the error is done with, so the same error can be shown again.
     if (cubit)
         cubit->clearError();

@@ -17,7 +17,7 @@
 CategoryPageFooter::CategoryPageFooter(AppScope& scope, bool isMobile, QWidget* parent)
     : QWidget(parent)
     , m_scope(scope)
-    , m_send(new SendRecipeSetButton(scope, this))
+    , m_send(new SendRecipeSetButton(scope, SendRecipeSetButton::EditsNotUploaded::AskFirst, this))
     , m_save(new ExportRecipesFileButton(scope, this))
     , m_upload(new StyledOutlinedIconButton(QString(), QIcon(), this))
     , m_footer(new PageFooter({m_send, m_save, m_upload}, this)) {

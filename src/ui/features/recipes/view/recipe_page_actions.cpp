@@ -20,22 +20,56 @@ namespace RecipePageActions {
 QCoro::Task<> download(QWidget* context, RecipeCubit& cubit) {
     QPointer<QWidget> page(context);
     QPointer<RecipeCubit> holder(&cubit);
-    if (const qsizetype changes = cubit.state().changesCount(); changes > 0) {
+    if (const qsizetype changes = cubit.state().unsavedChangesCount(); changes > 0) {
         const AppLocalizations& texts = LocalizationsGetter::of(context);
-        QString confirm = texts.buttonDownload();
-        QString message = texts.discardRecipeChangesMessage(QString::number(changes));
-        QString title = texts.discardRecipeChangesTitle();
-        GenericDialog::Options options{.dismissButton = texts.cancel()};
-        const auto answer = co_await GenericDialog::show(
-            context, std::move(confirm), std::move(message), std::move(title),
-            GenericDialogType::confirmation, std::move(options));
-        if (answer != GenericDialogResponse::confirm || !page || !holder)
+        QString message = changes == 1
+                              ? texts.discardRecipeChangeMessage()
+                              : texts.discardRecipeChangesMessage(QString::number(changes));
+        auto question = GenericDialog::ask(context, texts.buttonDownload(), std::move(message),
+                                           texts.discardRecipeChangesTitle());
+        const bool confirmed = co_await std::move(question);
+        if (!confirmed || !page || !holder)
             co_return;
     }
     RecipeUtils::buildHandleDownload(*holder, [page, holder]() -> QCoro::Task<> {
         if (page && holder)
             co_await RecipesDownloadDialog::show(page, *holder);
     })();
+}
+
+QCoro::Task<> leaveRecipe(QWidget* context, RecipeCubit& cubit, std::function<void()> leave) {
+    QPointer<RecipeCubit> holder(&cubit);
+    if (cubit.state().hasPendingTitleEdit()) {
+        const AppLocalizations& texts = LocalizationsGetter::of(context);
+        auto question = GenericDialog::ask(context, texts.ok(), texts.discardTitleEditMessage(),
+                                           texts.discardRecipeChangesTitle());
+        const bool confirmed = co_await std::move(question);
+        if (!confirmed || !holder)
+            co_return;
+    }
+    leave();
+}
+
+QCoro::Task<> selectRecipe(QWidget* context, RecipeCubit& cubit, QString deviceUuid) {
+    const RecipeCubitState& state = cubit.state();
+    if (state.selectedRecipe && state.selectedRecipe->deviceUuid == deviceUuid &&
+        state.hasPendingTitleEdit())
+        co_return;
+    QPointer<RecipeCubit> holder(&cubit);
+    std::function<void()> select = [holder, deviceUuid] {
+        if (holder)
+            holder->selectRecipe(deviceUuid);
+    };
+    co_await leaveRecipe(context, cubit, std::move(select));
+}
+
+QCoro::Task<> createNew(QWidget* context, RecipeCubit& cubit) {
+    QPointer<QWidget> page(context);
+    auto create = RecipeUtils::buildHandleCreateNew(cubit, [page] {
+        if (page)
+            GenericDialog::showError(page, LocalizationsGetter::of(page).noFreeRecipeNumber());
+    });
+    co_await leaveRecipe(context, cubit, std::move(create));
 }
 
 QCoro::Task<> filter(QWidget* context, RecipeCubit& cubit) {

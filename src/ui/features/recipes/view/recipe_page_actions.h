@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QString>
+
+#include <functional>
 
 class QWidget;
 class RecipeCubit;
@@ -9,9 +12,20 @@ class RecipeCubit;
 // widget it is started from as its context and stops when that widget is gone.
 namespace RecipePageActions {
 
-// Asks first when there are changes that the download would discard; then downloads with
-// the download dialog open, and clears the error when the dialog has closed.
+// Asks first when there are changes that the download would discard, recorded ones or a
+// title edit not applied yet; then downloads with the download dialog open, and clears the
+// error when the dialog has closed.
 QCoro::Task<> download(QWidget* context, RecipeCubit& cubit);
+// Leaves the selected recipe through leave (select another, clear the selection, create a
+// new one), after asking while its title editor holds an edit not applied yet; a cancel
+// keeps the recipe and its edit.
+QCoro::Task<> leaveRecipe(QWidget* context, RecipeCubit& cubit, std::function<void()> leave);
+// Selects the recipe with that deviceUuid, asking first as leaveRecipe does; a tap on the
+// recipe being edited keeps its pending edit.
+QCoro::Task<> selectRecipe(QWidget* context, RecipeCubit& cubit, QString deviceUuid);
+// "Create new": a new local recipe, asking first as leaveRecipe does; when every number is
+// taken it says so.
+QCoro::Task<> createNew(QWidget* context, RecipeCubit& cubit);
 // The filter dialog preset with the current filter; its answer becomes the filter.
 QCoro::Task<> filter(QWidget* context, RecipeCubit& cubit);
 // The delete confirmation; on DELETE the checked recipes are deleted locally.

@@ -17,6 +17,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -66,7 +67,12 @@ QWidget* RecipesPageMobileLayout::createBreadcrumb() {
     m_breadcrumb->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px 4px;"
                                                " background: transparent; color: %1; }")
                                     .arg(ThemeGetter::colorScheme(this).primary.name()));
-    connect(m_breadcrumb, &QPushButton::clicked, &m_cubit, &RecipeCubit::clearSelectedRecipe);
+    connect(m_breadcrumb, &QPushButton::clicked, this, [this] {
+        RecipePageActions::leaveRecipe(this, m_cubit, [cubit = QPointer<RecipeCubit>(&m_cubit)] {
+            if (cubit)
+                cubit->clearSelectedRecipe();
+        });
+    });
     m_selectedLabel = new QLabel(line);
     m_selectedLabel->setObjectName(QStringLiteral("selectedRecipeLabel"));
     m_selectedLabel->setTextFormat(Qt::PlainText);
@@ -87,7 +93,8 @@ QWidget* RecipesPageMobileLayout::createActions(const RecipePageSlots& pageSlots
     row->setSpacing(8);
     m_create = new StyledOutlinedIconButton(QString(), QIcon(), m_actions);
     m_create->setObjectName(QStringLiteral("createNewButton"));
-    connect(m_create, &QPushButton::clicked, this, RecipeUtils::buildHandleCreateNew(m_cubit));
+    connect(m_create, &QPushButton::clicked, this,
+            [this] { RecipePageActions::createNew(this, m_cubit); });
     // Invisible while editing is off, yet keeping its place in the row.
     auto* invisible = new QGraphicsOpacityEffect(m_create);
     invisible->setOpacity(0.0);

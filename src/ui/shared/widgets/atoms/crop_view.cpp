@@ -5,12 +5,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
 namespace {
 
 constexpr int frameWidth = 4;
-constexpr int notch = QWheelEvent::DefaultDeltasPerStep;
 
 } // namespace
 
@@ -72,18 +70,5 @@ void CropView::mouseReleaseEvent(QMouseEvent* event) {
     m_controller.updateCrop();
     setCursor(Qt::OpenHandCursor);
     event->accept();
-}
-
-// Fine-grained wheels add up to whole notches.
-void CropView::wheelEvent(QWheelEvent* event) {
-    if (m_controller.picture().isNull()) {
-        event->ignore();
-        return;
-    }
-    m_wheelRemainder += event->angleDelta().y();
-    const int notches = m_wheelRemainder / notch;
-    m_wheelRemainder -= notches * notch;
-    if (notches != 0)
-        emit zoomStepped(notches);
-    event->accept();
+    emit dragEnded();
 }

@@ -7,7 +7,8 @@ class CropController;
 
 // The box of the cropper: the picked picture at its own pixel size placed by the editor
 // transform, under the fixed red frame. A drag moves the picture without bound and ends
-// with the preview following; the wheel asks for a zoom step.
+// with the preview following. The wheel does not zoom: it passes on to what holds the box,
+// so a scrolling form scrolls over it.
 class CropView : public QWidget {
     Q_OBJECT
 public:
@@ -18,19 +19,17 @@ public:
     QSize sizeHint() const override { return maximumBoxSize; }
 
 signals:
-    // Notches of the wheel: positive away from the user.
-    void zoomStepped(int notches);
+    // A drag has put the picture somewhere else.
+    void dragEnded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     CropController& m_controller;
     bool m_dragging = false;
     QPointF m_lastPosition;
-    int m_wheelRemainder = 0;
 };

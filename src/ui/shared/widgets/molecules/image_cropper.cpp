@@ -1,5 +1,6 @@
 #include "ui/shared/widgets/molecules/image_cropper.h"
 
+#include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/widgets/atoms/crop_view.h"
 
@@ -54,7 +55,7 @@ ImageCropper::ImageCropper(const QString& label, CropController& controller, QWi
     column->addWidget(m_label);
     column->addWidget(panel);
     column->addWidget(m_message);
-    connect(m_view, &CropView::zoomStepped, this, &ImageCropper::stepZoom);
+    connect(m_view, &CropView::dragEnded, this, &ImageCropper::pictureMoved);
 }
 
 void ImageCropper::setLabel(const QString& label) {
@@ -70,7 +71,7 @@ CropController::PictureCheck ImageCropper::loadPictureFile(const QString& path) 
 }
 
 CropController::PictureCheck ImageCropper::showOutcome(CropController::PictureCheck check) {
-    const QString text = refusalText(check);
+    const QString text = refusalText(check, LocalizationsGetter::of(this));
     m_message->setText(text);
     m_message->setVisible(!text.isEmpty());
     if (check == CropController::PictureCheck::Accepted) {
@@ -89,22 +90,15 @@ double ImageCropper::zoom() const {
     return m_controller.scale() * 100;
 }
 
-void ImageCropper::stepZoom(int notches) {
-    const double next = std::clamp(zoom() + notches * wheelZoomStep, minimumZoom, maximumZoom);
-    if (qFuzzyCompare(next, zoom()))
-        return;
-    setZoom(next);
-    emit zoomChanged(next);
-}
-
-QString ImageCropper::refusalText(CropController::PictureCheck check) {
+QString ImageCropper::refusalText(CropController::PictureCheck check,
+                                  const AppLocalizations& texts) {
     switch (check) {
     case CropController::PictureCheck::TooLarge:
-        return QStringLiteral("The picture is larger than 20 MB.");
+        return texts.pictureTooLarge();
     case CropController::PictureCheck::NotAPicture:
-        return QStringLiteral("The file is not a picture.");
+        return texts.fileIsNotAPicture();
     case CropController::PictureCheck::Unreadable:
-        return QStringLiteral("The file could not be read.");
+        return texts.fileCouldNotBeRead();
     case CropController::PictureCheck::Accepted:
     case CropController::PictureCheck::Undecodable:
         break;

@@ -4,19 +4,18 @@
 
 #include <QWidget>
 
+class AppLocalizations;
 class CropView;
 class QLabel;
 
 // The label above a panel in whose middle the user drags the picked picture under the
-// fixed frame. The zoom comes from the owner's slider (setZoom) and from the wheel, which
-// reports the new zoom so that the slider can follow. A refused picture shows why under
-// the panel.
+// fixed frame. The zoom comes only from the owner's slider (setZoom); the wheel scrolls
+// what holds the cropper. A refused picture shows why under the panel.
 class ImageCropper : public QWidget {
     Q_OBJECT
 public:
     static constexpr double minimumZoom = 10;
     static constexpr double maximumZoom = 200;
-    static constexpr double wheelZoomStep = 10;
 
     ImageCropper(const QString& label, CropController& controller, QWidget* parent = nullptr);
 
@@ -33,14 +32,16 @@ public:
     QLabel* messageLabel() const { return m_message; }
     // What a refusal tells the user; empty for an accepted picture or one that did not decode
     // (which only the developer log records).
-    static QString refusalText(CropController::PictureCheck check);
+    static QString refusalText(CropController::PictureCheck check, const AppLocalizations& texts);
 
 signals:
+    // A newly loaded picture starts at this zoom.
     void zoomChanged(double zoomPercent);
+    // The user dragged the picture to another place under the frame.
+    void pictureMoved();
 
 private:
     CropController::PictureCheck showOutcome(CropController::PictureCheck check);
-    void stepZoom(int notches);
 
     CropController& m_controller;
     QLabel* m_label;

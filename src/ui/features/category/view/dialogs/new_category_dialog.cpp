@@ -249,9 +249,9 @@ bool NewCategoryDialog::pickFile(const QString& path) {
     // picture and the fields as they were.
     const CropController::PictureCheck check = m_cropper->loadPictureFile(path);
     if (check != CropController::PictureCheck::Accepted) {
-        const QString reason = ImageCropper::refusalText(check);
-        m_fileMessage->setText(reason.isEmpty() ? QStringLiteral("The picture could not be read.")
-                                                : reason);
+        const AppLocalizations& texts = LocalizationsGetter::of(this);
+        const QString reason = ImageCropper::refusalText(check, texts);
+        m_fileMessage->setText(reason.isEmpty() ? texts.pictureCouldNotBeRead() : reason);
         m_fileMessage->show();
         return false;
     }

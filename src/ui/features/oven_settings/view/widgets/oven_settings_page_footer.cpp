@@ -71,11 +71,10 @@ QCoro::Task<> OvenSettingsPageFooter::sendToOven() {
         QPointer<OvenSettingsPageFooter> self(this);
         const AppLocalizations& texts = LocalizationsGetter::of(this);
         // Built before the await: GCC mishandles temporaries inside a co_await expression.
-        auto question = GenericDialog::show(
-            this, texts.ok(), texts.sendStoredSettingsQuestion(), texts.buttonSendToOven(),
-            GenericDialogType::confirmation, {.dismissButton = texts.cancel()});
-        const std::optional<GenericDialogResponse> answer = co_await std::move(question);
-        if (!self || answer != GenericDialogResponse::confirm)
+        auto question = GenericDialog::ask(this, texts.ok(), texts.sendStoredSettingsQuestion(),
+                                           texts.buttonSendToOven());
+        const bool confirmed = co_await std::move(question);
+        if (!self || !confirmed)
             co_return;
     }
     // A copy: the handler runs on even if the footer goes meanwhile.

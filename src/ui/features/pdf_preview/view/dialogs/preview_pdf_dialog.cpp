@@ -53,7 +53,6 @@ PreviewPdfDialog::PreviewPdfDialog(AppCubit& appCubit, const QString& searchText
     m_failure->setAlignment(Qt::AlignCenter);
     m_failure->setWordWrap(true);
     m_failure->setContentsMargins(16, 16, 16, 16);
-    m_failure->setText(QStringLiteral("The manual could not be opened."));
     m_content->addWidget(m_viewer);
     m_content->addWidget(m_failure);
     connect(m_viewer, &PdfSearchViewer::loadFailed, this,
@@ -161,7 +160,9 @@ void PreviewPdfDialog::fitToHost() {
 }
 
 void PreviewPdfDialog::retranslate() {
-    const QString title = LocalizationsGetter::of(this).info();
+    const AppLocalizations& texts = LocalizationsGetter::of(this);
+    const QString title = texts.info();
     m_title->setText(title);
     setWindowTitle(title);
+    m_failure->setText(texts.manualCouldNotBeOpened());
 }

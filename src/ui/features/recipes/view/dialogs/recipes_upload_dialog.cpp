@@ -1,5 +1,6 @@
 #include "ui/features/recipes/view/dialogs/recipes_upload_dialog.h"
 
+#include "core/features/recipes/cubit/recipe_cubit.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 
 namespace {
@@ -13,11 +14,12 @@ RecipesUploadDialog::RecipesUploadDialog(RecipeCubit& cubit, QWidget* parent)
     : RecipesStatusDialog(LocalizationsGetter::of(parent).uploadRecipe(), cubit,
                           {LocalizationsGetter::of(parent).uploading(),
                            LocalizationsGetter::of(parent).uploadSuccessful(),
-                           [limit = LocalizationsGetter::of(parent).maximumRecipeLimitReached()](
-                               const QString& errorMessage) {
-                               return errorMessage == QLatin1String(recipeLimitError)
-                                          ? limit
-                                          : errorMessage;
+                           [&texts = LocalizationsGetter::of(parent)](const QString& errorMessage) {
+                               if (errorMessage == QLatin1String(recipeLimitError))
+                                   return texts.maximumRecipeLimitReached();
+                               if (errorMessage == QLatin1String(RecipeCubit::transferRunningError))
+                                   return texts.recipeTransferRunning();
+                               return errorMessage;
                            }},
                           minimumBodyHeight, maximumBodyHeight, parent) {
     setObjectName(QStringLiteral("RecipesUploadDialog"));

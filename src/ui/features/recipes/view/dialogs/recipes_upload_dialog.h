@@ -3,7 +3,8 @@
 #include "ui/features/recipes/view/dialogs/recipes_status_dialog.h"
 
 // "UPLOAD RECIPE": "Uploading" while the changes upload, then "Upload Successful" or the
-// error; the back-end's recipe limit reads "Maximum limit of recipe is 100".
+// error; the back-end's recipe limit reads "Maximum limit of recipe is 100", and an upload
+// refused while another download or upload ran says so.
 class RecipesUploadDialog : public RecipesStatusDialog {
     Q_OBJECT
 public:

@@ -4,7 +4,6 @@
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/auth/utils/lock_toggle.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
-#include "core/features/recipes/utils/recipe_utils.h"
 #include "ui/features/recipes/view/recipe_page_actions.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
@@ -39,7 +38,8 @@ RecipesPageHeader::RecipesPageHeader(AppScope& scope, bool isMobile,
         m_create = new StyledOutlinedIconButton(
             QString(), AppIcons::icon(AppIcons::Glyph::Folder, primary), this);
         m_create->setObjectName(QStringLiteral("createNewButton"));
-        connect(m_create, &QPushButton::clicked, this, RecipeUtils::buildHandleCreateNew(m_cubit));
+        connect(m_create, &QPushButton::clicked, this,
+                [this] { RecipePageActions::createNew(this, m_cubit); });
         m_header->addAction(m_create);
         if (QWidget* import = RecipePageSlots::build(pageSlots.importRecipesFile, this))
             m_header->addAction(import);

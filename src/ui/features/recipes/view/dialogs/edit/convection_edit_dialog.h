@@ -6,10 +6,9 @@
 class ConvectionEditDialog : public RecipeSettingEditDialog {
     Q_OBJECT
 public:
-    ConvectionEditDialog(RecipeCubit& cubit, std::optional<qint64> temperatureUnit,
-                         QWidget* parent);
+    ConvectionEditDialog(RecipeCubit& cubit, OvenSettingsCubit& ovenSettings, QWidget* parent);
 
     // Completes once the dialog has closed.
     static QCoro::Task<> show(QWidget* context, RecipeCubit& cubit,
-                              std::optional<qint64> temperatureUnit);
+                              OvenSettingsCubit& ovenSettings);
 };

@@ -6,10 +6,9 @@
 class CookingTimerEditDialog : public RecipeSettingEditDialog {
     Q_OBJECT
 public:
-    CookingTimerEditDialog(RecipeCubit& cubit, std::optional<qint64> temperatureUnit,
-                           QWidget* parent);
+    CookingTimerEditDialog(RecipeCubit& cubit, OvenSettingsCubit& ovenSettings, QWidget* parent);
 
     // Completes once the dialog has closed.
     static QCoro::Task<> show(QWidget* context, RecipeCubit& cubit,
-                              std::optional<qint64> temperatureUnit);
+                              OvenSettingsCubit& ovenSettings);
 };

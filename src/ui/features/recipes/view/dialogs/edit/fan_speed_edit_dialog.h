@@ -6,9 +6,9 @@
 class FanSpeedEditDialog : public RecipeSettingEditDialog {
     Q_OBJECT
 public:
-    FanSpeedEditDialog(RecipeCubit& cubit, std::optional<qint64> temperatureUnit, QWidget* parent);
+    FanSpeedEditDialog(RecipeCubit& cubit, OvenSettingsCubit& ovenSettings, QWidget* parent);
 
     // Completes once the dialog has closed.
     static QCoro::Task<> show(QWidget* context, RecipeCubit& cubit,
-                              std::optional<qint64> temperatureUnit);
+                              OvenSettingsCubit& ovenSettings);
 };

@@ -6,9 +6,9 @@
 class MicrowaveEditDialog : public RecipeSettingEditDialog {
     Q_OBJECT
 public:
-    MicrowaveEditDialog(RecipeCubit& cubit, std::optional<qint64> temperatureUnit, QWidget* parent);
+    MicrowaveEditDialog(RecipeCubit& cubit, OvenSettingsCubit& ovenSettings, QWidget* parent);
 
     // Completes once the dialog has closed.
     static QCoro::Task<> show(QWidget* context, RecipeCubit& cubit,
-                              std::optional<qint64> temperatureUnit);
+                              OvenSettingsCubit& ovenSettings);
 };

@@ -1,5 +1,6 @@
 #include "ui/features/recipes/view/dialogs/edit/recipe_setting_edit_dialog.h"
 
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/format_cooking_time.h"
 #include "ui/features/recipes/view/widgets/recipe_settings/convection_settings.h"
@@ -27,18 +28,18 @@ DialogShape editShape() {
     shape.minimumWidth = 300;
     shape.maximumWidth = 400;
     shape.inset = QMargins(16, 24, 16, 24);
+    shape.closesOnTapOutside = true;
     return shape;
 }
 
 } // namespace
 
 RecipeSettingEditDialog::RecipeSettingEditDialog(RecipeSetting setting, RecipeCubit& cubit,
-                                                 std::optional<qint64> temperatureUnit,
-                                                 QWidget* parent)
+                                                 OvenSettingsCubit& ovenSettings, QWidget* parent)
     : DialogHost(parent, editShape())
     , m_setting(setting)
     , m_cubit(&cubit)
-    , m_temperatureUnit(temperatureUnit)
+    , m_ovenSettings(&ovenSettings)
     , m_close(new QToolButton(this)) {
     const AppLocalizations& texts = LocalizationsGetter::of(parent);
     const QString heading = RecipeSettings::heading(setting, texts);
@@ -80,6 +81,7 @@ RecipeSettingEditDialog::RecipeSettingEditDialog(RecipeSetting setting, RecipeCu
         column->addSpacing(8);
     }
     connect(&cubit, &CubitBase::stateChanged, this, &RecipeSettingEditDialog::render);
+    connect(&ovenSettings, &CubitBase::stateChanged, this, &RecipeSettingEditDialog::render);
     render();
 }
 
@@ -122,7 +124,7 @@ void RecipeSettingEditDialog::render() {
     m_panel->setInputs(
         {step, state.constraints, state.isEditingEnabled,
          step && RecipeStepPanel::isStepDisabled(step->stepNumber, state.constraints),
-         m_temperatureUnit});
+         m_ovenSettings ? RecipeSettings::temperatureUnitOf(*m_ovenSettings) : std::nullopt});
     if (m_time)
         m_time->setText(formatCookingTime(step ? step->cookingTime : 0));
 }

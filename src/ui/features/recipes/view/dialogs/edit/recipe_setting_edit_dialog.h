@@ -5,18 +5,17 @@
 
 #include <QPointer>
 
-#include <optional>
-
 class FilledButton;
+class OvenSettingsCubit;
 class QLabel;
 class QToolButton;
 class RecipeCubit;
 class RecipeSettingsPanel;
 
 // The mobile dialog around one settings panel of the selected step: the setting's heading
-// in capitals with a close button, the panel, which follows the recipe holder while the
-// dialog is open, and for the stepping settings an OK button. A press of the microwave or
-// grill panel applies and closes at once.
+// in capitals with a close button, the panel, which follows the recipe holder and the oven's
+// temperature unit while the dialog is open, and for the stepping settings an OK button. A
+// press of the microwave or grill panel applies and closes at once; a tap outside closes it.
 class RecipeSettingEditDialog : public DialogHost {
     Q_OBJECT
 public:
@@ -30,7 +29,7 @@ public:
 
 protected:
     RecipeSettingEditDialog(RecipeSetting setting, RecipeCubit& cubit,
-                            std::optional<qint64> temperatureUnit, QWidget* parent);
+                            OvenSettingsCubit& ovenSettings, QWidget* parent);
 
     static QCoro::Task<> openUntilDone(RecipeSettingEditDialog* dialog);
 
@@ -41,7 +40,7 @@ private:
 
     RecipeSetting m_setting;
     QPointer<RecipeCubit> m_cubit;
-    std::optional<qint64> m_temperatureUnit;
+    QPointer<OvenSettingsCubit> m_ovenSettings;
     QToolButton* m_close;
     QLabel* m_time = nullptr;
     RecipeSettingsPanel* m_panel;

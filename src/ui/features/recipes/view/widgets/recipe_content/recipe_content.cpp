@@ -21,15 +21,6 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-namespace {
-
-std::optional<qint64> temperatureUnitOf(const OvenSettingsCubit& ovenSettings) {
-    const auto& settings = ovenSettings.state().ovenSettings;
-    return settings ? std::optional<qint64>(settings->temperatureUnit) : std::nullopt;
-}
-
-} // namespace
-
 RecipeContent::RecipeContent(RecipeCubit& cubit, OvenSettingsCubit& ovenSettings, bool isMobile,
                              QWidget* parent)
     : QWidget(parent)
@@ -101,22 +92,21 @@ void RecipeContent::togglePanel(ExpansionTileKey key) {
 }
 
 QCoro::Task<> RecipeContent::openEditDialog(RecipeSetting setting) {
-    const std::optional<qint64> unit = temperatureUnitOf(m_ovenSettings);
     switch (setting) {
     case RecipeSetting::cookingTime:
-        co_await CookingTimerEditDialog::show(this, m_cubit, unit);
+        co_await CookingTimerEditDialog::show(this, m_cubit, m_ovenSettings);
         break;
     case RecipeSetting::grill:
-        co_await GrillEditDialog::show(this, m_cubit, unit);
+        co_await GrillEditDialog::show(this, m_cubit, m_ovenSettings);
         break;
     case RecipeSetting::microwave:
-        co_await MicrowaveEditDialog::show(this, m_cubit, unit);
+        co_await MicrowaveEditDialog::show(this, m_cubit, m_ovenSettings);
         break;
     case RecipeSetting::convection:
-        co_await ConvectionEditDialog::show(this, m_cubit, unit);
+        co_await ConvectionEditDialog::show(this, m_cubit, m_ovenSettings);
         break;
     case RecipeSetting::fanSpeed:
-        co_await FanSpeedEditDialog::show(this, m_cubit, unit);
+        co_await FanSpeedEditDialog::show(this, m_cubit, m_ovenSettings);
         break;
     }
 }
@@ -142,6 +132,6 @@ void RecipeContent::render() {
     m_title->setInputs(recipe, state.isEditingEnabled);
     m_categoryHeader->setRecipe(recipe);
     m_ovenPreview->setInputs({recipe, state.selectedStep, state.isEditingEnabled, state.constraints,
-                              temperatureUnitOf(m_ovenSettings)});
+                              RecipeSettings::temperatureUnitOf(m_ovenSettings)});
     m_pages->setCurrentWidget(m_editor);
 }

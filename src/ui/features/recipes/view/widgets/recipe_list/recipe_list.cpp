@@ -115,7 +115,8 @@ void RecipeList::toggleCheck(const QModelIndex& index) {
 }
 
 void RecipeList::select(const QModelIndex& index) {
-    m_cubit.selectRecipe(index.data(RecipeListModel::DeviceUuidRole).toString());
+    RecipePageActions::selectRecipe(this, m_cubit,
+                                    index.data(RecipeListModel::DeviceUuidRole).toString());
 }
 
 // Space ticks the current row while editing; Enter selects it.

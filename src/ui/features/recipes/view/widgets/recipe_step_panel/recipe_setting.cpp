@@ -1,5 +1,6 @@
 #include "ui/features/recipes/view/widgets/recipe_step_panel/recipe_setting.h"
 
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/utils/format_cooking_time.h"
 #include "core/features/recipes/utils/recipe_settings_options.h"
 #include "core/l10n/app_localizations.h"
@@ -73,6 +74,11 @@ QString temperatureText(qint64 celsius, const AppLocalizations& texts,
                         std::optional<qint64> temperatureUnit) {
     return QString::number(ConvectionSettings::convertValue(celsius, temperatureUnit)) +
            TemperatureUtils::getTranslatedTemperatureUnit(texts, temperatureUnit);
+}
+
+std::optional<qint64> temperatureUnitOf(const OvenSettingsCubit& ovenSettings) {
+    const auto& settings = ovenSettings.state().ovenSettings;
+    return settings ? std::optional<qint64>(settings->temperatureUnit) : std::nullopt;
 }
 
 } // namespace RecipeSettings

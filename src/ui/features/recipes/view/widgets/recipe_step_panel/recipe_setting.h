@@ -7,6 +7,7 @@
 #include <optional>
 
 class AppLocalizations;
+class OvenSettingsCubit;
 
 // The five settings of a step. The tile, the settings panel and the edit dialog of one
 // setting share its icon and its heading.
@@ -26,5 +27,8 @@ QString tileText(RecipeSetting setting, const RecipeStep& step, const AppLocaliz
 // display value, followed at once by the unit text.
 QString temperatureText(qint64 celsius, const AppLocalizations& texts,
                         std::optional<qint64> temperatureUnit);
+
+// The current oven's temperature unit; none while its settings are not loaded.
+std::optional<qint64> temperatureUnitOf(const OvenSettingsCubit& ovenSettings);
 
 } // namespace RecipeSettings

@@ -194,6 +194,9 @@ void RecipeTitle::connectFields() {
         m_cubit.updateSelectedRecipe(SetRecipeImageZoom{static_cast<qint64>(zoom)});
     });
     connect(&m_crop, &CropController::changed, this, &RecipeTitle::showPreview);
+    // A picture moved after Apply is a new edit that Apply has not recorded.
+    connect(m_cropper, &ImageCropper::pictureMoved, this,
+            [this] { m_cubit.setTitlePicturePending(true); });
     connect(m_file, &FilePathInput::pickRequested, this, &RecipeTitle::handleFilePick);
     connect(m_apply, &QPushButton::clicked, this, &RecipeTitle::handleApplyChanges);
     connect(m_reset, &QPushButton::clicked, this, &RecipeTitle::handleReset);
@@ -314,6 +317,7 @@ QCoro::Task<> RecipeTitle::handleFilePick() {
     if (m_cropper->loadPictureFile(*path) == CropController::PictureCheck::Accepted) {
         m_cubit.updateSelectedRecipe(SetRecipeTransparency{100});
         m_cubit.updateSelectedRecipe(SetRecipeImageZoom{100});
+        m_cubit.setTitlePicturePending(true);
     }
     render();
 }
@@ -327,6 +331,7 @@ QCoro::Task<> RecipeTitle::handleApplyChanges() {
         m_cubit.updateSelectedRecipe(SetRecipeImageData{*cut});
     }
     m_cubit.applyChanges();
+    m_cubit.setTitlePicturePending(false);
     QString applied = LocalizationsGetter::of(this).changesAppliedSuccessfully();
     co_await RecipesInfoDialog::show(this, std::move(applied));
 }
@@ -334,6 +339,7 @@ QCoro::Task<> RecipeTitle::handleApplyChanges() {
 QCoro::Task<> RecipeTitle::handleReset() {
     QPointer<RecipeTitle> self(this);
     m_crop.clear();
+    m_cubit.setTitlePicturePending(false);
     render();
     const AppLocalizations& texts = LocalizationsGetter::of(this);
     QString cleared = texts.changesClearedSuccessfully();
