@@ -599,7 +599,7 @@ void TestRecipeCubit::downloadHandlerClearsTheErrorWhenTheDialogCloses() {
     QTRY_VERIFY(closed);
     QCOMPARE(cubit.state().errorMessage, std::nullopt);
 
-    RecipeUtils::buildHandleCreateNew(cubit)();
+    RecipeUtils::buildHandleCreateNew(cubit, {})();
     QCOMPARE(cubit.state().changesCount(), 1);
 }
 

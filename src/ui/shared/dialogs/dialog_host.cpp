@@ -4,6 +4,7 @@
 #include "ui/shared/dialogs/dialog_closure.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -17,9 +18,6 @@ DialogHost::DialogHost(QWidget* parent, const DialogShape& shape)
     , m_shape(shape)
     , m_content(new QVBoxLayout(this)) {
     setWindowModality(Qt::WindowModal);
-    // A popup closes on a press outside it; that press reaches nothing below.
-    if (shape.closesOnTapOutside)
-        setAttribute(Qt::WA_NoMouseReplay);
     // The rounded panel is painted here; the corners outside it stay see-through.
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(QStringLiteral("DialogHost { background-color: transparent; }"));
@@ -55,6 +53,14 @@ bool DialogHost::eventFilter(QObject* watched, QEvent* event) {
     if (isVisible() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         fitToHost();
     return QDialog::eventFilter(watched, event);
+}
+
+// A popup gets the presses outside it as well, and such a press closes it; it is not passed
+// on to what lies below (Qt clears the flag after every mouse event, so it is set each time).
+void DialogHost::mousePressEvent(QMouseEvent* event) {
+    if (m_shape.closesOnTapOutside && !rect().contains(event->position().toPoint()))
+        setAttribute(Qt::WA_NoMouseReplay);
+    QDialog::mousePressEvent(event);
 }
 
 void DialogHost::paintEvent(QPaintEvent*) {

@@ -19,6 +19,7 @@
 #include "ui/features/recipes/view/dialogs/recipes_filter_dialog.h"
 #include "ui/features/recipes/view/dialogs/recipes_info_dialog.h"
 #include "ui/features/recipes/view/dialogs/recipes_upload_dialog.h"
+#include "ui/features/recipes/view/recipe_page_actions.h"
 #include "ui/features/recipes/view/recipes_page.h"
 #include "ui/features/recipes/view/recipes_page_desktop_layout.h"
 #include "ui/features/recipes/view/recipes_page_mobile_layout.h"
@@ -786,7 +787,9 @@ void TestRecipesPage::uploadWhileADownloadRunsSaysSo() {
     m_world->backend().script("GET", "/Recipes/complete",
                               FakeResponse::json(200, QJsonArray()).withDelay(400));
     auto running = cubit().getRecipes();
-    QTest::mouseClick(page->view()->desktopLayout()->footer()->uploadButton(), Qt::LeftButton);
+    // The page's button waits for the download; the flow behind it may still be reached
+    // (the menu editor's upload starts a download of its own).
+    auto flow = RecipePageActions::upload(page->view()->desktopLayout()->footer(), cubit());
     auto* revision = shownDialog<CreateRevisionDialog>(*page);
     QVERIFY(revision);
     QTest::keyClicks(revision->form()->nameInput()->lineEdit(), "Rev C");
@@ -802,6 +805,7 @@ void TestRecipesPage::uploadWhileADownloadRunsSaysSo() {
     QVERIFY(noDialogOpen(*page));
     QTRY_COMPARE(cubit().state().errorMessage, std::nullopt);
     QTRY_VERIFY(running.isReady());
+    QTRY_VERIFY(flow.isReady());
 }
 
 void TestRecipesPage::downloadWithChangesAsksFirst_data() {
