@@ -771,7 +771,8 @@ private slots:
     // that are not uploaded make the button ask first; a cancel sends nothing.
     void editsNotUploadedAreAskedAbout_data() {
         QTest::addColumn<QString>("child");
-        QTest::addColumn<QString>("edit"); // "none", "recipe", "title", "menu"
+        // "none", "recipe", "title", "menu", "stored menu" (the downloaded menu put to work)
+        QTest::addColumn<QString>("edit");
         QTest::addColumn<bool>("asks");
         QTest::addColumn<bool>("confirm");
         QTest::newRow("recipes, a new recipe, cancel") << "recipes"
@@ -788,6 +789,8 @@ private slots:
                                                                 << "recipe" << true << true;
         QTest::newRow("menu editor, nothing edited") << "recipe_category"
                                                      << "none" << false << true;
+        QTest::newRow("menu editor, the stored menu in use") << "recipe_category"
+                                                             << "stored menu" << false << true;
         QTest::newRow("history, a new recipe") << "menu_transfer"
                                                << "recipe" << false << true;
     }
@@ -804,11 +807,13 @@ private slots:
             recipes.selectRecipe(recipes.state().recipes->first().deviceUuid);
             recipes.updateSelectedRecipe(SetRecipeName{"Typed"});
         }
-        if (edit == "menu") {
+        if (edit == "menu" || edit == "stored menu") {
             CategoryCubit& menu = *m_scope->categoryCubit();
             QCoro::waitFor(menu.downloadRecipe());
             menu.useReferenceRecipe();
             QVERIFY(!menu.state().working.items.isEmpty());
+            if (edit == "menu")
+                menu.deleteCategory({menu.state().working.items.first().rowId});
         }
         QWidget* page = nullptr;
         SendRecipeSetButton* send = placePage(child, QSize(1280, 800), page);

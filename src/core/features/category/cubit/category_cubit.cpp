@@ -159,7 +159,7 @@ bool CategoryCubit::isResourcesDataEmpty() const {
 }
 
 void CategoryCubit::resetEditing() {
-    m_uploadedMenu.clear();
+    m_storedMenu.clear();
     emitState(CategoryCubitState{});
 }
 
@@ -228,6 +228,7 @@ QCoro::Task<> CategoryCubit::downloadRecipe() {
         failLoad(linked.error, "downloadRecipe");
         co_return;
     }
+    m_storedMenu = MenuUpload::numberedRows(*linked.value);
     update([&](CategoryCubitState& state) {
         state.resources = CategoryRecipeState::showingTopLevel(std::move(*linked.value));
         state.isLoading = false;
@@ -456,9 +457,8 @@ QCoro::Task<bool> CategoryCubit::uploadToCloud(QString revisionName) {
         co_return false;
     m_uploading = true;
     setLoading(true);
-    QList<MenuRow> sent = state().working.items;
-    menu::CategoryChanges changes{.revisionName = std::move(revisionName),
-                                  .menu = MenuUpload::numberedRows(sent)};
+    QList<menu::HierarchyItem> sent = MenuUpload::numberedRows(state().working.items);
+    menu::CategoryChanges changes{.revisionName = std::move(revisionName), .menu = sent};
     const auto posted = co_await whileAlive(postRevision(std::move(changes)));
     if (!posted)
         co_return false;
@@ -473,7 +473,7 @@ QCoro::Task<bool> CategoryCubit::uploadToCloud(QString revisionName) {
         });
         co_return false;
     }
-    m_uploadedMenu = std::move(sent);
+    m_storedMenu = std::move(sent);
     update([](CategoryCubitState& state) {
         state.isLoading = false;
         state.errorMessage.reset();
@@ -485,7 +485,7 @@ QCoro::Task<bool> CategoryCubit::uploadToCloud(QString revisionName) {
 }
 
 bool CategoryCubit::hasUnuploadedMenu() const {
-    return state().working.items != m_uploadedMenu;
+    return MenuUpload::numberedRows(state().working.items) != m_storedMenu;
 }
 
 void CategoryCubit::preview() {

@@ -117,8 +117,9 @@ public:
     // Posts the working menu as a new named revision. One upload at a time: a call while
     // one runs does nothing and gives false. True when the back-end took it.
     QCoro::Task<bool> uploadToCloud(QString revisionName);
-    // The working menu differs from the one last uploaded in this run (an empty one at the
-    // start): what the back-end holds, and so what the oven gets, is not this menu.
+    // The working menu, as an upload would send it, differs from the menu last downloaded or
+    // uploaded in this run (an empty one at the start): what the back-end holds, and so what
+    // the oven gets, is not this menu.
     bool hasUnuploadedMenu() const;
     void preview();
     void previewOven();
@@ -139,5 +140,5 @@ private:
     RecipeListReload m_recipeListReload;
     MenuRowIds m_rowIds;
     bool m_uploading = false;
-    QList<MenuRow> m_uploadedMenu;
+    QList<menu::HierarchyItem> m_storedMenu; // as downloaded or uploaded last
 };
