@@ -520,6 +520,9 @@ private slots:
         auto download = transfer.cubit.getSettingsUsbFile(1);
         QVERIFY(transfer.cubit.state().isLoading);
         transfer.cubit.cancelSaveFile();
+        // At once, not with the answer that is still on its way.
+        QCOMPARE(transfer.cubit.state().isLoading, false);
+        QVERIFY(!download.isReady());
         QCOMPARE(QCoro::waitFor(download), QByteArray());
         QCOMPARE(transfer.cubit.state().isLoading, false);
         QCOMPARE(transfer.cubit.state().errorMessage, std::nullopt);

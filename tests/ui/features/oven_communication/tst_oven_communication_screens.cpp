@@ -680,6 +680,9 @@ private slots:
         QVERIFY(download->isVisible());
         QTest::mouseClick(cancelButton(download), Qt::LeftButton);
         QTRY_VERIFY(!shown<SaveFileDialog>());
+        // Loading ends with the cancel, not with the answer that comes later and ends the task.
+        QTRY_COMPARE(transfers().state().isLoading, false);
+        QVERIFY(!task.isReady());
         QTRY_VERIFY(task.isReady());
         QVERIFY(m_files->asked().isEmpty());
         QVERIFY(!shown<DownloadCheckDialog>());

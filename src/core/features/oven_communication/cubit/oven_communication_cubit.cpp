@@ -279,10 +279,9 @@ QCoro::Task<QByteArray> OvenCommunicationCubit::download(Fetch fetch, qint64 ove
     if (!received)
         co_return QByteArray();
     const Outcome<UsbFileDownloadResult>& answer = *received;
-    if (state().connectionId != (answer.value ? answer.value->connectionId : counter)) {
-        endStaleDownload(counter);
+    // Cancelled, or overtaken by a newer download or a transfer.
+    if (state().connectionId != (answer.value ? answer.value->connectionId : counter))
         co_return QByteArray();
-    }
     m_latestDownload.reset();
     const Outcome<QByteArray> file = answer.ok() ? readUsbFileAnswer(answer.value->fileContent)
                                                  : Outcome<QByteArray>::failure(answer.error);
@@ -294,15 +293,15 @@ QCoro::Task<QByteArray> OvenCommunicationCubit::download(Fetch fetch, qint64 ove
     co_return file.value.value_or(QByteArray());
 }
 
-// A cancelled download still ends the loading, unless something newer runs by now.
-void OvenCommunicationCubit::endStaleDownload(int counter) {
-    if (m_latestDownload != counter)
-        return;
-    m_latestDownload.reset();
-    if (state().communicationType.isEmpty() && m_pendingDisconnections == 0)
-        update([](OvenCommunicationState& next) { next.isLoading = false; });
-}
-
+// The loading ends at once rather than with the answer, which is dropped when it comes; a
+// transfer or a disconnection still under way keeps loading on its own account.
 void OvenCommunicationCubit::cancelSaveFile() {
-    update([](OvenCommunicationState& next) { ++next.connectionId; });
+    const bool endsLoading =
+        m_latestDownload && m_pendingDisconnections == 0 && state().communicationType.isEmpty();
+    m_latestDownload.reset();
+    update([endsLoading](OvenCommunicationState& next) {
+        ++next.connectionId;
+        if (endsLoading)
+            next.isLoading = false;
+    });
 }

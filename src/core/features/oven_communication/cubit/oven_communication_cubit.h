@@ -42,7 +42,7 @@ public:
     // failed (the reason is then in errorMessage).
     QCoro::Task<QByteArray> getRecipeSetUsbFile(qint64 ovenId);
     QCoro::Task<QByteArray> getSettingsUsbFile(qint64 ovenId);
-    // A running USB download then gives the empty file.
+    // A running USB download stops loading at once and gives the empty file.
     void cancelSaveFile();
 
 signals:
@@ -67,7 +67,6 @@ private:
 
     template <typename Fetch>
     QCoro::Task<QByteArray> download(Fetch fetch, qint64 ovenId);
-    void endStaleDownload(int counter);
 
     void handleConnectionAnswer(const oven_communication::ConnectOvenOutputData& answer);
     void handleOvenAnswer(const oven_communication::OvenOutputData& answer);
@@ -76,6 +75,6 @@ private:
     OvenBridge* m_bridge;
     Awaiting m_awaiting = Awaiting::Nothing;
     int m_pendingDisconnections = 0;
-    // The counter of the USB download started last, until its answer came.
+    // The counter of the USB download started last, until its answer came or it was cancelled.
     std::optional<int> m_latestDownload;
 };
