@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -290,6 +291,8 @@ private slots:
                          m_oven->receivedTexts().size(), state.data.size()});
         });
         QVERIFY(showsContent(dialog, DialogContent::Variant::loading, "Downloading"));
+        // Nothing to measure yet: the bar runs endlessly.
+        QCOMPARE(dialog->content()->progressBar()->maximum(), 0);
 
         QTRY_VERIFY(showsContent(dialog, DialogContent::Variant::loading, "Sending data"));
         QVERIFY(cancelButton(dialog));
@@ -299,6 +302,11 @@ private slots:
             QVERIFY(dialog->progressLabel());
             QCOMPARE(dialog->progressLabel()->text(), transfers().state().progressFigure());
             QVERIFY(dialog->progressLabel()->text().endsWith('%'));
+            // The bar stands where the figure says.
+            const QProgressBar* bar = dialog->content()->progressBar();
+            QCOMPARE(bar->maximum(), transfers().state().data.size());
+            QCOMPARE(bar->value(), transfers().state().currentDataIndex);
+            QVERIFY(bar->value() > 0);
             QVERIFY(screenshot::save(dialog, picture + "_sending"));
         }
         awaitEvents({5, 6});
