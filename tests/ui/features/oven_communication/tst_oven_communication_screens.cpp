@@ -60,7 +60,14 @@ struct SeenContent {
 };
 
 // How a transfer goes wrong in a failure case.
-enum class Failure { RefusedSecondText, NoOvenListening, PayloadRefused, EmptyPayload };
+enum class Failure {
+    RefusedSecondText,
+    StrayStatuses,
+    OvenHangsUp,
+    NoOvenListening,
+    PayloadRefused,
+    EmptyPayload
+};
 // Which handler a case drives.
 enum class Handler { SendRecipeSet, SendOvenSettings, SaveRecipesFile, SaveSettingsFile };
 
@@ -341,6 +348,13 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::newRow("refused second text") << Failure::RefusedSecondText << "Error: " + busyText
                                              << QList<qint64>{5, 7} << "send_dialog_refused";
+        QTest::newRow("stray statuses")
+            << Failure::StrayStatuses
+            << "Error: The oven at %1 sent an answer to no text it was sent" << QList<qint64>{5, 7}
+            << "send_dialog_stray_statuses";
+        QTest::newRow("oven hangs up")
+            << Failure::OvenHangsUp << "Error: The oven at %1 closed the connection"
+            << QList<qint64>{5, 7} << "send_dialog_oven_hangs_up";
         QTest::newRow("no oven listening")
             << Failure::NoOvenListening << "Error: Could not connect to the oven at "
             << QList<qint64>{5, 7} << "send_dialog_no_oven_listening";
@@ -355,10 +369,20 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QList<qint64>, events);
         QFETCH(QString, picture);
+        if (error.contains("%1"))
+            error = error.arg(m_oven->url().toString());
         switch (failure) {
         case Failure::RefusedSecondText:
             serveRecipeSet({"one", "two", "three"});
             m_oven->setStatuses({0, 132, 0});
+            break;
+        case Failure::StrayStatuses:
+            serveRecipeSet({"one", "two", "three"});
+            m_oven->setStrayStatuses(OvenSimulator::StrayStatuses::AfterEachAnswer);
+            break;
+        case Failure::OvenHangsUp:
+            serveRecipeSet({"one", "two", "three"});
+            m_oven->setCloseAfterTexts(2);
             break;
         case Failure::NoOvenListening:
             m_oven->close();

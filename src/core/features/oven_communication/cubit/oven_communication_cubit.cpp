@@ -210,13 +210,16 @@ void OvenCommunicationCubit::publishUserEvent(UserEvent event) {
         Qt::QueuedConnection);
 }
 
+// The library also reports a connection that fails while the texts are sent: the oven hung up,
+// or answered a text it was not sent.
 void OvenCommunicationCubit::handleConnectionAnswer(const oc::ConnectOvenOutputData& answer) {
     const OvenCommunicationState& current = state();
-    if (m_awaiting != Awaiting::Connection || !current.isLoading ||
+    if (m_awaiting == Awaiting::Nothing || !current.isLoading ||
         current.communicationType.isEmpty() || answer.connectionid() != current.connectionId)
         return;
     if (answer.status().empty()) {
-        sendNextText();
+        if (m_awaiting == Awaiting::Connection)
+            sendNextText();
         return;
     }
     update([&answer](OvenCommunicationState& next) {

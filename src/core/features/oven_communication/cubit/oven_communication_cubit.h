@@ -17,8 +17,9 @@ struct TransferKind;
 // Carries one recipe set or settings set at a time to an oven through the oven library and
 // announces every transfer that starts or ends as a user event; also fetches the ovens' USB
 // files. Only answers of the transfer that runs are acted on: a connection answer must carry
-// its counter, an oven answer must follow a text of it, and a disconnection answer must
-// answer a disconnection that was asked for.
+// its counter (a failure it reports ends the transfer also while texts are sent), an oven
+// answer must follow a text of it, and a disconnection answer must answer a disconnection that
+// was asked for.
 class OvenCommunicationCubit : public Cubit<OvenCommunicationState> {
     Q_OBJECT
 public:
