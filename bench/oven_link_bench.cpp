@@ -101,7 +101,8 @@ QString frame(const QJsonObject& object) {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-// The same transfer from a plain client that reads every answer.
+// The same transfer from a plain client that reads every answer and numbers its texts, as
+// the library does.
 double bareTransfer(const QUrl& oven, const QStringList& texts) {
     QEventLoop loop;
     QWebSocket socket;
@@ -111,10 +112,14 @@ double bareTransfer(const QUrl& oven, const QStringList& texts) {
         if (answer.value("type").toString() == QLatin1String("disconnected")) {
             socket.close();
             loop.quit();
+        } else if (answer.value("seq").toInteger() != next) {
+            qFatal("The oven answered a text it was not sent");
         } else if (next == texts.size()) {
             socket.sendTextMessage(frame({{"type", "disconnect"}}));
         } else {
-            socket.sendTextMessage(frame({{"type", "data"}, {"data", texts.at(next++)}}));
+            socket.sendTextMessage(
+                frame({{"type", "data"}, {"seq", next + 1}, {"data", texts.at(next)}}));
+            ++next;
         }
     });
     QElapsedTimer clock;

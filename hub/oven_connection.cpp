@@ -10,6 +10,10 @@
 #include <QUrl>
 #include <QWebSocket>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 namespace {
 using namespace std::chrono_literals;
 
@@ -44,6 +48,18 @@ void initTimer(QTimer& timer, std::chrono::milliseconds interval) {
     timer.setSingleShot(true);
     timer.setInterval(interval);
 }
+
+// JSON numbers are doubles; only a whole number within the range of T counts.
+template <typename T>
+std::optional<T> wholeNumber(const QJsonValue& value) {
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number < double(std::numeric_limits<T>::min()) ||
+        number > double(std::numeric_limits<T>::max()) || number != std::trunc(number))
+        return std::nullopt;
+    return T(number);
+}
 } // namespace
 
 OvenConnection::OvenConnection(Poster post, QObject* parent)
@@ -56,7 +72,7 @@ OvenConnection::OvenConnection(Poster post, QObject* parent)
     initTimer(m_answerTimer, defaultAnswerTimeout);
     initTimer(m_disconnectTimer, disconnectTimeout);
     connect(&m_connectTimer, &QTimer::timeout, this,
-            [this] { failConnect(QStringLiteral("Connection Timeout")); });
+            [this] { failConnection(QStringLiteral("Connection Timeout")); });
     connect(&m_answerTimer, &QTimer::timeout, this, &OvenConnection::onAnswerTimeout);
     connect(&m_disconnectTimer, &QTimer::timeout, this, &OvenConnection::finishDisconnect);
 }
@@ -83,8 +99,11 @@ void OvenConnection::sendText(const QString& text) {
         postOvenStatus(timeoutStatus);
         return;
     }
-    sendFrame({{QStringLiteral("type"), QStringLiteral("data")}, {QStringLiteral("data"), text}});
-    ++m_outstandingAnswers;
+    const qint64 sequence = ++m_lastSequence;
+    sendFrame({{QStringLiteral("type"), QStringLiteral("data")},
+               {QLatin1String(OvenProtocol::sequenceKey), sequence},
+               {QStringLiteral("data"), text}});
+    m_unanswered.append(sequence);
     m_answerTimer.start();
 }
 
@@ -100,7 +119,7 @@ void OvenConnection::disconnectFromOven() {
         return;
     case Phase::Connected:
         // Answers still due belong to the transfer that is ending.
-        m_outstandingAnswers = 0;
+        m_unanswered.clear();
         m_answerTimer.stop();
         sendFrame({{QStringLiteral("type"), QStringLiteral("disconnect")}});
         m_phase = Phase::Disconnecting;
@@ -144,7 +163,8 @@ void OvenConnection::closeSocket() {
     m_connectTimer.stop();
     m_answerTimer.stop();
     m_disconnectTimer.stop();
-    m_outstandingAnswers = 0;
+    m_unanswered.clear();
+    m_lastSequence = 0;
     m_phase = Phase::Idle;
     if (!m_socket)
         return;
@@ -172,32 +192,55 @@ void OvenConnection::onFrame(const QString& frame) {
 }
 
 void OvenConnection::onStatus(const QJsonObject& frame) {
-    if (m_phase == Phase::Connecting) {
-        m_connectTimer.stop();
-        m_phase = Phase::Connected;
-        log(QStringLiteral("hub: connected"));
-        postConnectResult(QString());
+    if (m_phase == Phase::Connecting)
+        onReady(frame);
+    else if (m_phase == Phase::Connected)
+        onAnswer(frame);
+    // Late answers after a disconnect request belong to nobody.
+}
+
+void OvenConnection::onReady(const QJsonObject& frame) {
+    const QJsonValue status = frame.value(QStringLiteral("status"));
+    const std::optional<qint32> code = wholeNumber<qint32>(status);
+    if (!status.isUndefined() && code != 0) {
+        failConnection(
+            QStringLiteral("The oven at %1 is not ready (status %2)")
+                .arg(m_target, code ? QString::number(*code) : QStringLiteral("unreadable")));
         return;
     }
-    // Late answers after a timeout or a disconnect request belong to nobody.
-    if (m_phase != Phase::Connected || m_outstandingAnswers == 0)
-        return;
-    const QJsonValue status = frame.value(QStringLiteral("status"));
-    if (!status.isDouble() || status.toDouble() != double(status.toInt())) {
+    m_connectTimer.stop();
+    m_phase = Phase::Connected;
+    log(QStringLiteral("hub: connected"));
+    postConnectResult(QString());
+}
+
+void OvenConnection::onAnswer(const QJsonObject& frame) {
+    const std::optional<qint32> status = wholeNumber<qint32>(frame.value(QStringLiteral("status")));
+    if (!status) {
         // The answer timer turns the missing answer into the timeout status.
         log(QStringLiteral("hub: ignored an oven answer without a whole-number status"));
         return;
     }
-    if (--m_outstandingAnswers == 0)
+    const std::optional<qint64> sequence =
+        wholeNumber<qint64>(frame.value(QLatin1String(OvenProtocol::sequenceKey)));
+    const qsizetype answered = sequence ? m_unanswered.indexOf(*sequence) : -1;
+    if (answered < 0) {
+        // Counting such an answer would take it for the answer to a text still on its way.
+        failConnection(
+            QStringLiteral("The oven at %1 sent an answer to no text it was sent").arg(m_target));
+        return;
+    }
+    m_unanswered.removeAt(answered);
+    if (m_unanswered.isEmpty())
         m_answerTimer.stop();
     else
         m_answerTimer.start();
-    postOvenStatus(status.toInt());
+    postOvenStatus(*status);
 }
 
 void OvenConnection::onSocketError() {
     if (m_phase == Phase::Connecting)
-        failConnect(connectFailure());
+        failConnection(connectFailure());
     else
         log(QStringLiteral("hub: connection error: %1").arg(m_socket->errorString()));
 }
@@ -205,16 +248,11 @@ void OvenConnection::onSocketError() {
 void OvenConnection::onSocketClosed() {
     switch (m_phase) {
     case Phase::Connecting:
-        failConnect(connectFailure());
+        failConnection(connectFailure());
         return;
-    case Phase::Connected: {
-        log(QStringLiteral("hub: the oven closed the connection"));
-        const int unanswered = m_outstandingAnswers;
-        closeSocket();
-        for (int i = 0; i < unanswered; ++i)
-            postOvenStatus(timeoutStatus);
+    case Phase::Connected:
+        failConnection(closedFailure());
         return;
-    }
     case Phase::Disconnecting:
         finishDisconnect();
         return;
@@ -226,22 +264,41 @@ void OvenConnection::onSocketClosed() {
 void OvenConnection::onAnswerTimeout() {
     log(QStringLiteral("hub: the oven did not answer within %1 ms")
             .arg(m_answerTimer.intervalAsDuration().count()));
-    for (; m_outstandingAnswers > 0; --m_outstandingAnswers)
-        postOvenStatus(timeoutStatus);
+    const qsizetype unanswered = m_unanswered.size();
+    m_unanswered.clear();
+    postTimeouts(unanswered);
 }
 
 // The socket may report the end of the connection before the error that caused it.
 QString OvenConnection::connectFailure() const {
     if (m_socket->error() == QAbstractSocket::UnknownSocketError)
-        return QStringLiteral("The oven at %1 closed the connection").arg(m_target);
+        return closedFailure();
     return QStringLiteral("Could not connect to the oven at %1: %2")
         .arg(m_target, m_socket->errorString());
 }
 
-void OvenConnection::failConnect(const QString& reason) {
+// Only the oven ends the connection, unless it broke the protocol (a frame too large, say)
+// and the socket ended it.
+QString OvenConnection::closedFailure() const {
+    switch (m_socket->closeCode()) {
+    case QWebSocketProtocol::CloseCodeProtocolError:
+    case QWebSocketProtocol::CloseCodeDatatypeNotSupported:
+    case QWebSocketProtocol::CloseCodeWrongDatatype:
+    case QWebSocketProtocol::CloseCodeTooMuchData:
+        return QStringLiteral("The oven at %1 broke the protocol, so the connection was ended")
+            .arg(m_target);
+    default:
+        return QStringLiteral("The oven at %1 closed the connection").arg(m_target);
+    }
+}
+
+// The texts still due get their answers too, after the reason.
+void OvenConnection::failConnection(const QString& reason) {
     log(QStringLiteral("hub: %1").arg(reason));
+    const qsizetype unanswered = m_unanswered.size();
     closeSocket();
     postConnectResult(reason);
+    postTimeouts(unanswered);
 }
 
 void OvenConnection::finishDisconnect() {
@@ -263,6 +320,11 @@ void OvenConnection::postConnectResult(const QString& status) {
 
 void OvenConnection::postOvenStatus(qint32 status) {
     m_post(NativeSignalId::ovenOutputData, HubMessages::encodeOvenOutputData(status), {});
+}
+
+void OvenConnection::postTimeouts(qsizetype count) {
+    for (qsizetype i = 0; i < count; ++i)
+        postOvenStatus(timeoutStatus);
 }
 
 void OvenConnection::postDisconnected() {

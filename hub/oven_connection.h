@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -12,7 +13,9 @@ class QWebSocket;
 
 // The hub's link to one oven, living on the thread that started the hub. Every request of the
 // application gets exactly one answer: a connect its ConnectOvenOutputData, a text its
-// OvenOutputData, a disconnect its DisconnectOvenOutputData.
+// OvenOutputData, a disconnect its DisconnectOvenOutputData. A connection that fails after it
+// was made (the oven hangs up, or answers a text it was not sent) also gets a second
+// ConnectOvenOutputData that says why, ahead of the time-out answers to the texts still due.
 // The protocol is described in oven_protocol.h.
 class OvenConnection : public QObject {
 public:
@@ -33,15 +36,19 @@ private:
     void closeSocket();
     void onFrame(const QString& frame);
     void onStatus(const QJsonObject& frame);
+    void onReady(const QJsonObject& frame);
+    void onAnswer(const QJsonObject& frame);
     void onSocketError();
     void onSocketClosed();
     void onAnswerTimeout();
     QString connectFailure() const;
-    void failConnect(const QString& reason);
+    QString closedFailure() const;
+    void failConnection(const QString& reason);
     void finishDisconnect();
     void sendFrame(const QJsonObject& frame);
     void postConnectResult(const QString& status);
     void postOvenStatus(qint32 status);
+    void postTimeouts(qsizetype count);
     void postDisconnected();
     void log(const QString& line);
 
@@ -51,7 +58,9 @@ private:
     QString m_requestedUrl;
     QString m_target;
     qint32 m_connectionId = 0;
-    int m_outstandingAnswers = 0;
+    qint64 m_lastSequence = 0;
+    // The numbers of the texts that wait for the oven's answer, oldest first.
+    QList<qint64> m_unanswered;
     int m_pendingDisconnectReplies = 0;
     QTimer m_connectTimer;
     QTimer m_answerTimer;

@@ -1,6 +1,6 @@
 // A simulated oven for trying the application without one:
 //   kmv-oven-simulator --port 0 [--statuses 0,0,133] [--answer-delay MS] [--close-after N]
-//                      [--silent] [--refuse]
+//                      [--silent] [--refuse] [--stray-statuses after-answers|unasked]
 // prints the port it listens on as its first line, then every connection, text and disconnection it
 // receives; point the stand-in library at it with
 //   KMV_HUB_OVEN_URL=ws://127.0.0.1:<port>
@@ -37,6 +37,16 @@ std::optional<uint> parseCount(const QString& text, uint maximum) {
     bool valid = false;
     const uint value = text.toUInt(&valid);
     return valid && value <= maximum ? std::optional(value) : std::nullopt;
+}
+
+std::optional<OvenSimulator::StrayStatuses> parseStrays(const QString& text) {
+    if (text.isEmpty())
+        return OvenSimulator::StrayStatuses::None;
+    if (text == QLatin1String("after-answers"))
+        return OvenSimulator::StrayStatuses::AfterEachAnswer;
+    if (text == QLatin1String("unasked"))
+        return OvenSimulator::StrayStatuses::Unasked;
+    return std::nullopt;
 }
 
 void printWhatArrives(OvenSimulator& simulator) {
@@ -78,8 +88,13 @@ int main(int argc, char* argv[]) {
                                           QStringLiteral("Never say that the oven is ready."));
     const QCommandLineOption refuseOption(QStringLiteral("refuse"),
                                           QStringLiteral("Refuse every connection."));
-    parser.addOptions(
-        {portOption, statusesOption, delayOption, closeOption, silentOption, refuseOption});
+    const QCommandLineOption strayOption(
+        QStringLiteral("stray-statuses"),
+        QStringLiteral("Send statuses besides the answers: after-answers (two more \"accepted\" "
+                       "after each answer) or unasked (an \"accepted\" every 20 ms)."),
+        QStringLiteral("MODE"));
+    parser.addOptions({portOption, statusesOption, delayOption, closeOption, silentOption,
+                       refuseOption, strayOption});
     parser.process(app);
 
     const auto port = parseCount(parser.value(portOption), 65535);
@@ -91,6 +106,9 @@ int main(int argc, char* argv[]) {
     const auto delay = parseCount(parser.value(delayOption), 3600 * 1000);
     if (!delay)
         return failWith(QStringLiteral("Not a delay: ") + parser.value(delayOption));
+    const auto strays = parseStrays(parser.value(strayOption));
+    if (!strays)
+        return failWith(QStringLiteral("Not a stray-status mode: ") + parser.value(strayOption));
     std::optional<uint> closeAfter;
     if (parser.isSet(closeOption) &&
         !(closeAfter = parseCount(parser.value(closeOption), std::numeric_limits<int>::max())))
@@ -103,6 +121,7 @@ int main(int argc, char* argv[]) {
         simulator.setCloseAfterTexts(int(*closeAfter));
     simulator.setSilentOnConnect(parser.isSet(silentOption));
     simulator.setRefusing(parser.isSet(refuseOption));
+    simulator.setStrayStatuses(*strays);
     if (!simulator.listen(quint16(*port))) {
         QTextStream(stderr) << "Could not listen on port " << *port << Qt::endl;
         return 1;

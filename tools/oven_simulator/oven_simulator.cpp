@@ -68,8 +68,14 @@ void OvenSimulator::acceptConnections() {
         m_requestedAddresses.append(address);
         m_events.append(QStringLiteral("connect ") + address);
         emit connectionOpened(address);
-        if (!m_silentOnConnect)
+        if (m_silentOnConnect)
+            continue;
+        if (m_readyFrame.isEmpty())
             answer(client, {{QStringLiteral("type"), QStringLiteral("status")}});
+        else
+            client->sendTextMessage(m_readyFrame);
+        if (m_strays == StrayStatuses::Unasked)
+            startUnaskedStatuses(client);
     }
 }
 
@@ -77,7 +83,7 @@ void OvenSimulator::onFrame(QWebSocket* client, const QString& frame) {
     const QJsonObject object = QJsonDocument::fromJson(frame.toUtf8()).object();
     const QString type = object.value(QStringLiteral("type")).toString();
     if (type == QLatin1String("data")) {
-        onText(client, object.value(QStringLiteral("data")).toString());
+        onText(client, object);
     } else if (type == QLatin1String("disconnect")) {
         ++m_disconnectRequests;
         m_events.append(QStringLiteral("disconnect"));
@@ -86,7 +92,8 @@ void OvenSimulator::onFrame(QWebSocket* client, const QString& frame) {
     }
 }
 
-void OvenSimulator::onText(QWebSocket* client, const QString& text) {
+void OvenSimulator::onText(QWebSocket* client, const QJsonObject& frame) {
+    const QString text = frame.value(QStringLiteral("data")).toString();
     const int index = m_textCounts[client]++;
     m_receivedTexts.append(text);
     m_events.append(QStringLiteral("text ") + text);
@@ -102,10 +109,28 @@ void OvenSimulator::onText(QWebSocket* client, const QString& text) {
         client->sendTextMessage(scripted.frame);
         return;
     }
-    answer(client,
-           {{QStringLiteral("type"), QStringLiteral("status")},
-            {QStringLiteral("status"), scripted.status}},
-           scripted.delay);
+    QJsonObject status{{QStringLiteral("type"), QStringLiteral("status")},
+                       {QStringLiteral("status"), scripted.status}};
+    const QJsonValue sequence =
+        scripted.sequence.value_or(frame.value(QLatin1String(OvenProtocol::sequenceKey)));
+    if (!sequence.isUndefined())
+        status.insert(QLatin1String(OvenProtocol::sequenceKey), sequence);
+    answer(client, status, scripted.delay);
+    if (m_strays != StrayStatuses::AfterEachAnswer)
+        return;
+    status.insert(QStringLiteral("status"), 0);
+    answer(client, status, scripted.delay);
+    answer(client, status, scripted.delay);
+}
+
+// The timer goes with the connection.
+void OvenSimulator::startUnaskedStatuses(QWebSocket* client) {
+    auto* timer = new QTimer(client);
+    connect(timer, &QTimer::timeout, client, [this, client] {
+        answer(client,
+               {{QStringLiteral("type"), QStringLiteral("status")}, {QStringLiteral("status"), 0}});
+    });
+    timer->start(strayInterval);
 }
 
 void OvenSimulator::answer(QWebSocket* client, const QJsonObject& frame,

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -16,8 +17,9 @@ class QWebSocket;
 
 // A simulated oven on 127.0.0.1 that answers the stand-in library's frames (the protocol is
 // described in hub/oven_protocol.h): an empty status when a connection opens, a numeric status
-// for every text, a reply to every disconnect. Answers, refusals, delays, silence and a closing
-// oven are scriptable; what arrived is recorded in order.
+// for every text, carrying the text's number, a reply to every disconnect. Answers, refusals,
+// delays, silence, stray statuses and a closing oven are scriptable; what arrived is recorded
+// in order.
 class OvenSimulator : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +29,17 @@ public:
         std::chrono::milliseconds delay{}; // on top of the answer delay of every frame
         bool silent = false;               // no answer at all
         QString frame;                     // when set, sent as it is in place of the answer
+        // When set, carried as the answer's number in place of the text's own; Undefined
+        // leaves the number out.
+        std::optional<QJsonValue> sequence;
     };
+    // Statuses the oven sends besides its answers.
+    enum class StrayStatuses {
+        None,
+        AfterEachAnswer, // two more "accepted" answers to the same text after each answer
+        Unasked,         // "accepted" without a number, every strayInterval while connected
+    };
+    static constexpr std::chrono::milliseconds strayInterval{20};
     // The answer to the text with the given index within its connection.
     using AnswerFunction = std::function<Answer(int textIndex, const QString& text)>;
 
@@ -48,10 +60,13 @@ public:
     void setRefusing(bool refusing) { m_refusing = refusing; }
     // An oven that accepts connections but never says it is ready.
     void setSilentOnConnect(bool silent) { m_silentOnConnect = silent; }
+    // Sent as it is in place of the ready frame; empty: the ready frame.
+    void setReadyFrame(const QString& frame) { m_readyFrame = frame; }
     // The oven closes a connection when its textCount-th text arrives, without answering it.
     void setCloseAfterTexts(std::optional<int> textCount) { m_closeAfterTexts = textCount; }
     // Every frame the oven sends waits this long.
     void setAnswerDelay(std::chrono::milliseconds delay) { m_answerDelay = delay; }
+    void setStrayStatuses(StrayStatuses strays) { m_strays = strays; }
 
     QStringList receivedTexts() const { return m_receivedTexts; }
     // The address each connection was asked for by the application, in order.
@@ -68,7 +83,8 @@ signals:
 private:
     void acceptConnections();
     void onFrame(QWebSocket* client, const QString& frame);
-    void onText(QWebSocket* client, const QString& text);
+    void onText(QWebSocket* client, const QJsonObject& frame);
+    void startUnaskedStatuses(QWebSocket* client);
     void answer(QWebSocket* client, const QJsonObject& frame, std::chrono::milliseconds extra = {});
 
     QWebSocketServer m_server;
@@ -76,8 +92,10 @@ private:
     AnswerFunction m_answerFunction;
     bool m_refusing = false;
     bool m_silentOnConnect = false;
+    QString m_readyFrame;
     std::optional<int> m_closeAfterTexts;
     std::chrono::milliseconds m_answerDelay{0};
+    StrayStatuses m_strays = StrayStatuses::None;
     QHash<QWebSocket*, int> m_textCounts;
     QStringList m_receivedTexts;
     QStringList m_requestedAddresses;

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <functional>
 
 using namespace auth_test;
@@ -235,37 +236,113 @@ void TestHolderLoads::addOvenAppendsTheStoredOven() {
     QCOMPARE(m_world->backend().requestsTo("POST", "/Ovens/settings").size(), 1);
 }
 
-void TestHolderLoads::updateOvenReplacesItInPlaceAndMakesItCurrent() {
-    OvenCubit ovens;
-    const auto loaded = QCoro::waitFor(ovens.getOvens(1));
-    QVERIFY(loaded && loaded->size() == 2);
-    QCOMPARE(ovens.state().selectedOven->name, "Bakery corner");
-    Oven changed = loaded->last();
-    changed.name = "Counter";
+namespace {
+// Three ovens of store 1, listed in this order.
+const QStringList threeOvens{"Alpha", "Beta", "Gamma"};
+
+void serveThreeOvens(FakeBackend& backend) {
+    backend.setCollection("Ovens", QJsonArray{ovenJson(3, "Gamma", 1), ovenJson(1, "Alpha", 1),
+                                              ovenJson(2, "Beta", 1)});
+}
+
+// A blank oven when none has that name, so that a wrong list fails the comparisons.
+Oven listedOven(const OvenCubit& ovens, const QString& name) {
+    const QList<Oven>& listed = ovens.state().ovens;
+    const auto found = std::find_if(listed.cbegin(), listed.cend(),
+                                    [&name](const Oven& oven) { return oven.name == name; });
+    return found == listed.cend() ? Oven{} : *found;
+}
+
+// The oven as the edit form sends it: without the store's name, which the back-end fills in,
+// so the stored oven never equals the one sent.
+Oven editedCopy(const Oven& oven) {
+    Oven changed = oven;
+    changed.serialNumber = QStringLiteral("KMV-EDITED");
     changed.storeName.reset();
+    return changed;
+}
+} // namespace
 
-    QCoro::waitFor(ovens.updateOven(changed));
+void TestHolderLoads::updateOvenMakesTheEditedOvenCurrent_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("edited");
+    QTest::newRow("the current oven") << "Beta"
+                                      << "Beta";
+    QTest::newRow("another oven") << "Alpha"
+                                  << "Gamma";
+}
 
-    QCOMPARE(ovenNames(ovens), (QStringList{"Bakery corner", "Counter"}));
-    // The list takes the stored oven; the current oven is the one passed in.
-    QCOMPARE(ovens.state().ovens.last().storeName, "Hamburg Centre");
+void TestHolderLoads::updateOvenMakesTheEditedOvenCurrent() {
+    QFETCH(QString, current);
+    QFETCH(QString, edited);
+    serveThreeOvens(m_world->backend());
+    OvenCubit ovens;
+    QVERIFY(QCoro::waitFor(ovens.getOvens(1)));
+    ovens.updateCurrentOven(listedOven(ovens, current).id.value_or(-1));
+    const Oven changed = editedCopy(listedOven(ovens, edited));
+
+    QVERIFY(QCoro::waitFor(ovens.updateOven(changed)));
+
+    // The list takes the stored oven in its place; the oven as sent is current.
+    QCOMPARE(ovenNames(ovens), threeOvens);
+    const Oven stored = listedOven(ovens, edited);
+    QCOMPARE(stored.serialNumber, "KMV-EDITED");
+    QCOMPARE(stored.storeName, "Hamburg Centre");
     QCOMPARE(ovens.state().selectedOven, changed);
     QCOMPARE(ovens.state().isLoading, false);
 }
 
-void TestHolderLoads::removeOvenLeavesNoCurrentOvenWhenItWasCurrent() {
+void TestHolderLoads::removeOvenKeepsOrMovesTheCurrentOven_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("editedFirst"); // the current oven made so by an edit
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("nowCurrent"); // empty: none
+
+    QTest::newRow("another oven removed")
+        << "Alpha" << false << QStringList{"Gamma"} << QStringList{"Alpha", "Beta"} << "Alpha";
+    QTest::newRow("current removed, the next follows")
+        << "Beta" << false << QStringList{"Beta"} << QStringList{"Alpha", "Gamma"} << "Gamma";
+    QTest::newRow("current and last removed, the one before follows")
+        << "Gamma" << false << QStringList{"Gamma"} << QStringList{"Alpha", "Beta"} << "Beta";
+    QTest::newRow("edited oven stays current when another goes")
+        << "Beta" << true << QStringList{"Gamma"} << QStringList{"Alpha", "Beta"} << "Beta";
+    QTest::newRow("edited oven removed, the next follows")
+        << "Beta" << true << QStringList{"Beta"} << QStringList{"Alpha", "Gamma"} << "Gamma";
+    QTest::newRow("edited last oven removed, the one before follows")
+        << "Gamma" << true << QStringList{"Gamma"} << QStringList{"Alpha", "Beta"} << "Beta";
+    QTest::newRow("every oven removed")
+        << "Alpha" << false << threeOvens << QStringList() << QString();
+}
+
+void TestHolderLoads::removeOvenKeepsOrMovesTheCurrentOven() {
+    QFETCH(QString, current);
+    QFETCH(bool, editedFirst);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, left);
+    QFETCH(QString, nowCurrent);
+    serveThreeOvens(m_world->backend());
     OvenCubit ovens;
-    const auto loaded = QCoro::waitFor(ovens.getOvens(1));
-    QVERIFY(loaded && loaded->size() == 2);
+    QVERIFY(QCoro::waitFor(ovens.getOvens(1)));
+    if (editedFirst)
+        QVERIFY(QCoro::waitFor(ovens.updateOven(editedCopy(listedOven(ovens, current)))));
+    else
+        ovens.updateCurrentOven(listedOven(ovens, current).id.value_or(-1));
 
-    QCoro::waitFor(ovens.removeOven(loaded->last()));
-    QCOMPARE(ovenNames(ovens), QStringList{"Bakery corner"});
-    QCOMPARE(ovens.state().selectedOven, loaded->first());
+    for (const QString& name : removed) {
+        const Oven gone = listedOven(ovens, name);
+        QVERIFY(QCoro::waitFor(ovens.removeOven(gone)));
+        QCOMPARE(m_world->backend()
+                     .requestsTo("DELETE", "/Ovens/" + QString::number(gone.id.value_or(-1)))
+                     .size(),
+                 1);
+    }
 
-    QCoro::waitFor(ovens.removeOven(loaded->first()));
-    QCOMPARE(ovenNames(ovens), QStringList());
-    QCOMPARE(ovens.state().selectedOven, std::nullopt);
-    QCOMPARE(m_world->backend().requestsTo("DELETE", "/Ovens/1").size(), 1);
+    QCOMPARE(ovenNames(ovens), left);
+    const std::optional<Oven>& selected = ovens.state().selectedOven;
+    QCOMPARE(selected ? selected->name : QString(), nowCurrent);
+    if (selected)
+        QCOMPARE(selected->id, listedOven(ovens, nowCurrent).id);
 }
 
 void TestHolderLoads::failedOvenChangesKeepListAndCurrentOven_data() {

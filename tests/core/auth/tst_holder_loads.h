@@ -24,8 +24,10 @@ private slots:
     void failedGetOvensKeepsTheList();
     void addOvenAppendsTheStoredOven_data();
     void addOvenAppendsTheStoredOven();
-    void updateOvenReplacesItInPlaceAndMakesItCurrent();
-    void removeOvenLeavesNoCurrentOvenWhenItWasCurrent();
+    void updateOvenMakesTheEditedOvenCurrent_data();
+    void updateOvenMakesTheEditedOvenCurrent();
+    void removeOvenKeepsOrMovesTheCurrentOven_data();
+    void removeOvenKeepsOrMovesTheCurrentOven();
     void failedOvenChangesKeepListAndCurrentOven_data();
     void failedOvenChangesKeepListAndCurrentOven();
 

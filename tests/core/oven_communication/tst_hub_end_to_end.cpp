@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonValue>
 #include <QLibrary>
 #include <QTcpServer>
 #include <QTest>
@@ -14,6 +15,9 @@
 #include <thread>
 
 namespace oc = oven_communication;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(std::optional<QJsonValue>)
 
 // The real stand-in library against the simulated oven on loopback.
 namespace {
@@ -144,8 +148,8 @@ private slots:
         QTest::newRow("status as text") << R"({"type":"status","status":"0"})";
         QTest::newRow("fractional status") << R"({"type":"status","status":0.5})";
         QTest::newRow("no status") << R"({"type":"status"})";
+        QTest::newRow("status beyond 32 bits") << R"({"type":"status","seq":1,"status":1e12})";
         QTest::newRow("garbage") << QString::fromLatin1("\x01{{\xff");
-        QTest::newRow("oversized frame") << QString(100 * 1024, 'x');
     }
     void unreadableAnswerEndsInTheTimeoutStatus() {
         QFETCH(QString, frame);
@@ -158,6 +162,114 @@ private slots:
         QTRY_COMPARE(m_recorder->lines.size(), 2);
         QCOMPARE(m_recorder->lines.last(), QStringLiteral("output status=22"));
         qunsetenv("KMV_HUB_ANSWER_TIMEOUT_MS");
+    }
+
+    // Each answer names its text; one that answers no text waiting for it would otherwise be
+    // counted as the answer to the next text, so the library gives the connection up.
+    void answerToNoWaitingTextEndsTheConnection_data() {
+        QTest::addColumn<int>("strays");
+        QTest::addColumn<std::optional<QJsonValue>>("sequence");
+        QTest::addColumn<bool>("firstAnswered");
+        const auto none = int(OvenSimulator::StrayStatuses::None);
+        QTest::newRow("two more answers to the same text")
+            << int(OvenSimulator::StrayStatuses::AfterEachAnswer) << std::optional<QJsonValue>()
+            << true;
+        QTest::newRow("unasked answers")
+            << int(OvenSimulator::StrayStatuses::Unasked) << std::optional<QJsonValue>() << false;
+        QTest::newRow("answer to a text never sent")
+            << none << std::optional<QJsonValue>(99) << false;
+        QTest::newRow("answer without number")
+            << none << std::optional<QJsonValue>(QJsonValue::Undefined) << false;
+        QTest::newRow("number as text") << none << std::optional<QJsonValue>("1") << false;
+        QTest::newRow("fractional number") << none << std::optional<QJsonValue>(1.5) << false;
+    }
+    void answerToNoWaitingTextEndsTheConnection() {
+        QFETCH(int, strays);
+        QFETCH(std::optional<QJsonValue>, sequence);
+        QFETCH(bool, firstAnswered);
+        const auto mode = OvenSimulator::StrayStatuses(strays);
+        m_oven->setStrayStatuses(mode);
+        // The unasked answers come long before the answer to the text.
+        m_oven->setAnswerFunction([mode, sequence](int, const QString&) {
+            return OvenSimulator::Answer{
+                .delay = mode == OvenSimulator::StrayStatuses::Unasked ? 2000ms : 0ms,
+                .sequence = sequence};
+        });
+        sendConnect("wss://192.0.2.17:443", 6);
+        QTRY_COMPARE(m_recorder->lines.size(), 1);
+        sendText(QStringLiteral("first"));
+
+        const QString failure =
+            QStringLiteral(
+                "connect status=\"The oven at %1 sent an answer to no text it was sent\" "
+                "id=6")
+                .arg(m_oven->url().toString());
+        // The reason comes first; a text still due then gets the time-out status.
+        const QString connected = QStringLiteral("connect status=\"\" id=6");
+        const QString timeout = QStringLiteral("output status=22");
+        const QStringList expected =
+            firstAnswered ? QStringList{connected, QStringLiteral("output status=0"), failure}
+                          : QStringList{connected, failure, timeout};
+        QTRY_COMPARE(m_recorder->lines, expected);
+        sendDisconnect();
+        QTRY_COMPARE(m_recorder->lines.size(), expected.size() + 1);
+        QCOMPARE(m_recorder->lines.last(), QStringLiteral("disconnect"));
+    }
+
+    void readyFrameWithAStatusIsNoReady_data() {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("status"); // of the connection answer, %1 the oven's address
+        QTest::newRow("status 0") << R"({"type":"status","status":0})" << QString();
+        QTest::newRow("busy") << R"({"type":"status","status":132})"
+                              << "The oven at %1 is not ready (status 132)";
+        QTest::newRow("status as text") << R"({"type":"status","status":"0"})"
+                                        << "The oven at %1 is not ready (status unreadable)";
+        QTest::newRow("null status") << R"({"type":"status","status":null})"
+                                     << "The oven at %1 is not ready (status unreadable)";
+    }
+    void readyFrameWithAStatusIsNoReady() {
+        QFETCH(QString, frame);
+        QFETCH(QString, status);
+        m_oven->setReadyFrame(frame);
+        sendConnect("wss://192.0.2.18:443", 8);
+        QTRY_COMPARE(m_recorder->connects.size(), 1);
+        QCOMPARE(QString::fromStdString(m_recorder->connects.first().status()),
+                 status.isEmpty() ? status : status.arg(m_oven->url().toString()));
+        QCOMPARE(m_recorder->connects.first().connectionid(), 8);
+        // Only a ready oven is sent texts.
+        sendText(QStringLiteral("first"));
+        QTRY_COMPARE(m_recorder->lines.size(), 2);
+        QCOMPARE(m_oven->receivedTexts().size(), status.isEmpty() ? 1 : 0);
+    }
+
+    // The application hears why the connection ended instead of a time-out for each text.
+    void endedConnectionIsReportedAsSuch_data() {
+        QTest::addColumn<QString>("frame"); // the answer to the text; empty: the oven hangs up
+        QTest::addColumn<QString>("status");
+        QTest::newRow("the oven hangs up") << QString() << "The oven at %1 closed the connection";
+        QTest::newRow("oversized frame")
+            << QString(100 * 1024, 'x')
+            << "The oven at %1 broke the protocol, so the connection was ended";
+    }
+    void endedConnectionIsReportedAsSuch() {
+        QFETCH(QString, frame);
+        QFETCH(QString, status);
+        if (frame.isEmpty())
+            m_oven->setCloseAfterTexts(1);
+        else
+            m_oven->setAnswerFunction(
+                [frame](int, const QString&) { return OvenSimulator::Answer{.frame = frame}; });
+        sendConnect("wss://192.0.2.19:443", 12);
+        QTRY_COMPARE(m_recorder->lines.size(), 1);
+        sendText(QStringLiteral("first"));
+        QTRY_COMPARE(m_recorder->lines.size(), 3);
+        QCOMPARE(m_recorder->lines.mid(1),
+                 (QStringList{QStringLiteral("connect status=\"%1\" id=12")
+                                  .arg(status.arg(m_oven->url().toString())),
+                              QStringLiteral("output status=22")}));
+        sendDisconnect();
+        QTRY_COMPARE(m_recorder->lines.size(), 4);
+        QCOMPARE(m_recorder->lines.last(), QStringLiteral("disconnect"));
     }
 
     void everyRequestIsAnsweredWithoutConnection() {

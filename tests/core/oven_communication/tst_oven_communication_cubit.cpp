@@ -302,6 +302,35 @@ private slots:
         QCOMPARE(transfer.eventTypes(), (QList<qint64>{5, 6}));
     }
 
+    // The library reports a connection that fails while texts are sent (the oven hung up, or
+    // answered a text it was not sent) with a connection answer; its text reaches the user.
+    void connectionFailureWhileSendingEndsTheTransfer() {
+        Transfer transfer;
+        transfer.servePayload({"one", "two", "three"});
+        transfer.bridge->textStatuses.reset();
+        transfer.start();
+        QTRY_COMPARE(transfer.bridge->sent, transfer.connectAndTexts({"one"}));
+        const int counter = transfer.cubit.state().connectionId;
+        const QString closed = QStringLiteral("The oven at ws://127.0.0.1:4 closed the connection");
+
+        // Neither a repeated success nor a failure of an earlier connection ends it.
+        transfer.bridge->answerConnection(QString(), counter);
+        transfer.bridge->answerConnection(closed, counter - 1);
+        QCOMPARE(transfer.bridge->sent, transfer.connectAndTexts({"one"}));
+        QVERIFY(transfer.cubit.state().isLoading);
+
+        transfer.bridge->answerConnection(closed, counter);
+        QCOMPARE(transfer.bridge->sent,
+                 transfer.connectAndTexts({"one"}) + QStringList{"disconnect"});
+        QTRY_COMPARE(transfer.eventTypes(), (QList<qint64>{5, 7}));
+        QCOMPARE(transfer.cubit.state().errorMessage, closed);
+        QCOMPARE(transfer.cubit.state().isLoading, false);
+        QCOMPARE(transfer.cubit.state().communicationType, QString());
+        // The answer that was still due sends nothing more.
+        transfer.bridge->answerText(0);
+        QCOMPARE(transfer.bridge->sent.size(), 3);
+    }
+
     void cancelDuringThePayloadRequest() {
         Transfer transfer;
         transfer.world.backend().script("GET", recipeSetPath,
@@ -520,6 +549,9 @@ private slots:
         auto download = transfer.cubit.getSettingsUsbFile(1);
         QVERIFY(transfer.cubit.state().isLoading);
         transfer.cubit.cancelSaveFile();
+        // At once, not with the answer that is still on its way.
+        QCOMPARE(transfer.cubit.state().isLoading, false);
+        QVERIFY(!download.isReady());
         QCOMPARE(QCoro::waitFor(download), QByteArray());
         QCOMPARE(transfer.cubit.state().isLoading, false);
         QCOMPARE(transfer.cubit.state().errorMessage, std::nullopt);

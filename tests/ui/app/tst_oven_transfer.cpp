@@ -160,15 +160,17 @@ private slots:
                  qPrintable(error));
     }
 
-    // Silence of the oven ends in the time-out texts, never in a transfer waiting for ever.
+    // Silence of the oven ends in the time-out texts, a closing oven in saying so, never in a
+    // transfer waiting for ever.
     void silentOrClosingOven_data() {
         QTest::addColumn<QString>("oven");
-        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("error"); // %1 the oven's address
         QTest::addColumn<int>("textsReceived");
         QTest::newRow("never ready") << "silent on connect"
                                      << "Connection Timeout" << 0;
         QTest::newRow("no answer to the second text") << "silent text" << timeoutText << 2;
-        QTest::newRow("closes at the second text") << "closes" << timeoutText << 2;
+        QTest::newRow("closes at the second text") << "closes"
+                                                   << "The oven at %1 closed the connection" << 2;
     }
     void silentOrClosingOven() {
         QFETCH(QString, oven);
@@ -188,8 +190,33 @@ private slots:
 
         sendRecipeSet("192.168.10.21", 1);
         awaitEnd({5, 7});
-        QCOMPARE(transfers().state().errorMessage, error);
+        QCOMPARE(transfers().state().errorMessage, error.arg(m_oven->url().toString()));
         QCOMPARE(m_oven->receivedTexts().size(), textsReceived);
+    }
+
+    // Statuses that answer no text that waits for one fail the transfer rather than being
+    // taken for the answers to texts the oven may never have had.
+    void strayStatusesFailTheTransfer_data() {
+        QTest::addColumn<int>("strays");
+        QTest::addColumn<int>("answerDelay");
+        QTest::newRow("two more answers after each")
+            << int(OvenSimulator::StrayStatuses::AfterEachAnswer) << 0;
+        // Slow answers, so the unasked ones come first.
+        QTest::newRow("unasked every 20 ms") << int(OvenSimulator::StrayStatuses::Unasked) << 200;
+    }
+    void strayStatusesFailTheTransfer() {
+        QFETCH(int, strays);
+        QFETCH(int, answerDelay);
+        serveRecipeSet({"one", "two", "three"});
+        m_oven->setStrayStatuses(OvenSimulator::StrayStatuses(strays));
+        m_oven->setAnswerDelay(std::chrono::milliseconds(answerDelay));
+
+        sendRecipeSet("192.168.10.21", 1);
+        awaitEnd({5, 7});
+        QCOMPARE(transfers().state().errorMessage,
+                 QStringLiteral("The oven at %1 sent an answer to no text it was sent")
+                     .arg(m_oven->url().toString()));
+        QVERIFY(m_oven->receivedTexts().size() < 3);
     }
 
     void cancelDuringThePayloadRequest() {

@@ -37,7 +37,8 @@ QString css(const QColor& color) {
         .arg(color.alpha());
 }
 
-// Indeterminate, with square ends, in the primary colour over its pale track.
+// Indeterminate until told the progress, with square ends, in the primary colour over its pale
+// track.
 QProgressBar* linearProgress(QWidget* parent) {
     auto* bar = new QProgressBar(parent);
     bar->setObjectName(QStringLiteral("dialogContentProgress"));
@@ -100,7 +101,8 @@ QWidget* DialogContent::buildLoading(const QString& text, const QList<QWidget*>&
     column->addStretch(1);
     column->addWidget(m_text);
     column->addSpacing(8);
-    column->addWidget(linearProgress(body));
+    m_progress = linearProgress(body);
+    column->addWidget(m_progress);
     appendActions(column, actions);
     column->addStretch(1);
     return body;
@@ -158,6 +160,13 @@ QWidget* DialogContent::buildError(const QString& text) {
     column->setContentsMargins(bodyPadding);
     column->addWidget(box);
     return body;
+}
+
+void DialogContent::setProgress(int done, int total) {
+    if (!m_progress)
+        return;
+    m_progress->setRange(0, qMax(total, 0));
+    m_progress->setValue(qBound(0, done, qMax(total, 0)));
 }
 
 // A wrapped text knows its height only for a width, so the error box follows it once laid out.

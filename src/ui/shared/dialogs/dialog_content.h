@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 
@@ -24,6 +25,11 @@ public:
     QLabel* textLabel() const { return m_text; }
     // nullptr while loading.
     QPushButton* okButton() const { return m_ok; }
+    // nullptr unless loading.
+    QProgressBar* progressBar() const { return m_progress; }
+    // The loading bar shows how much of the operation is done instead of running endlessly;
+    // a total of 0 lets it run endlessly again.
+    void setProgress(int done, int total);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -37,5 +43,6 @@ private:
     Variant m_variant;
     QLabel* m_text;
     QPushButton* m_ok = nullptr;
+    QProgressBar* m_progress = nullptr;
     QScrollArea* m_errorScroll = nullptr;
 };

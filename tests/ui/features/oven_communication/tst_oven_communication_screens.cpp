@@ -30,6 +30,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,7 +63,14 @@ struct SeenContent {
 };
 
 // How a transfer goes wrong in a failure case.
-enum class Failure { RefusedSecondText, NoOvenListening, PayloadRefused, EmptyPayload };
+enum class Failure {
+    RefusedSecondText,
+    StrayStatuses,
+    OvenHangsUp,
+    NoOvenListening,
+    PayloadRefused,
+    EmptyPayload
+};
 // Which handler a case drives.
 enum class Handler { SendRecipeSet, SendOvenSettings, SaveRecipesFile, SaveSettingsFile };
 
@@ -318,6 +326,8 @@ private slots:
                          m_oven->receivedTexts().size(), state.data.size()});
         });
         QVERIFY(showsContent(dialog, DialogContent::Variant::loading, "Downloading"));
+        // Nothing to measure yet: the bar runs endlessly.
+        QCOMPARE(dialog->content()->progressBar()->maximum(), 0);
 
         QTRY_VERIFY(showsContent(dialog, DialogContent::Variant::loading, "Sending data"));
         QVERIFY(cancelButton(dialog));
@@ -327,6 +337,11 @@ private slots:
             QVERIFY(dialog->progressLabel());
             QCOMPARE(dialog->progressLabel()->text(), transfers().state().progressFigure());
             QVERIFY(dialog->progressLabel()->text().endsWith('%'));
+            // The bar stands where the figure says.
+            const QProgressBar* bar = dialog->content()->progressBar();
+            QCOMPARE(bar->maximum(), transfers().state().data.size());
+            QCOMPARE(bar->value(), transfers().state().currentDataIndex);
+            QVERIFY(bar->value() > 0);
             QVERIFY(screenshot::save(dialog, picture + "_sending"));
         }
         awaitEvents({5, 6});
@@ -361,6 +376,13 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::newRow("refused second text") << Failure::RefusedSecondText << "Error: " + busyText
                                              << QList<qint64>{5, 7} << "send_dialog_refused";
+        QTest::newRow("stray statuses")
+            << Failure::StrayStatuses
+            << "Error: The oven at %1 sent an answer to no text it was sent" << QList<qint64>{5, 7}
+            << "send_dialog_stray_statuses";
+        QTest::newRow("oven hangs up")
+            << Failure::OvenHangsUp << "Error: The oven at %1 closed the connection"
+            << QList<qint64>{5, 7} << "send_dialog_oven_hangs_up";
         QTest::newRow("no oven listening")
             << Failure::NoOvenListening << "Error: Could not connect to the oven at "
             << QList<qint64>{5, 7} << "send_dialog_no_oven_listening";
@@ -375,10 +397,20 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QList<qint64>, events);
         QFETCH(QString, picture);
+        if (error.contains("%1"))
+            error = error.arg(m_oven->url().toString());
         switch (failure) {
         case Failure::RefusedSecondText:
             serveRecipeSet({"one", "two", "three"});
             m_oven->setStatuses({0, 132, 0});
+            break;
+        case Failure::StrayStatuses:
+            serveRecipeSet({"one", "two", "three"});
+            m_oven->setStrayStatuses(OvenSimulator::StrayStatuses::AfterEachAnswer);
+            break;
+        case Failure::OvenHangsUp:
+            serveRecipeSet({"one", "two", "three"});
+            m_oven->setCloseAfterTexts(2);
             break;
         case Failure::NoOvenListening:
             m_oven->close();
@@ -708,6 +740,9 @@ private slots:
         QVERIFY(download->isVisible());
         QTest::mouseClick(cancelButton(download), Qt::LeftButton);
         QTRY_VERIFY(!shown<SaveFileDialog>());
+        // Loading ends with the cancel, not with the answer that comes later and ends the task.
+        QTRY_COMPARE(transfers().state().isLoading, false);
+        QVERIFY(!task.isReady());
         QTRY_VERIFY(task.isReady());
         QVERIFY(m_files->asked().isEmpty());
         QVERIFY(!shown<DownloadCheckDialog>());

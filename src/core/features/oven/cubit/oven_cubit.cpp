@@ -78,21 +78,21 @@ QCoro::Task<bool> OvenCubit::removeOven(Oven oven) {
     co_return co_await loadList(
         [&oven] { return onFreshRepository(&OvenRepository::deleteOne, oven); },
         [&oven](OvenCubitState& state, const NoData&) {
-            const qsizetype current =
-                state.selectedOven ? state.ovens.indexOf(*state.selectedOven) : -1;
-            const qsizetype before = std::count_if(
-                state.ovens.cbegin(), state.ovens.cbegin() + qMax<qsizetype>(current, 0),
-                [&oven](const Oven& listed) { return listed.id == oven.id; });
-            state.ovens.removeIf([&oven](const Oven& listed) { return listed.id == oven.id; });
-            if (!state.selectedOven || state.ovens.contains(*state.selectedOven))
+            const auto removed = [&oven](const Oven& listed) { return listed.id == oven.id; };
+            // By id: the current oven of an edit is the oven as sent, not the listed copy.
+            const bool currentRemoved = state.selectedOven && removed(*state.selectedOven);
+            const qsizetype place =
+                std::find_if(state.ovens.cbegin(), state.ovens.cend(), removed) -
+                state.ovens.cbegin();
+            state.ovens.removeIf(removed);
+            if (!currentRemoved)
                 return;
-            // The next oven takes the removed one's place as the current oven,
-            // so transfers keep a target while the store has ovens.
-            const qsizetype next = current - before;
-            state.selectedOven = state.ovens.isEmpty()
-                                     ? std::nullopt
-                                     : std::optional(state.ovens.at(
-                                           qBound<qsizetype>(0, next, state.ovens.size() - 1)));
+            // The oven that followed takes the removed one's place as the current oven (the one
+            // before it when it was last), so transfers keep a target while the store has ovens.
+            state.selectedOven =
+                state.ovens.isEmpty()
+                    ? std::nullopt
+                    : std::optional(state.ovens.at(qMin(place, state.ovens.size() - 1)));
         });
 }
 

@@ -28,8 +28,8 @@ public:
     // Updates the oven on the back-end and puts the returned oven in the place of the listed
     // one with the same id; the oven as passed becomes the current one.
     QCoro::Task<bool> updateOven(Oven oven);
-    // Deletes the oven on the back-end and drops every listed oven with its id; when the
-    // current oven went with it, the oven that followed it (else the last one) is current.
+    // Deletes the oven on the back-end and drops every listed oven with its id. The current oven
+    // stays unless it has that id; then the oven that followed it (else the last one) is current.
     QCoro::Task<bool> removeOven(Oven oven);
 
     // Makes the first listed oven with that id the current oven; the list, the error and the

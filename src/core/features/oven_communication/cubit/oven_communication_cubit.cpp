@@ -210,13 +210,16 @@ void OvenCommunicationCubit::publishUserEvent(UserEvent event) {
         Qt::QueuedConnection);
 }
 
+// The library also reports a connection that fails while the texts are sent: the oven hung up,
+// or answered a text it was not sent.
 void OvenCommunicationCubit::handleConnectionAnswer(const oc::ConnectOvenOutputData& answer) {
     const OvenCommunicationState& current = state();
-    if (m_awaiting != Awaiting::Connection || !current.isLoading ||
+    if (m_awaiting == Awaiting::Nothing || !current.isLoading ||
         current.communicationType.isEmpty() || answer.connectionid() != current.connectionId)
         return;
     if (answer.status().empty()) {
-        sendNextText();
+        if (m_awaiting == Awaiting::Connection)
+            sendNextText();
         return;
     }
     update([&answer](OvenCommunicationState& next) {
@@ -279,10 +282,9 @@ QCoro::Task<QByteArray> OvenCommunicationCubit::download(Fetch fetch, qint64 ove
     if (!received)
         co_return QByteArray();
     const Outcome<UsbFileDownloadResult>& answer = *received;
-    if (state().connectionId != (answer.value ? answer.value->connectionId : counter)) {
-        endStaleDownload(counter);
+    // Cancelled, or overtaken by a newer download or a transfer.
+    if (state().connectionId != (answer.value ? answer.value->connectionId : counter))
         co_return QByteArray();
-    }
     m_latestDownload.reset();
     const Outcome<QByteArray> file = answer.ok() ? readUsbFileAnswer(answer.value->fileContent)
                                                  : Outcome<QByteArray>::failure(answer.error);
@@ -294,15 +296,15 @@ QCoro::Task<QByteArray> OvenCommunicationCubit::download(Fetch fetch, qint64 ove
     co_return file.value.value_or(QByteArray());
 }
 
-// A cancelled download still ends the loading, unless something newer runs by now.
-void OvenCommunicationCubit::endStaleDownload(int counter) {
-    if (m_latestDownload != counter)
-        return;
-    m_latestDownload.reset();
-    if (state().communicationType.isEmpty() && m_pendingDisconnections == 0)
-        update([](OvenCommunicationState& next) { next.isLoading = false; });
-}
-
+// The loading ends at once rather than with the answer, which is dropped when it comes; a
+// transfer or a disconnection still under way keeps loading on its own account.
 void OvenCommunicationCubit::cancelSaveFile() {
-    update([](OvenCommunicationState& next) { ++next.connectionId; });
+    const bool endsLoading =
+        m_latestDownload && m_pendingDisconnections == 0 && state().communicationType.isEmpty();
+    m_latestDownload.reset();
+    update([endsLoading](OvenCommunicationState& next) {
+        ++next.connectionId;
+        if (endsLoading)
+            next.isLoading = false;
+    });
 }

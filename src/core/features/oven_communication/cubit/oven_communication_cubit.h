@@ -17,8 +17,9 @@ struct TransferKind;
 // Carries one recipe set or settings set at a time to an oven through the oven library and
 // announces every transfer that starts or ends as a user event; also fetches the ovens' USB
 // files. Only answers of the transfer that runs are acted on: a connection answer must carry
-// its counter, an oven answer must follow a text of it, and a disconnection answer must
-// answer a disconnection that was asked for.
+// its counter (a failure it reports ends the transfer also while texts are sent), an oven
+// answer must follow a text of it, and a disconnection answer must answer a disconnection that
+// was asked for.
 class OvenCommunicationCubit : public Cubit<OvenCommunicationState> {
     Q_OBJECT
 public:
@@ -42,7 +43,7 @@ public:
     // failed (the reason is then in errorMessage).
     QCoro::Task<QByteArray> getRecipeSetUsbFile(qint64 ovenId);
     QCoro::Task<QByteArray> getSettingsUsbFile(qint64 ovenId);
-    // A running USB download then gives the empty file.
+    // A running USB download stops loading at once and gives the empty file.
     void cancelSaveFile();
 
 signals:
@@ -67,7 +68,6 @@ private:
 
     template <typename Fetch>
     QCoro::Task<QByteArray> download(Fetch fetch, qint64 ovenId);
-    void endStaleDownload(int counter);
 
     void handleConnectionAnswer(const oven_communication::ConnectOvenOutputData& answer);
     void handleOvenAnswer(const oven_communication::OvenOutputData& answer);
@@ -76,6 +76,6 @@ private:
     OvenBridge* m_bridge;
     Awaiting m_awaiting = Awaiting::Nothing;
     int m_pendingDisconnections = 0;
-    // The counter of the USB download started last, until its answer came.
+    // The counter of the USB download started last, until its answer came or it was cancelled.
     std::optional<int> m_latestDownload;
 };

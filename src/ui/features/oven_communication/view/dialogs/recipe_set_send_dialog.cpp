@@ -34,6 +34,8 @@ void RecipeSetSendDialog::render() {
         });
         if (m_progress)
             m_progress->setText(state.progressFigure());
+        // The bar shows the same share of the texts as the figure.
+        content()->setProgress(state.currentDataIndex, static_cast<int>(state.data.size()));
     } else if (!state.errorMessage) {
         showContent(texts.transferCompleted(), DialogContent::Variant::success);
     } else {
