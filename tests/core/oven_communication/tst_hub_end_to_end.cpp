@@ -189,15 +189,16 @@ private slots:
         QFETCH(bool, firstAnswered);
         const auto mode = OvenSimulator::StrayStatuses(strays);
         m_oven->setStrayStatuses(mode);
-        // The unasked answers come long before the answer to the text.
-        m_oven->setAnswerFunction([mode, sequence](int, const QString&) {
-            return OvenSimulator::Answer{
-                .delay = mode == OvenSimulator::StrayStatuses::Unasked ? 2000ms : 0ms,
-                .sequence = sequence};
+        m_oven->setAnswerFunction([sequence](int, const QString&) {
+            return OvenSimulator::Answer{.sequence = sequence};
         });
         sendConnect("wss://192.0.2.17:443", 6);
-        QTRY_COMPARE(m_recorder->lines.size(), 1);
-        sendText(QStringLiteral("first"));
+        // Unasked answers start with the connection, so one may come before any text is sent:
+        // the connection is given up either way, and no text is sent in that case.
+        const bool unasked = mode == OvenSimulator::StrayStatuses::Unasked;
+        QTRY_VERIFY(!m_recorder->lines.isEmpty());
+        if (!unasked)
+            sendText(QStringLiteral("first"));
 
         const QString failure =
             QStringLiteral(
@@ -208,8 +209,9 @@ private slots:
         const QString connected = QStringLiteral("connect status=\"\" id=6");
         const QString timeout = QStringLiteral("output status=22");
         const QStringList expected =
-            firstAnswered ? QStringList{connected, QStringLiteral("output status=0"), failure}
-                          : QStringList{connected, failure, timeout};
+            unasked         ? QStringList{connected, failure}
+            : firstAnswered ? QStringList{connected, QStringLiteral("output status=0"), failure}
+                            : QStringList{connected, failure, timeout};
         QTRY_COMPARE(m_recorder->lines, expected);
         sendDisconnect();
         QTRY_COMPARE(m_recorder->lines.size(), expected.size() + 1);
