@@ -13,6 +13,7 @@
 #include "core/features/menu_transfer/utils/menu_transfer_texts.h"
 #include "core/features/menu_transfer/utils/revision_rows.h"
 #include "core/shared/oven_preview/oven_preview_navigator.h"
+#include "support/benchmark_main.h"
 #include "ui/features/menu_transfer/view/widgets/hierarchy_section.h"
 #include "ui/features/menu_transfer/view/widgets/hierarchy_tree_model.h"
 #include "ui/features/menu_transfer/view/widgets/hierarchy_tree_view.h"
@@ -319,10 +320,8 @@ BENCHMARK(BM_ChooseHistoryRowOnScreen)->Arg(1'000)->Arg(10'000)->Unit(benchmark:
 BENCHMARK(BM_ChooseTreeNodeOnScreen)->Arg(200)->Arg(2'000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
+    benchmark_main::holdAllocatorSteady();
     QApplication application(argc, argv);
     AppThemes::apply(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmark_main::run(argc, argv);
 }
