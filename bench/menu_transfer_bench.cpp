@@ -157,9 +157,9 @@ void BM_ListOpenTree(benchmark::State& run) {
             expansion.expand(node);
     }
     for (auto _ : run) {
-        const QList<HierarchyNode> rows = expansion.listedNodes(root);
-        for (const HierarchyNode& row : rows)
-            benchmark::DoNotOptimize(HierarchyNodeDisplay::label(row));
+        const QList<const HierarchyNode*> rows = expansion.listedNodes(root);
+        for (const HierarchyNode* row : rows)
+            benchmark::DoNotOptimize(HierarchyNodeDisplay::label(*row));
     }
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
