@@ -170,7 +170,7 @@ void BM_RevisionBody(benchmark::State& run) {
     for (auto _ : run) {
         const menu::CategoryChanges changes{.revisionName = QStringLiteral("Summer"),
                                             .menu = RevisionRows::fromTree(root)};
-        benchmark::DoNotOptimize(changes.toJson().toJsonText());
+        benchmark::DoNotOptimize(changes.toJsonText());
     }
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
