@@ -164,6 +164,26 @@ void BM_ListOpenTree(benchmark::State& run) {
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 
+// Yardstick of the open tree list, built apart from the history: the same labels made from
+// the records the tree was built from, in the same order. It shows what reading that much
+// data costs at each size.
+void labelRecords(const QList<Recipe>& recipes, const QList<history::RecipeCategory>& categories) {
+    for (const Recipe& each : recipes)
+        benchmark::DoNotOptimize(QString::number(each.number).rightJustified(3, QLatin1Char('0')) +
+                                 QLatin1Char(' ') + each.name);
+    for (const history::RecipeCategory& each : categories) {
+        benchmark::DoNotOptimize(QString(each.name));
+        labelRecords(each.recipes, each.recipeSubCategories);
+    }
+}
+
+void BM_LabelRecordsYardstick(benchmark::State& run) {
+    const history::RecipeHierarchy menu = menuOf(run.range(0));
+    for (auto _ : run)
+        labelRecords(menu.recipesRoot, menu.recipeCategories);
+    run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+
 // "Use Revision": the tree flattened into rows and written as the upload body.
 void BM_RevisionBody(benchmark::State& run) {
     const HierarchyNode root = treeOf(run.range(0));
@@ -306,6 +326,11 @@ BENCHMARK(BM_HistoryRowTexts)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(bench
 BENCHMARK(BM_ParseTreeAnswerOnly)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListOpenTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelRecordsYardstick)
+    ->Arg(200)
+    ->Arg(2'000)
+    ->Arg(20'000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RevisionBody)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OvenPreview)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowHistoryTable)
