@@ -4,6 +4,7 @@
 // rows and the block in which they differ). The costs should grow linearly with the menu.
 #include "core/features/category/cubit/category_cubit.h"
 #include "core/features/category/utils/row_list_diff.h"
+#include "support/benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,4 +140,7 @@ void BM_ExpandAndCollapse(benchmark::State& run) {
 BENCHMARK(BM_AddCheckedBatch)->Arg(200)->Arg(2'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandAndCollapse)->Arg(200)->Arg(2'000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark_main::holdAllocatorSteady();
+    return benchmark_main::run(argc, argv);
+}

@@ -3,6 +3,7 @@
 // turning it upright: the crop may cost at most 1.3 times the decode.
 #include "core/shared/utils/crop_controller.h"
 #include "exif_jpeg.h"
+#include "support/benchmark_main.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -71,10 +72,8 @@ BENCHMARK(decodeOnce)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(cropToTitle)->Arg(100)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char** argv) {
+    benchmark_main::holdAllocatorSteady();
     QGuiApplication application(argc, argv);
     sidewaysPhoto();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmark_main::run(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/features/store/utils/dashboard_csv.h"
 #include "core/shared/utils/file_writing.h"
+#include "support/benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -116,4 +117,7 @@ BENCHMARK(exportPrebuiltBytes)->Arg(500'000)->Unit(benchmark::kMillisecond)->Use
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark_main::holdAllocatorSteady();
+    return benchmark_main::run(argc, argv);
+}

@@ -8,6 +8,7 @@
 #include "core/features/file_export/file_exchange.h"
 #include "core/shared/crypto/aes_cbc_cipher.h"
 #include "core/shared/service_registry.h"
+#include "support/benchmark_main.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -209,9 +210,7 @@ BENCHMARK(BM_ImportRecipesFile)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    benchmark_main::holdAllocatorSteady();
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmark_main::run(argc, argv);
 }

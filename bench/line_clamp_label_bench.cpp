@@ -1,12 +1,11 @@
 // One layout pass of a three-line clamped label (height for a width, then the lines drawn)
 // for an error text of 5 MB beside one that just fills the lines.
+#include "support/benchmark_main.h"
 #include "ui/shared/widgets/atoms/line_clamp_label.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 QString words(qsizetype size) {
@@ -40,9 +39,7 @@ BENCHMARK(BM_TextThatFillsTheLines)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    benchmark_main::holdAllocatorSteady();
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    return benchmark_main::run(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include "core/features/menu_transfer/utils/menu_transfer_texts.h"
 #include "core/features/menu_transfer/utils/revision_rows.h"
 #include "core/shared/oven_preview/oven_preview_navigator.h"
+#include "support/benchmark_main.h"
 #include "ui/features/menu_transfer/view/widgets/hierarchy_section.h"
 #include "ui/features/menu_transfer/view/widgets/hierarchy_tree_model.h"
 #include "ui/features/menu_transfer/view/widgets/hierarchy_tree_view.h"
@@ -156,10 +157,30 @@ void BM_ListOpenTree(benchmark::State& run) {
             expansion.expand(node);
     }
     for (auto _ : run) {
-        const QList<HierarchyNode> rows = expansion.listedNodes(root);
-        for (const HierarchyNode& row : rows)
-            benchmark::DoNotOptimize(HierarchyNodeDisplay::label(row));
+        const QList<const HierarchyNode*> rows = expansion.listedNodes(root);
+        for (const HierarchyNode* row : rows)
+            benchmark::DoNotOptimize(HierarchyNodeDisplay::label(*row));
     }
+    run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+
+// Yardstick of the open tree list, built apart from the history: the same labels made from
+// the records the tree was built from, in the same order. It shows what reading that much
+// data costs at each size.
+void labelRecords(const QList<Recipe>& recipes, const QList<history::RecipeCategory>& categories) {
+    for (const Recipe& each : recipes)
+        benchmark::DoNotOptimize(QString::number(each.number).rightJustified(3, QLatin1Char('0')) +
+                                 QLatin1Char(' ') + each.name);
+    for (const history::RecipeCategory& each : categories) {
+        benchmark::DoNotOptimize(QString(each.name));
+        labelRecords(each.recipes, each.recipeSubCategories);
+    }
+}
+
+void BM_LabelRecordsYardstick(benchmark::State& run) {
+    const history::RecipeHierarchy menu = menuOf(run.range(0));
+    for (auto _ : run)
+        labelRecords(menu.recipesRoot, menu.recipeCategories);
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 
@@ -169,7 +190,7 @@ void BM_RevisionBody(benchmark::State& run) {
     for (auto _ : run) {
         const menu::CategoryChanges changes{.revisionName = QStringLiteral("Summer"),
                                             .menu = RevisionRows::fromTree(root)};
-        benchmark::DoNotOptimize(changes.toJson().toJsonText());
+        benchmark::DoNotOptimize(changes.toJsonText());
     }
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
@@ -305,6 +326,11 @@ BENCHMARK(BM_HistoryRowTexts)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(bench
 BENCHMARK(BM_ParseTreeAnswerOnly)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListOpenTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelRecordsYardstick)
+    ->Arg(200)
+    ->Arg(2'000)
+    ->Arg(20'000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RevisionBody)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OvenPreview)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowHistoryTable)
@@ -319,10 +345,8 @@ BENCHMARK(BM_ChooseHistoryRowOnScreen)->Arg(1'000)->Arg(10'000)->Unit(benchmark:
 BENCHMARK(BM_ChooseTreeNodeOnScreen)->Arg(200)->Arg(2'000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
+    benchmark_main::holdAllocatorSteady();
     QApplication application(argc, argv);
     AppThemes::apply(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmark_main::run(argc, argv);
 }

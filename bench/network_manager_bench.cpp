@@ -7,14 +7,13 @@
 #include "core/shared/endpoints/endpoints_mapper.h"
 #include "core/shared/service_registry.h"
 #include "fake_backend.h"
+#include "support/benchmark_main.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QNetworkAccessManager>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 constexpr int callCount = 200;
@@ -64,9 +63,7 @@ BENCHMARK(BM_NewManagerPerCall)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 } // namespace
 
 int main(int argc, char** argv) {
+    benchmark_main::holdAllocatorSteady();
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    return benchmark_main::run(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "core/features/oven_communication/native/native_bridge.h"
 #include "core/features/oven_communication/native/native_oven_bridge.h"
 #include "oven_simulator.h"
+#include "support/benchmark_main.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -158,11 +159,9 @@ BENCHMARK(BM_FiveHundredTextsToTheOven)->Unit(benchmark::kMillisecond)->Iteratio
 } // namespace
 
 int main(int argc, char** argv) {
+    benchmark_main::holdAllocatorSteady();
     // The library's log lines would drown the figures.
     qputenv("QT_LOGGING_RULES", "default.debug=false");
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmark_main::run(argc, argv);
 }

@@ -2,6 +2,7 @@
 // lists, and the validator over many recipes beside a loop that only copies them.
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/recipe_validator.h"
+#include "support/benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,4 +100,7 @@ BENCHMARK(BM_StepEditEveryRecipeChanged)->Arg(50)->Arg(5'000);
 BENCHMARK(BM_Validate10000);
 BENCHMARK(BM_Copy10000);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark_main::holdAllocatorSteady();
+    return benchmark_main::run(argc, argv);
+}

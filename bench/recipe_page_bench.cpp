@@ -4,6 +4,7 @@
 // about the same.
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
+#include "support/benchmark_main.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_content.h"
 #include "ui/features/recipes/view/widgets/recipe_list/recipe_list.h"
 #include "ui/features/recipes/view/widgets/recipe_list/recipe_list_model.h"
@@ -85,11 +86,9 @@ void BM_StepEditOnThePage(benchmark::State& run) {
 BENCHMARK(BM_StepEditOnThePage)->Arg(50)->Arg(5'000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
+    benchmark_main::holdAllocatorSteady();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     AppThemes::apply(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmark_main::run(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "core/data/convertors/json_record_reading.h"
 #include "core/data/models/recipe/recipe.h"
 #include "core/data/models/recipe_changes/recipe_changes.h"
+#include "support/benchmark_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -84,4 +85,7 @@ void BM_WriteUploadBodyFromRecords(benchmark::State& state) {
 BENCHMARK(BM_WriteUploadBodyFromRecords)->Unit(benchmark::kMillisecond);
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark_main::holdAllocatorSteady();
+    return benchmark_main::run(argc, argv);
+}

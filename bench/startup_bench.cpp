@@ -2,6 +2,7 @@
 // Qt Widgets window. Each iteration starts both as child processes of this program.
 #include "bootstrap.h"
 #include "core/features/oven_communication/native/native_bridge.h"
+#include "support/benchmark_main.h"
 #include "ui/app/app_router.h"
 #include "ui/app/kmv_application.h"
 #include "ui/app/view/app.h"
@@ -88,9 +89,8 @@ int main(int argc, char** argv) {
         return runAppChild(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], childBare) == 0)
         return runBareChild(argc, argv);
+    // The children are the programs measured; only this one holds its allocator steady.
+    benchmark_main::holdAllocatorSteady();
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmark_main::run(argc, argv);
 }

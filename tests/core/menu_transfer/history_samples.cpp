@@ -94,15 +94,25 @@ QJsonObject jsonOf(const history::RecipeHierarchy& menu) {
     return menu.toJson().toJsonObject();
 }
 
+namespace {
+QString nameOf(const HierarchyNode& node) {
+    if (!node.content)
+        return QStringLiteral("root");
+    return node.content->recipe ? node.content->recipe->name : node.content->category->name;
+}
+} // namespace
+
 QStringList namesOf(const QList<HierarchyNode>& nodes) {
     QStringList names;
-    for (const HierarchyNode& node : nodes) {
-        if (!node.content)
-            names.append(QStringLiteral("root"));
-        else
-            names.append(node.content->recipe ? node.content->recipe->name
-                                              : node.content->category->name);
-    }
+    for (const HierarchyNode& node : nodes)
+        names.append(nameOf(node));
+    return names;
+}
+
+QStringList namesOf(const QList<const HierarchyNode*>& nodes) {
+    QStringList names;
+    for (const HierarchyNode* node : nodes)
+        names.append(nameOf(*node));
     return names;
 }
 

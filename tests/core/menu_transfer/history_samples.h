@@ -33,6 +33,7 @@ HierarchyNode treeOf(const history::RecipeHierarchy& menu);
 QJsonObject jsonOf(const history::RecipeHierarchy& menu);
 // The recipe's or category's name of each node; "root" for the root.
 QStringList namesOf(const QList<HierarchyNode>& nodes);
+QStringList namesOf(const QList<const HierarchyNode*>& nodes);
 // The first node of the tree with that name.
 HierarchyNode nodeNamed(const HierarchyNode& root, const QString& name);
 

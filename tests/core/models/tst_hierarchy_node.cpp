@@ -99,6 +99,22 @@ private slots:
         QCOMPARE(labelsOf(root.expandablePreorderTraversal(expandedNodes, fullyExpanded)), shown);
     }
 
+    // The walks by address list the tree's own nodes, in the order of the walks by value.
+    void addressWalksPointIntoTheTree() {
+        const HierarchyNode root = fixtureTree();
+        const QList<const HierarchyNode*> nodes = root.preorderNodes();
+        QCOMPARE(nodes.size(), root.preorderTraversal().size());
+        QCOMPARE(nodes.at(0), &root);
+        QCOMPARE(nodes.at(3), &root.children.at(2));
+        QCOMPARE(nodes.at(6), &root.children.at(2).children.at(1).children.at(0));
+        QCOMPARE(labelOf(*nodes.at(6)), QString("s1"));
+
+        const auto isC = [](const HierarchyNode& node) { return labelOf(node) == "C"; };
+        const QList<const HierarchyNode*> shown = root.expandablePreorderNodesWhere(isC, true);
+        QCOMPARE(shown.size(), 6);
+        QCOMPARE(shown.at(5), nodes.at(5));
+    }
+
     void treesBuiltTwiceShareNoNode() {
         const HierarchyNode first = fixtureTree();
         const HierarchyNode second = fixtureTree();

@@ -21,20 +21,30 @@ QList<HierarchyNode> childNodes(const QList<Recipe>& recipes,
     return children;
 }
 
-void appendPreorder(const HierarchyNode& node, QList<HierarchyNode>& out) {
-    out.append(node);
+void appendPreorder(const HierarchyNode& node, QList<const HierarchyNode*>& out) {
+    out.append(&node);
     for (const HierarchyNode& child : node.children)
         appendPreorder(child, out);
 }
 
 void appendExpandable(const HierarchyNode& node,
                       const std::function<bool(const HierarchyNode&)>& isOpen, bool isFullyExpanded,
-                      QList<HierarchyNode>& out) {
-    out.append(node);
-    if (!isFullyExpanded && !isOpen(node))
+                      QList<const HierarchyNode*>& out) {
+    out.append(&node);
+    // A leaf adds nothing open or closed; most nodes are leaves, and asking about one may cost
+    // a hash of it.
+    if (node.children.isEmpty() || (!isFullyExpanded && !isOpen(node)))
         return;
     for (const HierarchyNode& child : node.children)
         appendExpandable(child, isOpen, false, out);
+}
+
+QList<HierarchyNode> copiesOf(const QList<const HierarchyNode*>& nodes) {
+    QList<HierarchyNode> copies;
+    copies.reserve(nodes.size());
+    for (const HierarchyNode* node : nodes)
+        copies.append(*node);
+    return copies;
 }
 
 } // namespace
@@ -77,22 +87,27 @@ HierarchyNode HierarchyNode::fromRecipe(const Recipe& recipe, qint64 depth,
 }
 
 QList<HierarchyNode> HierarchyNode::preorderTraversal() const {
-    QList<HierarchyNode> nodes;
-    appendPreorder(*this, nodes);
-    return nodes;
+    return copiesOf(preorderNodes());
 }
 
 QList<HierarchyNode>
 HierarchyNode::expandablePreorderTraversal(const QSet<HierarchyNode>& expandedNodes,
                                            bool isFullyExpanded) const {
-    return expandablePreorderTraversalWhere(
+    return copiesOf(expandablePreorderNodesWhere(
         [&expandedNodes](const HierarchyNode& node) { return expandedNodes.contains(node); },
-        isFullyExpanded);
+        isFullyExpanded));
 }
 
-QList<HierarchyNode> HierarchyNode::expandablePreorderTraversalWhere(
-    const std::function<bool(const HierarchyNode&)>& isOpen, bool isFullyExpanded) const {
-    QList<HierarchyNode> nodes;
+QList<const HierarchyNode*> HierarchyNode::preorderNodes() const {
+    QList<const HierarchyNode*> nodes;
+    appendPreorder(*this, nodes);
+    return nodes;
+}
+
+QList<const HierarchyNode*>
+HierarchyNode::expandablePreorderNodesWhere(const std::function<bool(const HierarchyNode&)>& isOpen,
+                                            bool isFullyExpanded) const {
+    QList<const HierarchyNode*> nodes;
     appendExpandable(*this, isOpen, isFullyExpanded, nodes);
     return nodes;
 }

@@ -53,9 +53,13 @@ struct HierarchyNode : FieldListRecord<HierarchyNode> {
     // not the levels below it.
     QList<HierarchyNode> expandablePreorderTraversal(const QSet<HierarchyNode>& expandedNodes,
                                                      bool isFullyExpanded = false) const;
-    // The same walk with a node's openness told by isOpen: a list that keeps its open nodes by
-    // identity need not hash whole subtrees.
-    QList<HierarchyNode>
-    expandablePreorderTraversalWhere(const std::function<bool(const HierarchyNode&)>& isOpen,
-                                     bool isFullyExpanded = false) const;
+
+    // The two walks by address into this tree, valid while the tree is: a node is a large
+    // value, and a big tree's lists of copies cost more than the walk itself.
+    QList<const HierarchyNode*> preorderNodes() const;
+    // A node's openness told by isOpen: a list that keeps its open nodes by identity need not
+    // hash whole subtrees.
+    QList<const HierarchyNode*>
+    expandablePreorderNodesWhere(const std::function<bool(const HierarchyNode&)>& isOpen,
+                                 bool isFullyExpanded = false) const;
 };

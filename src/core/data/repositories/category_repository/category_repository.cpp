@@ -8,8 +8,9 @@ QCoro::Task<Outcome<menu::RecipeHierarchy>> CategoryRepository::getAll() {
 }
 
 QCoro::Task<Outcome<void>> CategoryRepository::createRevision(menu::CategoryChanges changes) {
-    const HttpResult result = co_await client().post(
-        m_endpoints.recipesHierarchy(), JsonBody::fromText(changes.toJson().toJsonText()));
+    // Written straight from the fields: a big menu's body is not built as an object first.
+    const HttpResult result = co_await client().post(m_endpoints.recipesHierarchy(),
+                                                     JsonBody::fromText(changes.toJsonText()));
     co_return result.isOk() ? Outcome<void>::success() : Outcome<void>::failure(result.error());
 }
 

@@ -5,13 +5,13 @@ void HierarchyExpansion::toggle(const HierarchyNode& node) {
         expand(node);
         return;
     }
-    for (const HierarchyNode& closed : node.preorderTraversal())
-        m_expanded.remove(closed.deviceUuid);
+    for (const HierarchyNode* closed : node.preorderNodes())
+        m_expanded.remove(closed->deviceUuid);
 }
 
-QList<HierarchyNode> HierarchyExpansion::listedNodes(const HierarchyNode& root) const {
-    QList<HierarchyNode> rows = root.expandablePreorderTraversalWhere(
+QList<const HierarchyNode*> HierarchyExpansion::listedNodes(const HierarchyNode& root) const {
+    QList<const HierarchyNode*> rows = root.expandablePreorderNodesWhere(
         [this](const HierarchyNode& node) { return isExpanded(node); }, true);
-    rows.removeIf([](const HierarchyNode& node) { return node.depth < 0; });
+    rows.removeIf([](const HierarchyNode* node) { return node->depth < 0; });
     return rows;
 }

@@ -21,8 +21,9 @@ public:
     void clear() { m_expanded.clear(); }
 
     // The rows of the list in pre-order: the top level always, the children of a node only
-    // while it and all its ancestors are open; the root itself is not listed.
-    QList<HierarchyNode> listedNodes(const HierarchyNode& root) const;
+    // while it and all its ancestors are open; the root itself is not listed. The rows point
+    // into root's tree.
+    QList<const HierarchyNode*> listedNodes(const HierarchyNode& root) const;
 
 private:
     QSet<QString> m_expanded; // deviceUuids

@@ -15,14 +15,11 @@ OvenPreviewEntry entryOf(const HierarchyNode& node) {
 }
 } // namespace
 
-HierarchyPreviewSource::HierarchyPreviewSource(const HierarchyNode& root) {
-    const QList<HierarchyNode> nodes = root.preorderTraversal();
-    m_entries.reserve(nodes.size());
-    m_depths.reserve(nodes.size());
-    for (qsizetype position = 0; position < nodes.size(); ++position) {
-        const HierarchyNode& node = nodes.at(position);
-        m_entries.append(entryOf(node));
-        m_depths.append(node.depth);
+HierarchyPreviewSource::HierarchyPreviewSource(const HierarchyNode& root)
+    : m_root(std::make_shared<const HierarchyNode>(root))
+    , m_nodes(m_root->preorderNodes()) {
+    for (qsizetype position = 0; position < m_nodes.size(); ++position) {
+        const HierarchyNode& node = *m_nodes.at(position);
         m_positionsByDepth[node.depth].append(position);
         if (node.parentDeviceUuid)
             m_positionsByParent[*node.parentDeviceUuid].append(position);
@@ -41,8 +38,15 @@ QList<OvenPreviewEntry> HierarchyPreviewSource::entriesAt(const QList<qsizetype>
     QList<OvenPreviewEntry> entries;
     entries.reserve(positions.size());
     for (qsizetype position : positions) {
-        if (m_depths.at(position) == depth)
-            entries.append(m_entries.at(position));
+        if (m_nodes.at(position)->depth == depth)
+            entries.append(entryAt(position));
     }
     return entries;
+}
+
+const OvenPreviewEntry& HierarchyPreviewSource::entryAt(qsizetype position) const {
+    auto made = m_entries.constFind(position);
+    if (made == m_entries.cend())
+        made = m_entries.insert(position, entryOf(*m_nodes.at(position)));
+    return *made;
 }

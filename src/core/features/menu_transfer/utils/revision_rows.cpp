@@ -47,22 +47,22 @@ std::optional<menu::HierarchyItem> rowOf(const HierarchyNode& node, const NodeId
 namespace RevisionRows {
 
 QList<menu::HierarchyItem> fromTree(const HierarchyNode& root) {
-    QList<HierarchyNode> nodes = root.preorderTraversal();
+    QList<const HierarchyNode*> nodes = root.preorderNodes();
     nodes.removeFirst();
     QHash<QString, qsizetype> firstWithUuid;
     firstWithUuid.reserve(nodes.size());
     for (qsizetype index = nodes.size() - 1; index >= 0; --index)
-        firstWithUuid.insert(nodes.at(index).deviceUuid, index); // the first one wins
+        firstWithUuid.insert(nodes.at(index)->deviceUuid, index); // the first one wins
 
     QList<menu::HierarchyItem> rows;
     rows.reserve(nodes.size());
-    for (const HierarchyNode& node : std::as_const(nodes)) {
+    for (const HierarchyNode* node : std::as_const(nodes)) {
         const qsizetype parentIndex =
-            node.parentDeviceUuid ? firstWithUuid.value(*node.parentDeviceUuid, -1) : -1;
+            node->parentDeviceUuid ? firstWithUuid.value(*node->parentDeviceUuid, -1) : -1;
         const NodeIdentity parent =
             parentIndex < 0 ? NodeIdentity{}
-                            : identityOf(nodes.at(parentIndex)).value_or(NodeIdentity{});
-        if (const auto row = rowOf(node, parent))
+                            : identityOf(*nodes.at(parentIndex)).value_or(NodeIdentity{});
+        if (const auto row = rowOf(*node, parent))
             rows.append(row->numberedAt(rows.size(), parent.id));
     }
     return rows;
