@@ -16,6 +16,7 @@ struct LocalRecipeChanges {
     QList<qint64> deleteIds;
 
     LocalRecipeChanges() = default;
+    // Implicit, so that a state can be written down with the record's own fields.
     LocalRecipeChanges(const RecipeChanges& changes);
 
     RecipeChanges toRecipeChanges() const;
