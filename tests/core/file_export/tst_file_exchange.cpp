@@ -213,7 +213,7 @@ void TestFileExchange::importingTwiceAppendsTwice() {
     to.categoryCubit()->setSelected(to.categoryCubit()->state().resources.items.first(), true);
     QVERIFY(exchange.importRecipesFile(file).ok());
 
-    const QList<Recipe> added = to.recipeCubit()->state().changes.recipes;
+    const QList<Recipe> added = to.recipeCubit()->state().changes.recipes.toList();
     QCOMPARE(added.size(), 2 * exported);
     QSet<QString> seen;
     checkNewIdentities(added, seen);

@@ -17,6 +17,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(Recipe)
+Q_DECLARE_METATYPE(RecipeAction)
 
 namespace {
 using HeldCubit = DrivenHolder<RecipeCubit>;
@@ -103,6 +104,9 @@ private slots:
     void selectionFollowsTheDeviceUuid();
     void stepEditRecordsTheRecipeEvenWithoutAChange();
     void stepEditRepairsTheSelectedRecipe();
+    void stepEditThatChangesNothingEmitsNothing_data();
+    void stepEditThatChangesNothingEmitsNothing();
+    void stepEditsReplaceInPlaceOnALongChangeList();
     void titleEditIsRecordedOnlyByApplyChanges();
     void deleteCheckedRecipesRecordsServerIdsOnly();
     void resetChangesSelectsTheServerVersion();
@@ -474,6 +478,74 @@ void TestRecipeCubit::stepEditRepairsTheSelectedRecipe() {
     QCOMPARE(state.selectedStep, state.selectedRecipe->getStep(1));
     QCOMPARE(state.constraints, RecipeValidator().validate(*state.selectedRecipe));
     QCOMPARE(state.changes.recipes, QList<Recipe>{*state.selectedRecipe});
+}
+
+void TestRecipeCubit::stepEditThatChangesNothingEmitsNothing_data() {
+    QTest::addColumn<RecipeAction>("action");
+    QTest::newRow("bell") << RecipeAction(SetCookingTimer{CookingTimerOptionValue::bell});
+    QTest::newRow("fan up at 100") << RecipeAction(SetFanSpeed{FanSpeedOptionValue::increment});
+    QTest::newRow("same power") << RecipeAction(SetMicrowavePower{0});
+    QTest::newRow("same buzzer") << RecipeAction(SetBuzzer{0});
+}
+
+// A step command that leaves the recorded recipe as it is gives no new state; the first one
+// still records the recipe.
+void TestRecipeCubit::stepEditThatChangesNothingEmitsNothing() {
+    QFETCH(RecipeAction, action);
+    HeldCubit cubit;
+    QList<Recipe> server;
+    for (qint64 id = 1; id <= 40; ++id)
+        server.append(serverRecipe(id, id));
+    cubit.drive(RecipeCubitState{.recipes = server, .changes = RecipeChanges{.recipes = server}});
+    cubit.selectRecipe("uuid-7");
+    QSignalSpy emitted(&cubit, &CubitBase::stateChanged);
+
+    cubit.updateSelectedStep(action);
+    cubit.updateSelectedStep(action);
+
+    QCOMPARE(emitted.count(), 0);
+    QCOMPARE(cubit.state().changes, (RecipeChanges{.recipes = server}));
+
+    cubit.drive(RecipeCubitState{.recipes = server});
+    cubit.selectRecipe("uuid-7");
+    emitted.clear();
+    cubit.updateSelectedStep(action);
+    cubit.updateSelectedStep(action);
+    QCOMPARE(emitted.count(), 1);
+    QCOMPARE(cubit.state().changes.recipes, QList<Recipe>{server.at(6)});
+}
+
+// Every recipe changed, one of them twice (an import may bring a deviceUuid again): edits go
+// to the first local version of their recipe, in its place, also after a reset removed one
+// before it; the changes write what the upload record of the same recipes writes.
+void TestRecipeCubit::stepEditsReplaceInPlaceOnALongChangeList() {
+    HeldCubit cubit;
+    QList<Recipe> server;
+    for (qint64 id = 1; id <= 300; ++id)
+        server.append(serverRecipe(id, id));
+    Recipe again = server.at(149);
+    again.name = "Imported again";
+    QList<Recipe> expected = server + QList<Recipe>{again};
+    cubit.drive(RecipeCubitState{.recipes = server, .changes = RecipeChanges{.recipes = expected}});
+
+    cubit.selectRecipe("uuid-150");
+    cubit.updateSelectedStep(SetFanSpeed{FanSpeedOptionValue::decrement});
+    QCOMPARE(cubit.state().selectedRecipe->recipeSteps.first().fanSpeed, 90);
+    expected[149] = *cubit.state().selectedRecipe;
+    QCOMPARE(cubit.state().changes.recipes, expected);
+
+    cubit.selectRecipe("uuid-20");
+    cubit.resetChanges();
+    expected.removeAt(19);
+    cubit.selectRecipe("uuid-290");
+    cubit.updateSelectedStep(SetCookingTimer{CookingTimerOptionValue::seconds1});
+    expected[288] = *cubit.state().selectedRecipe;
+    QCOMPARE(cubit.state().changes.recipes, expected);
+    QCOMPARE(cubit.state().changes.recipes.at(288).recipeSteps.first().cookingTime, 61);
+
+    const RecipeChanges record{.revisionName = "", .recipes = expected, .deleteIds = {}};
+    QCOMPARE(cubit.state().changes.toJson().toJsonText(), record.toJson().toJsonText());
+    QCOMPARE(cubit.getRecipesWithChanges().size(), 300);
 }
 
 void TestRecipeCubit::titleEditIsRecordedOnlyByApplyChanges() {

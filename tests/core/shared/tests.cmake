@@ -7,3 +7,6 @@ kmv_add_qtest(NAME test_core_shared_utils
 kmv_add_qtest(NAME test_core_parallel_pieces
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_parallel_pieces.cpp
   LIBS tavrolin_core)
+kmv_add_qtest(NAME test_core_persistent_collections
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_persistent_collections.cpp
+  LIBS tavrolin_core)

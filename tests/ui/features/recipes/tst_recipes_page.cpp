@@ -366,6 +366,19 @@ void TestRecipesPage::listFollowsEditsRowByRow() {
     QCOMPARE(rows, QList<int>({1, 4}));
     QVERIFY(model->index(4).data(RecipeListModel::SelectedRole).toBool());
 
+    // With several recipes changed, an edit still reaches its own row alone.
+    cubit().selectRecipe(serverRecipe("Croissant").deviceUuid);
+    cubit().updateSelectedStep(SetCookingTimer{CookingTimerOptionValue::seconds1});
+    cubit().selectRecipe(serverRecipe("Baguette").deviceUuid);
+    changed.clear();
+    cubit().updateSelectedStep(SetCookingTimer{CookingTimerOptionValue::seconds1});
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+    QCOMPARE(cubit().state().changesCount(), 3);
+    QTest::qWait(300); // the title editor's opening
+    QVERIFY(screenshot::save(page, "recipes_list_several_changed"));
+
     download();
     QCOMPARE(resets.count(), 1);
     QCOMPARE(model->rowCount(), 4);

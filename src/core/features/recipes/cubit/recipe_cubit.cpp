@@ -9,8 +9,8 @@
 #include <algorithm>
 
 namespace {
-template <typename Predicate>
-std::optional<Recipe> firstRecipe(const QList<Recipe>& recipes, Predicate matches) {
+template <typename Recipes, typename Predicate>
+std::optional<Recipe> firstRecipe(const Recipes& recipes, Predicate matches) {
     const auto found = std::find_if(recipes.cbegin(), recipes.cend(), matches);
     return found == recipes.cend() ? std::nullopt : std::optional<Recipe>(*found);
 }
@@ -43,7 +43,7 @@ void select(RecipeCubitState& state, std::optional<Recipe> recipe) {
 
 void takeServerRecipes(RecipeCubitState& state, QList<Recipe> recipes) {
     state.recipes = std::move(recipes);
-    state.changes = RecipeChanges{};
+    state.changes = LocalRecipeChanges{};
     state.checkedItems.clear();
     select(state, std::nullopt);
 }
@@ -141,10 +141,8 @@ void RecipeCubit::updateSelectedStep(const RecipeAction& action) {
 void RecipeCubit::applyChanges() {
     if (!state().selectedRecipe)
         return;
-    update([](RecipeCubitState& state) {
-        state.changes.recipes =
-            addOrReplace(std::move(state.changes.recipes), *state.selectedRecipe);
-    });
+    update(
+        [](RecipeCubitState& state) { state.changes.recipes.addOrReplace(*state.selectedRecipe); });
 }
 
 QList<Recipe> RecipeCubit::addOrReplace(QList<Recipe> list, const Recipe& recipe) {
@@ -178,9 +176,8 @@ QCoro::Task<> RecipeCubit::createChanges(QString revisionName) {
 
     // Built apart from the co_await: GCC 12 destroys an aggregate temporary of a co_await
     // expression twice.
-    RecipeChanges upload{.revisionName = std::move(revisionName),
-                         .recipes = state().changes.recipes,
-                         .deleteIds = state().changes.deleteIds};
+    RecipeChanges upload = state().changes.toRecipeChanges();
+    upload.revisionName = std::move(revisionName);
     RecipesRepository repository;
     const auto result = co_await whileAlive(repository.createChanges(std::move(upload)));
     if (!result)
@@ -269,12 +266,12 @@ void RecipeCubit::setError(std::optional<QString> errorMessage) {
 
 // The first recipe of recipesWithChanges with that deviceUuid, without building that list.
 std::optional<Recipe> RecipeCubit::findWithChanges(const QString& deviceUuid) const {
-    const QList<Recipe>& local = state().changes.recipes;
+    const RecipeChangeList& local = state().changes.recipes;
     const auto onServer =
         firstRecipe(state().recipes.value_or(QList<Recipe>{}), hasUuid(deviceUuid));
     if (onServer) {
-        const auto changed = firstRecipe(local, hasUuid(deviceUuid));
-        return changed ? changed : onServer;
+        const Recipe* changed = local.find(deviceUuid);
+        return changed ? *changed : onServer;
     }
     return firstRecipe(local, [&deviceUuid](const Recipe& recipe) {
         return recipe.id == 0 && recipe.deviceUuid == deviceUuid;

@@ -2,24 +2,14 @@
 
 #include "core/shared/cubit_contracts/state_json.h"
 
-#include <QHash>
-
-#include <algorithm>
-
 QList<Recipe> RecipeCubitState::recipesWithChanges() const {
-    const QList<Recipe>& local = changes.recipes;
-    QHash<QString, qsizetype> localByUuid;
-    localByUuid.reserve(local.size());
-    // The first local version of a deviceUuid wins, as a front-to-back search would find it.
-    for (qsizetype i = local.size() - 1; i >= 0; --i)
-        localByUuid.insert(local.at(i).deviceUuid, i);
-
+    const RecipeChangeList& local = changes.recipes;
     QList<Recipe> shown;
     const QList<Recipe> server = recipes.value_or(QList<Recipe>{});
     shown.reserve(server.size() + local.size());
     for (const Recipe& recipe : server) {
-        const auto found = localByUuid.constFind(recipe.deviceUuid);
-        shown.append(found == localByUuid.cend() ? recipe : local.at(*found));
+        const Recipe* changed = local.find(recipe.deviceUuid);
+        shown.append(changed ? *changed : recipe);
     }
     for (const Recipe& recipe : local) {
         if (recipe.id == 0)
@@ -39,10 +29,7 @@ bool RecipeCubitState::hasPendingTitleEdit() const {
 
 qsizetype RecipeCubitState::unsavedChangesCount() const {
     const bool pendingOutsideChanges =
-        hasPendingTitleEdit() &&
-        std::none_of(changes.recipes.cbegin(), changes.recipes.cend(), [this](const Recipe& r) {
-            return r.deviceUuid == selectedRecipe->deviceUuid;
-        });
+        hasPendingTitleEdit() && !changes.recipes.find(selectedRecipe->deviceUuid);
     return changesCount() + (pendingOutsideChanges ? 1 : 0);
 }
 

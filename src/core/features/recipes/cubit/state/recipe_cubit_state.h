@@ -2,8 +2,8 @@
 
 #include "core/data/convertors/ordered_json_object.h"
 #include "core/data/models/recipe/recipe.h"
-#include "core/data/models/recipe_changes/recipe_changes.h"
 #include "core/data/models/recipe_step/recipe_step.h"
+#include "core/features/recipes/cubit/state/local_recipe_changes.h"
 #include "core/features/recipes/utils/recipe_constraint_set.h"
 
 #include <QList>
@@ -24,7 +24,7 @@ struct RecipeCubitState {
     bool isEditingEnabled = false;
     QSet<QString> checkedItems;      // deviceUuids of the checked recipes
     RecipeConstraintSet constraints; // of the selected recipe
-    RecipeChanges changes;
+    LocalRecipeChanges changes;
     // A picture picked for the selected recipe's title and not applied yet; it lives in the
     // title editor, which reports it here so that leaving the recipe does not drop it unasked.
     bool pendingTitlePicture = false;

@@ -62,18 +62,21 @@ void RecipeListModel::rebuild(const RecipeCubitState& state) {
 }
 
 bool RecipeListModel::followChanges(const RecipeCubitState& state) {
-    const QList<Recipe>& changes = state.changes.recipes;
-    if (changes.constData() == m_changes.constData() && changes.size() == m_changes.size())
+    const RecipeChangeList& changes = state.changes.recipes;
+    if (changes == m_changes)
         return true;
     if (changes.size() < m_changes.size())
         return false;
-    for (qsizetype index = 0; index < changes.size(); ++index) {
-        const Recipe& recipe = changes.at(index);
-        const bool isAppended = index >= m_changes.size();
-        if (!isAppended && recipe.deviceUuid != m_changes.at(index).deviceUuid)
+    auto before = m_changes.begin();
+    for (const Recipe& recipe : changes) {
+        const bool isAppended = before == m_changes.end();
+        if (!isAppended && recipe.deviceUuid != before->deviceUuid)
             return false;
-        if ((isAppended || recipe != m_changes.at(index)) &&
-            !followChangedRecipe(recipe, isAppended))
+        // Both lists hold the very same recipe where it was not edited.
+        const bool isChanged = isAppended || (&*before != &recipe && recipe != *before);
+        if (!isAppended)
+            ++before;
+        if (isChanged && !followChangedRecipe(recipe, isAppended))
             return false;
     }
     m_changes = changes;

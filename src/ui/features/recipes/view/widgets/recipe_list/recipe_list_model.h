@@ -69,7 +69,7 @@ private:
     // What the rows were last built from.
     std::optional<QList<Recipe>> m_server;
     QList<qint64> m_deleteIds;
-    QList<Recipe> m_changes;
+    RecipeChangeList m_changes;
     std::optional<QString> m_filter;
     QString m_selected;
     QSet<QString> m_checked;
