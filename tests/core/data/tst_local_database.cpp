@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 const QString kToken = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.c2VjcmV0LXRva2Vu.Zm9v");
 constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
@@ -184,7 +186,7 @@ private slots:
             record.token = QString::fromLatin1(bytes.toBase64());
         } else if (storedToken == "other key") {
             const AesGcmDataProtection other(m_environment->home() + "/other.key");
-            record.token = QString::fromLatin1(other.protect(kToken.toUtf8())->toBase64());
+            record.token = QString::fromLatin1(other.protect(kToken.toUtf8()).value->toBase64());
         } else {
             record.token = storedToken;
         }
@@ -270,7 +272,7 @@ private slots:
         QVERIFY(!QFile::exists(keyFile()));
         QVERIFY(!m_protection->unprotect("KMV1-anything-long-enough-to-look-real"));
         QVERIFY(!QFile::exists(keyFile()));
-        const auto protectedData = m_protection->protect("secret");
+        const auto protectedData = m_protection->protect("secret").value;
         QVERIFY(protectedData);
         const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
                                           QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther;
@@ -278,13 +280,13 @@ private slots:
         QCOMPARE(QFile(keyFile()).size(), 32);
         const AesGcmDataProtection sameKey(keyFile());
         QCOMPARE(sameKey.unprotect(*protectedData), std::optional<QByteArray>("secret"));
-        QVERIFY(*m_protection->protect("secret") != *protectedData);
+        QVERIFY(*m_protection->protect("secret").value != *protectedData);
     }
 
     void keyFolderIsMadeForTheUserAlone() {
         const QString home = m_environment->home();
         const AesGcmDataProtection protection(home + "/keys/deeper/token.key");
-        QVERIFY(protection.protect("secret"));
+        QVERIFY(protection.protect("secret").ok());
         for (const QString& made : {home + "/keys", home + "/keys/deeper"}) {
             QCOMPARE(QFile(made).permissions() & kOthers, QFile::Permissions());
             QVERIFY(QFile(made).permissions() & QFile::ExeOwner);
@@ -309,7 +311,7 @@ private slots:
         QVERIFY(!m_database->storedToken());
         QCOMPARE(m_database->firstAuthenticatedUser().value->toEntity(*m_protection).token,
                  QString());
-        const auto protectedData = m_protection->protect("next");
+        const auto protectedData = m_protection->protect("next").value;
         QVERIFY(protectedData);
         QCOMPARE(QFile(keyFile()).permissions() & kOthers, QFile::Permissions());
         QVERIFY(keyBytes() != exposedKey);
@@ -323,10 +325,48 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("short");
         file.close();
-        const auto protectedData = m_protection->protect("secret");
+        const auto protectedData = m_protection->protect("secret").value;
         QVERIFY(protectedData);
         QCOMPARE(QFile(keyFile()).size(), 32);
         QCOMPARE(m_protection->unprotect(*protectedData), std::optional<QByteArray>("secret"));
+    }
+
+    void keyThatCannotBeMadeSaysWhatAndWhere_data() {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("error"); // %1: the key file, %2: its folder
+        QTest::newRow("key path is a folder") << "key folder"
+                                              << "The token key file %1 is a folder";
+        QTest::newRow("configuration folder is a file")
+            << "config file"
+            << "The token key file %1 could not be made: %2 is not a folder";
+        QTest::newRow("configuration folder is read-only")
+            << "read-only config"
+            << "The token key file %1 could not be made: Permission denied";
+    }
+
+    void keyThatCannotBeMadeSaysWhatAndWhere() {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, error);
+        const QString keyFolder = QFileInfo(keyFile()).absolutePath();
+        if (obstacle == "key folder") {
+            QVERIFY(QDir().mkpath(keyFile()));
+        } else if (obstacle == "config file") {
+            QFile blocker(keyFolder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else {
+            if (geteuid() == 0)
+                QSKIP("root writes into any folder");
+            QVERIFY(QDir().mkpath(keyFolder));
+            QVERIFY(QFile::setPermissions(keyFolder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QString expected = error.replace("%1", keyFile()).replace("%2", keyFolder);
+        const auto protectedData = m_protection->protect("secret");
+        QVERIFY(!protectedData.ok());
+        QCOMPARE(protectedData.error, expected);
+        const auto record = AuthenticatedUserIsar::fromEntity(sampleUser(), *m_protection);
+        QVERIFY(!record.ok());
+        QCOMPARE(record.error, "The login token could not be protected for storing: " + expected);
+        QVERIFY(!record.error.contains(kToken));
     }
 
     void platformProtectionLivesInTheConfigFolder() {
@@ -336,7 +376,7 @@ private slots:
         QCOMPARE(AesGcmDataProtection::defaultKeyFilePath(),
                  QDir(configFolder).filePath("token_protection.key"));
         const auto protection = DataProtection::createForPlatform();
-        const auto protectedData = protection->protect("headless");
+        const auto protectedData = protection->protect("headless").value;
         QVERIFY(protectedData);
         QCOMPARE(protection->unprotect(*protectedData), std::optional<QByteArray>("headless"));
     }
