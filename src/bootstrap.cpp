@@ -11,6 +11,8 @@
 #include "core/shared/service_registry.h"
 #include "ui/app/kmv_application.h"
 #include "ui/app/view/app.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/styles/app_themes.h"
 
 #include <QStandardPaths>
@@ -119,7 +121,17 @@ std::optional<QString> Bootstrap::initializeAppData() {
 std::optional<QString> Bootstrap::showRoot() {
     m_root = std::make_unique<App>();
     m_root->show();
+    tellWhenTheLoginWasSetAside();
     return std::nullopt;
+}
+
+// Said once: the new file opens cleanly on the next start.
+void Bootstrap::tellWhenTheLoginWasSetAside() {
+    if (!ServiceRegistry::instance().get<LocalDatabase>()->setAside())
+        return;
+    const AppLocalizations& texts = LocalizationsGetter::of(m_root.get());
+    GenericDialog::show(m_root.get(), texts.ok(), texts.storedLoginSetAside(), texts.info(),
+                        GenericDialogType::confirmation);
 }
 
 int runApplication(int argc, char** argv) {

@@ -39,6 +39,7 @@ private:
     std::optional<QString> registerPackageInfo();
     std::optional<QString> initializeAppData();
     std::optional<QString> showRoot();
+    void tellWhenTheLoginWasSetAside();
 
     KmvApplication& m_application;
     std::unique_ptr<App> m_root;

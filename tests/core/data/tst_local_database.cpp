@@ -1,6 +1,7 @@
 #include "core/data/local/local_database.h"
 #include "core/data/models/authenticated_user/authenticated_user.h"
 #include "core/shared/data_protection/aes_gcm_data_protection.h"
+#include "damaged_database.h"
 #include "test_environment.h"
 
 #include <QDir>
@@ -63,11 +64,16 @@ class TestLocalDatabase : public QObject {
     QString folder() const { return m_environment->home() + "/Documents/nested"; }
     QString keyFile() const { return m_environment->home() + "/config/token.key"; }
 
-    void reopen() {
+    // Reports why it failed; the caller stops with QVERIFY.
+    bool reopen() {
         m_database.reset();
         auto opened = LocalDatabase::open(folder(), m_protection);
-        QVERIFY2(opened.ok(), qPrintable(opened.error));
+        if (!opened.ok()) {
+            qWarning().noquote() << opened.error;
+            return false;
+        }
         m_database = *opened.value;
+        return true;
     }
 
     QByteArray keyBytes() const {
@@ -83,7 +89,7 @@ private slots:
     void init() {
         m_environment = std::make_unique<TestEnvironment>();
         m_protection = std::make_shared<AesGcmDataProtection>(keyFile());
-        reopen();
+        QVERIFY(reopen());
     }
 
     void cleanup() {
@@ -92,8 +98,9 @@ private slots:
     }
 
     void openCreatesFolderWithEmptyTables() {
-        QVERIFY(QFile::exists(folder() + "/" + LocalDatabase::kFileName));
-        QCOMPARE(m_database->filePath(), QDir(folder()).filePath(LocalDatabase::kFileName));
+        QVERIFY(QFile::exists(folder() + "/" + LocalDatabase::fileName));
+        QVERIFY(!m_database->setAside());
+        QCOMPARE(m_database->filePath(), QDir(folder()).filePath(LocalDatabase::fileName));
         const auto user = m_database->firstAuthenticatedUser();
         QVERIFY(user.ok());
         QVERIFY(!user.value);
@@ -102,22 +109,143 @@ private slots:
         QVERIFY(!appData.value);
     }
 
-    void openRefusesAFileThatIsNoDatabase() {
+    void unusableFileIsSetAsideAndANewOneStarted_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("reason");
+        const QString malformed = "database disk image is malformed";
+        QTest::newRow("random bytes") << "random bytes"
+                                      << "file is not a database";
+        QTest::newRow("truncated file") << "truncated file" << malformed;
+        QTest::newRow("garbled page") << "garbled page"
+                                      << "Page 2: btreeInitPage() returns error code 11";
+        QTest::newRow("older layout") << "older layout"
+                                      << "The tables are of another layout";
+        QTest::newRow("trigger beside the tables") << "trigger beside the tables"
+                                                   << "The tables are of another layout";
+        QTest::newRow("folder in its place") << "folder in its place"
+                                             << "The file cannot be read and written";
+        QTest::newRow("too large") << "too large"
+                                   << "The file is too large to be ours";
+    }
+
+    void unusableFileIsSetAsideAndANewOneStarted() {
+        QFETCH(QString, form);
+        QFETCH(QString, reason);
         m_database.reset();
-        QFile file(QDir(folder()).filePath(LocalDatabase::kFileName));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QByteArray(4096, 'x'));
-        file.close();
+        const QString path = QDir(folder()).filePath(LocalDatabase::fileName);
+        QVERIFY(QDir(folder()).removeRecursively());
+        const QByteArray damaged = damaged_database::write(path, form);
+        QVERIFY(!damaged.isEmpty() || form == "folder in its place");
+
+        QVERIFY(reopen());
+        const auto setAside = m_database->setAside();
+        QVERIFY(setAside);
+        QVERIFY2(setAside->reason.contains(reason), qPrintable(setAside->reason));
+        QCOMPARE(QFileInfo(setAside->keptAs).absolutePath(), QFileInfo(path).absolutePath());
+        QVERIFY(QFileInfo(setAside->keptAs).fileName().startsWith("kmv_tavrolin-damaged-"));
+        if (!damaged.isEmpty()) {
+            QFile kept(setAside->keptAs);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), damaged);
+        }
+        // The new file is empty and takes a login.
+        QVERIFY(!m_database->firstAuthenticatedUser().value);
+        QVERIFY(!m_database->firstAppData().value);
+        QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
+        QVERIFY(m_database->putAppData(AppDataIsar{}).ok());
+        QCOMPARE(m_database->storedToken(), std::optional<QString>(kToken));
+        // Set aside once: the next start finds the new file usable.
+        QVERIFY(reopen());
+        QVERIFY(!m_database->setAside());
+        QCOMPARE(m_database->firstAuthenticatedUser().value->username,
+                 std::optional<QString>("anna"));
+    }
+
+    void fileOfTheEarlierVersionIsKept() {
+        m_database.reset();
+        const QString path = QDir(folder()).filePath(LocalDatabase::fileName);
+        QVERIFY(QFile::remove(path));
+        {
+            QSqlDatabase earlier = QSqlDatabase::addDatabase("QSQLITE", "earlier");
+            earlier.setDatabaseName(path);
+            QVERIFY(earlier.open());
+            QSqlQuery query(earlier);
+            QVERIFY(query.exec(
+                "CREATE TABLE IF NOT EXISTS AuthenticatedUserIsar (id INTEGER PRIMARY KEY "
+                "AUTOINCREMENT, permissions TEXT, regionId INTEGER, retailChainId INTEGER, "
+                "storeId INTEGER, token TEXT, username TEXT)"));
+            QVERIFY(query.exec(
+                "CREATE TABLE IF NOT EXISTS AppDataIsar (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                "isTnCAccepted INTEGER NOT NULL DEFAULT 0, selectedRegionId INTEGER NOT NULL "
+                "DEFAULT 0, selectedRetailChainId INTEGER NOT NULL DEFAULT 0, selectedStoreId "
+                "INTEGER NOT NULL DEFAULT 0)"));
+            QVERIFY(query.exec("INSERT INTO AppDataIsar (isTnCAccepted, selectedStoreId) "
+                               "VALUES (1, 9)"));
+        }
+        QSqlDatabase::removeDatabase("earlier");
+
+        QVERIFY(reopen());
+        QVERIFY(!m_database->setAside());
+        QCOMPARE(*m_database->firstAppData().value,
+                 (AppDataIsar{.id = 1, .isTnCAccepted = true, .selectedStoreId = 9}));
+    }
+
+    void setAsideFilesKeepApart() {
+        for (int start = 0; start < 2; ++start) {
+            m_database.reset();
+            QVERIFY(!damaged_database::write(QDir(folder()).filePath(LocalDatabase::fileName),
+                                             "random bytes")
+                         .isEmpty());
+            QVERIFY(reopen());
+            QVERIFY(m_database->setAside());
+        }
+        const QStringList kept =
+            QDir(folder()).entryList({"kmv_tavrolin-damaged-*.sqlite"}, QDir::Files);
+        QCOMPARE(kept.size(), 2);
+    }
+
+    void databaseFileIsTheUsersAlone() {
+        m_database.reset();
+        QVERIFY(QDir(m_environment->home() + "/Documents").removeRecursively());
+        QVERIFY(reopen());
+        QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
+        QCOMPARE(QFile::permissions(m_database->filePath()) & kOthers, QFile::Permissions());
+        for (const QString& made : {m_environment->home() + "/Documents", folder()}) {
+            QCOMPARE(QFile::permissions(made) & kOthers, QFile::Permissions());
+            QVERIFY(QFile::permissions(made) & QFile::ExeOwner);
+        }
+    }
+
+    void earlierFileOpenToEveryoneIsClosedToOthers() {
+        QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
+        m_database.reset();
+        const QString path = QDir(folder()).filePath(LocalDatabase::fileName);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(reopen());
+        QVERIFY(!m_database->setAside());
+        QCOMPARE(QFile::permissions(path) & kOthers, QFile::Permissions());
+        QCOMPARE(m_database->firstAuthenticatedUser().value->username,
+                 std::optional<QString>("anna"));
+    }
+
+    void folderThatCannotBeMadeIsNamed() {
+        m_database.reset();
+        QFile blocker(m_environment->home() + "/Documents");
+        QVERIFY(QDir(blocker.fileName()).removeRecursively());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
         const auto opened = LocalDatabase::open(folder(), m_protection);
         QVERIFY(!opened.ok());
-        QVERIFY(opened.error.startsWith("The local database failed: "));
+        QCOMPARE(opened.error, "The database folder could not be made: " + blocker.fileName() +
+                                   " is not a folder");
     }
 
     void userRoundTripGetsAutomaticId() {
         const AuthenticatedUser user = sampleUser();
         const auto id = m_database->putAuthenticatedUser(stored(user));
         QVERIFY(id.ok());
-        reopen();
+        QVERIFY(reopen());
         const auto first = m_database->firstAuthenticatedUser();
         QCOMPARE(first.value->id, std::optional<qint64>(*id.value));
         AuthenticatedUser expected = user;
@@ -163,7 +291,7 @@ private slots:
         const AuthenticatedUserIsar first = *m_database->firstAuthenticatedUser().value;
         QVERIFY(first.token && !first.token->contains(kToken));
         m_database.reset();
-        const QByteArray bytes = storedBytes(QDir(folder()).filePath(LocalDatabase::kFileName));
+        const QByteArray bytes = storedBytes(QDir(folder()).filePath(LocalDatabase::fileName));
         QVERIFY(bytes.contains("anna"));
         QVERIFY(!bytes.contains(kToken.toUtf8()));
         QVERIFY(!bytes.contains(kToken.toUtf8().toBase64()));
@@ -246,7 +374,7 @@ private slots:
         first.selectedRetailChainId = 7;
         first.selectedStoreId = 11;
         QCOMPARE(*m_database->putAppData(first).value, *id.value);
-        reopen();
+        QVERIFY(reopen());
         QCOMPARE(*m_database->firstAppData().value, first);
         QCOMPARE(rowCount(m_database->filePath(), "AppDataIsar"), 1);
     }
@@ -256,12 +384,12 @@ private slots:
         m_database.reset();
         {
             QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "damage");
-            raw.setDatabaseName(QDir(folder()).filePath(LocalDatabase::kFileName));
+            raw.setDatabaseName(QDir(folder()).filePath(LocalDatabase::fileName));
             QVERIFY(raw.open());
             QVERIFY(QSqlQuery(raw).exec("UPDATE AuthenticatedUserIsar SET permissions = '{oops'"));
         }
         QSqlDatabase::removeDatabase("damage");
-        reopen();
+        QVERIFY(reopen());
         const auto first = m_database->firstAuthenticatedUser();
         QVERIFY(!first.ok());
         QCOMPARE(first.error, QString("The stored permissions are damaged"));

@@ -75,8 +75,8 @@ class TestAppLocalizations : public QObject {
     Q_OBJECT
 private slots:
     void catalogueHoldsEveryKey() {
-        // 303 plain texts, 3 texts with a value and 4 keys that repeat another key's text.
-        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(307));
+        // 304 plain texts, 3 texts with a value and 4 keys that repeat another key's text.
+        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(308));
         QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(3));
     }
 

@@ -6,18 +6,26 @@
 #include "core/data/local/local_database.h"
 #include "core/features/oven_communication/native/native_bridge.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/l10n/app_localizations.h"
 #include "core/shared/service_registry.h"
+#include "damaged_database.h"
+#include "screenshot.h"
 #include "test_environment.h"
 #include "ui/app/app_router.h"
 #include "ui/app/kmv_application.h"
 #include "ui/app/view/app.h"
 #include "ui/app/view/oven_communication_listener.h"
+#include "ui/shared/dialogs/generic_dialog.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QNetworkAccessManager>
+#include <QPainter>
+#include <QPixmap>
 #include <QProcess>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -36,6 +44,28 @@ int appDataRows(const QString& databaseFile) {
     }
     QSqlDatabase::removeDatabase("count");
     return rows;
+}
+
+QString documentsFile(const QString& name) {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
+}
+
+const AppLocalizations& english() {
+    return *lookupAppLocalizations("en");
+}
+
+// The notices the root shows over its pages.
+QList<GenericDialog*> notices(const App& root) {
+    return root.findChildren<GenericDialog*>();
+}
+
+// The window with the dialog over it, as the user sees them: the dialog is a window of its own.
+bool saveWithDialog(QWidget* window, QWidget* dialog, const QString& name) {
+    QPixmap picture = window->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(dialog->geometry().topLeft() - window->geometry().topLeft(), dialog->grab());
+    painter.end();
+    return screenshot::saveImage(picture.toImage(), name);
 }
 } // namespace
 
@@ -56,6 +86,8 @@ private slots:
     void listenerSubscribesAfterFirstFrame();
     void closingStopsTheLibraryBeforeTheWindowCloses();
     void firstRunCreatesOneAppDataRowAndSecondRunNone();
+    void damagedDatabaseIsSetAsideAndTheUserToldOnce_data();
+    void damagedDatabaseIsSetAsideAndTheUserToldOnce();
     void missingAssetEndsStartUpWithoutWindow_data();
     void missingAssetEndsStartUpWithoutWindow();
     void executableExitsNonZeroOnFailure();
@@ -142,6 +174,54 @@ void TestBootstrap::firstRunCreatesOneAppDataRowAndSecondRunNone() {
     QVERIFY(databaseFile.startsWith(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     QCOMPARE(appDataRows(databaseFile), 1);
+}
+
+void TestBootstrap::damagedDatabaseIsSetAsideAndTheUserToldOnce_data() {
+    QTest::addColumn<QString>("form");
+    for (const QString& form : damaged_database::commonForms())
+        QTest::newRow(qPrintable(form)) << form;
+}
+
+void TestBootstrap::damagedDatabaseIsSetAsideAndTheUserToldOnce() {
+    QFETCH(QString, form);
+    TestEnvironment environment;
+    const QString file = documentsFile(LocalDatabase::fileName);
+    const QByteArray damaged = damaged_database::write(file, form);
+    QVERIFY(!damaged.isEmpty());
+    auto* application = static_cast<KmvApplication*>(qApp);
+    {
+        Bootstrap bootstrap(*application);
+        const auto failure = QCoro::waitFor(bootstrap.run());
+        QVERIFY2(!failure, failure ? qPrintable(failure->step + ": " + failure->error) : "");
+        App* root = bootstrap.root();
+        QVERIFY(root->isVisible());
+        QCOMPARE(notices(*root).size(), 1);
+        GenericDialog* notice = notices(*root).first();
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(notice->messageLabel()->text(), english().storedLoginSetAside());
+        QVERIFY(saveWithDialog(root, notice,
+                               "bootstrap_damaged_database_" + QString(form).replace(' ', '_')));
+        QTest::mouseClick(notice->confirmButton(), Qt::LeftButton);
+        QTRY_VERIFY(notices(*root).isEmpty());
+
+        // The damaged file lies beside the new one, unchanged; the new one is fresh.
+        const auto database = ServiceRegistry::instance().get<LocalDatabase>();
+        QCOMPARE(database->filePath(), file);
+        QFile kept(database->setAside()->keptAs);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        QCOMPARE(QFileInfo(kept).absolutePath(), QFileInfo(file).absolutePath());
+        QVERIFY(!database->firstAuthenticatedUser().value);
+        QCOMPARE(appDataRows(file), 1);
+        // Nobody is logged in: the splash leads to the login.
+        QTRY_COMPARE_WITH_TIMEOUT(root->router().currentPath(), QString("/login"), 10000);
+        QCoro::waitFor(finalizeNativeHub());
+    }
+    Bootstrap again(*application);
+    QVERIFY(!QCoro::waitFor(again.run()));
+    QVERIFY(!ServiceRegistry::instance().get<LocalDatabase>()->setAside());
+    // The notice is made while the root is shown, so none now means none this run.
+    QVERIFY(notices(*again.root()).isEmpty());
 }
 
 void TestBootstrap::missingAssetEndsStartUpWithoutWindow_data() {
