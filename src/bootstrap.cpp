@@ -10,6 +10,7 @@
 #include "core/shared/platform/platform_plugins.h"
 #include "core/shared/service_registry.h"
 #include "ui/app/kmv_application.h"
+#include "ui/app/startup_failure_dialog.h"
 #include "ui/app/view/app.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/dialogs/generic_dialog.h"
@@ -18,6 +19,10 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+
+QString Bootstrap::Failure::text() const {
+    return QStringLiteral("Start-up failed at step \"%1\": %2").arg(step, error);
+}
 
 Bootstrap::Bootstrap(KmvApplication& application)
     : m_application(application) {}
@@ -139,8 +144,9 @@ int runApplication(int argc, char** argv) {
     KmvApplication application(argc, argv);
     Bootstrap bootstrap(application);
     if (const auto failure = QCoro::waitFor(bootstrap.run())) {
-        std::fprintf(stderr, "Start-up failed at step \"%s\": %s\n", qPrintable(failure->step),
-                     qPrintable(failure->error));
+        std::fprintf(stderr, "%s\n", qPrintable(failure->text()));
+        if (StartupFailureDialog::hasDisplay())
+            QCoro::waitFor(StartupFailureDialog::show(failure->text()));
         return 1;
     }
     const int status = application.exec();

@@ -12,12 +12,15 @@ class App;
 class KmvApplication;
 
 // The start-up sequence. Steps run strictly one after another; the first failing step
-// ends start-up, and no window is shown.
+// ends start-up, and the root window is not shown.
 class Bootstrap {
 public:
     struct Failure {
         QString step;
         QString error;
+
+        // The line for the error output and the failure window.
+        QString text() const;
     };
 
     explicit Bootstrap(KmvApplication& application);
@@ -47,5 +50,6 @@ private:
 };
 
 // The entry point's body: registers the platform plug-ins, runs start-up, then the
-// event loop. A start-up failure is printed on stderr and gives exit code 1.
+// event loop. A start-up failure is printed on stderr, shown in a window when there is a
+// display to show it on, and gives exit code 1.
 int runApplication(int argc, char** argv);

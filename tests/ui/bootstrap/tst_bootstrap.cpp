@@ -13,6 +13,7 @@
 #include "test_environment.h"
 #include "ui/app/app_router.h"
 #include "ui/app/kmv_application.h"
+#include "ui/app/startup_failure_dialog.h"
 #include "ui/app/view/app.h"
 #include "ui/app/view/oven_communication_listener.h"
 #include "ui/shared/dialogs/generic_dialog.h"
@@ -88,6 +89,7 @@ private slots:
     void firstRunCreatesOneAppDataRowAndSecondRunNone();
     void damagedDatabaseIsSetAsideAndTheUserToldOnce_data();
     void damagedDatabaseIsSetAsideAndTheUserToldOnce();
+    void startUpFailureIsShownInAWindow();
     void missingAssetEndsStartUpWithoutWindow_data();
     void missingAssetEndsStartUpWithoutWindow();
     void executableExitsNonZeroOnFailure();
@@ -192,7 +194,7 @@ void TestBootstrap::damagedDatabaseIsSetAsideAndTheUserToldOnce() {
     {
         Bootstrap bootstrap(*application);
         const auto failure = QCoro::waitFor(bootstrap.run());
-        QVERIFY2(!failure, failure ? qPrintable(failure->step + ": " + failure->error) : "");
+        QVERIFY2(!failure, failure ? qPrintable(failure->text()) : "");
         App* root = bootstrap.root();
         QVERIFY(root->isVisible());
         QCOMPARE(notices(*root).size(), 1);
@@ -222,6 +224,39 @@ void TestBootstrap::damagedDatabaseIsSetAsideAndTheUserToldOnce() {
     QVERIFY(!ServiceRegistry::instance().get<LocalDatabase>()->setAside());
     // The notice is made while the root is shown, so none now means none this run.
     QVERIFY(notices(*again.root()).isEmpty());
+}
+
+void TestBootstrap::startUpFailureIsShownInAWindow() {
+    TestEnvironment environment;
+    // A file where the documents folder should be: the database cannot be made.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir(documents).removeRecursively());
+    QFile blocker(documents);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Bootstrap bootstrap(*static_cast<KmvApplication*>(qApp));
+    const auto failure = QCoro::waitFor(bootstrap.run());
+    QVERIFY(failure);
+    QCOMPARE(failure->step, QString("local database"));
+    QCOMPARE(failure->text(), "Start-up failed at step \"local database\": The database folder "
+                              "could not be made: " +
+                                  documents + " is not a folder");
+    QVERIFY(!bootstrap.root());
+
+    bool closed = false;
+    [](QString text, bool& closed) -> QCoro::Task<> {
+        co_await StartupFailureDialog::show(std::move(text));
+        closed = true;
+    }(failure->text(), closed);
+    StartupFailureDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = qobject_cast<StartupFailureDialog*>(QApplication::activeModalWidget())));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), english().appBarTitle());
+    QCOMPARE(dialog->text(), english().startupFailed() + "\n\n" + failure->text());
+    QCOMPARE(dialog->okButton()->text(), english().ok());
+    QVERIFY(screenshot::save(dialog, "bootstrap_startup_failure"));
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    QTRY_VERIFY(closed);
 }
 
 void TestBootstrap::missingAssetEndsStartUpWithoutWindow_data() {
