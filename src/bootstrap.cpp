@@ -27,6 +27,11 @@ QString Bootstrap::Failure::text() const {
 Bootstrap::Bootstrap(KmvApplication& application)
     : m_application(application) {}
 
+Bootstrap::~Bootstrap() {
+    m_root.reset();
+    ServiceRegistry::instance().clear();
+}
+
 QCoro::Task<std::optional<Bootstrap::Failure>> Bootstrap::run() {
     using Step = std::optional<QString> (Bootstrap::*)();
     const auto runStep = [this](const QString& name, Step step) -> std::optional<Failure> {
@@ -149,8 +154,5 @@ int runApplication(int argc, char** argv) {
             QCoro::waitFor(StartupFailureDialog::show(failure->text()));
         return 1;
     }
-    const int status = application.exec();
-    // The database connection closes while the application object is still alive.
-    ServiceRegistry::instance().clear();
-    return status;
+    return application.exec();
 }

@@ -24,6 +24,12 @@ public:
     };
 
     explicit Bootstrap(KmvApplication& application);
+    // Shut-down: the root goes first, then everything start-up registered, while the
+    // application object still lives (a database connection or network manager that
+    // outlived it would crash the exit).
+    ~Bootstrap();
+    Bootstrap(const Bootstrap&) = delete;
+    Bootstrap& operator=(const Bootstrap&) = delete;
 
     // Runs every step; on success the root window is shown and kept in root().
     QCoro::Task<std::optional<Failure>> run();

@@ -3,6 +3,7 @@
 #include "asset_copy.h"
 #include "core/app/app_scope.h"
 #include "core/app/cubit/app_cubit.h"
+#include "core/configs/app_config.h"
 #include "core/data/local/local_database.h"
 #include "core/features/oven_communication/native/native_bridge.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
@@ -25,6 +26,7 @@
 #include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -86,6 +88,7 @@ private slots:
     void languageSwitchRetitlesAndKeepsHolders();
     void listenerSubscribesAfterFirstFrame();
     void closingStopsTheLibraryBeforeTheWindowCloses();
+    void shutDownReleasesWhatStartUpRegistered();
     void firstRunCreatesOneAppDataRowAndSecondRunNone();
     void damagedDatabaseIsSetAsideAndTheUserToldOnce_data();
     void damagedDatabaseIsSetAsideAndTheUserToldOnce();
@@ -153,6 +156,26 @@ void TestBootstrap::closingStopsTheLibraryBeforeTheWindowCloses() {
     QVERIFY(root->isVisible());
     QTRY_VERIFY(!root->isVisible());
     QVERIFY(sinceClose.elapsed() >= 10);
+}
+
+void TestBootstrap::shutDownReleasesWhatStartUpRegistered() {
+    TestEnvironment environment;
+    std::weak_ptr<LocalDatabase> database;
+    std::weak_ptr<QNetworkAccessManager> network;
+    QPointer<App> root;
+    {
+        Bootstrap bootstrap(*static_cast<KmvApplication*>(qApp));
+        QVERIFY(!QCoro::waitFor(bootstrap.run()));
+        database = ServiceRegistry::instance().get<LocalDatabase>();
+        network = ServiceRegistry::instance().get<QNetworkAccessManager>();
+        root = bootstrap.root();
+        QVERIFY(!database.expired() && !network.expired());
+    }
+    // Gone while the application object lives, not when the program's statics go.
+    QVERIFY(!root);
+    QVERIFY(database.expired());
+    QVERIFY(network.expired());
+    QVERIFY(!ServiceRegistry::instance().isRegistered<AppConfig>());
 }
 
 void TestBootstrap::firstRunCreatesOneAppDataRowAndSecondRunNone() {
