@@ -21,7 +21,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPainter>
@@ -150,12 +149,13 @@ void TestBootstrap::closingStopsTheLibraryBeforeTheWindowCloses() {
     Bootstrap bootstrap(*static_cast<KmvApplication*>(qApp));
     QVERIFY(!QCoro::waitFor(bootstrap.run()));
     App* root = bootstrap.root();
-    QElapsedTimer sinceClose;
-    sinceClose.start();
     root->close();
+    // The window waits for the library, which is stopped already: it drops what it is sent.
     QVERIFY(root->isVisible());
+    QTest::ignoreMessage(QtDebugMsg, "hub: the logic is not started; a message was dropped");
+    oven_communication::DisconnectOvenData disconnect;
+    QCOMPARE(sendSignalToNative(disconnect), std::nullopt);
     QTRY_VERIFY(!root->isVisible());
-    QVERIFY(sinceClose.elapsed() >= 10);
 }
 
 void TestBootstrap::shutDownReleasesWhatStartUpRegistered() {
