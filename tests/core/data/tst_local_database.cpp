@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -529,12 +528,17 @@ private slots:
     void userJsonAndTextForm() {
         AuthenticatedUser user = sampleUser();
         user.regionId.reset();
-        const QJsonObject json = user.toJson().toJsonObject();
-        QCOMPARE(json.keys(), (QStringList{"localId", "permissions", "regionId", "retailChainId",
-                                           "storeId", "token", "username"}));
-        QVERIFY(json.value("localId").isNull() && json.value("regionId").isNull());
-        QCOMPARE(json.value("storeId").toInt(), 5);
-        QCOMPARE(json.value("permissions").toArray().size(), 2);
+        const qint64 id = *m_database->putAuthenticatedUser(stored(user)).value;
+        const AuthenticatedUser restored =
+            m_database->firstAuthenticatedUser().value->toEntity(*m_protection);
+        // The user as stored and read back: every key in field order, absent values as null.
+        QCOMPARE(restored.toJson().toJsonText(),
+                 QString(R"({"username":"anna","token":"%1","permissions":)"
+                         R"(["regions.screen.lockToggle","users.screen"],"localId":%2,)"
+                         R"("storeId":5,"retailChainId":2,"regionId":null})")
+                     .arg(kToken)
+                     .arg(id)
+                     .toUtf8());
         const QString text = user.toString();
         QVERIFY(text.contains("anna") && text.contains("storeId: 5"));
         QVERIFY(!text.contains(kToken));
