@@ -228,6 +228,30 @@ private slots:
                  std::optional<QString>("anna"));
     }
 
+    void linkInPlaceOfTheFileLeavesItsTargetAlone() {
+        m_database.reset();
+        const QString path = QDir(folder()).filePath(LocalDatabase::fileName);
+        QVERIFY(QFile::remove(path));
+        const QString target = m_environment->home() + "/notes.txt";
+        QFile notes(target);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("the user's own notes\n");
+        notes.close();
+        const QFile::Permissions shared =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(target, shared));
+        QVERIFY(QFile::link(target, path));
+
+        QVERIFY(reopen());
+        QVERIFY(m_database->setAside());
+        const QFile::Permissions everyone =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | kOthers;
+        QCOMPARE(QFile::permissions(target) & everyone, shared);
+        QVERIFY(notes.open(QIODevice::ReadOnly));
+        QCOMPARE(notes.readAll(), QByteArray("the user's own notes\n"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+    }
+
     void folderThatCannotBeMadeIsNamed() {
         m_database.reset();
         QFile blocker(m_environment->home() + "/Documents");

@@ -226,8 +226,9 @@ LocalDatabase::FileCheck LocalDatabase::checkedFile() const {
             Outcome<void>::failure(QStringLiteral("The database file %1 could not be made: %2")
                                        .arg(m_filePath, created.errorString())));
     }
-    // Files of earlier versions were readable by everyone.
-    if (QFileInfo(m_filePath).isFile())
+    // Files of earlier versions were readable by everyone. A link may lead to a file that
+    // is not ours: it keeps its permissions.
+    if (const QFileInfo stored(m_filePath); stored.isFile() && !stored.isSymLink())
         QFile::setPermissions(m_filePath, ownerOnly);
     const QFileInfo file(m_filePath);
     if (!file.isFile() || !file.isReadable() || !file.isWritable())
