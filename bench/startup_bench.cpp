@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 const char* const childApp = "--child-app";
@@ -54,7 +55,9 @@ int runBareChild(int argc, char** argv) {
     return application.exec();
 }
 
-double runChild(const char* mode, const QString& home) {
+// Milliseconds until the child ended; none when it crashed or failed, which would make the
+// time meaningless.
+std::optional<double> runChild(const char* mode, const QString& home) {
     QProcess process;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -64,7 +67,9 @@ double runChild(const char* mode, const QString& home) {
     QElapsedTimer timer;
     timer.start();
     process.start(QCoreApplication::applicationFilePath(), {mode});
-    process.waitForFinished(60000);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -73,9 +78,17 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     double appTotal = 0;
     double bareTotal = 0;
     for (auto _ : state) {
-        appTotal += runChild(childApp, home.path());
-        bareTotal += runChild(childBare, home.path());
+        const std::optional<double> app = runChild(childApp, home.path());
+        const std::optional<double> bare = runChild(childBare, home.path());
+        if (!app || !bare) {
+            state.SkipWithError(app ? "the bare window's child failed" : "the app's child failed");
+            break;
+        }
+        appTotal += *app;
+        bareTotal += *bare;
     }
+    if (state.error_occurred())
+        return;
     const double iterations = static_cast<double>(state.iterations());
     state.counters["app_ms"] = appTotal / iterations;
     state.counters["bare_ms"] = bareTotal / iterations;

@@ -10,15 +10,27 @@
 #include "core/shared/platform/platform_plugins.h"
 #include "core/shared/service_registry.h"
 #include "ui/app/kmv_application.h"
+#include "ui/app/startup_failure_dialog.h"
 #include "ui/app/view/app.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/styles/app_themes.h"
 
 #include <QStandardPaths>
 
 #include <cstdio>
 
+QString Bootstrap::Failure::text() const {
+    return QStringLiteral("Start-up failed at step \"%1\": %2").arg(step, error);
+}
+
 Bootstrap::Bootstrap(KmvApplication& application)
     : m_application(application) {}
+
+Bootstrap::~Bootstrap() {
+    m_root.reset();
+    ServiceRegistry::instance().clear();
+}
 
 QCoro::Task<std::optional<Bootstrap::Failure>> Bootstrap::run() {
     using Step = std::optional<QString> (Bootstrap::*)();
@@ -119,7 +131,17 @@ std::optional<QString> Bootstrap::initializeAppData() {
 std::optional<QString> Bootstrap::showRoot() {
     m_root = std::make_unique<App>();
     m_root->show();
+    tellWhenTheLoginWasSetAside();
     return std::nullopt;
+}
+
+// Said once: the new file opens cleanly on the next start.
+void Bootstrap::tellWhenTheLoginWasSetAside() {
+    if (!ServiceRegistry::instance().get<LocalDatabase>()->setAside())
+        return;
+    const AppLocalizations& texts = LocalizationsGetter::of(m_root.get());
+    GenericDialog::show(m_root.get(), texts.ok(), texts.storedLoginSetAside(), texts.info(),
+                        GenericDialogType::confirmation);
 }
 
 int runApplication(int argc, char** argv) {
@@ -127,12 +149,10 @@ int runApplication(int argc, char** argv) {
     KmvApplication application(argc, argv);
     Bootstrap bootstrap(application);
     if (const auto failure = QCoro::waitFor(bootstrap.run())) {
-        std::fprintf(stderr, "Start-up failed at step \"%s\": %s\n", qPrintable(failure->step),
-                     qPrintable(failure->error));
+        std::fprintf(stderr, "%s\n", qPrintable(failure->text()));
+        if (StartupFailureDialog::hasDisplay())
+            QCoro::waitFor(StartupFailureDialog::show(failure->text()));
         return 1;
     }
-    const int status = application.exec();
-    // The database connection closes while the application object is still alive.
-    ServiceRegistry::instance().clear();
-    return status;
+    return application.exec();
 }

@@ -12,15 +12,24 @@ class App;
 class KmvApplication;
 
 // The start-up sequence. Steps run strictly one after another; the first failing step
-// ends start-up, and no window is shown.
+// ends start-up, and the root window is not shown.
 class Bootstrap {
 public:
     struct Failure {
         QString step;
         QString error;
+
+        // The line for the error output and the failure window.
+        QString text() const;
     };
 
     explicit Bootstrap(KmvApplication& application);
+    // Shut-down: the root goes first, then everything start-up registered, while the
+    // application object still lives (a database connection or network manager that
+    // outlived it would crash the exit).
+    ~Bootstrap();
+    Bootstrap(const Bootstrap&) = delete;
+    Bootstrap& operator=(const Bootstrap&) = delete;
 
     // Runs every step; on success the root window is shown and kept in root().
     QCoro::Task<std::optional<Failure>> run();
@@ -39,6 +48,7 @@ private:
     std::optional<QString> registerPackageInfo();
     std::optional<QString> initializeAppData();
     std::optional<QString> showRoot();
+    void tellWhenTheLoginWasSetAside();
 
     KmvApplication& m_application;
     std::unique_ptr<App> m_root;
@@ -46,5 +56,6 @@ private:
 };
 
 // The entry point's body: registers the platform plug-ins, runs start-up, then the
-// event loop. A start-up failure is printed on stderr and gives exit code 1.
+// event loop. A start-up failure is printed on stderr, shown in a window when there is a
+// display to show it on, and gives exit code 1.
 int runApplication(int argc, char** argv);

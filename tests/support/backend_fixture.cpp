@@ -21,8 +21,7 @@ BackendFixture::BackendFixture()
     }
     useApiBase(m_backend->baseUrl());
     auto opened = LocalDatabase::open(m_environment.home() + QStringLiteral("/Documents"),
-                                      std::make_shared<AesGcmDataProtection>(
-                                          m_environment.home() + QStringLiteral("/token.key")));
+                                      std::make_shared<AesGcmDataProtection>(tokenKeyFile()));
     if (!opened.ok()) {
         m_problem = opened.error;
         return;

@@ -25,6 +25,8 @@ public:
 
     FakeBackend& backend() { return *m_backend; }
     LocalDatabase& database() { return *m_database; }
+    // The key file that protects the stored token.
+    QString tokenKeyFile() const { return m_environment.home() + QStringLiteral("/token.key"); }
 
     // A stored login holding this token, as the login state holder leaves it.
     bool storeLogin(const QString& token = QString::fromLatin1(kStoredToken));

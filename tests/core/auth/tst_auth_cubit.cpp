@@ -6,6 +6,7 @@
 #include "core/features/auth/cubit/auth_cubit.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
@@ -163,6 +164,20 @@ void TestAuthCubit::answerWithoutUserIsUserIsNull() {
     QCOMPARE(auth.finishLogin(DataRepositoryResult<AuthenticatedUser>{}), std::nullopt);
 
     QCOMPARE(auth.state().errorMessage, QString("USER_IS_NULL"));
+    QCOMPARE(auth.state().user, std::nullopt);
+    QCOMPARE(storedUserCount(m_world->database()), 0);
+}
+
+void TestAuthCubit::loginNamesWhyTheTokenCannotBeKept() {
+    const QString keyFile = m_world->tokenKeyFile();
+    QVERIFY(QDir().mkpath(keyFile));
+    AuthCubit auth;
+
+    QCOMPARE(QCoro::waitFor(auth.login("store", "store")), std::nullopt);
+
+    QCOMPARE(auth.state().errorMessage,
+             "The login token could not be protected for storing: The token key file " + keyFile +
+                 " is a folder");
     QCOMPARE(auth.state().user, std::nullopt);
     QCOMPARE(storedUserCount(m_world->database()), 0);
 }

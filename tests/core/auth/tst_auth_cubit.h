@@ -21,6 +21,7 @@ private slots:
     void failedLoginKeepsTheErrorCode_data();
     void failedLoginKeepsTheErrorCode();
     void answerWithoutUserIsUserIsNull();
+    void loginNamesWhyTheTokenCannotBeKept();
     void successfulLoginKeepsTheEarlierError();
     void noSecretReachesTheLog();
     void permissionsOfTheLoggedInUser_data();

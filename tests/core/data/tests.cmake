@@ -6,4 +6,4 @@ kmv_add_qtest(NAME test_core_data_http
 
 kmv_add_qtest(NAME test_core_data_local
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_local_database.cpp
-  LIBS tavrolin_core)
+  LIBS tavrolin_core kmv_database_test_support)

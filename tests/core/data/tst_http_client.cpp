@@ -103,7 +103,7 @@ class TestHttpClient : public QObject {
             storeToken(QString::fromUtf8(kToken));
         } else if (setup == "token of another key") {
             const AesGcmDataProtection other(m_environment->home() + "/other.key");
-            storeToken(QString::fromLatin1(other.protect(kToken)->toBase64()));
+            storeToken(QString::fromLatin1(other.protect(kToken).value->toBase64()));
         } else if (setup == "no database") {
             ServiceRegistry::instance().clear();
             useApiBase(m_backend->baseUrl());

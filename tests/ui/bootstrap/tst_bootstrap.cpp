@@ -3,21 +3,31 @@
 #include "asset_copy.h"
 #include "core/app/app_scope.h"
 #include "core/app/cubit/app_cubit.h"
+#include "core/configs/app_config.h"
 #include "core/data/local/local_database.h"
 #include "core/features/oven_communication/native/native_bridge.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/l10n/app_localizations.h"
 #include "core/shared/service_registry.h"
+#include "damaged_database.h"
+#include "screenshot.h"
 #include "test_environment.h"
 #include "ui/app/app_router.h"
 #include "ui/app/kmv_application.h"
+#include "ui/app/startup_failure_dialog.h"
 #include "ui/app/view/app.h"
 #include "ui/app/view/oven_communication_listener.h"
+#include "ui/shared/dialogs/generic_dialog.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
+#include <QLabel>
 #include <QNetworkAccessManager>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -37,6 +47,28 @@ int appDataRows(const QString& databaseFile) {
     QSqlDatabase::removeDatabase("count");
     return rows;
 }
+
+QString documentsFile(const QString& name) {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
+}
+
+const AppLocalizations& english() {
+    return *lookupAppLocalizations("en");
+}
+
+// The notices the root shows over its pages.
+QList<GenericDialog*> notices(const App& root) {
+    return root.findChildren<GenericDialog*>();
+}
+
+// The window with the dialog over it, as the user sees them: the dialog is a window of its own.
+bool saveWithDialog(QWidget* window, QWidget* dialog, const QString& name) {
+    QPixmap picture = window->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(dialog->geometry().topLeft() - window->geometry().topLeft(), dialog->grab());
+    painter.end();
+    return screenshot::saveImage(picture.toImage(), name);
+}
 } // namespace
 
 class TestBootstrap : public QObject {
@@ -55,7 +87,11 @@ private slots:
     void languageSwitchRetitlesAndKeepsHolders();
     void listenerSubscribesAfterFirstFrame();
     void closingStopsTheLibraryBeforeTheWindowCloses();
+    void shutDownReleasesWhatStartUpRegistered();
     void firstRunCreatesOneAppDataRowAndSecondRunNone();
+    void damagedDatabaseIsSetAsideAndTheUserToldOnce_data();
+    void damagedDatabaseIsSetAsideAndTheUserToldOnce();
+    void startUpFailureIsShownInAWindow();
     void missingAssetEndsStartUpWithoutWindow_data();
     void missingAssetEndsStartUpWithoutWindow();
     void executableExitsNonZeroOnFailure();
@@ -113,12 +149,33 @@ void TestBootstrap::closingStopsTheLibraryBeforeTheWindowCloses() {
     Bootstrap bootstrap(*static_cast<KmvApplication*>(qApp));
     QVERIFY(!QCoro::waitFor(bootstrap.run()));
     App* root = bootstrap.root();
-    QElapsedTimer sinceClose;
-    sinceClose.start();
     root->close();
+    // The window waits for the library, which is stopped already: it drops what it is sent.
     QVERIFY(root->isVisible());
+    QTest::ignoreMessage(QtDebugMsg, "hub: the logic is not started; a message was dropped");
+    oven_communication::DisconnectOvenData disconnect;
+    QCOMPARE(sendSignalToNative(disconnect), std::nullopt);
     QTRY_VERIFY(!root->isVisible());
-    QVERIFY(sinceClose.elapsed() >= 10);
+}
+
+void TestBootstrap::shutDownReleasesWhatStartUpRegistered() {
+    TestEnvironment environment;
+    std::weak_ptr<LocalDatabase> database;
+    std::weak_ptr<QNetworkAccessManager> network;
+    QPointer<App> root;
+    {
+        Bootstrap bootstrap(*static_cast<KmvApplication*>(qApp));
+        QVERIFY(!QCoro::waitFor(bootstrap.run()));
+        database = ServiceRegistry::instance().get<LocalDatabase>();
+        network = ServiceRegistry::instance().get<QNetworkAccessManager>();
+        root = bootstrap.root();
+        QVERIFY(!database.expired() && !network.expired());
+    }
+    // Gone while the application object lives, not when the program's statics go.
+    QVERIFY(!root);
+    QVERIFY(database.expired());
+    QVERIFY(network.expired());
+    QVERIFY(!ServiceRegistry::instance().isRegistered<AppConfig>());
 }
 
 void TestBootstrap::firstRunCreatesOneAppDataRowAndSecondRunNone() {
@@ -142,6 +199,87 @@ void TestBootstrap::firstRunCreatesOneAppDataRowAndSecondRunNone() {
     QVERIFY(databaseFile.startsWith(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     QCOMPARE(appDataRows(databaseFile), 1);
+}
+
+void TestBootstrap::damagedDatabaseIsSetAsideAndTheUserToldOnce_data() {
+    QTest::addColumn<QString>("form");
+    for (const QString& form : damaged_database::commonForms())
+        QTest::newRow(qPrintable(form)) << form;
+}
+
+void TestBootstrap::damagedDatabaseIsSetAsideAndTheUserToldOnce() {
+    QFETCH(QString, form);
+    TestEnvironment environment;
+    const QString file = documentsFile(LocalDatabase::fileName);
+    const QByteArray damaged = damaged_database::write(file, form);
+    QVERIFY(!damaged.isEmpty());
+    auto* application = static_cast<KmvApplication*>(qApp);
+    {
+        Bootstrap bootstrap(*application);
+        const auto failure = QCoro::waitFor(bootstrap.run());
+        QVERIFY2(!failure, failure ? qPrintable(failure->text()) : "");
+        App* root = bootstrap.root();
+        QVERIFY(root->isVisible());
+        QCOMPARE(notices(*root).size(), 1);
+        GenericDialog* notice = notices(*root).first();
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(notice->messageLabel()->text(), english().storedLoginSetAside());
+        QVERIFY(saveWithDialog(root, notice,
+                               "bootstrap_damaged_database_" + QString(form).replace(' ', '_')));
+        QTest::mouseClick(notice->confirmButton(), Qt::LeftButton);
+        QTRY_VERIFY(notices(*root).isEmpty());
+
+        // The damaged file lies beside the new one, unchanged; the new one is fresh.
+        const auto database = ServiceRegistry::instance().get<LocalDatabase>();
+        QCOMPARE(database->filePath(), file);
+        QFile kept(database->setAside()->keptAs);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        QCOMPARE(QFileInfo(kept).absolutePath(), QFileInfo(file).absolutePath());
+        QVERIFY(!database->firstAuthenticatedUser().value);
+        QCOMPARE(appDataRows(file), 1);
+        // Nobody is logged in: the splash leads to the login.
+        QTRY_COMPARE_WITH_TIMEOUT(root->router().currentPath(), QString("/login"), 10000);
+        QCoro::waitFor(finalizeNativeHub());
+    }
+    Bootstrap again(*application);
+    QVERIFY(!QCoro::waitFor(again.run()));
+    QVERIFY(!ServiceRegistry::instance().get<LocalDatabase>()->setAside());
+    // The notice is made while the root is shown, so none now means none this run.
+    QVERIFY(notices(*again.root()).isEmpty());
+}
+
+void TestBootstrap::startUpFailureIsShownInAWindow() {
+    TestEnvironment environment;
+    // A file where the documents folder should be: the database cannot be made.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir(documents).removeRecursively());
+    QFile blocker(documents);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Bootstrap bootstrap(*static_cast<KmvApplication*>(qApp));
+    const auto failure = QCoro::waitFor(bootstrap.run());
+    QVERIFY(failure);
+    QCOMPARE(failure->step, QString("local database"));
+    QCOMPARE(failure->text(), "Start-up failed at step \"local database\": The database folder "
+                              "could not be made: " +
+                                  documents + " is not a folder");
+    QVERIFY(!bootstrap.root());
+
+    bool closed = false;
+    [](QString text, bool& closed) -> QCoro::Task<> {
+        co_await StartupFailureDialog::show(std::move(text));
+        closed = true;
+    }(failure->text(), closed);
+    StartupFailureDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = qobject_cast<StartupFailureDialog*>(QApplication::activeModalWidget())));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), english().appBarTitle());
+    QCOMPARE(dialog->text(), english().startupFailed() + "\n\n" + failure->text());
+    QCOMPARE(dialog->okButton()->text(), english().ok());
+    QVERIFY(screenshot::save(dialog, "bootstrap_startup_failure"));
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    QTRY_VERIFY(closed);
 }
 
 void TestBootstrap::missingAssetEndsStartUpWithoutWindow_data() {

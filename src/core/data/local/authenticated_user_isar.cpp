@@ -11,17 +11,18 @@ std::optional<To> converted(const std::optional<From>& value) {
 
 Outcome<AuthenticatedUserIsar> AuthenticatedUserIsar::fromEntity(const AuthenticatedUser& user,
                                                                  const DataProtection& protection) {
-    const std::optional<QByteArray> protectedToken = protection.protect(user.token.toUtf8());
-    if (!protectedToken)
+    const Outcome<QByteArray> protectedToken = protection.protect(user.token.toUtf8());
+    if (!protectedToken.ok())
         return Outcome<AuthenticatedUserIsar>::failure(
-            QStringLiteral("The login token could not be protected for storing"));
+            QStringLiteral("The login token could not be protected for storing: %1")
+                .arg(protectedToken.error));
     AuthenticatedUserIsar record;
     record.id = user.localId;
     record.permissions = user.permissions;
     record.regionId = converted<qint64>(user.regionId);
     record.retailChainId = converted<qint64>(user.retailChainId);
     record.storeId = converted<qint64>(user.storeId);
-    record.token = QString::fromLatin1(protectedToken->toBase64());
+    record.token = QString::fromLatin1(protectedToken.value->toBase64());
     record.username = user.username;
     return Outcome<AuthenticatedUserIsar>::success(std::move(record));
 }

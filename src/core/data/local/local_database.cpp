@@ -1,6 +1,12 @@
 #include "core/data/local/local_database.h"
 
+#include "core/shared/utils/private_folder.h"
+
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlDatabase>
@@ -10,18 +16,60 @@
 #include <QVariant>
 
 namespace {
-const QString kCreateUsers = QStringLiteral(
-    "CREATE TABLE IF NOT EXISTS AuthenticatedUserIsar (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+// SQLite keeps these statements as the tables' layout, so they are also what a stored file
+// is compared with.
+const QString createUsers = QStringLiteral(
+    "CREATE TABLE AuthenticatedUserIsar (id INTEGER PRIMARY KEY AUTOINCREMENT, "
     "permissions TEXT, regionId INTEGER, retailChainId INTEGER, storeId INTEGER, token TEXT, "
     "username TEXT)");
-const QString kCreateAppData = QStringLiteral(
-    "CREATE TABLE IF NOT EXISTS AppDataIsar (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+const QString createAppData = QStringLiteral(
+    "CREATE TABLE AppDataIsar (id INTEGER PRIMARY KEY AUTOINCREMENT, "
     "isTnCAccepted INTEGER NOT NULL DEFAULT 0, selectedRegionId INTEGER NOT NULL DEFAULT 0, "
     "selectedRetailChainId INTEGER NOT NULL DEFAULT 0, selectedStoreId INTEGER NOT NULL "
     "DEFAULT 0)");
+// Two small rows never come near this; a larger file is not ours and is not read.
+constexpr qint64 largestFile = 16 * 1024 * 1024;
+// SQLite's primary result codes for a file that is damaged or no database at all.
+constexpr int sqliteCorrupt = 11;
+constexpr int sqliteNotADatabase = 26;
 
 QString failureText(const QSqlError& error) {
     return QStringLiteral("The local database failed: %1").arg(error.text());
+}
+
+bool meansDamage(const QSqlError& error) {
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
+    return isNumber && (code == sqliteCorrupt || code == sqliteNotADatabase);
+}
+
+// One table, trigger, view or index of a stored layout; a layout is the sorted list of them.
+QString layoutEntry(const QString& type, const QString& name, const QString& sql) {
+    return type + QLatin1Char(' ') + name + QStringLiteral(": ") + sql;
+}
+
+QStringList expectedLayout() {
+    QStringList layout{
+        layoutEntry(QStringLiteral("table"), QStringLiteral("AuthenticatedUserIsar"), createUsers),
+        layoutEntry(QStringLiteral("table"), QStringLiteral("AppDataIsar"), createAppData)};
+    layout.sort();
+    return layout;
+}
+
+// Renames the file to a free name beside it; gives that name. A journal left behind does no
+// harm: SQLite drops a journal that lies beside an empty file.
+Outcome<QString> setAsideFile(const QString& path) {
+    const QFileInfo info(path);
+    const QString stem = info.dir().filePath(
+        info.completeBaseName() + QStringLiteral("-damaged-") +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    QString kept = stem + QStringLiteral(".sqlite");
+    for (int attempt = 2; QFileInfo::exists(kept); ++attempt)
+        kept = stem + QStringLiteral("-%1.sqlite").arg(attempt);
+    if (!QDir().rename(path, kept))
+        return Outcome<QString>::failure(
+            QStringLiteral("The unusable database file %1 could not be set aside").arg(path));
+    return Outcome<QString>::success(kept);
 }
 
 template <typename T>
@@ -108,22 +156,117 @@ LocalDatabase::~LocalDatabase() {
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
+// What opening the stored file found: usable, unusable (set it aside), or a failure that
+// says nothing about the file, such as a lock held by another program.
+struct LocalDatabase::FileCheck {
+    enum class Verdict { usable, unusable, failed };
+    Verdict verdict = Verdict::usable;
+    QString error;
+
+    static FileCheck unusable(QString reason) { return {Verdict::unusable, std::move(reason)}; }
+    static FileCheck of(const QSqlError& error) {
+        return {meansDamage(error) ? Verdict::unusable : Verdict::failed, failureText(error)};
+    }
+    static FileCheck of(const Outcome<void>& outcome) {
+        return {outcome.ok() ? Verdict::usable : Verdict::failed, outcome.error};
+    }
+};
+
 Outcome<std::shared_ptr<LocalDatabase>>
 LocalDatabase::open(const QString& folder, std::shared_ptr<const DataProtection> protection) {
     using Result = Outcome<std::shared_ptr<LocalDatabase>>;
-    if (!QDir().mkpath(folder))
-        return Result::failure(QStringLiteral("Cannot create the database folder %1").arg(folder));
+    using Verdict = FileCheck::Verdict;
+    if (const Outcome<void> made = makePrivateFolder(folder); !made.ok())
+        return Result::failure(
+            QStringLiteral("The database folder could not be made: %1").arg(made.error));
     const QString connectionName = QStringLiteral("kmv-local-") + QUuid::createUuid().toString();
     std::shared_ptr<LocalDatabase> database(new LocalDatabase(
-        connectionName, QDir(folder).filePath(QLatin1String(kFileName)), std::move(protection)));
+        connectionName, QDir(folder).filePath(QLatin1String(fileName)), std::move(protection)));
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName)
+        .setDatabaseName(database->filePath());
 
-    QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    connection.setDatabaseName(database->filePath());
-    if (!connection.open())
-        return Result::failure(failureText(connection.lastError()));
-    if (const Outcome<void> created = database->createTables(); !created.ok())
-        return Result::failure(created.error);
+    FileCheck check = database->openChecked();
+    if (check.verdict == Verdict::unusable) {
+        database->connection().close();
+        const Outcome<QString> kept = setAsideFile(database->filePath());
+        if (!kept.ok())
+            return Result::failure(kept.error + QStringLiteral(": ") + check.error);
+        qWarning().noquote() << QStringLiteral(
+                                    "The local database %1 could not be used (%2); it is kept "
+                                    "as %3 and a new one is started")
+                                    .arg(database->filePath(), check.error, *kept.value);
+        database->m_setAside = SetAside{*kept.value, check.error};
+        check = database->openChecked();
+    }
+    if (check.verdict != Verdict::usable)
+        return Result::failure(check.error);
     return Result::success(std::move(database));
+}
+
+LocalDatabase::FileCheck LocalDatabase::openChecked() {
+    if (const FileCheck file = checkedFile(); file.verdict != FileCheck::Verdict::usable)
+        return file;
+    QSqlDatabase database = connection();
+    if (!database.open())
+        return FileCheck::of(database.lastError());
+    if (const FileCheck integrity = checkedIntegrity();
+        integrity.verdict != FileCheck::Verdict::usable)
+        return integrity;
+    return checkedLayout();
+}
+
+// The file as the file system has it: ours alone, readable, writable, of a size it can have.
+LocalDatabase::FileCheck LocalDatabase::checkedFile() const {
+    if (!QFileInfo::exists(m_filePath)) {
+        // SQLite would make it readable by everyone.
+        QFile created(m_filePath);
+        if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
+            return {};
+        return FileCheck::of(
+            Outcome<void>::failure(QStringLiteral("The database file %1 could not be made: %2")
+                                       .arg(m_filePath, created.errorString())));
+    }
+    // Files of earlier versions were readable by everyone. A link may lead to a file that
+    // is not ours: it keeps its permissions.
+    if (const QFileInfo stored(m_filePath); stored.isFile() && !stored.isSymLink())
+        QFile::setPermissions(m_filePath, ownerOnly);
+    const QFileInfo file(m_filePath);
+    if (!file.isFile() || !file.isReadable() || !file.isWritable())
+        return FileCheck::unusable(QStringLiteral("The file cannot be read and written"));
+    if (file.size() > largestFile)
+        return FileCheck::unusable(QStringLiteral("The file is too large to be ours"));
+    return {};
+}
+
+LocalDatabase::FileCheck LocalDatabase::checkedIntegrity() {
+    QSqlQuery query(connection());
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check(3)")))
+        return FileCheck::of(query.lastError());
+    QStringList problems;
+    while (query.next())
+        problems.append(query.value(0).toString());
+    if (problems != QStringList{QStringLiteral("ok")})
+        return FileCheck::unusable(problems.join(QStringLiteral("; ")).simplified());
+    return {};
+}
+
+// An empty file gets the tables; a file with any other layout than ours is not used, so
+// that nothing in it changes what the statements here do.
+LocalDatabase::FileCheck LocalDatabase::checkedLayout() {
+    QSqlQuery query(connection());
+    if (!query.exec(QStringLiteral(
+            "SELECT type, name, sql FROM sqlite_master WHERE name <> 'sqlite_sequence'")))
+        return FileCheck::of(query.lastError());
+    QStringList layout;
+    while (query.next())
+        layout.append(layoutEntry(query.value(0).toString(), query.value(1).toString(),
+                                  query.value(2).toString()));
+    layout.sort();
+    if (layout.isEmpty())
+        return FileCheck::of(createTables());
+    if (layout != expectedLayout())
+        return FileCheck::unusable(QStringLiteral("The tables are of another layout"));
+    return {};
 }
 
 Outcome<AuthenticatedUserIsar> LocalDatabase::firstAuthenticatedUser() const {
@@ -203,12 +346,14 @@ QSqlDatabase LocalDatabase::connection() const {
 }
 
 Outcome<void> LocalDatabase::createTables() {
-    QSqlQuery query(connection());
-    for (const QString& statement : {kCreateUsers, kCreateAppData}) {
-        if (!query.exec(statement))
-            return Outcome<void>::failure(failureText(query.lastError()));
-    }
-    return Outcome<void>::success();
+    return inTransaction<Outcome<void>>([this] {
+        QSqlQuery query(connection());
+        for (const QString& statement : {createUsers, createAppData}) {
+            if (!query.exec(statement))
+                return Outcome<void>::failure(failureText(query.lastError()));
+        }
+        return Outcome<void>::success();
+    });
 }
 
 Outcome<qint64> LocalDatabase::insertUser(const AuthenticatedUserIsar& record) {

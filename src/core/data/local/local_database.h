@@ -8,8 +8,8 @@
 #include <QString>
 
 #include <functional>
-
 #include <memory>
+#include <optional>
 
 class QSqlDatabase;
 
@@ -18,9 +18,18 @@ class QSqlDatabase;
 // every write runs in a transaction. Used on the main thread only.
 class LocalDatabase {
 public:
-    static constexpr auto kFileName = "kmv_tavrolin.sqlite";
+    static constexpr auto fileName = "kmv_tavrolin.sqlite";
 
-    // Opens (and creates) the database file in folder, creating the folder when missing.
+    // A stored file that could not be used, renamed and kept beside the new one.
+    struct SetAside {
+        QString keptAs;
+        QString reason;
+    };
+
+    // Opens the database file in folder. Missing folders are made for the user alone, and the
+    // file is readable by the user alone: it holds the user name. The file holds nothing but
+    // the stored login and the login choices, so one that is damaged, unreadable or of another
+    // layout is set aside and a new one started (setAside() tells).
     static Outcome<std::shared_ptr<LocalDatabase>>
     open(const QString& folder,
          std::shared_ptr<const DataProtection> protection = DataProtection::createForPlatform());
@@ -29,6 +38,8 @@ public:
     LocalDatabase& operator=(const LocalDatabase&) = delete;
 
     QString filePath() const { return m_filePath; }
+    // The stored file that this open set aside; none when it could be used.
+    const std::optional<SetAside>& setAside() const { return m_setAside; }
     // The protection of the stored token, for fromEntity and toEntity.
     const DataProtection& dataProtection() const { return *m_protection; }
 
@@ -54,7 +65,13 @@ private:
     LocalDatabase(QString connectionName, QString filePath,
                   std::shared_ptr<const DataProtection> protection);
 
+    struct FileCheck;
+
     QSqlDatabase connection() const;
+    FileCheck openChecked();
+    FileCheck checkedFile() const;
+    FileCheck checkedIntegrity();
+    FileCheck checkedLayout();
     Outcome<void> createTables();
     Outcome<qint64> insertUser(const AuthenticatedUserIsar& record);
     Outcome<void> deleteUsers();
@@ -65,4 +82,5 @@ private:
     QString m_connectionName;
     QString m_filePath;
     std::shared_ptr<const DataProtection> m_protection;
+    std::optional<SetAside> m_setAside;
 };

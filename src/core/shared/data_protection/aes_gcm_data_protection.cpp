@@ -1,5 +1,7 @@
 #include "core/shared/data_protection/aes_gcm_data_protection.h"
 
+#include "core/shared/utils/private_folder.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -12,17 +14,15 @@
 #include <memory>
 
 namespace {
-constexpr qsizetype kKeySize = 32;
-constexpr qsizetype kNonceSize = 12;
-constexpr qsizetype kTagSize = 16;
-constexpr qsizetype kBlockSize = 16;
-const QByteArray kMagic = QByteArrayLiteral("KMV1");
+constexpr qsizetype keySize = 32;
+constexpr qsizetype nonceSize = 12;
+constexpr qsizetype tagSize = 16;
+constexpr qsizetype blockSize = 16;
+const QByteArray magic = QByteArrayLiteral("KMV1");
 // Binds the ciphertext to its purpose, so no other data of ours passes as a token.
-const QByteArray kAssociatedData = QByteArrayLiteral("kmv-tavrolin stored token");
-constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
-constexpr QFile::Permissions kOwnerOnlyFolder = kOwnerOnly | QFile::ExeOwner;
-constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+const QByteArray associatedData = QByteArrayLiteral("kmv-tavrolin stored token");
+constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
@@ -50,59 +50,47 @@ bool startCipher(EVP_CIPHER_CTX* context, bool encrypt, const QByteArray& key,
     const int mode = encrypt ? 1 : 0;
     int unused = 0;
     return EVP_CipherInit_ex(context, EVP_aes_256_gcm(), nullptr, nullptr, nullptr, mode) == 1 &&
-           EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize),
+           EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonceSize),
                                nullptr) == 1 &&
            EVP_CipherInit_ex(context, nullptr, nullptr, bytes(key), bytes(nonce), mode) == 1 &&
-           EVP_CipherUpdate(context, nullptr, &unused, bytes(kAssociatedData),
-                            static_cast<int>(kAssociatedData.size())) == 1;
+           EVP_CipherUpdate(context, nullptr, &unused, bytes(associatedData),
+                            static_cast<int>(associatedData.size())) == 1;
 }
 
 std::optional<QByteArray> encrypt(const QByteArray& key, const QByteArray& nonce,
                                   const QByteArray& plain) {
     const CipherContext context = newContext();
-    QByteArray cipher(plain.size() + kBlockSize, Qt::Uninitialized);
-    QByteArray tag(kTagSize, Qt::Uninitialized);
+    QByteArray cipher(plain.size() + blockSize, Qt::Uninitialized);
+    QByteArray tag(tagSize, Qt::Uninitialized);
     int written = 0;
     int finalWritten = 0;
     if (!context || !startCipher(context.get(), true, key, nonce) ||
         EVP_CipherUpdate(context.get(), bytes(cipher), &written, bytes(plain),
                          static_cast<int>(plain.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), bytes(cipher) + written, &finalWritten) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(tagSize),
                             tag.data()) != 1) {
         return std::nullopt;
     }
     cipher.truncate(written + finalWritten);
-    return kMagic + nonce + tag + cipher;
-}
-
-// Creates the missing folders of the path for the user alone, like the key file itself.
-bool makePrivatePath(const QString& folder) {
-    const QFileInfo info(folder);
-    if (info.isDir())
-        return true;
-    if (info.exists())
-        return false;
-    const QString parent = info.absoluteDir().absolutePath();
-    return (parent == info.absoluteFilePath() || makePrivatePath(parent)) &&
-           QDir().mkdir(info.absoluteFilePath(), kOwnerOnlyFolder);
+    return magic + nonce + tag + cipher;
 }
 
 std::optional<QByteArray> decrypt(const QByteArray& key, const QByteArray& protectedData) {
-    const qsizetype headerSize = kMagic.size() + kNonceSize + kTagSize;
-    if (protectedData.size() < headerSize || !protectedData.startsWith(kMagic))
+    const qsizetype headerSize = magic.size() + nonceSize + tagSize;
+    if (protectedData.size() < headerSize || !protectedData.startsWith(magic))
         return std::nullopt;
-    const QByteArray nonce = protectedData.mid(kMagic.size(), kNonceSize);
-    QByteArray tag = protectedData.mid(kMagic.size() + kNonceSize, kTagSize);
+    const QByteArray nonce = protectedData.mid(magic.size(), nonceSize);
+    QByteArray tag = protectedData.mid(magic.size() + nonceSize, tagSize);
     const QByteArray cipher = protectedData.mid(headerSize);
     const CipherContext context = newContext();
-    QByteArray plain(cipher.size() + kBlockSize, Qt::Uninitialized);
+    QByteArray plain(cipher.size() + blockSize, Qt::Uninitialized);
     int written = 0;
     int finalWritten = 0;
     if (!context || !startCipher(context.get(), false, key, nonce) ||
         EVP_CipherUpdate(context.get(), bytes(plain), &written, bytes(cipher),
                          static_cast<int>(cipher.size())) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize),
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(tagSize),
                             tag.data()) != 1 ||
         EVP_CipherFinal_ex(context.get(), bytes(plain) + written, &finalWritten) != 1) {
         return std::nullopt;
@@ -120,12 +108,16 @@ QString AesGcmDataProtection::defaultKeyFilePath() {
         .filePath(QStringLiteral("token_protection.key"));
 }
 
-std::optional<QByteArray> AesGcmDataProtection::protect(const QByteArray& plain) const {
-    const std::optional<QByteArray> key = readOrCreateKey();
-    const std::optional<QByteArray> nonce = randomBytes(kNonceSize);
-    if (!key || !nonce)
-        return std::nullopt;
-    return encrypt(*key, *nonce, plain);
+Outcome<QByteArray> AesGcmDataProtection::protect(const QByteArray& plain) const {
+    const Outcome<QByteArray> key = readOrCreateKey();
+    if (!key.ok())
+        return key;
+    const std::optional<QByteArray> nonce = randomBytes(nonceSize);
+    std::optional<QByteArray> protectedData =
+        nonce ? encrypt(*key.value, *nonce, plain) : std::nullopt;
+    if (!protectedData)
+        return Outcome<QByteArray>::failure(QStringLiteral("The token could not be encrypted"));
+    return Outcome<QByteArray>::success(std::move(protectedData));
 }
 
 std::optional<QByteArray> AesGcmDataProtection::unprotect(const QByteArray& protectedData) const {
@@ -141,44 +133,59 @@ std::optional<QByteArray> AesGcmDataProtection::readKey() const {
         return std::nullopt;
     // A key that others could read or change protects nothing any more: it is not used, and
     // the next protect replaces it, so what it protected no longer unprotects.
-    if (file.permissions() & kOthers) {
+    if (file.permissions() & others) {
         qWarning().noquote() << "The token key file is open to others and is not used:"
                              << m_keyFilePath;
         return std::nullopt;
     }
-    const QByteArray key = file.read(kKeySize + 1);
-    if (key.size() != kKeySize)
+    const QByteArray key = file.read(keySize + 1);
+    if (key.size() != keySize)
         return std::nullopt;
     return key;
 }
 
-std::optional<QByteArray> AesGcmDataProtection::readOrCreateKey() const {
+Outcome<QByteArray> AesGcmDataProtection::readOrCreateKey() const {
     if (std::optional<QByteArray> key = readKey())
-        return key;
+        return Outcome<QByteArray>::success(std::move(key));
+    const QFileInfo existing(m_keyFilePath);
+    if (existing.isDir())
+        return Outcome<QByteArray>::failure(
+            QStringLiteral("The token key file %1 is a folder").arg(m_keyFilePath));
     // A damaged or exposed key protects nothing that could still be read; a new one
     // replaces it.
-    if (QFileInfo::exists(m_keyFilePath) && !QFile::remove(m_keyFilePath)) {
-        qWarning().noquote() << "Cannot replace the damaged token key file" << m_keyFilePath;
-        return std::nullopt;
-    }
-    if (std::optional<QByteArray> key = createKey())
-        return key;
+    if (QFile file(m_keyFilePath); existing.exists() && !file.remove())
+        return Outcome<QByteArray>::failure(
+            QStringLiteral("The damaged token key file %1 could not be replaced: %2")
+                .arg(m_keyFilePath, file.errorString()));
+    const Outcome<QByteArray> created = createKey();
+    if (created.ok())
+        return created;
     // Another process may have made the key at the same moment.
-    return readKey();
+    if (std::optional<QByteArray> key = readKey())
+        return Outcome<QByteArray>::success(std::move(key));
+    return created;
 }
 
-std::optional<QByteArray> AesGcmDataProtection::createKey() const {
-    const std::optional<QByteArray> key = randomBytes(kKeySize);
+Outcome<QByteArray> AesGcmDataProtection::createKey() const {
+    const auto failed = [this](const QString& reason) {
+        return Outcome<QByteArray>::failure(
+            QStringLiteral("The token key file %1 could not be made: %2")
+                .arg(m_keyFilePath, reason));
+    };
+    const std::optional<QByteArray> key = randomBytes(keySize);
+    if (!key)
+        return failed(QStringLiteral("no random bytes"));
+    if (const Outcome<void> folder = makePrivateFolder(QFileInfo(m_keyFilePath).absolutePath());
+        !folder.ok())
+        return failed(folder.error);
     QFile file(m_keyFilePath);
-    if (!key || !makePrivatePath(QFileInfo(m_keyFilePath).absolutePath()) ||
-        !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
-        return std::nullopt;
-    }
-    if (file.write(*key) != kKeySize || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
+        return failed(file.errorString());
+    if (file.write(*key) != keySize || !file.flush()) {
+        const QString reason = file.errorString();
         file.close();
         file.remove();
-        qWarning().noquote() << "Cannot write the token key file" << m_keyFilePath;
-        return std::nullopt;
+        return failed(reason);
     }
-    return key;
+    return Outcome<QByteArray>::success(key);
 }

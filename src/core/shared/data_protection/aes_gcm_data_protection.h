@@ -15,13 +15,13 @@ public:
     // "token_protection.key" in the application's configuration folder.
     static QString defaultKeyFilePath();
 
-    std::optional<QByteArray> protect(const QByteArray& plain) const override;
+    Outcome<QByteArray> protect(const QByteArray& plain) const override;
     std::optional<QByteArray> unprotect(const QByteArray& protectedData) const override;
 
 private:
     std::optional<QByteArray> readKey() const;
-    std::optional<QByteArray> readOrCreateKey() const;
-    std::optional<QByteArray> createKey() const;
+    Outcome<QByteArray> readOrCreateKey() const;
+    Outcome<QByteArray> createKey() const;
 
     QString m_keyFilePath;
 };

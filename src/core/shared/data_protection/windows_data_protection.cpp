@@ -26,12 +26,16 @@ std::optional<QByteArray> takeBlob(BOOL succeeded, DATA_BLOB& output) {
 }
 } // namespace
 
-std::optional<QByteArray> WindowsDataProtection::protect(const QByteArray& plain) const {
+Outcome<QByteArray> WindowsDataProtection::protect(const QByteArray& plain) const {
     DATA_BLOB input = blobOf(plain);
     DATA_BLOB output{};
     const BOOL succeeded = CryptProtectData(&input, L"", nullptr, nullptr, nullptr,
                                             CRYPTPROTECT_UI_FORBIDDEN, &output);
-    return takeBlob(succeeded, output);
+    if (std::optional<QByteArray> protectedData = takeBlob(succeeded, output))
+        return Outcome<QByteArray>::success(std::move(protectedData));
+    return Outcome<QByteArray>::failure(
+        QStringLiteral("The Windows data protection refused the token (error %1)")
+            .arg(GetLastError()));
 }
 
 std::optional<QByteArray> WindowsDataProtection::unprotect(const QByteArray& protectedData) const {

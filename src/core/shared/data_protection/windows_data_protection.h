@@ -7,7 +7,7 @@
 // The Windows data protection API bound to the user's logon, without extra entropy.
 class WindowsDataProtection : public DataProtection {
 public:
-    std::optional<QByteArray> protect(const QByteArray& plain) const override;
+    Outcome<QByteArray> protect(const QByteArray& plain) const override;
     std::optional<QByteArray> unprotect(const QByteArray& protectedData) const override;
 };
 
