@@ -40,10 +40,18 @@
 #include <QVariantAnimation>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 const QSize desktopSize(1280, 800);
+const QSize smallDesktopSize(800, 600);
 const QSize mobileSize(400, 800);
+
+// A region, retail chain, store and oven whose ids do not fit in 32 bits.
+constexpr qint64 farRegionId = 3000000000;
+constexpr qint64 farRetailChainId = 3000000001;
+constexpr qint64 farStoreId = 3000000002;
+constexpr qint64 farOvenId = 3000000003;
 
 QStringList requestLines(const FakeBackend& backend) {
     QStringList lines;
@@ -97,7 +105,7 @@ void type(LoginForm* form, const QString& username, const QString& password, boo
 }
 
 // Picks the entry with this id in the step's drop-down, as a user would.
-void choose(SelectForm* form, int id) {
+void choose(SelectForm* form, qint64 id) {
     auto* dropdown = form->findChild<DropdownInput*>("selectDropdown");
     const int index = dropdown->findData(id);
     QVERIFY2(index >= 0, "no such entry");
@@ -137,6 +145,28 @@ QJsonObject withFields(QJsonObject record, const QJsonObject& fields) {
         record.insert(it.key(), it.value());
     return record;
 }
+
+void append(FakeBackend& backend, const QString& collection, const QJsonObject& record) {
+    QJsonArray records = backend.collection(collection);
+    records.append(record);
+    backend.setCollection(collection, records);
+}
+
+void seedFarScope(FakeBackend& backend) {
+    append(backend, "Region", {{"id", farRegionId}, {"name", "Far North"}});
+    append(backend, "RetailChain",
+           {{"id", farRetailChainId},
+            {"name", "Polar Foods"},
+            {"regionIds", QJsonArray{farRegionId}}});
+    append(backend, "Stores",
+           {{"id", farStoreId},
+            {"name", "Polar Foods Tromsø"},
+            {"regionId", farRegionId},
+            {"retailChainId", farRetailChainId}});
+    append(backend, "Ovens",
+           withFields(backend.collection("Ovens").at(0).toObject(),
+                      {{"id", farOvenId}, {"name", "Polar oven"}, {"storeId", farStoreId}}));
+}
 } // namespace
 
 class TestLoginPage : public QObject {
@@ -156,6 +186,7 @@ private slots:
     void unopenableLinkIsLogged();
     void singleStoreLoginOpensTheFrame();
     void singleStoreLoginAllowsNoSecondPress();
+    void fullScopeLoginWalksThroughTheSteps_data();
     void fullScopeLoginWalksThroughTheSteps();
     void backFromRetailChainStepOffersOnlyLogout();
     void backFromStoreStepWithoutChainPermissionLogsOut();
@@ -168,7 +199,8 @@ private slots:
 
 private:
     void addUser(const QString& name, const QString& permissions);
-    void loginThroughAllSteps(LoginWorld& world, int regionId, int retailChainId, int storeId);
+    void loginThroughAllSteps(LoginWorld& world, qint64 regionId, qint64 retailChainId,
+                              qint64 storeId, const QString& pictures = "login_desktop");
     void logIn(LoginWorld& world, const QString& username, const QString& password);
     AppDataIsar appData() const;
 
@@ -212,23 +244,23 @@ void TestLoginPage::logIn(LoginWorld& world, const QString& username, const QStr
     button(world.form(), "loginButton")->click();
 }
 
-void TestLoginPage::loginThroughAllSteps(LoginWorld& world, int regionId, int retailChainId,
-                                         int storeId) {
+void TestLoginPage::loginThroughAllSteps(LoginWorld& world, qint64 regionId, qint64 retailChainId,
+                                         qint64 storeId, const QString& pictures) {
     logIn(world, "admin", "admin");
     QTRY_COMPARE(world.view()->currentStep(), 1);
     QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
     choose(world.selectForm(), regionId);
-    picture(world.stack, "login_desktop_step1_regions");
+    picture(world.stack, pictures + "_step1_regions");
     button(world.selectForm(), "nextButton")->click();
     QTRY_COMPARE(world.view()->currentStep(), 2);
     QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
     choose(world.selectForm(), retailChainId);
-    picture(world.stack, "login_desktop_step2_retail_chains");
+    picture(world.stack, pictures + "_step2_retail_chains");
     button(world.selectForm(), "nextButton")->click();
     QTRY_COMPARE(world.view()->currentStep(), 3);
     QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
     choose(world.selectForm(), storeId);
-    picture(world.stack, "login_desktop_step3_stores");
+    picture(world.stack, pictures + "_step3_stores");
     button(world.selectForm(), "nextButton")->click();
     QTRY_COMPARE(world.router.currentPath(), QString("/oven/home"));
 }
@@ -409,31 +441,57 @@ void TestLoginPage::singleStoreLoginAllowsNoSecondPress() {
     QVERIFY(!form->isSubmitting());
 }
 
+void TestLoginPage::fullScopeLoginWalksThroughTheSteps_data() {
+    QTest::addColumn<qint64>("regionId");
+    QTest::addColumn<qint64>("retailChainId");
+    QTest::addColumn<qint64>("storeId");
+    QTest::addColumn<QString>("oven");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("pictures");
+    QTest::newRow("demo ids") << qint64(2) << qint64(1) << qint64(2) << "Snack bar" << desktopSize
+                              << "login_desktop";
+    for (const auto& [tag, size, pictures] :
+         {std::tuple{"ids beyond 32 bits", desktopSize, "login_desktop_far"},
+          std::tuple{"ids beyond 32 bits, 800 by 600", smallDesktopSize,
+                     "login_desktop_800x600_far"},
+          std::tuple{"ids beyond 32 bits, mobile", mobileSize, "login_mobile_far"}})
+        QTest::newRow(tag) << farRegionId << farRetailChainId << farStoreId << "Polar oven" << size
+                           << QString(pictures);
+}
+
 void TestLoginPage::fullScopeLoginWalksThroughTheSteps() {
-    LoginWorld world(*m_backend);
-    loginThroughAllSteps(world, 2, 1, 2);
+    QFETCH(qint64, regionId);
+    QFETCH(qint64, retailChainId);
+    QFETCH(qint64, storeId);
+    QFETCH(QString, oven);
+    QFETCH(QSize, size);
+    QFETCH(QString, pictures);
+    seedFarScope(*m_backend);
+    LoginWorld world(*m_backend, size);
+    loginThroughAllSteps(world, regionId, retailChainId, storeId, pictures);
     if (QTest::currentTestFailed())
         return;
     QList<QUrlQuery> queries;
     for (const FakeRequest& request : m_backend->requestsTo("POST", "/Users/adminlogin"))
         queries << QUrlQuery(QString::fromLatin1(request.rawQuery));
     QCOMPARE(queries.size(), 2);
-    QCOMPARE(queries[0].queryItemValue("regionId"), QString("2"));
+    QCOMPARE(queries[0].queryItemValue("regionId"), QString::number(regionId));
     QVERIFY(!queries[0].hasQueryItem("retailChainId"));
-    QCOMPARE(queries[1].queryItemValue("regionId"), QString("2"));
-    QCOMPARE(queries[1].queryItemValue("retailChainId"), QString("1"));
+    QCOMPARE(queries[1].queryItemValue("regionId"), QString::number(regionId));
+    QCOMPARE(queries[1].queryItemValue("retailChainId"), QString::number(retailChainId));
     // The ovens come after the store was written into the login.
     QCOMPARE(world.requestsBeforeFrame.last(), QString("GET /Ovens"));
-    QCOMPARE(world.scope.ovenCubit()->state().selectedOven->name, QString("Snack bar"));
+    QCOMPARE(world.scope.ovenCubit()->state().selectedOven->name, oven);
 
     const AppDataIsar stored = appData();
-    QCOMPARE(stored.selectedRegionId, qint64(2));
-    QCOMPARE(stored.selectedRetailChainId, qint64(1));
-    QCOMPARE(stored.selectedStoreId, qint64(2));
+    QCOMPARE(stored.selectedRegionId, regionId);
+    QCOMPARE(stored.selectedRetailChainId, retailChainId);
+    QCOMPARE(stored.selectedStoreId, storeId);
     const auto user = m_database->firstAuthenticatedUser().value;
     QVERIFY(user);
-    QCOMPARE(user->toEntity(m_database->dataProtection()).storeId, std::optional<int>(2));
-    QCOMPARE(world.scope.authCubit()->state().user->storeId, std::optional<int>(2));
+    QCOMPARE(user->toEntity(m_database->dataProtection()).storeId, std::optional(storeId));
+    QCOMPARE(world.scope.authCubit()->state().user->storeId, std::optional(storeId));
+    QCOMPARE(world.scope.authCubit()->state().user->retailChainId, std::optional(retailChainId));
     QVERIFY(!world.view()->remembersCredentials());
 }
 

@@ -6,18 +6,8 @@
 #include "core/shared/service_registry.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
-// The logged-in user keeps its store and retail chain as int.
-JsonResult<std::optional<int>> narrowed(std::optional<qint64> id, const char* key) {
-    if (!id)
-        return std::optional<int>();
-    if (*id < std::numeric_limits<int>::min() || *id > std::numeric_limits<int>::max())
-        return JsonError{QStringLiteral("LoginAnswer: \"%1\" is out of range").arg(key)};
-    return std::optional<int>(static_cast<int>(*id));
-}
-
 // The token goes into a header of every later request: a line break there would start a
 // header of the server's choosing, a NUL would cut it.
 bool isVisibleAscii(const QString& token) {
@@ -38,15 +28,11 @@ JsonResult<AuthenticatedUser> readLoginAnswer(const QString& username, const QJs
         return read.result(AuthenticatedUser{});
     if (!isVisibleAscii(token))
         return JsonError{QStringLiteral("LoginAnswer: \"token\" must be visible ASCII characters")};
-    const auto store = narrowed(storeId, "storeId");
-    const auto retailChain = narrowed(retailChainId, "retailChainId");
-    if (!store || !retailChain)
-        return JsonError{store ? retailChain.error() : store.error()};
     return AuthenticatedUser{.username = username,
                              .token = token,
                              .permissions = AuthenticatedUser::computePermissions(permissions),
-                             .storeId = *store,
-                             .retailChainId = *retailChain};
+                             .storeId = storeId,
+                             .retailChainId = retailChainId};
 }
 
 QByteArray loginBody(const QString& username, const QString& password) {
