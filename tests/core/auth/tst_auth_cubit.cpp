@@ -3,6 +3,7 @@
 #include "../data/log_capture.h"
 #include "auth_test_support.h"
 #include "backend_fixture.h"
+#include "core/data/repositories/region_repository/region_repository.h"
 #include "core/features/auth/cubit/auth_cubit.h"
 
 #include <QCoro/QCoroTask>
@@ -219,6 +220,41 @@ void TestAuthCubit::noSecretReachesTheLog() {
              {password, QString("wr0ng-Pa55"), first->token, scoped.value->token})
             QVERIFY2(!entry.contains(secret), qPrintable(entry));
     }
+}
+
+void TestAuthCubit::tokenTravelsByteForByte_data() {
+    QTest::addColumn<QString>("token");
+    QTest::newRow("blank inside") << "Bearer a+b/c T1";
+    QTest::newRow("tab inside") << "Bearer\ta+b/c";
+    QTest::newRow("blanks and tabs in a row") << "a \t  b";
+}
+
+// Blanks and tabs inside the token are the back-end's: every later request carries them.
+void TestAuthCubit::tokenTravelsByteForByte() {
+    QFETCH(QString, token);
+    FakeBackend& backend = m_world->backend();
+    backend.script(
+        "POST", "/Users/login",
+        FakeResponse::json(200, QJsonObject{{"token", token},
+                                            {"storeId", 1},
+                                            {"retailChainId", 1},
+                                            {"permissions", "regions.screen.lockToggle"}}));
+    backend.script("POST", "/Users/adminlogin",
+                   FakeResponse::json(200, QJsonObject{{"token", "scoped"}}));
+    AuthCubit auth;
+
+    const std::optional<AuthenticatedUser> user = logIn(auth, "store");
+
+    QVERIFY(user);
+    QCOMPARE(user->token, token);
+    QCOMPARE(storedUser(m_world->database())->token, token);
+    RegionRepository regions;
+    QVERIFY(QCoro::waitFor(regions.getAll()).isSuccess());
+    QVERIFY(QCoro::waitFor(auth.loginAdmin("store", "store", 1, std::nullopt)).ok());
+    const QByteArray sent = token.toLatin1();
+    QCOMPARE(backend.requestsTo("GET", "/Region").constFirst().header("Authorization"), sent);
+    QCOMPARE(backend.requestsTo("POST", "/Users/adminlogin").constFirst().header("Authorization"),
+             sent);
 }
 
 void TestAuthCubit::permissionsOfTheLoggedInUser_data() {

@@ -337,20 +337,34 @@ private slots:
         QTest::newRow("401 with a message of megabytes")
             << FakeResponse::json(401, QJsonObject{{"message", QString(5000000, 'm')}})
             << QString(kMaximumErrorTextLength - 1, 'm') << 0ll;
-        const QString invisible = "The answer of the back-end could not be read: LoginAnswer: "
-                                  "\"token\" must be visible ASCII characters";
+        const QString refused = "The answer of the back-end could not be read: LoginAnswer: "
+                                "\"token\" must be visible ASCII characters, with blanks or "
+                                "tabs only between them";
         const auto withToken = [](const QString& token) {
             return FakeResponse::json(200, QJsonObject{{"token", token}, {"storeId", 5}});
         };
-        QTest::newRow("token with CR LF") << withToken("t\r\nX-Injected: yes") << invisible << 0ll;
+        // A header value: visible ASCII, with blanks and tabs between, not at either end.
+        QTest::newRow("token with a blank") << withToken("Bearer a+b/c T1") << "" << 5ll;
+        QTest::newRow("token with a tab") << withToken("t\tu") << "" << 5ll;
+        QTest::newRow("token with blanks and tabs in a row") << withToken("t \t  u") << "" << 5ll;
+        QTest::newRow("token of one character") << withToken("t") << "" << 5ll;
+        QTest::newRow("token with CR LF") << withToken("t\r\nX-Injected: yes") << refused << 0ll;
+        QTest::newRow("token with LF") << withToken("t\nu") << refused << 0ll;
         QTest::newRow("token with NUL")
-            << withToken(QString::fromLatin1("t\0u", 3)) << invisible << 0ll;
-        QTest::newRow("token with a blank") << withToken("t u") << invisible << 0ll;
-        QTest::newRow("token with a tab") << withToken("t\tu") << invisible << 0ll;
+            << withToken(QString::fromLatin1("t\0u", 3)) << refused << 0ll;
+        QTest::newRow("token with a control character") << withToken("t\x1fu") << refused << 0ll;
+        QTest::newRow("token with a vertical tab") << withToken("t\vu") << refused << 0ll;
         QTest::newRow("token beyond ASCII")
-            << withToken(QString::fromUtf8("t\u00e9")) << invisible << 0ll;
-        QTest::newRow("token with DEL") << withToken("t\x7f") << invisible << 0ll;
-        QTest::newRow("empty token") << withToken("") << invisible << 0ll;
+            << withToken(QString::fromUtf8("t\u00e9")) << refused << 0ll;
+        QTest::newRow("token with a non-breaking space")
+            << withToken(QString::fromUtf8("t\u00a0u")) << refused << 0ll;
+        QTest::newRow("token with DEL") << withToken("t\x7f") << refused << 0ll;
+        QTest::newRow("token with a leading blank") << withToken(" t") << refused << 0ll;
+        QTest::newRow("token with a trailing blank") << withToken("t ") << refused << 0ll;
+        QTest::newRow("token with a leading tab") << withToken("\tt") << refused << 0ll;
+        QTest::newRow("token with a trailing tab") << withToken("t\t") << refused << 0ll;
+        QTest::newRow("token of blanks only") << withToken("  ") << refused << 0ll;
+        QTest::newRow("empty token") << withToken("") << refused << 0ll;
         QString everyVisible;
         for (char c = '!'; c <= '~'; ++c)
             everyVisible += QLatin1Char(c);
