@@ -129,7 +129,7 @@ QWidget* textInputs() {
 QWidget* dropdowns() {
     const QVariantList names{QStringLiteral("First store"), QStringLiteral("Second store")};
     auto* input = new DropdownInput(
-        names, 1, [](const QVariant&, int position) { return std::optional<int>(position); },
+        names, 1, [](const QVariant&, int position) { return std::optional<qint64>(position); },
         [](const QVariant& item) { return item.toString(); });
     QVariantList presets;
     for (int value : TemperatureUtils::getListOfTemperatures(0))

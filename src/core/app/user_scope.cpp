@@ -21,7 +21,7 @@ std::optional<Unit> findById(const QList<Unit>& units, std::optional<qint64> id)
 }
 
 // The user's own id, else the selection stored by the login steps.
-std::optional<qint64> scopeId(const std::optional<int>& userId,
+std::optional<qint64> scopeId(const std::optional<qint64>& userId,
                               const std::optional<AppDataIsar>& appData,
                               qint64 AppDataIsar::*selection) {
     if (userId)
@@ -36,7 +36,7 @@ std::optional<qint64> scopeId(const std::optional<int>& userId,
 UserScope UserScope::lookUp(AppScope& scope) {
     const std::optional<AuthenticatedUser> user = scope.authCubit()->state().user;
     const std::optional<AppDataIsar> appData = LoginChoices::stored();
-    const auto id = [&](std::optional<int> AuthenticatedUser::*own,
+    const auto id = [&](std::optional<qint64> AuthenticatedUser::*own,
                         qint64 AppDataIsar::*selection) {
         return scopeId(user ? (*user).*own : std::nullopt, appData, selection);
     };

@@ -3,6 +3,7 @@
 #include "../data/log_capture.h"
 #include "auth_test_support.h"
 #include "backend_fixture.h"
+#include "core/data/repositories/region_repository/region_repository.h"
 #include "core/features/auth/cubit/auth_cubit.h"
 
 #include <QCoro/QCoroTask>
@@ -14,7 +15,7 @@
 using namespace auth_test;
 
 Q_DECLARE_METATYPE(FakeResponse)
-Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(std::optional<AuthenticatedUser>)
 
 namespace {
@@ -57,19 +58,20 @@ void TestAuthCubit::cleanup() {
 
 void TestAuthCubit::loginStoresTheOnlyLoginRecord_data() {
     QTest::addColumn<QString>("account");
-    QTest::addColumn<std::optional<int>>("storeId");
-    QTest::addColumn<std::optional<int>>("retailChainId");
+    QTest::addColumn<std::optional<qint64>>("storeId");
+    QTest::addColumn<std::optional<qint64>>("retailChainId");
     QTest::addColumn<int>("permissionCount");
 
-    QTest::newRow("store user") << "store" << std::optional(1) << std::optional(1) << 4;
+    QTest::newRow("store user") << "store" << std::optional<qint64>(1) << std::optional<qint64>(1)
+                                << 4;
     QTest::newRow("organisation admin")
-        << "admin" << std::optional<int>() << std::optional<int>() << 12;
+        << "admin" << std::optional<qint64>() << std::optional<qint64>() << 12;
 }
 
 void TestAuthCubit::loginStoresTheOnlyLoginRecord() {
     QFETCH(QString, account);
-    QFETCH(std::optional<int>, storeId);
-    QFETCH(std::optional<int>, retailChainId);
+    QFETCH(std::optional<qint64>, storeId);
+    QFETCH(std::optional<qint64>, retailChainId);
     QFETCH(int, permissionCount);
     // A login left behind by an earlier run must not stay beside the new one.
     QVERIFY(m_world->storeLogin("left.behind"));
@@ -220,6 +222,41 @@ void TestAuthCubit::noSecretReachesTheLog() {
     }
 }
 
+void TestAuthCubit::tokenTravelsByteForByte_data() {
+    QTest::addColumn<QString>("token");
+    QTest::newRow("blank inside") << "Bearer a+b/c T1";
+    QTest::newRow("tab inside") << "Bearer\ta+b/c";
+    QTest::newRow("blanks and tabs in a row") << "a \t  b";
+}
+
+// Blanks and tabs inside the token are the back-end's: every later request carries them.
+void TestAuthCubit::tokenTravelsByteForByte() {
+    QFETCH(QString, token);
+    FakeBackend& backend = m_world->backend();
+    backend.script(
+        "POST", "/Users/login",
+        FakeResponse::json(200, QJsonObject{{"token", token},
+                                            {"storeId", 1},
+                                            {"retailChainId", 1},
+                                            {"permissions", "regions.screen.lockToggle"}}));
+    backend.script("POST", "/Users/adminlogin",
+                   FakeResponse::json(200, QJsonObject{{"token", "scoped"}}));
+    AuthCubit auth;
+
+    const std::optional<AuthenticatedUser> user = logIn(auth, "store");
+
+    QVERIFY(user);
+    QCOMPARE(user->token, token);
+    QCOMPARE(storedUser(m_world->database())->token, token);
+    RegionRepository regions;
+    QVERIFY(QCoro::waitFor(regions.getAll()).isSuccess());
+    QVERIFY(QCoro::waitFor(auth.loginAdmin("store", "store", 1, std::nullopt)).ok());
+    const QByteArray sent = token.toLatin1();
+    QCOMPARE(backend.requestsTo("GET", "/Region").constFirst().header("Authorization"), sent);
+    QCOMPARE(backend.requestsTo("POST", "/Users/adminlogin").constFirst().header("Authorization"),
+             sent);
+}
+
 void TestAuthCubit::permissionsOfTheLoggedInUser_data() {
     QTest::addColumn<QString>("account"); // empty: nobody logged in
     QTest::addColumn<QString>("permission");
@@ -256,22 +293,33 @@ void TestAuthCubit::permissionsOfTheLoggedInUser() {
 }
 
 void TestAuthCubit::loginAdminNarrowsTheScope_data() {
-    QTest::addColumn<std::optional<int>>("regionId");
-    QTest::addColumn<std::optional<int>>("retailChainId");
+    QTest::addColumn<std::optional<qint64>>("regionId");
+    QTest::addColumn<std::optional<qint64>>("retailChainId");
     QTest::addColumn<QByteArray>("query");
 
-    QTest::newRow("region step") << std::optional(2) << std::optional<int>()
-                                 << QByteArray("regionId=2");
+    const auto id = [](qint64 value) { return std::optional(value); };
+    QTest::newRow("region step") << id(2) << std::optional<qint64>() << QByteArray("regionId=2");
     QTest::newRow("retail chain step after a region")
-        << std::optional(1) << std::optional(2) << QByteArray("regionId=1&retailChainId=2");
+        << id(1) << id(2) << QByteArray("regionId=1&retailChainId=2");
     QTest::newRow("retail chain step alone")
-        << std::optional<int>() << std::optional(2) << QByteArray("retailChainId=2");
+        << std::optional<qint64>() << id(2) << QByteArray("retailChainId=2");
+    QTest::newRow("ids beyond 32 bits")
+        << id(3000000000) << id(3000000001)
+        << QByteArray("regionId=3000000000&retailChainId=3000000001");
 }
 
 void TestAuthCubit::loginAdminNarrowsTheScope() {
-    QFETCH(std::optional<int>, regionId);
-    QFETCH(std::optional<int>, retailChainId);
+    QFETCH(std::optional<qint64>, regionId);
+    QFETCH(std::optional<qint64>, retailChainId);
     QFETCH(QByteArray, query);
+    FakeBackend& backend = m_world->backend();
+    QJsonArray regions = backend.collection("Region");
+    regions.append(QJsonObject{{"id", 3000000000ll}, {"name", "Far North"}});
+    backend.setCollection("Region", regions);
+    QJsonArray chains = backend.collection("RetailChain");
+    chains.append(QJsonObject{
+        {"id", 3000000001ll}, {"name", "Polar Foods"}, {"regionIds", QJsonArray{3000000000ll}}});
+    backend.setCollection("RetailChain", chains);
     AuthCubit auth;
     const std::optional<AuthenticatedUser> first = logIn(auth, "admin");
     QVERIFY(first);

@@ -24,6 +24,8 @@ private slots:
     void loginNamesWhyTheTokenCannotBeKept();
     void successfulLoginKeepsTheEarlierError();
     void noSecretReachesTheLog();
+    void tokenTravelsByteForByte_data();
+    void tokenTravelsByteForByte();
     void permissionsOfTheLoggedInUser_data();
     void permissionsOfTheLoggedInUser();
 

@@ -10,6 +10,7 @@
 #include "core/features/regions/cubit/regions_cubit.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
+#include "core/features/users/cubit/user_cubit.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -137,4 +138,38 @@ void TestAuthenticationFlows::logOutHandlerNavigatesAfterEverythingIsCleared() {
     // The next user must not see, upload or export the previous user's oven settings.
     QCOMPARE(scope.ovenSettingsCubit()->state(), OvenSettingsCubitState{});
     QCOMPARE(scope.regionsCubit()->state(), RegionsState{});
+}
+
+void TestAuthenticationFlows::logOutLeavesNoTokenForTheNextUser() {
+    FakeBackend& backend = m_world->backend();
+    // A write answered without the stored record makes the holder fetch the list again.
+    backend.script("POST", "/Users", FakeResponse::empty(200));
+    const User added{.userName = "nina.new", .userRoleId = 1, .password = "secret1"};
+    AppScope scope;
+    UserCubit& users = *scope.userCubit();
+    const QByteArray first = logIn(*scope.authCubit(), "admin")->token.toUtf8();
+    QVERIFY(QCoro::waitFor(users.getUsers(QString::fromUtf8(first))));
+    int navigations = 0;
+    AuthenticationFlows::buildHandleLogout(scope, [&navigations] { ++navigations; })();
+    QTRY_COMPARE(navigations, 1);
+    const qsizetype afterLogout = backend.requests().size();
+
+    // Before the next user's own list: the reload has no token to send.
+    const QByteArray second = logIn(*scope.authCubit(), "store")->token.toUtf8();
+    QVERIFY(QCoro::waitFor(users.createOne(added)));
+    QList<FakeRequest> reloads = backend.requestsTo("GET", "/Users");
+    QCOMPARE(reloads.size(), 2);
+    QVERIFY(reloads.last().hasHeader("Authorization"));
+    QCOMPARE(reloads.last().header("Authorization"), QByteArray());
+
+    QVERIFY(QCoro::waitFor(users.getUsers(QString::fromUtf8(second))));
+    QVERIFY(QCoro::waitFor(users.createOne(added)));
+    reloads = backend.requestsTo("GET", "/Users");
+    QCOMPARE(reloads.size(), 4);
+    QCOMPARE(reloads.last().header("Authorization"), second);
+    for (const FakeRequest& request : backend.requests().mid(afterLogout)) {
+        const QByteArray sent = request.header("Authorization");
+        QVERIFY2(sent.isEmpty() || sent == second,
+                 qPrintable(request.method + ' ' + request.path.toUtf8() + ": " + sent));
+    }
 }

@@ -18,7 +18,7 @@
 
 Q_DECLARE_METATYPE(FakeResponse)
 Q_DECLARE_METATYPE(Call)
-Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
@@ -190,8 +190,8 @@ DataRepositoryResult<AuthenticatedUser> login(const QString& username, const QSt
     return QCoro::waitFor(repository.login(username, password));
 }
 
-DataRepositoryResult<AuthenticatedUser> loginAdmin(std::optional<int> regionId,
-                                                   std::optional<int> retailChainId,
+DataRepositoryResult<AuthenticatedUser> loginAdmin(std::optional<qint64> regionId,
+                                                   std::optional<qint64> retailChainId,
                                                    const QString& authorization,
                                                    const QString& password = "admin") {
     UserRepository repository;
@@ -296,67 +296,93 @@ private slots:
     void readsTheLoginAnswer_data() {
         QTest::addColumn<FakeResponse>("answer");
         QTest::addColumn<QString>("message"); // empty: success
+        QTest::addColumn<qint64>("storeId");  // read on success only
         const auto json = [](const char* text) {
             return FakeResponse::raw(200, text, "application/json");
         };
-        QTest::newRow("numbers truncate") << json(R"({"token":"t","storeId":5.9})") << "";
+        QTest::newRow("numbers truncate") << json(R"({"token":"t","storeId":5.9})") << "" << 5ll;
+        QTest::newRow("store beyond 32 bits")
+            << json(R"({"token":"t","storeId":9999999999})") << "" << 9999999999ll;
         QTest::newRow("no token")
             << json(R"({"permissions":"a"})")
-            << "The answer of the back-end could not be read: LoginAnswer: \"token\"";
+            << "The answer of the back-end could not be read: LoginAnswer: \"token\"" << 0ll;
         QTest::newRow("token a number")
-            << json(R"({"token":7})") << "The answer of the back-end could not be read";
+            << json(R"({"token":7})") << "The answer of the back-end could not be read" << 0ll;
         QTest::newRow("store a text")
             << json(R"({"token":"t","storeId":"5"})")
-            << "The answer of the back-end could not be read: LoginAnswer: \"storeId\"";
-        QTest::newRow("store beyond int")
-            << json(R"({"token":"t","storeId":9999999999})")
-            << "The answer of the back-end could not be read: LoginAnswer: \"storeId\"";
+            << "The answer of the back-end could not be read: LoginAnswer: \"storeId\"" << 0ll;
+        QTest::newRow("store beyond 64 bits")
+            << json(R"({"token":"t","storeId":1e19})")
+            << "The answer of the back-end could not be read: LoginAnswer: \"storeId\"" << 0ll;
         QTest::newRow("permissions a list")
             << json(R"({"token":"t","permissions":["a"]})")
-            << "The answer of the back-end could not be read: LoginAnswer: \"permissions\"";
-        QTest::newRow("a list") << json("[]") << "The answer of the back-end could not be read";
+            << "The answer of the back-end could not be read: LoginAnswer: \"permissions\"" << 0ll;
+        QTest::newRow("a list") << json("[]") << "The answer of the back-end could not be read"
+                                << 0ll;
         QTest::newRow("no body") << FakeResponse::empty(200)
-                                 << "The answer of the back-end could not be read";
-        QTest::newRow("text body")
-            << FakeResponse::raw(200, "token") << "The answer of the back-end could not be read";
+                                 << "The answer of the back-end could not be read" << 0ll;
+        QTest::newRow("text body") << FakeResponse::raw(200, "token")
+                                   << "The answer of the back-end could not be read" << 0ll;
         QTest::newRow("401 with message")
             << FakeResponse::json(401, QJsonObject{{"message", "INVALIDCREDENTIALS"}})
-            << "INVALIDCREDENTIALS";
+            << "INVALIDCREDENTIALS" << 0ll;
         QTest::newRow("401 with empty message")
-            << FakeResponse::json(401, QJsonObject{{"message", ""}}) << "HttpError [bad response]";
+            << FakeResponse::json(401, QJsonObject{{"message", ""}}) << "HttpError [bad response]"
+            << 0ll;
         QTest::newRow("401 with numeric message")
-            << FakeResponse::json(401, QJsonObject{{"message", 7}}) << "HttpError [bad response]";
-        QTest::newRow("401 without body") << FakeResponse::empty(401) << "HttpError [bad response]";
+            << FakeResponse::json(401, QJsonObject{{"message", 7}}) << "HttpError [bad response]"
+            << 0ll;
+        QTest::newRow("401 without body")
+            << FakeResponse::empty(401) << "HttpError [bad response]" << 0ll;
         QTest::newRow("401 with a message of megabytes")
             << FakeResponse::json(401, QJsonObject{{"message", QString(5000000, 'm')}})
-            << QString(kMaximumErrorTextLength - 1, 'm');
-        const QString invisible = "The answer of the back-end could not be read: LoginAnswer: "
-                                  "\"token\" must be visible ASCII characters";
+            << QString(kMaximumErrorTextLength - 1, 'm') << 0ll;
+        const QString refused = "The answer of the back-end could not be read: LoginAnswer: "
+                                "\"token\" must be visible ASCII characters, with blanks or "
+                                "tabs only between them";
         const auto withToken = [](const QString& token) {
             return FakeResponse::json(200, QJsonObject{{"token", token}, {"storeId", 5}});
         };
-        QTest::newRow("token with CR LF") << withToken("t\r\nX-Injected: yes") << invisible;
-        QTest::newRow("token with NUL") << withToken(QString::fromLatin1("t\0u", 3)) << invisible;
-        QTest::newRow("token with a blank") << withToken("t u") << invisible;
-        QTest::newRow("token with a tab") << withToken("t\tu") << invisible;
-        QTest::newRow("token beyond ASCII") << withToken(QString::fromUtf8("t\u00e9")) << invisible;
-        QTest::newRow("token with DEL") << withToken("t\x7f") << invisible;
-        QTest::newRow("empty token") << withToken("") << invisible;
+        // A header value: visible ASCII, with blanks and tabs between, not at either end.
+        QTest::newRow("token with a blank") << withToken("Bearer a+b/c T1") << "" << 5ll;
+        QTest::newRow("token with a tab") << withToken("t\tu") << "" << 5ll;
+        QTest::newRow("token with blanks and tabs in a row") << withToken("t \t  u") << "" << 5ll;
+        QTest::newRow("token of one character") << withToken("t") << "" << 5ll;
+        QTest::newRow("token with CR LF") << withToken("t\r\nX-Injected: yes") << refused << 0ll;
+        QTest::newRow("token with LF") << withToken("t\nu") << refused << 0ll;
+        QTest::newRow("token with NUL")
+            << withToken(QString::fromLatin1("t\0u", 3)) << refused << 0ll;
+        QTest::newRow("token with a control character") << withToken("t\x1fu") << refused << 0ll;
+        QTest::newRow("token with a vertical tab") << withToken("t\vu") << refused << 0ll;
+        QTest::newRow("token beyond ASCII")
+            << withToken(QString::fromUtf8("t\u00e9")) << refused << 0ll;
+        QTest::newRow("token with a non-breaking space")
+            << withToken(QString::fromUtf8("t\u00a0u")) << refused << 0ll;
+        QTest::newRow("token with DEL") << withToken("t\x7f") << refused << 0ll;
+        QTest::newRow("token with a leading blank") << withToken(" t") << refused << 0ll;
+        QTest::newRow("token with a trailing blank") << withToken("t ") << refused << 0ll;
+        QTest::newRow("token with a leading tab") << withToken("\tt") << refused << 0ll;
+        QTest::newRow("token with a trailing tab") << withToken("t\t") << refused << 0ll;
+        QTest::newRow("token of blanks only") << withToken("  ") << refused << 0ll;
+        QTest::newRow("empty token") << withToken("") << refused << 0ll;
         QString everyVisible;
         for (char c = '!'; c <= '~'; ++c)
             everyVisible += QLatin1Char(c);
-        QTest::newRow("token of every visible character") << withToken(everyVisible) << "";
+        QTest::newRow("token of every visible character") << withToken(everyVisible) << "" << 5ll;
     }
     void readsTheLoginAnswer() {
         QFETCH(FakeResponse, answer);
         QFETCH(QString, message);
+        QFETCH(qint64, storeId);
         backend().script("POST", "/Users/login", answer);
         const auto result = login("anna", "pw");
         QCOMPARE(result.isSuccess(), message.isEmpty());
         QCOMPARE(result.data.has_value(), message.isEmpty());
         QVERIFY(!result.response && !result.errorBody);
         if (message.isEmpty()) {
-            QCOMPARE(result.data->storeId, std::optional<int>(5));
+            QCOMPARE(result.data->storeId, std::optional(storeId));
+            QCOMPARE(result.data->token,
+                     QJsonDocument::fromJson(answer.body).object().value("token").toString());
             return;
         }
         QVERIFY2(result.message->startsWith(message), qPrintable(result.message->left(400)));
@@ -367,25 +393,25 @@ private slots:
         QTest::addColumn<QString>("username");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QStringList>("permissions");
-        QTest::addColumn<std::optional<int>>("storeId");
-        QTest::addColumn<std::optional<int>>("retailChainId");
+        QTest::addColumn<std::optional<qint64>>("storeId");
+        QTest::addColumn<std::optional<qint64>>("retailChainId");
         QTest::newRow("admin") << "admin"
-                               << "admin" << kAllPermissions.split(' ') << std::optional<int>()
-                               << std::optional<int>();
+                               << "admin" << kAllPermissions.split(' ') << std::optional<qint64>()
+                               << std::optional<qint64>();
         QTest::newRow("store") << "store"
                                << "store"
                                << QStringList{"recipe.screen.lockToggle",
                                               "category.screen.lockToggle",
                                               "menuTransfer.screen.lockToggle",
                                               "systemSettings.screen.lockToggle"}
-                               << std::optional<int>(1) << std::optional<int>(1);
+                               << std::optional<qint64>(1) << std::optional<qint64>(1);
     }
     void logsInTheDemoUsers() {
         QFETCH(QString, username);
         QFETCH(QString, password);
         QFETCH(QStringList, permissions);
-        QFETCH(std::optional<int>, storeId);
-        QFETCH(std::optional<int>, retailChainId);
+        QFETCH(std::optional<qint64>, storeId);
+        QFETCH(std::optional<qint64>, retailChainId);
         const auto result = login(username, password);
         QVERIFY2(result.isSuccess(), qPrintable(result.message.value_or("")));
         QCOMPARE(result.data->username, username);
@@ -399,20 +425,24 @@ private slots:
     }
 
     void sendsTheScopeOfTheAdminLogin_data() {
-        QTest::addColumn<std::optional<int>>("regionId");
-        QTest::addColumn<std::optional<int>>("retailChainId");
+        QTest::addColumn<std::optional<qint64>>("regionId");
+        QTest::addColumn<std::optional<qint64>>("retailChainId");
         QTest::addColumn<QByteArray>("query");
-        QTest::newRow("region") << std::optional<int>(3) << std::optional<int>()
+        QTest::newRow("region") << std::optional<qint64>(3) << std::optional<qint64>()
                                 << QByteArray("regionId=3");
         QTest::newRow("retail chain")
-            << std::optional<int>() << std::optional<int>(7) << QByteArray("retailChainId=7");
-        QTest::newRow("both") << std::optional<int>(3) << std::optional<int>(7)
+            << std::optional<qint64>() << std::optional<qint64>(7) << QByteArray("retailChainId=7");
+        QTest::newRow("both") << std::optional<qint64>(3) << std::optional<qint64>(7)
                               << QByteArray("regionId=3&retailChainId=7");
-        QTest::newRow("neither") << std::optional<int>() << std::optional<int>() << QByteArray();
+        QTest::newRow("neither") << std::optional<qint64>() << std::optional<qint64>()
+                                 << QByteArray();
+        QTest::newRow("ids beyond 32 bits")
+            << std::optional(kLargeId) << std::optional(kLargeId + 1)
+            << QByteArray("regionId=4294967299&retailChainId=4294967300");
     }
     void sendsTheScopeOfTheAdminLogin() {
-        QFETCH(std::optional<int>, regionId);
-        QFETCH(std::optional<int>, retailChainId);
+        QFETCH(std::optional<qint64>, regionId);
+        QFETCH(std::optional<qint64>, retailChainId);
         QFETCH(QByteArray, query);
         backend().script(
             "POST", "/Users/adminlogin",
@@ -420,7 +450,7 @@ private slots:
         const auto result = loginAdmin(regionId, retailChainId, "current token");
         QVERIFY2(result.isSuccess(), qPrintable(result.message.value_or("")));
         QCOMPARE(result.data->token, QString("scoped"));
-        QCOMPARE(result.data->retailChainId, std::optional<int>(7));
+        QCOMPARE(result.data->retailChainId, std::optional<qint64>(7));
 
         const auto received = backend().requestsTo("POST", "/Users/adminlogin");
         QCOMPARE(received.size(), 1);
@@ -430,21 +460,22 @@ private slots:
     }
 
     void scopesTheDemoAdmin_data() {
-        QTest::addColumn<std::optional<int>>("regionId");
-        QTest::addColumn<std::optional<int>>("retailChainId");
+        QTest::addColumn<std::optional<qint64>>("regionId");
+        QTest::addColumn<std::optional<qint64>>("retailChainId");
         QTest::addColumn<bool>("withSessionToken");
         QTest::addColumn<QString>("message");
-        QTest::newRow("region") << std::optional<int>(1) << std::optional<int>() << true << "";
+        QTest::newRow("region") << std::optional<qint64>(1) << std::optional<qint64>() << true
+                                << "";
         QTest::newRow("region and chain")
-            << std::optional<int>(1) << std::optional<int>(2) << true << "";
-        QTest::newRow("unknown region")
-            << std::optional<int>(9) << std::optional<int>() << true << "HttpError [bad response]";
-        QTest::newRow("not logged in")
-            << std::optional<int>(1) << std::optional<int>() << false << "HttpError [bad response]";
+            << std::optional<qint64>(1) << std::optional<qint64>(2) << true << "";
+        QTest::newRow("unknown region") << std::optional<qint64>(9) << std::optional<qint64>()
+                                        << true << "HttpError [bad response]";
+        QTest::newRow("not logged in") << std::optional<qint64>(1) << std::optional<qint64>()
+                                       << false << "HttpError [bad response]";
     }
     void scopesTheDemoAdmin() {
-        QFETCH(std::optional<int>, regionId);
-        QFETCH(std::optional<int>, retailChainId);
+        QFETCH(std::optional<qint64>, regionId);
+        QFETCH(std::optional<qint64>, retailChainId);
         QFETCH(bool, withSessionToken);
         QFETCH(QString, message);
         const QString token = withSessionToken ? login("admin", "admin").data->token : "";

@@ -334,7 +334,7 @@ void TestSharedElements::dropdownInputValues() {
         [](const QVariant& item, int position) {
             return item.toString() == QStringLiteral("None")
                        ? std::nullopt
-                       : std::optional<int>(position * 10 + 10);
+                       : std::optional<qint64>(position * 10 + 10);
         },
         [](const QVariant& item) { return item.toString().toUpper(); });
     QCOMPARE(input.currentText(), QStringLiteral("SOUTH"));
@@ -342,12 +342,25 @@ void TestSharedElements::dropdownInputValues() {
     emit input.activated(0);
     emit input.activated(2);
     QCOMPARE(changed.size(), 2);
-    QCOMPARE(changed.at(0).at(0).value<std::optional<int>>(), std::optional<int>(10));
-    QCOMPARE(changed.at(1).at(0).value<std::optional<int>>(), std::optional<int>());
+    QCOMPARE(changed.at(0).at(0).value<std::optional<qint64>>(), std::optional<qint64>(10));
+    QCOMPARE(changed.at(1).at(0).value<std::optional<qint64>>(), std::optional<qint64>());
     input.setSelectedValue(std::nullopt);
     QCOMPARE(input.currentIndex(), -1);
     input.setSelectedValue(99);
     QCOMPARE(input.currentIndex(), -1);
+
+    // Ids of the back-end are 64-bit: one beyond 32 bits keeps every digit.
+    constexpr qint64 large = 3000000000;
+    input.setItems(items, large + 20);
+    QCOMPARE(input.currentIndex(), -1);
+    DropdownInput ids(
+        items, large + 1, [](const QVariant&, int position) { return large + position; },
+        [](const QVariant& item) { return item.toString(); });
+    QCOMPARE(ids.currentIndex(), 1);
+    QCOMPARE(ids.selectedValue(), std::optional(large + 1));
+    QSignalSpy chosen(&ids, &DropdownInput::changed);
+    emit ids.activated(2);
+    QCOMPARE(chosen.at(0).at(0).value<std::optional<qint64>>(), std::optional(large + 2));
 }
 
 void TestSharedElements::colorDropdownSelectionAndChoice() {

@@ -2,13 +2,6 @@
 
 #include "core/shared/data_protection/data_protection.h"
 
-namespace {
-template <typename To, typename From>
-std::optional<To> converted(const std::optional<From>& value) {
-    return value ? std::optional<To>(static_cast<To>(*value)) : std::nullopt;
-}
-} // namespace
-
 Outcome<AuthenticatedUserIsar> AuthenticatedUserIsar::fromEntity(const AuthenticatedUser& user,
                                                                  const DataProtection& protection) {
     const Outcome<QByteArray> protectedToken = protection.protect(user.token.toUtf8());
@@ -19,9 +12,9 @@ Outcome<AuthenticatedUserIsar> AuthenticatedUserIsar::fromEntity(const Authentic
     AuthenticatedUserIsar record;
     record.id = user.localId;
     record.permissions = user.permissions;
-    record.regionId = converted<qint64>(user.regionId);
-    record.retailChainId = converted<qint64>(user.retailChainId);
-    record.storeId = converted<qint64>(user.storeId);
+    record.regionId = user.regionId;
+    record.retailChainId = user.retailChainId;
+    record.storeId = user.storeId;
     record.token = QString::fromLatin1(protectedToken.value->toBase64());
     record.username = user.username;
     return Outcome<AuthenticatedUserIsar>::success(std::move(record));
@@ -33,9 +26,9 @@ AuthenticatedUser AuthenticatedUserIsar::toEntity(const DataProtection& protecti
     user.token = unprotectedToken(protection).value_or(QString());
     user.permissions = permissions.value_or(QStringList());
     user.localId = id;
-    user.storeId = converted<int>(storeId);
-    user.retailChainId = converted<int>(retailChainId);
-    user.regionId = converted<int>(regionId);
+    user.storeId = storeId;
+    user.retailChainId = retailChainId;
+    user.regionId = regionId;
     return user;
 }
 

@@ -3,8 +3,8 @@
 RecordChoice::RecordChoice(QWidget* parent)
     : DropdownInput(
           {}, std::nullopt,
-          [](const QVariant& item, int) -> std::optional<int> {
-              return item.toMap().value(QStringLiteral("id")).toInt();
+          [](const QVariant& item, int) -> std::optional<qint64> {
+              return item.toMap().value(QStringLiteral("id")).toLongLong();
           },
           [](const QVariant& item) {
               return item.toMap().value(QStringLiteral("name")).toString();

@@ -19,7 +19,7 @@ public:
         QVariantList items;
         for (const Record& record : records)
             items.append(entry(record.id, record.name));
-        setItems(items, selectedId ? std::optional<int>(int(*selectedId)) : std::nullopt);
+        setItems(items, selectedId);
     }
 
 private:

@@ -608,8 +608,8 @@ void TestAdminPages::userEditAsksForThePasswordAgain() {
     auto* form = dialog->findChild<EditUserForm*>();
     QCOMPARE(form->userNameInput()->text(), QString("marta.baker"));
     QCOMPARE(form->passwordInput()->text(), QString());
-    QCOMPARE(form->roleChoice()->selectedValue(), std::optional<int>(4));
-    QCOMPARE(form->storeChoice()->selectedValue(), std::optional<int>(3));
+    QCOMPARE(form->roleChoice()->selectedValue(), std::optional<qint64>(4));
+    QCOMPARE(form->storeChoice()->selectedValue(), std::optional<qint64>(3));
     picture("admin_users_edit", dialog->window());
     QTest::mouseClick(form->saveButton(), Qt::LeftButton);
     QCOMPARE(form->errorText(), QString("Password should have at least 6 characters"));

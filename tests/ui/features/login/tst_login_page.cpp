@@ -6,6 +6,8 @@
 #include "core/features/auth/utils/authentication_flows.h"
 #include "core/features/oven/cubit/oven_cubit.h"
 #include "core/features/regions/cubit/regions_cubit.h"
+#include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/features/store/cubit/store_cubit.h"
 #include "core/l10n/app_localizations.h"
 #include "fake_backend.h"
 #include "screenshot.h"
@@ -40,15 +42,34 @@
 #include <QVariantAnimation>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 const QSize desktopSize(1280, 800);
+const QSize smallDesktopSize(800, 600);
 const QSize mobileSize(400, 800);
+
+// A region, retail chain, store and oven whose ids do not fit in 32 bits.
+constexpr qint64 farRegionId = 3000000000;
+constexpr qint64 farRetailChainId = 3000000001;
+constexpr qint64 farStoreId = 3000000002;
+constexpr qint64 farOvenId = 3000000003;
 
 QStringList requestLines(const FakeBackend& backend) {
     QStringList lines;
     for (const FakeRequest& request : backend.requests())
         lines << QString::fromLatin1(request.method) + ' ' + request.path;
+    return lines;
+}
+
+// The requests authorised by this token: a late request of an earlier test, which may reach
+// a back-end on the same port, carries another.
+QStringList requestLinesWith(const FakeBackend& backend, const QString& token) {
+    QStringList lines;
+    for (const FakeRequest& request : backend.requests()) {
+        if (request.header("Authorization") == token.toUtf8())
+            lines << QString::fromLatin1(request.method) + ' ' + request.path;
+    }
     return lines;
 }
 
@@ -97,7 +118,7 @@ void type(LoginForm* form, const QString& username, const QString& password, boo
 }
 
 // Picks the entry with this id in the step's drop-down, as a user would.
-void choose(SelectForm* form, int id) {
+void choose(SelectForm* form, qint64 id) {
     auto* dropdown = form->findChild<DropdownInput*>("selectDropdown");
     const int index = dropdown->findData(id);
     QVERIFY2(index >= 0, "no such entry");
@@ -132,10 +153,40 @@ void chooseLanguage(const LoginView* view, const QString& code) {
     QFAIL("no such language");
 }
 
+QStringList entryNames(const SelectForm* form) {
+    const auto* dropdown = form->findChild<DropdownInput*>("selectDropdown");
+    QStringList names;
+    for (int index = 0; index < dropdown->count(); ++index)
+        names << dropdown->itemText(index);
+    return names;
+}
+
 QJsonObject withFields(QJsonObject record, const QJsonObject& fields) {
     for (auto it = fields.begin(); it != fields.end(); ++it)
         record.insert(it.key(), it.value());
     return record;
+}
+
+void append(FakeBackend& backend, const QString& collection, const QJsonObject& record) {
+    QJsonArray records = backend.collection(collection);
+    records.append(record);
+    backend.setCollection(collection, records);
+}
+
+void seedFarScope(FakeBackend& backend) {
+    append(backend, "Region", {{"id", farRegionId}, {"name", "Far North"}});
+    append(backend, "RetailChain",
+           {{"id", farRetailChainId},
+            {"name", "Polar Foods"},
+            {"regionIds", QJsonArray{farRegionId}}});
+    append(backend, "Stores",
+           {{"id", farStoreId},
+            {"name", "Polar Foods Tromsø"},
+            {"regionId", farRegionId},
+            {"retailChainId", farRetailChainId}});
+    append(backend, "Ovens",
+           withFields(backend.collection("Ovens").at(0).toObject(),
+                      {{"id", farOvenId}, {"name", "Polar oven"}, {"storeId", farStoreId}}));
 }
 } // namespace
 
@@ -156,6 +207,11 @@ private slots:
     void unopenableLinkIsLogged();
     void singleStoreLoginOpensTheFrame();
     void singleStoreLoginAllowsNoSecondPress();
+    void loginLandsOnItsStep_data();
+    void loginLandsOnItsStep();
+    void nextFollowsTheReLogin_data();
+    void nextFollowsTheReLogin();
+    void fullScopeLoginWalksThroughTheSteps_data();
     void fullScopeLoginWalksThroughTheSteps();
     void backFromRetailChainStepOffersOnlyLogout();
     void backFromStoreStepWithoutChainPermissionLogsOut();
@@ -167,8 +223,9 @@ private slots:
     void pageGoneBeforeTheAnswerStopsQuietly();
 
 private:
-    void addUser(const QString& name, const QString& permissions);
-    void loginThroughAllSteps(LoginWorld& world, int regionId, int retailChainId, int storeId);
+    void addUser(const QString& name, const QString& permissions, const QJsonObject& fields = {});
+    void loginThroughAllSteps(LoginWorld& world, qint64 regionId, qint64 retailChainId,
+                              qint64 storeId, const QString& pictures = "login_desktop");
     void logIn(LoginWorld& world, const QString& username, const QString& password);
     AppDataIsar appData() const;
 
@@ -195,11 +252,15 @@ void TestLoginPage::cleanup() {
     m_world.reset();
 }
 
-void TestLoginPage::addUser(const QString& name, const QString& permissions) {
+// A user like the demo store user (store 1, retail chain 1), with fields replaced.
+void TestLoginPage::addUser(const QString& name, const QString& permissions,
+                            const QJsonObject& fields) {
     QJsonArray users = m_backend->collection("Users");
     users.append(withFields(
-        users.at(1).toObject(),
-        {{"id", 3}, {"userName", name}, {"password", name}, {"permissions", permissions}}));
+        withFields(
+            users.at(1).toObject(),
+            {{"id", 3}, {"userName", name}, {"password", name}, {"permissions", permissions}}),
+        fields));
     m_backend->setCollection("Users", users);
 }
 
@@ -212,23 +273,23 @@ void TestLoginPage::logIn(LoginWorld& world, const QString& username, const QStr
     button(world.form(), "loginButton")->click();
 }
 
-void TestLoginPage::loginThroughAllSteps(LoginWorld& world, int regionId, int retailChainId,
-                                         int storeId) {
+void TestLoginPage::loginThroughAllSteps(LoginWorld& world, qint64 regionId, qint64 retailChainId,
+                                         qint64 storeId, const QString& pictures) {
     logIn(world, "admin", "admin");
     QTRY_COMPARE(world.view()->currentStep(), 1);
     QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
     choose(world.selectForm(), regionId);
-    picture(world.stack, "login_desktop_step1_regions");
+    picture(world.stack, pictures + "_step1_regions");
     button(world.selectForm(), "nextButton")->click();
     QTRY_COMPARE(world.view()->currentStep(), 2);
     QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
     choose(world.selectForm(), retailChainId);
-    picture(world.stack, "login_desktop_step2_retail_chains");
+    picture(world.stack, pictures + "_step2_retail_chains");
     button(world.selectForm(), "nextButton")->click();
     QTRY_COMPARE(world.view()->currentStep(), 3);
     QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
     choose(world.selectForm(), storeId);
-    picture(world.stack, "login_desktop_step3_stores");
+    picture(world.stack, pictures + "_step3_stores");
     button(world.selectForm(), "nextButton")->click();
     QTRY_COMPARE(world.router.currentPath(), QString("/oven/home"));
 }
@@ -409,31 +470,193 @@ void TestLoginPage::singleStoreLoginAllowsNoSecondPress() {
     QVERIFY(!form->isSubmitting());
 }
 
-void TestLoginPage::fullScopeLoginWalksThroughTheSteps() {
+void TestLoginPage::loginLandsOnItsStep_data() {
+    QTest::addColumn<QString>("permissions");
+    QTest::addColumn<QJsonObject>("fields");
+    QTest::addColumn<int>("step");             // 0 with the frame
+    QTest::addColumn<QString>("path");         // what the window shows then
+    QTest::addColumn<QString>("firstRequest"); // the load that follows the login
+    QTest::addColumn<bool>("listShown");       // else the step offers only to log out
+    const QJsonObject storeAndChain{{"storeId", 1}, {"retailChainId", 1}};
+    const QJsonObject withoutChain{{"storeId", 1}, {"retailChainId", QJsonValue::Null}};
+    const QJsonObject withoutStore{{"storeId", QJsonValue::Null}, {"retailChainId", 1}};
+    const QString regions = "regions.screen.lockToggle";
+    const QString chains = "retailChains.screen.lockToggle";
+    const QString stores = "dashboard.screen.lockToggle";
+    const QString recipes = "recipe.screen.lockToggle";
+    QTest::newRow("region lock") << regions << storeAndChain << 1 << "/login"
+                                 << "GET /Region" << true;
+    QTest::newRow("every lock, the region first")
+        << stores + ' ' + chains + ' ' + regions << withoutStore << 1 << "/login"
+        << "GET /Region" << true;
+    QTest::newRow("retail chain lock") << chains << storeAndChain << 2 << "/login"
+                                       << "GET /RetailChain" << true;
+    QTest::newRow("retail chain and store locks")
+        << stores + ' ' + chains << storeAndChain << 2 << "/login"
+        << "GET /RetailChain" << true;
+    QTest::newRow("no retail chain") << recipes << withoutChain << 2 << "/login"
+                                     << "GET /RetailChain" << false;
+    QTest::newRow("store lock without retail chain") << stores << withoutChain << 2 << "/login"
+                                                     << "GET /RetailChain" << false;
+    QTest::newRow("store lock") << stores << storeAndChain << 3 << "/login"
+                                << "GET /Stores" << true;
+    QTest::newRow("no store") << recipes << withoutStore << 3 << "/login"
+                              << "GET /Stores" << false;
+    QTest::newRow("single store") << recipes << storeAndChain << 0 << "/oven/home"
+                                  << "GET /Ovens" << false;
+}
+
+void TestLoginPage::loginLandsOnItsStep() {
+    QFETCH(QString, permissions);
+    QFETCH(QJsonObject, fields);
+    QFETCH(int, step);
+    QFETCH(QString, path);
+    QFETCH(QString, firstRequest);
+    QFETCH(bool, listShown);
+    addUser("chef", permissions, fields);
     LoginWorld world(*m_backend);
-    loginThroughAllSteps(world, 2, 1, 2);
+    logIn(world, "chef", "chef");
+    QTRY_COMPARE(world.router.currentPath(), path);
+    QTRY_COMPARE(world.view()->currentStep(), step);
+    const QString token = world.scope.authCubit()->state().user->token;
+    QTRY_VERIFY(requestLinesWith(*m_backend, token).contains(firstRequest));
+    QCOMPARE(requestLinesWith(*m_backend, token).constFirst(), firstRequest);
+    QVERIFY(m_backend->requestsTo("POST", "/Users/adminlogin").isEmpty());
+    // Every load the login started has finished; none is left for the next test.
+    QTRY_VERIFY(!world.scope.regionsCubit()->state().isLoading &&
+                !world.scope.retailChainCubit()->state().isLoading &&
+                !world.scope.storeCubit()->state().isLoading &&
+                !world.scope.ovenCubit()->state().isLoading);
+    if (step != 0)
+        QCOMPARE(world.selectForm()->variant(),
+                 listShown ? SelectForm::Variant::List : SelectForm::Variant::NoPermission);
+}
+
+void TestLoginPage::nextFollowsTheReLogin_data() {
+    QTest::addColumn<int>("fromStep");
+    QTest::addColumn<qint64>("chosenId");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("toStep");
+    QTest::addColumn<QStringList>("listed"); // on the step shown then
+    const QStringList allRegions{"North", "South", "Far North"};
+    const QStringList southChains{"FreshMart", "BakeHouse"};
+    QTest::newRow("region") << 1 << qint64(2) << false << 2 << southChains;
+    QTest::newRow("region refused") << 1 << qint64(2) << true << 1 << allRegions;
+    QTest::newRow("region id beyond 32 bits")
+        << 1 << farRegionId << false << 2 << QStringList{"Polar Foods"};
+    QTest::newRow("retail chain") << 2 << qint64(2) << false << 3
+                                  << QStringList{"BakeHouse Schwabing"};
+    QTest::newRow("retail chain refused") << 2 << qint64(2) << true << 2 << southChains;
+}
+
+// Next on the region and retail-chain steps logs in again for the chosen scope; a refusal
+// keeps the step as it was and shows nothing.
+void TestLoginPage::nextFollowsTheReLogin() {
+    QFETCH(int, fromStep);
+    QFETCH(qint64, chosenId);
+    QFETCH(bool, refused);
+    QFETCH(int, toStep);
+    QFETCH(QStringList, listed);
+    seedFarScope(*m_backend);
+    LoginWorld world(*m_backend);
+    logIn(world, "admin", "admin");
+    QTRY_COMPARE(world.view()->currentStep(), 1);
+    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    if (fromStep == 2) {
+        choose(world.selectForm(), 2);
+        button(world.selectForm(), "nextButton")->click();
+        QTRY_COMPARE(world.view()->currentStep(), 2);
+        QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    }
+    if (refused)
+        m_backend->script("POST", "/Users/adminlogin",
+                          FakeResponse::json(401, QJsonObject{{"message", "UNAUTHORIZED"}}));
+    const std::optional<AuthenticatedUser> userBefore = world.scope.authCubit()->state().user;
+    const AppDataIsar choicesBefore = appData();
+    const qsizetype reLogins = m_backend->requestsTo("POST", "/Users/adminlogin").size();
+    QWidget* stepBefore = world.view()->currentStepWidget();
+    choose(world.selectForm(), chosenId);
+    button(world.selectForm(), "nextButton")->click();
+
+    QTRY_COMPARE(m_backend->requestsTo("POST", "/Users/adminlogin").size(), reLogins + 1);
+    const QUrlQuery query(
+        QString::fromLatin1(m_backend->requestsTo("POST", "/Users/adminlogin").last().rawQuery));
+    QCOMPARE(query.queryItemValue(fromStep == 1 ? "regionId" : "retailChainId"),
+             QString::number(chosenId));
+    QTRY_VERIFY(!world.scope.authCubit()->state().isLoading);
+    QTRY_COMPARE(world.view()->currentStep(), toStep);
+    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    QCOMPARE(entryNames(world.selectForm()), listed);
+    const AppDataIsar choices = appData();
+    if (refused) {
+        QCOMPARE(world.view()->currentStepWidget(), stepBefore);
+        QCOMPARE(world.selectForm()->chosenId(), std::optional(chosenId));
+        QCOMPARE(world.scope.authCubit()->state().user, userBefore);
+        QCOMPARE(world.scope.authCubit()->state().errorMessage, std::nullopt);
+        QCOMPARE(choices, choicesBefore);
+        return;
+    }
+    const char* scopeKey = fromStep == 1 ? "regionId" : "retailChainId";
+    QCOMPARE(fromStep == 1 ? choices.selectedRegionId : choices.selectedRetailChainId, chosenId);
+    // The login now holds the token of the session narrowed to the chosen scope.
+    const QJsonObject session = m_backend->collection("Sessions").last().toObject();
+    QCOMPARE(session.value(scopeKey).toInteger(), chosenId);
+    QCOMPARE(world.scope.authCubit()->state().user->token, session.value("token").toString());
+    if (chosenId == farRegionId)
+        picture(world.stack, "login_desktop_step2_far_region");
+}
+
+void TestLoginPage::fullScopeLoginWalksThroughTheSteps_data() {
+    QTest::addColumn<qint64>("regionId");
+    QTest::addColumn<qint64>("retailChainId");
+    QTest::addColumn<qint64>("storeId");
+    QTest::addColumn<QString>("oven");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("pictures");
+    QTest::newRow("demo ids") << qint64(2) << qint64(1) << qint64(2) << "Snack bar" << desktopSize
+                              << "login_desktop";
+    for (const auto& [tag, size, pictures] :
+         {std::tuple{"ids beyond 32 bits", desktopSize, "login_desktop_far"},
+          std::tuple{"ids beyond 32 bits, 800 by 600", smallDesktopSize,
+                     "login_desktop_800x600_far"},
+          std::tuple{"ids beyond 32 bits, mobile", mobileSize, "login_mobile_far"}})
+        QTest::newRow(tag) << farRegionId << farRetailChainId << farStoreId << "Polar oven" << size
+                           << QString(pictures);
+}
+
+void TestLoginPage::fullScopeLoginWalksThroughTheSteps() {
+    QFETCH(qint64, regionId);
+    QFETCH(qint64, retailChainId);
+    QFETCH(qint64, storeId);
+    QFETCH(QString, oven);
+    QFETCH(QSize, size);
+    QFETCH(QString, pictures);
+    seedFarScope(*m_backend);
+    LoginWorld world(*m_backend, size);
+    loginThroughAllSteps(world, regionId, retailChainId, storeId, pictures);
     if (QTest::currentTestFailed())
         return;
     QList<QUrlQuery> queries;
     for (const FakeRequest& request : m_backend->requestsTo("POST", "/Users/adminlogin"))
         queries << QUrlQuery(QString::fromLatin1(request.rawQuery));
     QCOMPARE(queries.size(), 2);
-    QCOMPARE(queries[0].queryItemValue("regionId"), QString("2"));
+    QCOMPARE(queries[0].queryItemValue("regionId"), QString::number(regionId));
     QVERIFY(!queries[0].hasQueryItem("retailChainId"));
-    QCOMPARE(queries[1].queryItemValue("regionId"), QString("2"));
-    QCOMPARE(queries[1].queryItemValue("retailChainId"), QString("1"));
+    QCOMPARE(queries[1].queryItemValue("regionId"), QString::number(regionId));
+    QCOMPARE(queries[1].queryItemValue("retailChainId"), QString::number(retailChainId));
     // The ovens come after the store was written into the login.
     QCOMPARE(world.requestsBeforeFrame.last(), QString("GET /Ovens"));
-    QCOMPARE(world.scope.ovenCubit()->state().selectedOven->name, QString("Snack bar"));
+    QCOMPARE(world.scope.ovenCubit()->state().selectedOven->name, oven);
 
     const AppDataIsar stored = appData();
-    QCOMPARE(stored.selectedRegionId, qint64(2));
-    QCOMPARE(stored.selectedRetailChainId, qint64(1));
-    QCOMPARE(stored.selectedStoreId, qint64(2));
+    QCOMPARE(stored.selectedRegionId, regionId);
+    QCOMPARE(stored.selectedRetailChainId, retailChainId);
+    QCOMPARE(stored.selectedStoreId, storeId);
     const auto user = m_database->firstAuthenticatedUser().value;
     QVERIFY(user);
-    QCOMPARE(user->toEntity(m_database->dataProtection()).storeId, std::optional<int>(2));
-    QCOMPARE(world.scope.authCubit()->state().user->storeId, std::optional<int>(2));
+    QCOMPARE(user->toEntity(m_database->dataProtection()).storeId, std::optional(storeId));
+    QCOMPARE(world.scope.authCubit()->state().user->storeId, std::optional(storeId));
+    QCOMPARE(world.scope.authCubit()->state().user->retailChainId, std::optional(retailChainId));
     QVERIFY(!world.view()->remembersCredentials());
 }
 

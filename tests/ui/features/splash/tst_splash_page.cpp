@@ -36,6 +36,7 @@ private slots:
     void listsLoadOneAfterAnother();
     void incompleteStoredLoginIsDeleted();
     void reconnectionMessageLeadsToLogin();
+    void goToLoginWhileTheDecisionWaits();
 
 private:
     void storeUser(const AuthenticatedUser& user);
@@ -225,6 +226,41 @@ void TestSplashPage::reconnectionMessageLeadsToLogin() {
     button->click();
     QTRY_COMPARE(router.currentPath(), QString("/login"));
     QVERIFY(!m_database->firstAuthenticatedUser().value.has_value());
+    delete splash;
+}
+
+void TestSplashPage::goToLoginWhileTheDecisionWaits() {
+    // The ovens answer long after the press.
+    m_backend->script("GET", "/Ovens",
+                      FakeResponse::json(200, m_backend->collection("Ovens")).withDelay(2500));
+    storeUser({.username = "store",
+               .token = "t",
+               .permissions = {"recipe.screen.lockToggle"},
+               .storeId = 1,
+               .retailChainId = 1});
+    AppScope scope;
+    AppRouter router(scope);
+    QStringList shown;
+    connect(&router, &AppRouter::pageBecameCurrent, this,
+            [&shown](const QString& path) { shown << path; });
+    auto* splash = new SplashPage(scope, router, {.decision = 1ms, .reconnection = 10ms});
+    splash->resize(1280, 800);
+    splash->show();
+    QTRY_COMPARE(m_backend->requestsTo("GET", "/Ovens").size(), 1);
+    QTRY_VERIFY(splash->showsReconnection());
+    QVERIFY(scope.ovenCubit()->state().isLoading);
+    auto* button = splash->findChild<QPushButton*>("goToLoginButton");
+    button->click();
+    button->click();
+    QTRY_COMPARE(router.currentPath(), QString("/login"));
+    QVERIFY(!scope.authCubit()->state().user);
+    QVERIFY(!m_database->firstAuthenticatedUser().value.has_value());
+
+    // The decision that waited for the ovens stops once they arrive.
+    QTRY_VERIFY_WITH_TIMEOUT(!scope.ovenCubit()->state().isLoading, 10000);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown, QStringList{"/login"});
+    QCOMPARE(router.currentPath(), QString("/login"));
     delete splash;
 }
 

@@ -41,8 +41,8 @@ namespace {
 const QSize desktopSize(1280, 800);
 const QSize mobileSize(400, 800);
 
-std::optional<int> idOrNone(int id) {
-    return id > 0 ? std::optional(id) : std::nullopt;
+std::optional<qint64> idOrNone(int id) {
+    return id > 0 ? std::optional<qint64>(id) : std::nullopt;
 }
 
 void switchLanguage(const QString& code) {

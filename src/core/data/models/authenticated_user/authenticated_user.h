@@ -17,9 +17,9 @@ struct AuthenticatedUser : FieldListRecord<AuthenticatedUser> {
     QString token; // exactly as the login answer gave it; secret
     QStringList permissions;
     std::optional<qint64> localId; // id of the stored record this value came from
-    std::optional<int> storeId;
-    std::optional<int> retailChainId;
-    std::optional<int> regionId;
+    std::optional<qint64> storeId;
+    std::optional<qint64> retailChainId;
+    std::optional<qint64> regionId;
 
     // The token shows in the text form only as set or not.
     static constexpr auto fields = std::tuple{

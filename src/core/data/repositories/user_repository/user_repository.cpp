@@ -6,24 +6,18 @@
 #include "core/shared/service_registry.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
-// The logged-in user keeps its store and retail chain as int.
-JsonResult<std::optional<int>> narrowed(std::optional<qint64> id, const char* key) {
-    if (!id)
-        return std::optional<int>();
-    if (*id < std::numeric_limits<int>::min() || *id > std::numeric_limits<int>::max())
-        return JsonError{QStringLiteral("LoginAnswer: \"%1\" is out of range").arg(key)};
-    return std::optional<int>(static_cast<int>(*id));
-}
-
-// The token goes into a header of every later request: a line break there would start a
-// header of the server's choosing, a NUL would cut it.
-bool isVisibleAscii(const QString& token) {
-    return !token.isEmpty() && std::all_of(token.cbegin(), token.cend(), [](QChar c) {
-        return c.unicode() > 0x20 && c.unicode() < 0x7F;
-    });
+// The token goes into a header of every later request, byte for byte: a header value may
+// hold blanks and tabs between visible ASCII characters, nothing else. A line break would
+// start a header of the server's choosing, a NUL would cut it, and the receiver would strip
+// blanks at either end.
+bool isHeaderValue(const QString& token) {
+    const auto visible = [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7F; };
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    return !token.isEmpty() && visible(token.front()) && visible(token.back()) &&
+           std::all_of(token.cbegin(), token.cend(),
+                       [&](QChar c) { return visible(c) || blank(c); });
 }
 
 JsonResult<AuthenticatedUser> readLoginAnswer(const QString& username, const QJsonValue& answer) {
@@ -36,17 +30,14 @@ JsonResult<AuthenticatedUser> readLoginAnswer(const QString& username, const QJs
     const QString permissions = read.text("permissions", QString());
     if (read.failed())
         return read.result(AuthenticatedUser{});
-    if (!isVisibleAscii(token))
-        return JsonError{QStringLiteral("LoginAnswer: \"token\" must be visible ASCII characters")};
-    const auto store = narrowed(storeId, "storeId");
-    const auto retailChain = narrowed(retailChainId, "retailChainId");
-    if (!store || !retailChain)
-        return JsonError{store ? retailChain.error() : store.error()};
+    if (!isHeaderValue(token))
+        return JsonError{QStringLiteral("LoginAnswer: \"token\" must be visible ASCII characters, "
+                                        "with blanks or tabs only between them")};
     return AuthenticatedUser{.username = username,
                              .token = token,
                              .permissions = AuthenticatedUser::computePermissions(permissions),
-                             .storeId = *store,
-                             .retailChainId = *retailChain};
+                             .storeId = storeId,
+                             .retailChainId = retailChainId};
 }
 
 QByteArray loginBody(const QString& username, const QString& password) {

@@ -20,8 +20,9 @@ public:
     using DataRepository::DataRepository;
 
     // Status 200 only. data: the user with the name sent, the answer's token, store, retail
-    // chain and permissions; no region, no local id. A token that is not all visible ASCII
-    // makes the answer unreadable. A failure gives the error body's "message" when it has one.
+    // chain and permissions; no region, no local id. A token that is not a header value
+    // (visible ASCII, blanks and tabs only between) makes the answer unreadable. A failure
+    // gives the error body's "message" when it has one.
     QCoro::Task<DataRepositoryResult<AuthenticatedUser>> login(QString username, QString password);
     // As login, for the scope given by the ids; a failure always gives the call's own text.
     QCoro::Task<DataRepositoryResult<AuthenticatedUser>>

@@ -85,8 +85,8 @@ AuthCubit::finishLogin(const DataRepositoryResult<AuthenticatedUser>& result) {
 }
 
 QCoro::Task<Outcome<AuthenticatedUser>> AuthCubit::loginAdmin(QString username, QString password,
-                                                              std::optional<int> regionId,
-                                                              std::optional<int> retailChainId) {
+                                                              std::optional<qint64> regionId,
+                                                              std::optional<qint64> retailChainId) {
     setLoading(true);
     const QString authorization = state().user ? state().user->token : QString();
     UserRepository repository;

@@ -26,8 +26,8 @@ public:
     // Fails with the call's text when the back-end refuses (the state then only stops
     // loading), or with "Unauthenticated user cannot log in as admin" when no login is stored.
     QCoro::Task<Outcome<AuthenticatedUser>> loginAdmin(QString username, QString password,
-                                                       std::optional<int> regionId,
-                                                       std::optional<int> retailChainId);
+                                                       std::optional<qint64> regionId,
+                                                       std::optional<qint64> retailChainId);
     // Writes user into the stored login and the state; fails with "Unauthenticated user
     // cannot be updated" when no login is stored.
     QCoro::Task<Outcome<void>> updateUser(AuthenticatedUser user);

@@ -22,6 +22,11 @@ QCoro::Task<bool> UserCubit::removeUser(User user) {
     return deleteRecord(std::move(user));
 }
 
+void UserCubit::resetEditing() {
+    m_authorization.clear();
+    RecordListCubit::resetEditing();
+}
+
 QCoro::Task<bool> UserCubit::reloadList() {
     return getUsers(m_authorization);
 }

@@ -20,6 +20,9 @@ public:
     // Replaces the roles by the back-end's; a failure keeps them and sets errorMessage.
     QCoro::Task<bool> getRoles();
     QCoro::Task<bool> removeUser(User user);
+    // The initial state, and the token of the last getUsers forgotten: the next user's
+    // reloads must not go out with it.
+    void resetEditing() override;
 
 protected:
     // With the authorization of the last getUsers; kept in memory only.

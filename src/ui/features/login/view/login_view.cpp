@@ -93,17 +93,17 @@ QWidget* LoginView::createStep(int step) {
     switch (step) {
     case RegionStep:
         form = new SelectRegionForm(
-            m_scope, m_router, [this](int id) { onRegionNext(id); }, [this] { onRegionBack(); },
+            m_scope, m_router, [this](qint64 id) { onRegionNext(id); }, [this] { onRegionBack(); },
             m_stepView);
         break;
     case RetailChainStep:
         form = new SelectChainForm(
-            m_scope, m_router, [this](int id) { onChainNext(id); }, [this] { onChainBack(); },
+            m_scope, m_router, [this](qint64 id) { onChainNext(id); }, [this] { onChainBack(); },
             m_stepView);
         break;
     case StoreStep:
         form = new SelectStoreForm(
-            m_scope, m_router, [this](int id) { onStoreNext(id); }, [this] { onStoreBack(); },
+            m_scope, m_router, [this](qint64 id) { onStoreNext(id); }, [this] { onStoreBack(); },
             m_stepView);
         break;
     default:
@@ -173,7 +173,7 @@ QCoro::Task<> LoginView::onLoginSubmit(LoginCredentials credentials, Authenticat
     jumpTo(StoreStep);
 }
 
-QCoro::Task<> LoginView::onRegionNext(int regionId) {
+QCoro::Task<> LoginView::onRegionNext(qint64 regionId) {
     QPointer<LoginView> self(this);
     m_regionId = regionId;
     const LoginCredentials credentials = m_credentials.value_or(LoginCredentials{});
@@ -192,10 +192,10 @@ void LoginView::onRegionBack() {
     jumpTo(CredentialsStep);
 }
 
-QCoro::Task<> LoginView::onChainNext(int retailChainId) {
+QCoro::Task<> LoginView::onChainNext(qint64 retailChainId) {
     QPointer<LoginView> self(this);
     const LoginCredentials credentials = m_credentials.value_or(LoginCredentials{});
-    const std::optional<int> regionId = m_regionId;
+    const std::optional<qint64> regionId = m_regionId;
     const Outcome<AuthenticatedUser> login = co_await m_scope.authCubit()->loginAdmin(
         credentials.username, credentials.password, regionId, retailChainId);
     if (!login.ok() || !self)
@@ -212,7 +212,7 @@ void LoginView::onChainBack() {
     jumpTo(RegionStep);
 }
 
-QCoro::Task<> LoginView::onStoreNext(int storeId) {
+QCoro::Task<> LoginView::onStoreNext(qint64 storeId) {
     QPointer<LoginView> self(this);
     std::optional<AuthenticatedUser> user = m_scope.authCubit()->state().user;
     if (!user)

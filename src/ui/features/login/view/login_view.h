@@ -51,11 +51,11 @@ private:
     void openFrame();
 
     QCoro::Task<> onLoginSubmit(LoginCredentials credentials, AuthenticatedUser user);
-    QCoro::Task<> onRegionNext(int regionId);
+    QCoro::Task<> onRegionNext(qint64 regionId);
     void onRegionBack();
-    QCoro::Task<> onChainNext(int retailChainId);
+    QCoro::Task<> onChainNext(qint64 retailChainId);
     void onChainBack();
-    QCoro::Task<> onStoreNext(int storeId);
+    QCoro::Task<> onStoreNext(qint64 storeId);
     void onStoreBack();
 
     AppScope& m_scope;
@@ -71,5 +71,5 @@ private:
     int m_step = 0;
     CreateHandlers m_createHandlers;
     std::optional<LoginCredentials> m_credentials;
-    std::optional<int> m_regionId;
+    std::optional<qint64> m_regionId;
 };

@@ -85,10 +85,12 @@ void SplashPage::showReconnection() {
 
 QCoro::Task<> SplashPage::decide() {
     QPointer<SplashPage> self(this);
+    if (!isMounted(self))
+        co_return;
     AppScope& scope = m_scope;
     AuthenticationFlows::clearEditableState(scope);
     const std::optional<AuthenticatedUser> user = co_await scope.authCubit()->initializeAuth();
-    if (!self)
+    if (!isMounted(self))
         co_return;
     if (!user) {
         m_router.replace(QStringLiteral("/login"));
@@ -100,27 +102,35 @@ QCoro::Task<> SplashPage::decide() {
     const bool stores = auth.verifyPermission(QStringLiteral("dashboard.screen.lockToggle"));
     if (regions) {
         co_await scope.regionsCubit()->getAll();
-        if (!self)
+        if (!isMounted(self))
             co_return;
     }
     if (chains) {
         co_await scope.retailChainCubit()->getAll();
-        if (!self)
+        if (!isMounted(self))
             co_return;
     }
     if (stores) {
         co_await scope.storeCubit()->getStores();
-        if (!self)
+        if (!isMounted(self))
             co_return;
     }
     const auto ovens = co_await scope.ovenCubit()->getOvens(user->storeId.value_or(0));
-    if (!self)
+    if (!isMounted(self))
         co_return;
     const bool noOven = !ovens || ovens->isEmpty();
     m_router.push(noOven ? QStringLiteral("/oven/system_settings") : QStringLiteral("/oven/home"));
 }
 
+bool SplashPage::isMounted(const QPointer<SplashPage>& page) {
+    return page && !page->m_left;
+}
+
 QCoro::Task<> SplashPage::goToLogin() {
+    // The page leaves at the first press; the deletion of its widget may come later.
+    if (m_left)
+        co_return;
+    m_left = true;
     QPointer<SplashPage> self(this);
     AppRouter& router = m_router;
     co_await m_scope.authCubit()->logout();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
@@ -31,6 +32,9 @@ protected:
 private:
     QCoro::Task<> decide();
     QCoro::Task<> goToLogin();
+    // Whether the page is still where the user is: gone or left through "Go to login", a
+    // decision still running must not navigate.
+    static bool isMounted(const QPointer<SplashPage>& page);
     void showReconnection();
     void retranslate();
 
@@ -39,4 +43,5 @@ private:
     QLabel* m_message;
     QPushButton* m_goToLogin;
     bool m_reconnection = false;
+    bool m_left = false;
 };

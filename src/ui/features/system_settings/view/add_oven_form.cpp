@@ -57,7 +57,7 @@ AddOvenForm::AddOvenForm(Setup setup, std::function<void(Oven)> onSave, QWidget*
     if (m_setup.editable) {
         m_store = new RecordChoice(this);
         m_store->setObjectName(QStringLiteral("storeChoice"));
-        connect(m_store, &RecordChoice::changed, this, [this](std::optional<int> id) {
+        connect(m_store, &RecordChoice::changed, this, [this](std::optional<qint64> id) {
             m_storeId = id;
             showError(std::nullopt);
         });

@@ -24,7 +24,7 @@ QString orDash(const QString& text) {
 
 std::optional<qint64> ownStoreId(AppScope& scope) {
     const auto user = scope.authCubit()->state().user;
-    return user && user->storeId ? std::optional<qint64>(*user->storeId) : std::nullopt;
+    return user ? user->storeId : std::nullopt;
 }
 
 // A user without a store loads nothing.

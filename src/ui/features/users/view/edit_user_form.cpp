@@ -51,7 +51,7 @@ EditUserForm::EditUserForm(Choices choices, std::optional<User> initial,
     }
     m_store = new RecordChoice(this);
     m_store->setObjectName(QStringLiteral("storeChoice"));
-    connect(m_store, &DropdownInput::changed, this, [this](std::optional<int> id) {
+    connect(m_store, &DropdownInput::changed, this, [this](std::optional<qint64> id) {
         m_storeId = id;
         showError(std::nullopt);
     });
@@ -90,7 +90,7 @@ void EditUserForm::showError(std::optional<QString> text) {
     m_error->setVisible(m_errorText.has_value());
 }
 
-void EditUserForm::chooseRole(std::optional<int> roleId) {
+void EditUserForm::chooseRole(std::optional<qint64> roleId) {
     m_roleId = roleId;
     m_storeNeeded = UserFormInput::roleNeedsStore(m_roleId);
     m_storeControl->setVisible(m_storeNeeded);

@@ -43,7 +43,7 @@ public:
 
 private:
     void showError(std::optional<QString> text);
-    void chooseRole(std::optional<int> roleId);
+    void chooseRole(std::optional<qint64> roleId);
     void save();
 
     Choices m_choices;

@@ -2,7 +2,7 @@
 
 #include "ui/shared/build_context_extensions/theme_getter.h"
 
-DropdownInput::DropdownInput(const QVariantList& items, std::optional<int> selectedValue,
+DropdownInput::DropdownInput(const QVariantList& items, std::optional<qint64> selectedValue,
                              ValueOf valueOf, LabelOf labelOf, QWidget* parent)
     : ThemedComboBox(AppIcons::Glyph::ArrowDropDown, parent)
     , m_valueOf(std::move(valueOf))
@@ -12,18 +12,18 @@ DropdownInput::DropdownInput(const QVariantList& items, std::optional<int> selec
     setItems(items, selectedValue);
 }
 
-void DropdownInput::setItems(const QVariantList& items, std::optional<int> selectedValue) {
+void DropdownInput::setItems(const QVariantList& items, std::optional<qint64> selectedValue) {
     clear();
     for (int position = 0; position < items.size(); ++position) {
         const QVariant& item = items.at(position);
-        const std::optional<int> value = m_valueOf ? m_valueOf(item, position) : std::nullopt;
+        const std::optional<qint64> value = m_valueOf ? m_valueOf(item, position) : std::nullopt;
         addItem(m_labelOf ? m_labelOf(item) : item.toString(),
                 value ? QVariant(*value) : QVariant());
     }
     setSelectedValue(selectedValue);
 }
 
-void DropdownInput::setSelectedValue(std::optional<int> value) {
+void DropdownInput::setSelectedValue(std::optional<qint64> value) {
     int selected = -1;
     for (int index = 0; value && index < count() && selected < 0; ++index) {
         if (valueAt(index) == value)
@@ -32,13 +32,13 @@ void DropdownInput::setSelectedValue(std::optional<int> value) {
     setCurrentIndex(selected);
 }
 
-std::optional<int> DropdownInput::selectedValue() const {
+std::optional<qint64> DropdownInput::selectedValue() const {
     return valueAt(currentIndex());
 }
 
-std::optional<int> DropdownInput::valueAt(int index) const {
+std::optional<qint64> DropdownInput::valueAt(int index) const {
     const QVariant value = itemData(index);
     if (!value.isValid())
         return std::nullopt;
-    return value.toInt();
+    return value.toLongLong();
 }

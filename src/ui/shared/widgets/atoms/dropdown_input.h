@@ -12,21 +12,21 @@
 class DropdownInput : public ThemedComboBox {
     Q_OBJECT
 public:
-    using ValueOf = std::function<std::optional<int>(const QVariant& item, int position)>;
+    using ValueOf = std::function<std::optional<qint64>(const QVariant& item, int position)>;
     using LabelOf = std::function<QString(const QVariant& item)>;
 
-    DropdownInput(const QVariantList& items, std::optional<int> selectedValue, ValueOf valueOf,
+    DropdownInput(const QVariantList& items, std::optional<qint64> selectedValue, ValueOf valueOf,
                   LabelOf labelOf, QWidget* parent = nullptr);
 
-    void setItems(const QVariantList& items, std::optional<int> selectedValue);
-    void setSelectedValue(std::optional<int> value);
-    std::optional<int> selectedValue() const;
+    void setItems(const QVariantList& items, std::optional<qint64> selectedValue);
+    void setSelectedValue(std::optional<qint64> value);
+    std::optional<qint64> selectedValue() const;
 
 signals:
-    void changed(std::optional<int> value);
+    void changed(std::optional<qint64> value);
 
 private:
-    std::optional<int> valueAt(int index) const;
+    std::optional<qint64> valueAt(int index) const;
 
     ValueOf m_valueOf;
     LabelOf m_labelOf;

@@ -160,8 +160,8 @@ QWidget* SelectForm::buildList() {
     column->addSpacing(gap);
     m_dropdown = new DropdownInput(
         {}, std::nullopt,
-        [](const QVariant& item, int) -> std::optional<int> {
-            return item.toMap().value(QStringLiteral("id")).toInt();
+        [](const QVariant& item, int) -> std::optional<qint64> {
+            return item.toMap().value(QStringLiteral("id")).toLongLong();
         },
         [](const QVariant& item) { return item.toMap().value(QStringLiteral("name")).toString(); });
     m_dropdown->setObjectName(QStringLiteral("selectDropdown"));
@@ -245,7 +245,7 @@ void SelectForm::showEntries(const QList<SelectFormEntry>& entries) {
     m_dropdown->setSelectedValue(m_chosenId);
 }
 
-void SelectForm::choose(std::optional<int> id) {
+void SelectForm::choose(std::optional<qint64> id) {
     m_chosenId = id;
     render();
 }

@@ -25,11 +25,11 @@ class SelectForm : public QWidget {
 public:
     enum class Variant { NoPermission, Loading, Empty, List };
 
-    using NextHandler = std::function<void(int id)>;
+    using NextHandler = std::function<void(qint64 id)>;
     using BackHandler = std::function<void()>;
 
     Variant variant() const;
-    std::optional<int> chosenId() const { return m_chosenId; }
+    std::optional<qint64> chosenId() const { return m_chosenId; }
     // Opens the creation of a new entry; without one the empty list offers no create button.
     void setCreateHandler(std::function<void()> onCreate);
 
@@ -47,7 +47,7 @@ private:
     QPushButton* backButton(QWidget* parent);
     void render();
     void showEntries(const QList<SelectFormEntry>& entries);
-    void choose(std::optional<int> id);
+    void choose(std::optional<qint64> id);
     QCoro::Task<> goBack();
     QCoro::Task<> logOut();
 
@@ -73,5 +73,5 @@ private:
     QPushButton* m_back = nullptr;
     QPushButton* m_next = nullptr;
     QList<SelectFormEntry> m_shownEntries;
-    std::optional<int> m_chosenId;
+    std::optional<qint64> m_chosenId;
 };

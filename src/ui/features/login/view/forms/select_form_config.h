@@ -11,7 +11,7 @@ class CubitBase;
 
 // One entry of a select step's drop-down.
 struct SelectFormEntry {
-    int id = 0;
+    qint64 id = 0;
     QString name;
 
     bool operator==(const SelectFormEntry&) const = default;
@@ -49,6 +49,6 @@ QList<SelectFormEntry> selectFormEntries(const QList<Record>& records) {
     QList<SelectFormEntry> entries;
     entries.reserve(records.size());
     for (const Record& record : records)
-        entries.append({static_cast<int>(record.id), record.name});
+        entries.append({record.id, record.name});
     return entries;
 }
