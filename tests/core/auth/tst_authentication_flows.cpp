@@ -121,15 +121,23 @@ void TestAuthenticationFlows::logOutHandlerNavigatesAfterEverythingIsCleared() {
     int navigations = 0;
     std::optional<AppDataIsar> choicesAtNavigation;
     int storedUsersAtNavigation = -1;
-    const auto handleLogout = AuthenticationFlows::buildHandleLogout(scope, [&] {
-        ++navigations;
-        choicesAtNavigation = appData(database);
-        storedUsersAtNavigation = storedUserCount(database);
-    });
+    bool loggedInWhenAsked = false;
+    const auto handleLogout = AuthenticationFlows::buildHandleLogout(
+        scope,
+        [&]() -> QCoro::Task<bool> {
+            loggedInWhenAsked = scope.authCubit()->state().user.has_value();
+            co_return true;
+        },
+        [&] {
+            ++navigations;
+            choicesAtNavigation = appData(database);
+            storedUsersAtNavigation = storedUserCount(database);
+        });
 
     handleLogout();
     QTRY_COMPARE(navigations, 1);
 
+    QVERIFY(loggedInWhenAsked);
     QCOMPARE(storedUsersAtNavigation, 0);
     QCOMPARE(choicesAtNavigation, (AppDataIsar{.id = 1, .isTnCAccepted = true}));
     QCOMPARE(scope.authCubit()->state().user, std::nullopt);
@@ -137,4 +145,46 @@ void TestAuthenticationFlows::logOutHandlerNavigatesAfterEverythingIsCleared() {
     // The next user must not see, upload or export the previous user's oven settings.
     QCOMPARE(scope.ovenSettingsCubit()->state(), OvenSettingsCubitState{});
     QCOMPARE(scope.regionsCubit()->state(), RegionsState{});
+}
+
+// The screen keeps the edits a log-out would drop: the user stays logged in with everything.
+void TestAuthenticationFlows::logOutHandlerChangesNothingWhenNotAgreed() {
+    LocalDatabase& database = m_world->database();
+    const AppDataIsar choices{.isTnCAccepted = true,
+                              .selectedRegionId = 1,
+                              .selectedRetailChainId = 1,
+                              .selectedStoreId = 1};
+    QVERIFY(database.putAppData(choices).ok());
+    AppScope scope;
+    QVERIFY(logIn(*scope.authCubit(), "store"));
+    QVERIFY(QCoro::waitFor(scope.ovenCubit()->getOvens(1)));
+    QCoro::waitFor(scope.ovenSettingsCubit()->getSettings(1));
+    const OvenCubitState ovens = scope.ovenCubit()->state();
+    const OvenSettingsCubitState settings = scope.ovenSettingsCubit()->state();
+    QVERIFY(settings.ovenSettings);
+    const AuthCubitState auth = scope.authCubit()->state();
+    int asked = 0;
+    int navigations = 0;
+    const auto handleLogout = AuthenticationFlows::buildHandleLogout(
+        scope,
+        [&]() -> QCoro::Task<bool> {
+            ++asked;
+            co_return false;
+        },
+        [&] { ++navigations; });
+
+    handleLogout();
+    QTRY_COMPARE(asked, 1);
+    QTest::qWait(50);
+
+    QCOMPARE(navigations, 0);
+    QCOMPARE(scope.authCubit()->state(), auth);
+    QCOMPARE(storedUserCount(database), 1);
+    QCOMPARE(appData(database), (AppDataIsar{.id = 1,
+                                             .isTnCAccepted = true,
+                                             .selectedRegionId = 1,
+                                             .selectedRetailChainId = 1,
+                                             .selectedStoreId = 1}));
+    QCOMPARE(scope.ovenCubit()->state(), ovens);
+    QCOMPARE(scope.ovenSettingsCubit()->state(), settings);
 }

@@ -21,6 +21,7 @@ private slots:
     void clearDatabaseForgetsOnlyTheChoices_data();
     void clearDatabaseForgetsOnlyTheChoices();
     void logOutHandlerNavigatesAfterEverythingIsCleared();
+    void logOutHandlerChangesNothingWhenNotAgreed();
 
 private:
     std::unique_ptr<BackendFixture> m_world;

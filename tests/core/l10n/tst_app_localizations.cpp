@@ -75,8 +75,8 @@ class TestAppLocalizations : public QObject {
     Q_OBJECT
 private slots:
     void catalogueHoldsEveryKey() {
-        // 315 plain texts, 3 texts with a value and 4 keys that repeat another key's text.
-        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(319));
+        // 318 plain texts, 3 texts with a value and 4 keys that repeat another key's text.
+        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(322));
         QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(3));
     }
 

@@ -23,8 +23,6 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QNetworkAccessManager>
-#include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -59,15 +57,6 @@ const AppLocalizations& english() {
 // The notices the root shows over its pages.
 QList<GenericDialog*> notices(const App& root) {
     return root.findChildren<GenericDialog*>();
-}
-
-// The window with the dialog over it, as the user sees them: the dialog is a window of its own.
-bool saveWithDialog(QWidget* window, QWidget* dialog, const QString& name) {
-    QPixmap picture = window->grab();
-    QPainter painter(&picture);
-    painter.drawPixmap(dialog->geometry().topLeft() - window->geometry().topLeft(), dialog->grab());
-    painter.end();
-    return screenshot::saveImage(picture.toImage(), name);
 }
 } // namespace
 
@@ -224,8 +213,8 @@ void TestBootstrap::damagedDatabaseIsSetAsideAndTheUserToldOnce() {
         GenericDialog* notice = notices(*root).first();
         QTRY_VERIFY(notice->isVisible());
         QCOMPARE(notice->messageLabel()->text(), english().storedLoginSetAside());
-        QVERIFY(saveWithDialog(root, notice,
-                               "bootstrap_damaged_database_" + QString(form).replace(' ', '_')));
+        QVERIFY(screenshot::saveWithDialog(
+            root, notice, "bootstrap_damaged_database_" + QString(form).replace(' ', '_')));
         QTest::mouseClick(notice->confirmButton(), Qt::LeftButton);
         QTRY_VERIFY(notices(*root).isEmpty());
 
