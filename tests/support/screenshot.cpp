@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -20,6 +21,16 @@ bool save(QWidget* widget, const QString& name) {
     if (qEnvironmentVariable("KMV_SCREENSHOT_DIR").isEmpty())
         return true;
     return saveImage(widget->grab().toImage(), name);
+}
+
+bool saveWithDialog(QWidget* window, QWidget* dialog, const QString& name) {
+    if (qEnvironmentVariable("KMV_SCREENSHOT_DIR").isEmpty())
+        return true;
+    QPixmap picture = window->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(dialog->geometry().topLeft() - window->geometry().topLeft(), dialog->grab());
+    painter.end();
+    return saveImage(picture.toImage(), name);
 }
 
 } // namespace screenshot

@@ -13,5 +13,8 @@ namespace screenshot {
 bool save(QWidget* widget, const QString& name);
 // The same for a picture composed by the test, such as a screen with a drag over it.
 bool saveImage(const QImage& image, const QString& name);
+// The window with the dialog over it, as the user sees them: a dialog is a window of its own,
+// which the window's grab leaves out.
+bool saveWithDialog(QWidget* window, QWidget* dialog, const QString& name);
 
 } // namespace screenshot

@@ -85,6 +85,10 @@ bool AppScope::hasEditsNotUploaded() const {
            (m_category && m_category->hasUnuploadedMenu());
 }
 
+bool AppScope::hasUnsavedEdits() const {
+    return hasEditsNotUploaded() || (m_ovenSettings && m_ovenSettings->state().hasUnsavedEdits());
+}
+
 RecipeListReload AppScope::recipeListReload() {
     // The recipe holder is looked up only when an upload has succeeded.
     return RecipeListReload{

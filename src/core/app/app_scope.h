@@ -57,6 +57,9 @@ public:
     // Recipe or menu edits not uploaded yet: the recipe set that the oven gets comes from the
     // back-end and lacks them. Creates no holder.
     bool hasEditsNotUploaded() const;
+    // Recipe, menu or oven settings edits not uploaded yet: what a log-out or closing the
+    // window would drop. Creates no holder.
+    bool hasUnsavedEdits() const;
 
     // The export and import files' calls into the recipe, category and oven settings holders,
     // each holder looked up when its call is made.

@@ -122,15 +122,23 @@ void TestAuthenticationFlows::logOutHandlerNavigatesAfterEverythingIsCleared() {
     int navigations = 0;
     std::optional<AppDataIsar> choicesAtNavigation;
     int storedUsersAtNavigation = -1;
-    const auto handleLogout = AuthenticationFlows::buildHandleLogout(scope, [&] {
-        ++navigations;
-        choicesAtNavigation = appData(database);
-        storedUsersAtNavigation = storedUserCount(database);
-    });
+    bool loggedInWhenAsked = false;
+    const auto handleLogout = AuthenticationFlows::buildHandleLogout(
+        scope,
+        [&]() -> QCoro::Task<bool> {
+            loggedInWhenAsked = scope.authCubit()->state().user.has_value();
+            co_return true;
+        },
+        [&] {
+            ++navigations;
+            choicesAtNavigation = appData(database);
+            storedUsersAtNavigation = storedUserCount(database);
+        });
 
     handleLogout();
     QTRY_COMPARE(navigations, 1);
 
+    QVERIFY(loggedInWhenAsked);
     QCOMPARE(storedUsersAtNavigation, 0);
     QCOMPARE(choicesAtNavigation, (AppDataIsar{.id = 1, .isTnCAccepted = true}));
     QCOMPARE(scope.authCubit()->state().user, std::nullopt);
@@ -150,7 +158,8 @@ void TestAuthenticationFlows::logOutLeavesNoTokenForTheNextUser() {
     const QByteArray first = logIn(*scope.authCubit(), "admin")->token.toUtf8();
     QVERIFY(QCoro::waitFor(users.getUsers(QString::fromUtf8(first))));
     int navigations = 0;
-    AuthenticationFlows::buildHandleLogout(scope, [&navigations] { ++navigations; })();
+    AuthenticationFlows::buildHandleLogout(
+        scope, []() -> QCoro::Task<bool> { co_return true; }, [&navigations] { ++navigations; })();
     QTRY_COMPARE(navigations, 1);
     const qsizetype afterLogout = backend.requests().size();
 
@@ -172,4 +181,46 @@ void TestAuthenticationFlows::logOutLeavesNoTokenForTheNextUser() {
         QVERIFY2(sent.isEmpty() || sent == second,
                  qPrintable(request.method + ' ' + request.path.toUtf8() + ": " + sent));
     }
+}
+
+// The screen keeps the edits a log-out would drop: the user stays logged in with everything.
+void TestAuthenticationFlows::logOutHandlerChangesNothingWhenNotAgreed() {
+    LocalDatabase& database = m_world->database();
+    const AppDataIsar choices{.isTnCAccepted = true,
+                              .selectedRegionId = 1,
+                              .selectedRetailChainId = 1,
+                              .selectedStoreId = 1};
+    QVERIFY(database.putAppData(choices).ok());
+    AppScope scope;
+    QVERIFY(logIn(*scope.authCubit(), "store"));
+    QVERIFY(QCoro::waitFor(scope.ovenCubit()->getOvens(1)));
+    QCoro::waitFor(scope.ovenSettingsCubit()->getSettings(1));
+    const OvenCubitState ovens = scope.ovenCubit()->state();
+    const OvenSettingsCubitState settings = scope.ovenSettingsCubit()->state();
+    QVERIFY(settings.ovenSettings);
+    const AuthCubitState auth = scope.authCubit()->state();
+    int asked = 0;
+    int navigations = 0;
+    const auto handleLogout = AuthenticationFlows::buildHandleLogout(
+        scope,
+        [&]() -> QCoro::Task<bool> {
+            ++asked;
+            co_return false;
+        },
+        [&] { ++navigations; });
+
+    handleLogout();
+    QTRY_COMPARE(asked, 1);
+    QTest::qWait(50);
+
+    QCOMPARE(navigations, 0);
+    QCOMPARE(scope.authCubit()->state(), auth);
+    QCOMPARE(storedUserCount(database), 1);
+    QCOMPARE(appData(database), (AppDataIsar{.id = 1,
+                                             .isTnCAccepted = true,
+                                             .selectedRegionId = 1,
+                                             .selectedRetailChainId = 1,
+                                             .selectedStoreId = 1}));
+    QCOMPARE(scope.ovenCubit()->state(), ovens);
+    QCOMPARE(scope.ovenSettingsCubit()->state(), settings);
 }

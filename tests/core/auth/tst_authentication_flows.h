@@ -22,6 +22,7 @@ private slots:
     void clearDatabaseForgetsOnlyTheChoices();
     void logOutHandlerNavigatesAfterEverythingIsCleared();
     void logOutLeavesNoTokenForTheNextUser();
+    void logOutHandlerChangesNothingWhenNotAgreed();
 
 private:
     std::unique_ptr<BackendFixture> m_world;

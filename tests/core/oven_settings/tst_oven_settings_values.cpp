@@ -153,6 +153,9 @@ void TestOvenSettingsValues::labelsFollowTheLanguage() {
     QVERIFY(Values::loudness().labels(german) != Values::loudness().labels(english()));
     // The language names are the languages' own, in every application language.
     QCOMPARE(Values::firstLanguage().labels(german), Values::firstLanguage().labels(english()));
+    // A value outside the table is labelled in the application's language too.
+    QCOMPARE(Values::secondLanguage().label(99, german), QString("Sprache 99"));
+    QCOMPARE(Values::preheatTemperature(1).label(123, german), QString::fromUtf8("123°F"));
 }
 
 void TestOvenSettingsValues::languageList() {

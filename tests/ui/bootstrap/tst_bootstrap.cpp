@@ -5,8 +5,13 @@
 #include "core/app/cubit/app_cubit.h"
 #include "core/configs/app_config.h"
 #include "core/data/local/local_database.h"
+#include "core/features/category/cubit/category_cubit.h"
+#include "core/features/dashboard/cubit/dashboard_cubit.h"
+#include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
 #include "core/features/oven_communication/native/native_bridge.h"
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/features/system_settings/cubit/system_settings_cubit.h"
 #include "core/l10n/app_localizations.h"
 #include "core/shared/service_registry.h"
 #include "damaged_database.h"
@@ -23,8 +28,6 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QNetworkAccessManager>
-#include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -59,15 +62,6 @@ const AppLocalizations& english() {
 // The notices the root shows over its pages.
 QList<GenericDialog*> notices(const App& root) {
     return root.findChildren<GenericDialog*>();
-}
-
-// The window with the dialog over it, as the user sees them: the dialog is a window of its own.
-bool saveWithDialog(QWidget* window, QWidget* dialog, const QString& name) {
-    QPixmap picture = window->grab();
-    QPainter painter(&picture);
-    painter.drawPixmap(dialog->geometry().topLeft() - window->geometry().topLeft(), dialog->grab());
-    painter.end();
-    return screenshot::saveImage(picture.toImage(), name);
 }
 } // namespace
 
@@ -125,13 +119,48 @@ void TestBootstrap::languageSwitchRetitlesAndKeepsHolders() {
     QVERIFY(!QCoro::waitFor(bootstrap.run()));
     App* root = bootstrap.root();
     QCOMPARE(root->windowTitle(), QString("KMV Tavrolin"));
-    AppCubit* appCubit = root->scope().appCubit();
-    RecipeCubit* recipes = root->scope().recipeCubit();
-    appCubit->change("sv");
-    QCOMPARE(root->windowTitle(), QString::fromUtf8("Tavrolin för KMV-utresekort"));
-    QCOMPARE(root->scope().recipeCubit(), recipes);
-    appCubit->change("en");
-    QCOMPARE(root->windowTitle(), QString("KMV Tavrolin"));
+    AppScope& scope = root->scope();
+    AppCubit* appCubit = scope.appCubit();
+    // A state in each of the six inner holders that no fresh or reset holder has.
+    RecipeCubit* recipes = scope.recipeCubit();
+    QVERIFY(recipes->createLocalRecipe());
+    recipes->setRecipeNameFilter(QString("Pizza"));
+    recipes->toggleEditing();
+    CategoryCubit* menu = scope.categoryCubit();
+    menu->addCategoryToWorking(menu::CategoryModel{.name = "Soups", .color = "Red"});
+    menu->toggleEditing();
+    scope.menuTransferCubit()->toggleEditing();
+    // Without a loaded oven the imported settings are refused with an error code.
+    scope.ovenSettingsCubit()->setOvenSettings(OvenSettings{});
+    scope.dashboardCubit()->toggleEditing();
+    scope.systemSettingsCubit()->toggleEditing();
+    const RecipeCubitState recipeState = recipes->state();
+    const CategoryCubitState menuState = menu->state();
+    const MenuTransferState transferState = scope.menuTransferCubit()->state();
+    const OvenSettingsCubitState settingsState = scope.ovenSettingsCubit()->state();
+    const DashboardState dashboardState = scope.dashboardCubit()->state();
+    const SystemSettingsState systemState = scope.systemSettingsCubit()->state();
+    QCOMPARE(recipeState.changesCount(), qsizetype(1));
+    QCOMPARE(menuState.working.items.size(), qsizetype(1));
+    QVERIFY(transferState.isEditingEnabled);
+    QCOMPARE(settingsState.errorMessage, QString("NO_OVEN_AVAILABLE"));
+    QVERIFY(dashboardState.isEditingEnabled);
+    QVERIFY(systemState.isEditingEnabled);
+
+    const QList<std::pair<QString, QString>> switches{
+        {"sv", QString::fromUtf8("Tavrolin för KMV-utresekort")}, {"en", "KMV Tavrolin"}};
+    for (const auto& [code, title] : switches) {
+        appCubit->change(code);
+        QCOMPARE(root->windowTitle(), title);
+        QCOMPARE(scope.recipeCubit(), recipes);
+        QCOMPARE(scope.categoryCubit(), menu);
+        QCOMPARE(recipes->state(), recipeState);
+        QCOMPARE(menu->state(), menuState);
+        QCOMPARE(scope.menuTransferCubit()->state(), transferState);
+        QCOMPARE(scope.ovenSettingsCubit()->state(), settingsState);
+        QCOMPARE(scope.dashboardCubit()->state(), dashboardState);
+        QCOMPARE(scope.systemSettingsCubit()->state(), systemState);
+    }
 }
 
 void TestBootstrap::listenerSubscribesAfterFirstFrame() {
@@ -224,8 +253,8 @@ void TestBootstrap::damagedDatabaseIsSetAsideAndTheUserToldOnce() {
         GenericDialog* notice = notices(*root).first();
         QTRY_VERIFY(notice->isVisible());
         QCOMPARE(notice->messageLabel()->text(), english().storedLoginSetAside());
-        QVERIFY(saveWithDialog(root, notice,
-                               "bootstrap_damaged_database_" + QString(form).replace(' ', '_')));
+        QVERIFY(screenshot::saveWithDialog(
+            root, notice, "bootstrap_damaged_database_" + QString(form).replace(' ', '_')));
         QTest::mouseClick(notice->confirmButton(), Qt::LeftButton);
         QTRY_VERIFY(notices(*root).isEmpty());
 

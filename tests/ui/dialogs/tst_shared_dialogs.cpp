@@ -479,6 +479,7 @@ void TestCreateRevisionDialog::textsFollowTheLanguage() {
     QCOMPARE(dialog->titleBar()->titleLabel()->text(), QString("VERSION ERSTELLEN"));
     QCOMPARE(dialog->form()->nameInput()->labelWidget()->text(), QString("Name"));
     QCOMPARE(dialog->form()->saveButton()->text(), QString("Speichern"));
+    QCOMPARE(dialog->titleBar()->closeButton()->toolTip(), QString::fromUtf8("Schließen"));
     // The title row has no colour of its own.
     QCOMPARE(colourAt(dialog, QPoint(dialog->width() / 2, 2)), QString("#ff333333"));
     QVERIFY(dialog->width() <= mobileSize.width());

@@ -12,3 +12,12 @@ kmv_add_qtest(NAME test_ui_texts_fit
   LIBS kmv_bootstrap kmv_fake_backend)
 target_include_directories(test_ui_texts_fit PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 add_dependencies(test_ui_texts_fit hub kmv_assets)
+
+# Unsaved edits are asked about before a log-out or the closing of the window drops them.
+kmv_add_qtest(NAME test_ui_unsaved_edits
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_unsaved_edits.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/app_walk.cpp ${CMAKE_CURRENT_LIST_DIR}/app_walk.h
+          ${CMAKE_CURRENT_LIST_DIR}/../text_fit.cpp ${CMAKE_CURRENT_LIST_DIR}/../text_fit.h
+  LIBS kmv_bootstrap kmv_fake_backend)
+target_include_directories(test_ui_unsaved_edits PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+add_dependencies(test_ui_unsaved_edits hub kmv_assets)

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-OvenSettingTable::OvenSettingTable(QList<Option> options, QString rawPrefix, KeyText rawSuffix)
+QString OvenSettingTable::plainNumber(qint64 value, const AppLocalizations&) {
+    return QString::number(value);
+}
+
+OvenSettingTable::OvenSettingTable(QList<Option> options, RawLabel rawLabel)
     : m_options(std::move(options))
-    , m_rawPrefix(std::move(rawPrefix))
-    , m_rawSuffix(rawSuffix) {}
+    , m_rawLabel(rawLabel) {}
 
 QList<qint64> OvenSettingTable::values() const {
     QList<qint64> values;
@@ -26,7 +29,7 @@ std::optional<qsizetype> OvenSettingTable::indexOf(qint64 value) const {
 
 QString OvenSettingTable::label(qint64 value, const AppLocalizations& texts) const {
     const std::optional<qsizetype> index = indexOf(value);
-    return index ? optionLabel(m_options.at(*index), texts) : rawLabel(value, texts);
+    return index ? optionLabel(m_options.at(*index), texts) : m_rawLabel(value, texts);
 }
 
 QStringList OvenSettingTable::labels(const AppLocalizations& texts) const {
@@ -42,10 +45,5 @@ QString OvenSettingTable::optionLabel(const Option& option, const AppLocalizatio
         return (texts.*option.key)();
     if (!option.name.isEmpty())
         return option.name;
-    return rawLabel(option.value, texts);
-}
-
-QString OvenSettingTable::rawLabel(qint64 value, const AppLocalizations& texts) const {
-    return m_rawPrefix + QString::number(value) +
-           (m_rawSuffix ? (texts.*m_rawSuffix)() : QString());
+    return m_rawLabel(option.value, texts);
 }

@@ -15,6 +15,8 @@
 class OvenSettingTable {
 public:
     using KeyText = QString (AppLocalizationsKeys::*)() const;
+    // The label of a value by its number alone, in the language of texts.
+    using RawLabel = QString (*)(qint64 value, const AppLocalizations& texts);
 
     // One offered value. Its label is the catalogue text of key, else the fixed name, else
     // the raw label.
@@ -24,9 +26,10 @@ public:
         QString name;
     };
 
-    // The raw label of a value is rawPrefix, the number and the text of rawSuffix (when given).
-    explicit OvenSettingTable(QList<Option> options, QString rawPrefix = {},
-                              KeyText rawSuffix = nullptr);
+    // The number itself.
+    static QString plainNumber(qint64 value, const AppLocalizations& texts);
+
+    explicit OvenSettingTable(QList<Option> options, RawLabel rawLabel = &plainNumber);
 
     qsizetype size() const { return m_options.size(); }
     QList<qint64> values() const;
@@ -41,9 +44,7 @@ public:
 
 private:
     QString optionLabel(const Option& option, const AppLocalizations& texts) const;
-    QString rawLabel(qint64 value, const AppLocalizations& texts) const;
 
     QList<Option> m_options;
-    QString m_rawPrefix;
-    KeyText m_rawSuffix = nullptr;
+    RawLabel m_rawLabel;
 };

@@ -17,17 +17,23 @@ Option option(Enum member, OvenSettingTable::KeyText key) {
     return Option{.value = static_cast<qint64>(member), .key = key};
 }
 
-OvenSettingTable temperatures(qint64 unit, OvenSettingTable::KeyText unitText) {
+OvenSettingTable temperatures(qint64 unit, OvenSettingTable::RawLabel label) {
     QList<Option> options;
     const QList<int>& presets = TemperatureUtils::getListOfTemperatures(unit);
     std::for_each(presets.crbegin(), presets.crend(),
                   [&options](int preset) { options.append(Option{.value = preset}); });
-    return OvenSettingTable(std::move(options), QString(), unitText);
+    return OvenSettingTable(std::move(options), label);
 }
 
 const OvenSettingTable& temperaturesOf(qint64 unit) {
-    static const OvenSettingTable celsius = temperatures(0, &Keys::celsius);
-    static const OvenSettingTable fahrenheit = temperatures(1, &Keys::farenheit);
+    static const OvenSettingTable celsius =
+        temperatures(0, [](qint64 value, const AppLocalizations& texts) {
+            return QString::number(value) + texts.celsius();
+        });
+    static const OvenSettingTable fahrenheit =
+        temperatures(1, [](qint64 value, const AppLocalizations& texts) {
+            return QString::number(value) + texts.farenheit();
+        });
     return TemperatureUtils::isCelsius(unit) ? celsius : fahrenheit;
 }
 
@@ -53,7 +59,10 @@ const OvenSettingTable& languages() {
         QList<Option> options;
         for (const Language& language : Language::all())
             options.append(Option{.value = language.number, .name = language.name});
-        return OvenSettingTable(std::move(options), QStringLiteral("Language "));
+        return OvenSettingTable(std::move(options),
+                                [](qint64 value, const AppLocalizations& texts) {
+                                    return texts.ovenLanguageNumber(QString::number(value));
+                                });
     }();
     return table;
 }

@@ -7,9 +7,11 @@
 #include "ui/app/app_router.h"
 #include "ui/app/language_switch.h"
 #include "ui/app/view/oven_communication_listener.h"
+#include "ui/shared/dialogs/unsaved_edits_question.h"
 
 #include <QCloseEvent>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,7 +57,8 @@ void App::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // The oven library is stopped first; the window closes once that has finished.
+    // Edits not uploaded are asked about and the oven library is stopped first; the window
+    // closes once that has finished.
     event->ignore();
     if (!m_shuttingDown)
         shutDown();
@@ -63,6 +66,17 @@ void App::closeEvent(QCloseEvent* event) {
 
 QCoro::Task<> App::shutDown() {
     m_shuttingDown = true;
+    QPointer<App> self(this);
+    auto asked = UnsavedEditsQuestion::mayDiscard(this, *m_scope,
+                                                  UnsavedEditsQuestion::Leaving::closeWindow);
+    const bool mayClose = co_await std::move(asked);
+    if (!self)
+        co_return;
+    if (!mayClose) {
+        // Kept: the window stays open with the edits.
+        m_shuttingDown = false;
+        co_return;
+    }
     co_await finalizeNativeHub();
     m_shutDownDone = true;
     close();

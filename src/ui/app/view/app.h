@@ -14,7 +14,8 @@ class QNetworkAccessManager;
 
 // The root window: owns the network manager that every HttpClient shares (registered in the
 // ServiceRegistry), the state holders' scope and the router, follows the language of
-// AppCubit, and stops the oven library before it lets itself be closed.
+// AppCubit, and before it lets itself be closed asks about edits not uploaded and stops the
+// oven library.
 class App : public QWidget {
     Q_OBJECT
 public:

@@ -1,8 +1,10 @@
 #include "ui/shared/dialogs/dialog_title_bar.h"
 
+#include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/styles/app_icons.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -44,7 +46,7 @@ DialogTitleBar::DialogTitleBar(const QString& title, const Look& look, QWidget* 
     m_close->setIcon(AppIcons::icon(AppIcons::Glyph::Close, look.textColor, closeIconSize));
     m_close->setIconSize(QSize(closeIconSize, closeIconSize));
     m_close->setCursor(Qt::PointingHandCursor);
-    m_close->setToolTip(QStringLiteral("Close"));
+    retranslate();
     connect(m_close, &QToolButton::clicked, this, &DialogTitleBar::closeRequested);
 
     auto* row = new QHBoxLayout(this);
@@ -62,6 +64,16 @@ DialogTitleBar::Look DialogTitleBar::previewLook(const QWidget* context) {
     look.background = ThemeGetter::appColors(context).neutralColor;
     look.topCornerRadius = previewCornerRadius;
     return look;
+}
+
+void DialogTitleBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void DialogTitleBar::retranslate() {
+    m_close->setToolTip(LocalizationsGetter::of(this).close());
 }
 
 void DialogTitleBar::setTitle(const QString& title) {

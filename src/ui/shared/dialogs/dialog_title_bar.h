@@ -38,9 +38,12 @@ signals:
     void closeRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void retranslate();
+
     Look m_look;
     QLabel* m_title;
     QToolButton* m_close;

@@ -487,6 +487,32 @@ void TestCategoryLists::pictures() {
     QCOMPARE(ticked.toBool(), editing);
     QCOMPARE(working->visualRect(workingRows->index(0, 0)).isEmpty(), false);
     QCOMPARE(world.footer()->uploadButton()->isEnabled(), editing);
+    // Both lists hold the demo menu, its first category open; the rows that show stand whole
+    // in their list, one row height each, across its width.
+    QCOMPARE(world.window().size(), size);
+    QVERIFY(reference->model()->rowCount() > topLevel);
+    QCOMPARE(CategoryWorld::rowAt(reference, 0)->item->name,
+             CategoryWorld::rowAt(working, 0)->item->name);
+    QVERIFY(!CategoryWorld::rowAt(working, 0)->item->name.isEmpty());
+    for (HierarchyListView* list : {working, reference}) {
+        if (!list->isVisible())
+            continue;
+        QVERIFY(list->viewport()->height() >= 2 * HierarchyItemDelegate::rowHeight);
+        for (int position = 0; position < 2; ++position) {
+            const QRect shown = list->visualRect(list->model()->index(position, 0));
+            QCOMPARE(shown.height(), HierarchyItemDelegate::rowHeight);
+            QVERIFY2(list->viewport()->rect().contains(shown),
+                     qPrintable(QString("row %1 at %2,%3 %4x%5 in %6x%7")
+                                    .arg(position)
+                                    .arg(shown.x())
+                                    .arg(shown.y())
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(list->viewport()->width())
+                                    .arg(list->viewport()->height())));
+            QVERIFY(shown.width() >= list->viewport()->width() * 3 / 4);
+        }
+    }
 
     QString name = QStringLiteral("category_page_%1").arg(QTest::currentDataTag());
     if (!dragging) {
@@ -507,6 +533,7 @@ void TestCategoryLists::pictures() {
     QVERIFY(working->model()->index(target, 0).data(HierarchyListModel::DropTargetRole).toBool());
     QVERIFY(!drag.drag->pixmap().isNull());
     QPixmap picture = world.window().grab();
+    QCOMPARE(picture.deviceIndependentSize().toSize(), size);
     QPainter painter(&picture);
     painter.drawPixmap(working->viewport()->mapTo(&world.window(), over), drag.drag->pixmap());
     painter.end();

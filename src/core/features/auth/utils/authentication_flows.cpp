@@ -35,11 +35,18 @@ QCoro::Task<> AuthenticationFlows::logOut(AuthenticationScope& scope) {
 
 std::function<void()>
 AuthenticationFlows::buildHandleLogout(AuthenticationScope& scope,
+                                       std::function<QCoro::Task<bool>()> mayLogOut,
                                        std::function<void()> navigateToLogin) {
-    return [&scope, navigateToLogin = std::move(navigateToLogin)] {
-        [](AuthenticationScope& scope, std::function<void()> navigate) -> QCoro::Task<> {
-            co_await logOut(scope);
-            navigate();
-        }(scope, navigateToLogin);
-    };
+    return
+        [&scope, mayLogOut = std::move(mayLogOut), navigateToLogin = std::move(navigateToLogin)] {
+            [](AuthenticationScope& scope, std::function<QCoro::Task<bool>()> mayLogOut,
+               std::function<void()> navigate) -> QCoro::Task<> {
+                // Started apart from the co_await: GCC 12 destroys some temporaries of it twice.
+                auto asked = mayLogOut();
+                if (!co_await std::move(asked))
+                    co_return;
+                co_await logOut(scope);
+                navigate();
+            }(scope, mayLogOut, navigateToLogin);
+        };
 }

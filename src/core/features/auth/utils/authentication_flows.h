@@ -23,8 +23,10 @@ public:
     // page that follows reads the cleared choices.
     static QCoro::Task<> logOut(AuthenticationScope& scope);
 
-    // The handler of a log-out button: logOut, then navigateToLogin (the caller replaces the
-    // whole page stack by "/login").
+    // The handler of a log-out button: once mayLogOut agrees (the screen asks there about
+    // the edits a log-out would drop), logOut, then navigateToLogin (the caller replaces the
+    // whole page stack by "/login"). When it does not agree, nothing changes.
     static std::function<void()> buildHandleLogout(AuthenticationScope& scope,
+                                                   std::function<QCoro::Task<bool>()> mayLogOut,
                                                    std::function<void()> navigateToLogin);
 };

@@ -4,16 +4,26 @@
 #include "core/features/auth/utils/authentication_flows.h"
 #include "ui/app/app_router.h"
 #include "ui/features/user_options/view/user_options_view.h"
+#include "ui/shared/dialogs/unsaved_edits_question.h"
 
 #include <QVBoxLayout>
 
+namespace {
+// Asks first while edits are not uploaded; the log-out leaves "/login" alone in the stack.
+std::function<void()> logOutHandler(QWidget* page, AppScope& scope, AppRouter& router) {
+    return AuthenticationFlows::buildHandleLogout(
+        scope,
+        [page, &scope] {
+            return UnsavedEditsQuestion::mayDiscard(page, scope,
+                                                    UnsavedEditsQuestion::Leaving::logOut);
+        },
+        [&router] { router.replaceAll(QStringLiteral("/login")); });
+}
+} // namespace
+
 UserOptionsPage::UserOptionsPage(AppScope& scope, AppRouter& router, QWidget* parent)
     : QWidget(parent)
-    , m_view(new UserOptionsView(
-          scope,
-          AuthenticationFlows::buildHandleLogout(
-              scope, [&router] { router.replaceAll(QStringLiteral("/login")); }),
-          this)) {
+    , m_view(new UserOptionsView(scope, logOutHandler(this, scope, router), this)) {
     setObjectName(QStringLiteral("UserOptionsRoute"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

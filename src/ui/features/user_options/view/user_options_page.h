@@ -6,9 +6,9 @@ class AppRouter;
 class AppScope;
 class UserOptionsView;
 
-// The child page "user_options" of the navigation frame. Its log-out logs the user out,
-// resets the editing holders and the stored login choices, and leaves only "/login" in the
-// page stack.
+// The child page "user_options" of the navigation frame. Its log-out asks first while edits
+// are not uploaded, then logs the user out, resets the editing holders and the stored login
+// choices, and leaves only "/login" in the page stack.
 class UserOptionsPage : public QWidget {
     Q_OBJECT
 public:

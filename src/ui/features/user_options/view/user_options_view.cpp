@@ -128,6 +128,8 @@ QWidget* UserOptionsView::buildMobile() {
     column->setSpacing(0);
     m_appTitle = addCaption("appTitle", scaffold);
     m_appTitle->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).titleLarge.bold()));
+    // A long title (the Swedish one) takes two lines rather than widening the phone's window.
+    m_appTitle->setWordWrap(true);
     m_appSettings = addCaption("appSettings", scaffold);
 
     QFrame* userBox =

@@ -72,9 +72,10 @@ HierarchyItemDelegate::HierarchyItemDelegate(bool isMobile, QObject* parent)
     : QStyledItemDelegate(parent)
     , m_isMobile(isMobile) {}
 
-QSize HierarchyItemDelegate::sizeHint(const QStyleOptionViewItem& option,
-                                      const QModelIndex&) const {
-    return QSize(option.rect.width(), rowHeight);
+// No width of its own: the list gives each row its viewport's width, and a width taken from
+// the row would keep the width from before the scroll bar appeared, under the scroll bar.
+QSize HierarchyItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return QSize(0, rowHeight);
 }
 
 HierarchyItemDelegate::Geometry HierarchyItemDelegate::geometryOf(const QRect& rowRect,

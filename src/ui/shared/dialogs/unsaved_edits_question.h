@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+class AppScope;
+class QWidget;
+
+// The one question before a log-out or the closing of the window drops recipe, menu or oven
+// settings edits that are not uploaded: whatever is unsaved, it is asked once.
+class UnsavedEditsQuestion {
+public:
+    enum class Leaving { logOut, closeWindow };
+
+    // True when nothing is unsaved or the user chose to discard the edits; false when the
+    // user keeps them, and the caller then changes nothing.
+    static QCoro::Task<bool> mayDiscard(QWidget* context, const AppScope& scope, Leaving leaving);
+};
