@@ -24,6 +24,8 @@ QString valueText(const AppLocalizations& texts, const QString& key, const QStri
         return texts.maximumHierarchyDepthError(value);
     if (key == u"discardRecipeChangesMessage")
         return texts.discardRecipeChangesMessage(value);
+    if (key == u"fileTooLarge")
+        return texts.fileTooLarge(value);
     qFatal("not a key with a value: %s", qPrintable(key));
 }
 
@@ -75,9 +77,9 @@ class TestAppLocalizations : public QObject {
     Q_OBJECT
 private slots:
     void catalogueHoldsEveryKey() {
-        // 315 plain texts, 3 texts with a value and 4 keys that repeat another key's text.
-        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(319));
-        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(3));
+        // 316 plain texts, 4 texts with a value and 4 keys that repeat another key's text.
+        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(320));
+        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(4));
     }
 
     void everyKeyHasATextInEveryLanguage_data() { addRowPerLanguage(); }
