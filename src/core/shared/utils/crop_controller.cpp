@@ -29,6 +29,17 @@ QRgb overBlack(QRgb pixel) {
 CropController::CropController(QObject* parent)
     : QObject(parent) {}
 
+bool CropController::looksLikePicture(const QByteArray& bytes) {
+    if (bytes.size() > maxPictureBytes)
+        return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead() && pictureFormats.contains(reader.format()) && reader.size().isValid();
+}
+
 CropController::DecodedPicture CropController::decodePicture(const QByteArray& bytes) {
     if (bytes.size() > maxPictureBytes)
         return {.check = PictureCheck::TooLarge};

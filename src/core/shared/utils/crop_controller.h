@@ -33,6 +33,9 @@ public:
     // Bytes over the size limit and bytes of no picture format are refused before decoding;
     // bytes that do not decode are written to the developer log.
     static DecodedPicture decodePicture(const QByteArray& bytes);
+    // Whether the bytes start as a picture of a format the cropper takes and name its size; read
+    // from the header alone, without decoding, for the many pictures of a file.
+    static bool looksLikePicture(const QByteArray& bytes);
 
     // An accepted picture (as decodePicture decides) replaces the previous one, with the
     // placement reset. A refusal changes nothing.

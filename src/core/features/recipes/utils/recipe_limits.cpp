@@ -76,8 +76,7 @@ Break pictureBreak(const std::optional<QString>& imageData) {
     if (imageData->size() > longestPictureText)
         return QStringLiteral("the picture is larger than a title picture can be");
     const std::optional<QByteArray> bytes = base64_text::decode(imageData->toLatin1());
-    if (!bytes ||
-        CropController::decodePicture(*bytes).check != CropController::PictureCheck::Accepted)
+    if (!bytes || !CropController::looksLikePicture(*bytes))
         return QStringLiteral("the picture data is no picture");
     return std::nullopt;
 }

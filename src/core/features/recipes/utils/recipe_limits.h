@@ -41,8 +41,8 @@ inline constexpr qint64 longestMicrowaveTimeStep3 = 600;
 qint64 timeLimit(const RecipeStep& step, qint64 n);
 
 // The first range the recipe leaves, in words ("step 2: the grill is 3"); none when it keeps
-// them all. Its name must be whole UTF-16 text without control characters, and a picture must
-// decode as one.
+// them all. Its name must be whole UTF-16 text without control characters, and its picture
+// data must be base64 of a picture whose header names its format and size.
 std::optional<QString> firstBreak(const Recipe& recipe);
 
 } // namespace recipe_limits
