@@ -1,17 +1,25 @@
-// The encrypted export of 5,000 recipes (three steps and a 254 by 56 title picture each) beside
-// serialising the same records with QJsonDocument plus one EVP encryption of those bytes, and
-// its import beside one EVP decryption plus QJsonDocument parsing the same bytes, once alone and
-// once with the records read from the parsed document. Each may cost at most 1.5 times its
-// baseline.
+// The encrypted export of 999 recipes, as many as the oven numbers (three steps and a 254 by 56
+// title picture each) beside serialising the same records with QJsonDocument plus one EVP
+// encryption of those bytes, and its import beside one EVP decryption plus QJsonDocument parsing
+// the same bytes, once alone and once with the records read from the parsed document. Each may
+// cost at most 1.5 times its baseline.
+//
+// The recipes an export writes when every one of 10,000 and of 100,000 server recipes has a local
+// change, beside a plain hash merge of the same lists; the export of those recipes as a whole. The
+// time must grow with the count: 100,000 at most 12 times 10,000.
 #include "core/configs/environment_config.h"
 #include "core/data/convertors/json_record_reading.h"
 #include "core/features/file_export/file_exchange.h"
+#include "core/features/recipes/cubit/state/recipe_cubit_state.h"
+#include "core/features/recipes/utils/recipe_limits.h"
 #include "core/shared/crypto/aes_cbc_cipher.h"
 #include "core/shared/service_registry.h"
 #include "support/benchmark_main.h"
 
 #include <QBuffer>
+#include <QCoro/QCoroTask>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,7 +31,7 @@
 #include <openssl/evp.h>
 
 namespace {
-constexpr int recipeCount = 5000;
+constexpr int recipeCount = 999;
 constexpr auto key = "kmv-tavrolin-development-key-001";
 constexpr auto iv = "kmv-dev-iv-00001";
 
@@ -51,7 +59,7 @@ Recipe makeRecipe(qint64 index, const QString& picture) {
     Recipe recipe;
     recipe.id = index + 1;
     recipe.name = QStringLiteral("Recipe %1").arg(index);
-    recipe.number = index + 1;
+    recipe.number = index % recipe_limits::highestRecipeNumber + 1;
     recipe.color = QStringLiteral("Blue");
     recipe.deviceUuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     recipe.imageData = picture;
@@ -122,6 +130,7 @@ FileExchangeLinks links(Sink& sink) {
         .importFileRecipes = [&sink](const QList<Recipe>& taken) { sink.recipes = taken; },
         .selectRecipe = [](const QString&) {},
         .selectStep = [](const QString&) {},
+        .recipeOutsideItsRanges = &recipe_limits::firstBreak,
         .resources = [] { return QList<menu::HierarchyItem>{}; },
         .setResources = [](const QList<menu::HierarchyItem>&) { return Outcome<void>::success(); },
         .ovenSettings = [] { return std::optional<OvenSettings>(settings); },
@@ -166,7 +175,7 @@ void BM_ExportFile(benchmark::State& state) {
     const FileExchange exchange(links(sink));
     qsizetype size = 0;
     for (auto _ : state) {
-        const Outcome<QByteArray> file = exchange.exportFile();
+        const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile());
         if (!file.ok())
             state.SkipWithError(qPrintable(file.error));
         size = file.value->size();
@@ -199,7 +208,7 @@ void BM_ImportRecipesFile(benchmark::State& state) {
     registerConfiguration();
     Sink sink;
     const FileExchange exchange(links(sink));
-    const QByteArray file = *exchange.exportFile().value;
+    const QByteArray file = *QCoro::waitFor(exchange.exportFile()).value;
     for (auto _ : state) {
         const Outcome<void> imported = exchange.importRecipesFile(file);
         if (!imported.ok() || sink.recipes.size() != recipeCount)
@@ -207,6 +216,72 @@ void BM_ImportRecipesFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ImportRecipesFile)->Unit(benchmark::kMillisecond);
+// A state whose every server recipe has a local change, and a tenth of them more new recipes.
+RecipeCubitState changedState(qint64 count) {
+    QList<Recipe> server;
+    QList<Recipe> changed;
+    server.reserve(count);
+    for (qint64 index = 0; index < count; ++index) {
+        server.append(makeRecipe(index, QString()));
+        Recipe edited = server.last();
+        edited.name = QStringLiteral("Edited %1").arg(index % 1000);
+        changed.append(edited);
+    }
+    for (qint64 index = 0; index < count / 10; ++index)
+        changed.append(makeRecipe(count + index, QString()));
+    RecipeCubitState state;
+    state.recipes = server;
+    state.changes.recipes = RecipeChangeList(changed);
+    return state;
+}
+
+void BM_RecipesAfterUpload(benchmark::State& state) {
+    const RecipeCubitState recipes = changedState(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(recipes.recipesAfterUpload());
+    state.counters["changed"] = double(recipes.changes.recipes.size());
+}
+BENCHMARK(BM_RecipesAfterUpload)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same merge over plain lists and one hash, written apart from the project.
+void BM_HashMergeOfTheSameLists(benchmark::State& state) {
+    const RecipeCubitState recipes = changedState(state.range(0));
+    const QList<Recipe> server = *recipes.recipes;
+    const QList<Recipe> changed = recipes.changes.recipes.toList();
+    for (auto _ : state) {
+        QList<Recipe> merged = server;
+        QHash<QString, qsizetype> place;
+        place.reserve(merged.size() + changed.size());
+        for (qsizetype index = 0; index < merged.size(); ++index)
+            place.insert(merged.at(index).deviceUuid, index);
+        for (const Recipe& recipe : changed) {
+            const auto found = place.constFind(recipe.deviceUuid);
+            if (found == place.cend())
+                merged.append(recipe);
+            else
+                merged[*found] = recipe;
+        }
+        benchmark::DoNotOptimize(merged);
+    }
+}
+BENCHMARK(BM_HashMergeOfTheSameLists)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The whole export, collected from the state and encrypted on the pool.
+void BM_ExportOfChangedRecipes(benchmark::State& state) {
+    registerConfiguration();
+    const RecipeCubitState recipes = changedState(state.range(0));
+    Sink sink;
+    FileExchangeLinks exportLinks = links(sink);
+    exportLinks.getRecipesWithChanges = [&recipes] { return recipes.recipesAfterUpload(); };
+    const FileExchange exchange(exportLinks);
+    for (auto _ : state) {
+        const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile());
+        if (!file.ok())
+            state.SkipWithError(qPrintable(file.error));
+        benchmark::DoNotOptimize(file);
+    }
+}
+BENCHMARK(BM_ExportOfChangedRecipes)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {

@@ -295,3 +295,28 @@ void TestExportFileCodec::paddingIsChecked() {
     else
         QCOMPARE(result.error, "The data could not be decrypted: wrong key or damaged data");
 }
+
+void TestExportFileCodec::fileSizeIsKnownBeforeEncrypting_data() {
+    QTest::addColumn<qsizetype>("plainSize");
+    for (const qsizetype size : {0, 1, 15, 16, 17, 47, 48, 1000, 65536})
+        QTest::addRow("%lld bytes", static_cast<long long>(size)) << size;
+}
+
+void TestExportFileCodec::fileSizeIsKnownBeforeEncrypting() {
+    QFETCH(qsizetype, plainSize);
+    const QByteArray file =
+        base64_text::encode(*cipher().encrypt(QByteArray(plainSize, 'x')).value);
+    QCOMPARE(ExportFileCodec::fileSizeOf(plainSize), file.size());
+}
+
+// A file the import would refuse for its size is not made.
+void TestExportFileCodec::exportLargerThanAnImportReadsIsRefused() {
+    ExportFileContent huge = content();
+    huge.recipes.first().imageData = QString(ExportFileCodec::largestFile / 4 * 3, QChar('A'));
+    QVERIFY(ExportFileCodec::fileSizeOf(huge.toJsonText().size()) > ExportFileCodec::largestFile);
+
+    const Outcome<QByteArray> file = ExportFileCodec::encode(huge, cipher());
+
+    QCOMPARE(file.error,
+             QStringLiteral("The export would be larger than 256 MB, more than an import reads"));
+}

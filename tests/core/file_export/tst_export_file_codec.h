@@ -24,4 +24,7 @@ private slots:
     void longFileReadsAsOneParse();
     void paddingIsChecked_data();
     void paddingIsChecked();
+    void fileSizeIsKnownBeforeEncrypting_data();
+    void fileSizeIsKnownBeforeEncrypting();
+    void exportLargerThanAnImportReadsIsRefused();
 };

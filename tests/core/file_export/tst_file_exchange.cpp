@@ -1,5 +1,6 @@
 #include "tst_file_exchange.h"
 
+#include "../category/menu_samples.h"
 #include "../data/log_capture.h"
 #include "backend_fixture.h"
 #include "core/app/app_scope.h"
@@ -8,12 +9,15 @@
 #include "core/features/file_export/file_exchange.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/features/recipes/utils/recipe_limits.h"
 #include "core/shared/service_registry.h"
 #include "export_samples.h"
 #include "menu_data.h"
 #include "usb_file.h"
 
+#include <QBuffer>
 #include <QCoro/QCoroTask>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -31,6 +35,7 @@ const QString usbError = FileExchange::usbImportErrorText;
 // the menu of the back-end as the reference list, and the settings of an oven.
 void prepare(AppScope& scope, std::optional<qint64> ovenId = 1) {
     QCoro::waitFor(scope.recipeCubit()->getRecipes());
+    shortenLongNames(*scope.recipeCubit());
     scope.recipeCubit()->createLocalRecipe();
     scope.recipeCubit()->selectRecipe(scope.recipeCubit()->state().recipes->first().deviceUuid);
     QCoro::waitFor(scope.categoryCubit()->downloadRecipe());
@@ -126,6 +131,36 @@ QByteArray demoUsbMenuFile(const FakeBackend& backend) {
     return UsbFile::encode("recipeset", demoPassword, currentMenu(backend));
 }
 
+// A recipe the editor could have made: three steps within the panels' values, a short name,
+// a colour of the table and, when asked, a title picture.
+QJsonObject keptRecipe(qint64 number, bool withPicture = true) {
+    Recipe recipe{.id = 40 + number,
+                  .name = QStringLiteral("Recipe %1").arg(number),
+                  .number = number,
+                  .color = QStringLiteral("navy"),
+                  .transparency = 60,
+                  .imageZoom = 120};
+    recipe.recipeSteps = {
+        RecipeStep{.stepNumber = 1,
+                   .cookingTime = 300,
+                   .microwavePower = 500,
+                   .fanSpeed = 100,
+                   .convectionOven = 180,
+                   .sequence = 1},
+        RecipeStep{.stepNumber = 2, .cookingTime = 1800, .fanSpeed = 30, .grill = 2, .sequence = 1},
+        RecipeStep{.stepNumber = 3, .cookingTime = 600, .microwavePower = 1050, .buzzer = 1}};
+    if (withPicture) {
+        QImage picture(254, 56, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG");
+        recipe.imageData = QString::fromLatin1(jpeg.toBase64());
+    }
+    return recipe.toJson().toJsonObject();
+}
+
 QList<menu::HierarchyItem> rowsOfCurrentMenu(const FakeBackend& backend) {
     return CategoryCubit::mapRestModelToInternal(
         menu::RecipeHierarchy::fromJson(currentMenu(backend)).value());
@@ -155,7 +190,8 @@ void TestFileExchange::exportHoldsTheThreeParts() {
     prepare(scope, 3);
     QVERIFY(!scope.recipeCubit()->state().changes.recipes.isEmpty());
 
-    const Outcome<QByteArray> file = FileExchange(scope.fileExchangeLinks()).exportFile();
+    const Outcome<QByteArray> file =
+        QCoro::waitFor(FileExchange(scope.fileExchangeLinks()).exportFile());
 
     QVERIFY2(file.ok(), qPrintable(file.error));
     const QByteArray plain = *cipher().decrypt(QByteArray::fromBase64(*file.value)).value;
@@ -170,7 +206,8 @@ void TestFileExchange::exportHoldsTheThreeParts() {
 void TestFileExchange::recipeImportMakesNewRecipes() {
     AppScope from;
     prepare(from, 3);
-    const QByteArray file = *FileExchange(from.fileExchangeLinks()).exportFile().value;
+    const QByteArray file =
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
     const QList<Recipe> exported = from.recipeCubit()->getRecipesWithChanges();
     AppScope to;
     prepare(to);
@@ -204,7 +241,8 @@ void TestFileExchange::recipeImportMakesNewRecipes() {
 void TestFileExchange::importingTwiceAppendsTwice() {
     AppScope from;
     prepare(from);
-    const QByteArray file = *FileExchange(from.fileExchangeLinks()).exportFile().value;
+    const QByteArray file =
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
     const qsizetype exported = from.recipeCubit()->getRecipesWithChanges().size();
     AppScope to;
     const FileExchange exchange(to.fileExchangeLinks());
@@ -227,7 +265,8 @@ void TestFileExchange::importingTwiceAppendsTwice() {
 void TestFileExchange::settingsImportKeepsTheLoadedIds() {
     AppScope from;
     prepare(from, 3); // the Fahrenheit oven
-    const QByteArray file = *FileExchange(from.fileExchangeLinks()).exportFile().value;
+    const QByteArray file =
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
     AppScope to;
     prepare(to, 1);
     const Snapshot before(to);
@@ -249,7 +288,8 @@ void TestFileExchange::settingsImportKeepsTheLoadedIds() {
 void TestFileExchange::exportWithoutSettings() {
     AppScope from;
     prepare(from, std::nullopt);
-    const QByteArray file = *FileExchange(from.fileExchangeLinks()).exportFile().value;
+    const QByteArray file =
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
     const QByteArray plain = *cipher().decrypt(QByteArray::fromBase64(file)).value;
     QVERIFY(plain.endsWith(",\"settings\":null}"));
     AppScope to;
@@ -299,17 +339,7 @@ void TestFileExchange::badFileChangesNothing_data() {
     settingsRow("incomplete settings", withSetting("secondLanguage", QJsonValue::Undefined),
                 "OvenSettings");
     settingsRow("a text for a number", withSetting("loudness", "2"), "OvenSettings");
-    const QString outside = QStringLiteral("The file's setting %1 is not one the oven offers");
-    settingsRow("loudness 4", withSetting("loudness", 4), outside.arg("loudness 4"));
-    settingsRow("beep length 0", withSetting("lengthOfBeep", 0), outside.arg("lengthOfBeep 0"));
-    settingsRow("no preset of Celsius", withSetting("preheatTemperature", 185),
-                outside.arg("preheatTemperature 185"));
-    settingsRow("a Celsius preset in Fahrenheit", withSetting("temperatureUnit", 1),
-                outside.arg("preheatTemperature 200"));
-    settingsRow("unit 2", withSetting("temperatureUnit", 2), outside.arg("temperatureUnit 2"));
-    settingsRow("language 99", withSetting("secondLanguage", 99), outside.arg("secondLanguage 99"));
-    settingsRow("memory digits 3", withSetting("memoryNumberDigit", 3),
-                outside.arg("memoryNumberDigit 3"));
+    settingsRow("a number beyond 64 bits", withSetting("doorAlarm", 1e300), "OvenSettings");
 
     const auto recipesRow = [](const char* name, const QJsonObject& file, const QString& reason) {
         QTest::newRow(name) << jsonFile(file) << false << reason;
@@ -318,8 +348,9 @@ void TestFileExchange::badFileChangesNothing_data() {
     recipesRow("a recipe without name",
                withKey("recipes", QJsonArray{QJsonObject{{"id", 1}, {"number", 2}}}),
                "export file");
-    recipesRow("categories a text", withKey("categories", "menu"), "export file");
-    recipesRow("a row that is no object", withKey("categories", QJsonArray{1}), "export file");
+    const auto rowsOnly = [](const QJsonValue& rows) { return QJsonObject{{"categories", rows}}; };
+    recipesRow("categories a text", rowsOnly("menu"), "export file");
+    recipesRow("a row that is no object", rowsOnly(QJsonArray{1}), "export file");
     // A recipe row under a parent that no row of the file is.
     QJsonObject orphan = menu::HierarchyItem{.name = "Lost",
                                              .id = 3,
@@ -328,7 +359,26 @@ void TestFileExchange::badFileChangesNothing_data() {
                                              .depth = 1}
                              .toJson()
                              .toJsonObject();
-    recipesRow("rows that form no menu", withKey("categories", QJsonArray{orphan}), "");
+    recipesRow("rows that form no menu", rowsOnly(QJsonArray{orphan}),
+               "Menu row 1 (\"3 Lost\") names the parent");
+    const QString notARecipeFile = QStringLiteral("The file holds neither recipes nor menu rows");
+    recipesRow("no keys", QJsonObject{}, notARecipeFile);
+    recipesRow("a settings export",
+               QJsonObject{{"settings", content().settings->toJson().toJsonObject()}},
+               notARecipeFile);
+    recipesRow("recipes and categories null",
+               QJsonObject{{"recipes", QJsonValue::Null}, {"categories", QJsonValue::Null}},
+               notARecipeFile);
+    const auto twice = [&rowsOnly](const QString& first, const QString& second) {
+        QJsonArray rows;
+        for (const menu::HierarchyItem& row : menuSamples::fromOutline({first, second}))
+            rows.append(row.toJson().toJsonObject());
+        return rowsOnly(rows);
+    };
+    recipesRow("two categories with one id", twice("C Snacks#5", "C Bakery#5"),
+               "Menu row 2 of the file has the id 5 of a category before it");
+    recipesRow("two recipe rows with one id", twice("R Pizza#21/3", "R Toast#21/4"),
+               "Menu row 2 of the file has the id 21 of a recipe before it");
 }
 
 void TestFileExchange::badFileChangesNothing() {
@@ -348,6 +398,216 @@ void TestFileExchange::badFileChangesNothing() {
     QCOMPARE(Snapshot(scope), before);
 }
 
+void TestFileExchange::recipeOutsideTheRangesIsRefused_data() {
+    QTest::addColumn<QJsonObject>("recipe"); // the second recipe of the file
+    QTest::addColumn<QString>("reason");
+    const QJsonObject good = keptRecipe(2);
+    const auto row = [&good](const char* name, const QString& key, const QJsonValue& value,
+                             const QString& reason) {
+        QJsonObject recipe = good;
+        recipe.insert(key, value);
+        QTest::newRow(name) << recipe << reason;
+    };
+    const auto stepRow = [&good](const char* name, int step, const QString& key,
+                                 const QJsonValue& value, const QString& reason) {
+        QJsonObject recipe = good;
+        QJsonArray steps = recipe.value("recipeSteps").toArray();
+        QJsonObject changed = steps.at(step - 1).toObject();
+        changed.insert(key, value);
+        steps.replace(step - 1, changed);
+        recipe.insert("recipeSteps", steps);
+        QTest::newRow(name) << recipe << reason;
+    };
+    const QJsonArray steps = good.value("recipeSteps").toArray();
+    row("no steps", "recipeSteps", QJsonArray{}, "it has 0 steps instead of 3");
+    QJsonArray twelve;
+    for (int step = 0; step < 12; ++step)
+        twelve.append(steps.at(step % 3));
+    row("twelve steps", "recipeSteps", twelve, "it has 12 steps instead of 3");
+    row("steps out of order", "recipeSteps", QJsonArray{steps.at(0), steps.at(2), steps.at(1)},
+        "step 2: the step number is 3");
+    row("number -5", "number", -5, "the number -5 is outside 0 to 999");
+    row("number 1000", "number", 1000, "the number 1000 is outside 0 to 999");
+    row("a name longer than the title editor takes", "name", "Thirteen char",
+        "the name is longer than 12 characters");
+    row("a name of 100,000 characters", "name", QString(100000, QChar('x')),
+        "the name is longer than 12 characters");
+    row("a NUL in the name", "name", QStringLiteral("Pizza") + QChar(0) + QStringLiteral("x"),
+        "the name holds a control character");
+    row("a lone surrogate in the name", "name", QString(QChar(0xD800)) + "Pizza",
+        "the name is no whole text");
+    row("a colour of no table", "color", "Sunset", "the colour is none of the colour table");
+    row("transparency 101", "transparency", 101, "the transparency is 101");
+    row("image zoom 201", "imageZoom", 201, "the image zoom is 201");
+    row("picture data that is no picture", "imageData",
+        "/9j/4AAQSkZJRgABAQ==", "the picture data is no picture");
+    row("picture data that is no base64", "imageData", "not base64!",
+        "the picture data is no picture");
+    row("picture data beyond a title picture", "imageData",
+        QString(recipe_limits::longestPictureText + 4, QChar('A')),
+        "the picture is larger than a title picture can be");
+    stepRow("convection 99999", 1, "convectionOven", 99999, "step 1: the convection is 99999");
+    stepRow("convection 185", 1, "convectionOven", 185, "step 1: the convection is 185");
+    stepRow("fan speed 25", 2, "fanSpeed", 25, "step 2: the fan speed is 25");
+    stepRow("fan speed 105", 2, "fanSpeed", 105, "step 2: the fan speed is 105");
+    stepRow("microwave 550", 3, "microwavePower", 550, "step 3: the microwave power is 550");
+    stepRow("grill 3", 1, "grill", 3, "step 1: the grill is 3");
+    stepRow("buzzer 2", 3, "buzzer", 2, "step 3: the buzzer is 2");
+    stepRow("sequence 2", 2, "sequence", 2, "step 2: the sequence is 2");
+    stepRow("a negative time", 2, "cookingTime", -1, "step 2: the cooking time is -1");
+    stepRow("longer than any step runs", 2, "cookingTime", 1801,
+            "step 2: the cooking time is 1801");
+    // Step 1 runs the microwave at 500 W: at most 300 s.
+    stepRow("longer than the microwave runs", 1, "cookingTime", 301,
+            "step 1: the cooking time is 301");
+}
+
+void TestFileExchange::recipeOutsideTheRangesIsRefused() {
+    QFETCH(QJsonObject, recipe);
+    QFETCH(QString, reason);
+    AppScope scope;
+    prepare(scope);
+    const Snapshot before(scope);
+    QJsonObject file = withKey("recipes", QJsonArray{keptRecipe(1), recipe, keptRecipe(3)});
+
+    const Outcome<void> imported =
+        FileExchange(scope.fileExchangeLinks()).importRecipesFile(jsonFile(file));
+
+    const QString number = QString::number(recipe.value("number").toInteger());
+    QVERIFY2(imported.error.startsWith(importError + "Recipe 2 of the file (number " + number),
+             qPrintable(imported.error));
+    QVERIFY2(imported.error.endsWith(": " + reason), qPrintable(imported.error));
+    // The message shows no more of a name than the title editor would.
+    QVERIFY2(imported.error.size() < importError.size() + 200, qPrintable(imported.error));
+    QCOMPARE(Snapshot(scope), before);
+}
+
+void TestFileExchange::recipesWithinTheRangesAreTaken() {
+    AppScope scope;
+    prepare(scope);
+    const qsizetype changesBefore = scope.recipeCubit()->state().changes.recipes.size();
+    QJsonObject highest = keptRecipe(999);
+    highest.insert("name", QStringLiteral("Crêpe \"日本\"!"));
+    QJsonObject file = withKey("recipes", QJsonArray{keptRecipe(0), highest});
+
+    const Outcome<void> imported =
+        FileExchange(scope.fileExchangeLinks()).importRecipesFile(jsonFile(file));
+
+    QVERIFY2(imported.ok(), qPrintable(imported.error));
+    const QList<Recipe> added = scope.recipeCubit()->state().changes.recipes.mid(changesBefore);
+    QCOMPARE(added.size(), 2);
+    QCOMPARE(added.last().name, highest.value("name").toString());
+    QVERIFY(added.last().decodedImage());
+}
+
+void TestFileExchange::recipeCountIsBounded_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("as many as the oven numbers") << 999 << true;
+    QTest::newRow("one more") << 1000 << false;
+}
+
+void TestFileExchange::recipeCountIsBounded() {
+    QFETCH(int, count);
+    QFETCH(bool, taken);
+    AppScope scope;
+    prepare(scope);
+    const Snapshot before(scope);
+    QJsonArray recipes;
+    for (int index = 0; index < count; ++index)
+        recipes.append(keptRecipe(index % 1000, false));
+
+    const Outcome<void> imported = FileExchange(scope.fileExchangeLinks())
+                                       .importRecipesFile(jsonFile(withKey("recipes", recipes)));
+
+    if (taken) {
+        QVERIFY2(imported.ok(), qPrintable(imported.error));
+        QCOMPARE(scope.recipeCubit()->state().changes.recipes.size(),
+                 before.recipes.changes.recipes.size() + count);
+        return;
+    }
+    QCOMPARE(imported.error,
+             importError +
+                 QStringLiteral("The file holds 1000 recipes; the oven numbers at most 999"));
+    QCOMPARE(Snapshot(scope), before);
+}
+
+void TestFileExchange::fileWithoutRowsKeepsTheReferenceList() {
+    AppScope scope;
+    prepare(scope);
+    const Snapshot before(scope);
+    QVERIFY(!before.menu.resources.items.isEmpty());
+
+    const Outcome<void> imported =
+        FileExchange(scope.fileExchangeLinks())
+            .importRecipesFile(jsonFile(QJsonObject{{"recipes", QJsonArray{keptRecipe(7)}}}));
+
+    QVERIFY2(imported.ok(), qPrintable(imported.error));
+    QCOMPARE(scope.categoryCubit()->state().resources, before.menu.resources);
+    QCOMPARE(scope.recipeCubit()->state().changes.recipes.size(),
+             before.recipes.changes.recipes.size() + 1);
+}
+
+void TestFileExchange::settingsOutsideTheirTablesAreKept_data() {
+    QTest::addColumn<bool>("usb"); // the USB import, else the ".kmv3" import
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<qint64>("value");
+    const QList<std::pair<const char*, qint64>> outside{
+        {"loudness", 4},        {"lengthOfBeep", 0},       {"preheatTemperature", 185},
+        {"temperatureUnit", 2}, {"secondLanguage", 99},    {"memoryNumberDigit", 3},
+        {"lcdBrightness", -1},  {"firstLanguage", 1 << 30}};
+    for (const bool usb : {false, true}) {
+        for (const auto& [key, value] : outside) {
+            QTest::addRow("%s %lld (%s)", key, static_cast<long long>(value), usb ? "USB" : "kmv3")
+                << usb << QString::fromLatin1(key) << value;
+        }
+    }
+}
+
+void TestFileExchange::settingsOutsideTheirTablesAreKept() {
+    QFETCH(bool, usb);
+    QFETCH(QString, key);
+    QFETCH(qint64, value);
+    QJsonObject settings = content().settings->toJson().toJsonObject();
+    settings.insert(key, value);
+    if (usb)
+        m_world->backend().script("POST", "/Ovens/usbsystemdata",
+                                  FakeResponse::json(200, settings));
+    AppScope scope;
+    prepare(scope, 1);
+    const OvenSettingsCubitState before = scope.ovenSettingsCubit()->state();
+    const FileExchange exchange(scope.fileExchangeLinks());
+
+    const Outcome<void> imported =
+        usb ? QCoro::waitFor(exchange.importUsbSettingsFile("usb file", demoPassword))
+            : exchange.importSettingsFile(jsonFile(withKey("settings", settings)));
+
+    QVERIFY2(imported.ok(), qPrintable(imported.error));
+    const OvenSettingsCubitState& state = scope.ovenSettingsCubit()->state();
+    QCOMPARE(state.errorMessage, std::nullopt);
+    OvenSettings expected = OvenSettings::fromJson(settings).value();
+    expected.id = before.ovenSettings->id;
+    expected.ovenId = 1;
+    QCOMPARE(state.ovenSettings, std::optional<OvenSettings>(expected));
+}
+
+void TestFileExchange::exportOfSettingsOutsideTheirTablesImportsBack() {
+    AppScope from;
+    prepare(from, 1);
+    from.ovenSettingsCubit()->updateLoudness(7);
+    from.ovenSettingsCubit()->updateFirstLanguage(99);
+    const QByteArray file =
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
+    AppScope to;
+    prepare(to, 1);
+
+    const Outcome<void> imported = FileExchange(to.fileExchangeLinks()).importSettingsFile(file);
+
+    QVERIFY2(imported.ok(), qPrintable(imported.error));
+    QCOMPARE(to.ovenSettingsCubit()->state().ovenSettings->loudness, 7);
+    QCOMPARE(to.ovenSettingsCubit()->state().ovenSettings->firstLanguage, 99);
+}
+
 void TestFileExchange::noKeyInTheConfiguration() {
     const auto config = EnvironmentConfig::parse(
         ("API_BASE=" + m_world->backend().baseUrl()).toUtf8(), QStringLiteral("test"));
@@ -360,7 +620,7 @@ void TestFileExchange::noKeyInTheConfiguration() {
     const QString missing =
         QStringLiteral("The configuration key ENCRYPTION_KEY is missing in test");
 
-    QCOMPARE(exchange.exportFile().error, missing);
+    QCOMPARE(QCoro::waitFor(exchange.exportFile()).error, missing);
     QCOMPARE(exchange.importRecipesFile(jsonFile({})).error, importError + missing);
     QCOMPARE(exchange.importSettingsFile(jsonFile({})).error, importError + missing);
     QCOMPARE(Snapshot(scope), before);
@@ -487,6 +747,12 @@ void TestFileExchange::usbSettingsFile_data() {
     QTest::newRow("an answer that is no settings record")
         << demoPassword
         << std::optional<FakeResponse>(FakeResponse::json(200, QJsonObject{{"loudness", 1}}))
+        << usbError << true << false;
+    // As in a ".kmv3" file, a value that is no number is refused; one outside its table is not.
+    QJsonObject textForANumber = content().settings->toJson().toJsonObject();
+    textForANumber.insert("loudness", "2");
+    QTest::newRow("a text for a number")
+        << demoPassword << std::optional<FakeResponse>(FakeResponse::json(200, textForANumber))
         << usbError << true << false;
 }
 

@@ -23,6 +23,15 @@ private slots:
     void exportWithoutSettings();
     void badFileChangesNothing_data();
     void badFileChangesNothing();
+    void recipeOutsideTheRangesIsRefused_data();
+    void recipeOutsideTheRangesIsRefused();
+    void recipesWithinTheRangesAreTaken();
+    void recipeCountIsBounded_data();
+    void recipeCountIsBounded();
+    void fileWithoutRowsKeepsTheReferenceList();
+    void settingsOutsideTheirTablesAreKept_data();
+    void settingsOutsideTheirTablesAreKept();
+    void exportOfSettingsOutsideTheirTablesImportsBack();
     void noKeyInTheConfiguration();
     void usbMenuFile();
     void usbMenuFileRefused_data();

@@ -26,6 +26,8 @@ QString valueText(const AppLocalizations& texts, const QString& key, const QStri
         return texts.discardRecipeChangesMessage(value);
     if (key == u"ovenLanguageNumber")
         return texts.ovenLanguageNumber(value);
+    if (key == u"fileTooLarge")
+        return texts.fileTooLarge(value);
     qFatal("not a key with a value: %s", qPrintable(key));
 }
 
@@ -77,9 +79,9 @@ class TestAppLocalizations : public QObject {
     Q_OBJECT
 private slots:
     void catalogueHoldsEveryKey() {
-        // 319 plain texts, 4 texts with a value and 4 keys that repeat another key's text.
-        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(323));
-        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(4));
+        // 320 plain texts, 5 texts with a value and 4 keys that repeat another key's text.
+        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(324));
+        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(5));
     }
 
     void everyKeyHasATextInEveryLanguage_data() { addRowPerLanguage(); }

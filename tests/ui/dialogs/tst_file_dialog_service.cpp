@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 
@@ -23,8 +24,9 @@ private slots:
     void saveEndsInTheFirstExtension_data();
     void saveEndsInTheFirstExtension();
     void openKeepsThePathAsChosen();
-    void emptyStartFolderIsTheProgramsFolder();
+    void emptyStartFolderIsTheLastFolderUsed();
     void registeredServiceIsUsed();
+    void toolkitDialogsAreKeptForTheRun();
 };
 
 void TestFileDialogService::saveEndsInTheFirstExtension_data() {
@@ -65,19 +67,49 @@ void TestFileDialogService::openKeepsThePathAsChosen() {
     QCOMPARE(service.asked().at(2).kind, ScriptedFileDialogService::Kind::Save);
 }
 
-void TestFileDialogService::emptyStartFolderIsTheProgramsFolder() {
+// The documents folder until a file is chosen, then the folder of the last file chosen by an
+// open or a save; a cancelled dialog changes nothing, and a folder asked for wins.
+void TestFileDialogService::emptyStartFolderIsTheLastFolderUsed() {
     ScriptedFileDialogService service;
-    auto defaulted = service.open(nullptr, {QStringLiteral("Open"), {}, {}, {}});
-    resultOf(defaulted);
-    auto given = service.open(nullptr, {QStringLiteral("Open"), {}, QStringLiteral("/srv"), {}});
-    resultOf(given);
-    QCOMPARE(service.asked().at(0).request.startFolder, QCoreApplication::applicationDirPath());
-    QCOMPARE(service.asked().at(1).request.startFolder, QStringLiteral("/srv"));
+    service.answerNext(QStringLiteral("/srv/menus/menu.kmv3"));
+    service.answerNext(std::nullopt);
+    service.answerNext(QStringLiteral("/tmp/exports/usbset"));
+    service.answerNext(QStringLiteral("/opt/given/file.bin"));
+    const auto ask = [&service](bool save, QString folder = {}) {
+        FileDialogService::Request request{
+            QStringLiteral("Dialog"), {QStringLiteral("bin")}, std::move(folder), {}};
+        auto task = save ? service.save(nullptr, request) : service.open(nullptr, request);
+        resultOf(task);
+    };
+    ask(false);
+    ask(false);
+    ask(true);
+    ask(false);
+    ask(false);
+    ask(false, QStringLiteral("/srv"));
+    const QList<ScriptedFileDialogService::Asked>& asked = service.asked();
+    QCOMPARE(asked.at(0).request.startFolder,
+             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QVERIFY(asked.at(0).request.startFolder != QCoreApplication::applicationDirPath());
+    QCOMPARE(asked.at(1).request.startFolder, QStringLiteral("/srv/menus"));
+    QCOMPARE(asked.at(2).request.startFolder, QStringLiteral("/srv/menus"));
+    QCOMPARE(asked.at(3).request.startFolder, QStringLiteral("/tmp/exports"));
+    QCOMPARE(asked.at(4).request.startFolder, QStringLiteral("/opt/given"));
+    QCOMPARE(asked.at(5).request.startFolder, QStringLiteral("/srv"));
 }
 
 void TestFileDialogService::registeredServiceIsUsed() {
     const auto scripted = ScriptedFileDialogService::install();
     QCOMPARE(FileDialogService::current().get(), scripted.get());
+}
+
+// Without a registered service the toolkit's dialogs are registered once, so that every caller
+// shares the last folder.
+void TestFileDialogService::toolkitDialogsAreKeptForTheRun() {
+    const std::shared_ptr<FileDialogService> first = FileDialogService::current();
+    QVERIFY(first);
+    QCOMPARE(FileDialogService::current().get(), first.get());
+    QCOMPARE(ServiceRegistry::instance().get<FileDialogService>().get(), first.get());
 }
 
 QTEST_MAIN(TestFileDialogService)

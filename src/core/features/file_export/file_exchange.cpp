@@ -4,7 +4,11 @@
 #include "core/features/file_export/utils/imported_records.h"
 #include "core/shared/crypto/base64_text.h"
 
+#include <QCoro/QCoroFuture>
 #include <QDebug>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
 
 namespace {
 Outcome<void> importFailure(const QString& reason) {
@@ -23,6 +27,16 @@ std::optional<QString> usbFileText(const QByteArray& file) {
     return QString::fromLatin1(base64_text::encode(file));
 }
 
+// Serialises and encrypts on a thread of the pool; nothing thrown there leaves it.
+Outcome<QByteArray> encodedExport(const ExportFileContent& content, const AesCbcCipher& cipher) {
+    try {
+        return ExportFileCodec::encode(content, cipher);
+    } catch (const std::exception& failure) {
+        return Outcome<QByteArray>::failure(QStringLiteral("The export file could not be made: %1")
+                                                .arg(QString::fromLocal8Bit(failure.what())));
+    }
+}
+
 // New recipes are appended to the local changes with nothing selected, so that no edit lands
 // on a recipe the user did not pick.
 void takeRecipes(const FileExchangeLinks& links, const QList<Recipe>& recipes) {
@@ -35,30 +49,39 @@ void takeRecipes(const FileExchangeLinks& links, const QList<Recipe>& recipes) {
 FileExchange::FileExchange(FileExchangeLinks links)
     : m_links(std::move(links)) {}
 
-Outcome<QByteArray> FileExchange::exportFile() const {
+QCoro::Task<Outcome<QByteArray>> FileExchange::exportFile() const {
     const Outcome<AesCbcCipher> cipher = ExportFileCodec::configuredCipher();
     if (!cipher.ok())
-        return Outcome<QByteArray>::failure(cipher.error);
-    const ExportFileContent content{.recipes = m_links.getRecipesWithChanges(),
-                                    .categories = m_links.resources(),
-                                    .settings = m_links.ovenSettings()};
-    return ExportFileCodec::encode(content, *cipher.value);
+        co_return Outcome<QByteArray>::failure(cipher.error);
+    ExportFileContent content{.recipes = m_links.getRecipesWithChanges(),
+                              .categories = m_links.resources(),
+                              .settings = m_links.ovenSettings()};
+    // Started apart from the co_await: GCC 12 destroys the temporaries of a co_await twice.
+    QFuture<Outcome<QByteArray>> encoding =
+        QtConcurrent::run(&encodedExport, std::move(content), *cipher.value);
+    co_return co_await encoding;
 }
 
 Outcome<void> FileExchange::importRecipesFile(const QByteArray& file) const {
     const Outcome<QJsonObject> object = readFile(file);
     if (!object.ok())
         return importFailure(object.error);
-    const Outcome<QList<Recipe>> recipes = file_import::recipesOf(*object.value);
+    if (!file_import::isRecipeFile(*object.value))
+        return importFailure(QStringLiteral("The file holds neither recipes nor menu rows"));
+    const Outcome<QList<Recipe>> recipes =
+        file_import::recipesOf(*object.value, m_links.recipeOutsideItsRanges);
     if (!recipes.ok())
         return importFailure(recipes.error);
     const Outcome<QList<menu::HierarchyItem>> rows = file_import::categoriesOf(*object.value);
     if (!rows.ok())
         return importFailure(rows.error);
-    // The rows go first: the menu editor may refuse them, and then nothing is to change.
-    const Outcome<void> taken = m_links.setResources(*rows.value);
-    if (!taken.ok())
-        return importFailure(taken.error);
+    // The rows go first: the menu editor may refuse them, and then nothing is to change. A
+    // file without rows leaves the reference list as it is.
+    if (rows.value) {
+        const Outcome<void> taken = m_links.setResources(*rows.value);
+        if (!taken.ok())
+            return importFailure(taken.error);
+    }
     takeRecipes(m_links, *recipes.value);
     return Outcome<void>::success();
 }

@@ -11,8 +11,8 @@
 #include <QString>
 
 // The encrypted ".kmv3" export and its two imports, and the imports of the oven's USB files,
-// between file bytes and the editors' holders. An import that fails changes nothing and gives
-// the text the user is shown; it never holds the password.
+// between file bytes and the editors' holders. An import that fails changes nothing and says
+// why; the text never holds the password.
 class FileExchange {
 public:
     // Fixed English texts, the same in every language.
@@ -25,12 +25,17 @@ public:
 
     explicit FileExchange(FileExchangeLinks links);
 
-    // The file of the recipes with their changes, the reference list and the oven settings;
-    // fails when the configuration has no usable key.
-    Outcome<QByteArray> exportFile() const;
+    // The file of the recipes with their changes, the reference list and the oven settings,
+    // collected at once and encrypted on a thread of the pool; the result comes back on the
+    // event loop of the caller's thread. Fails when the configuration has no usable key and
+    // when the file would be larger than an import reads.
+    QCoro::Task<Outcome<QByteArray>> exportFile() const;
 
     // The file's recipes join the local changes as new recipes, nothing selected afterwards;
-    // its menu rows replace the reference list. Its settings are not read.
+    // its menu rows, when it has any, replace the reference list. Its settings are not read.
+    // Refused whole, naming the first offending recipe or row, when the file holds neither
+    // recipes nor rows, more recipes than the oven numbers, a recipe outside the editor's
+    // ranges or two rows of one kind with the same id.
     Outcome<void> importRecipesFile(const QByteArray& file) const;
     // The file's settings replace the edited settings, keeping the loaded record's id and oven
     // id. Its recipes and menu rows are not read.

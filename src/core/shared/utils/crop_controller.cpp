@@ -29,24 +29,42 @@ QRgb overBlack(QRgb pixel) {
 CropController::CropController(QObject* parent)
     : QObject(parent) {}
 
-CropController::PictureCheck CropController::setImageBytes(const QByteArray& bytes) {
+bool CropController::looksLikePicture(const QByteArray& bytes) {
     if (bytes.size() > maxPictureBytes)
-        return PictureCheck::TooLarge;
+        return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead() && pictureFormats.contains(reader.format()) && reader.size().isValid();
+}
+
+CropController::DecodedPicture CropController::decodePicture(const QByteArray& bytes) {
+    if (bytes.size() > maxPictureBytes)
+        return {.check = PictureCheck::TooLarge};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead() || !pictureFormats.contains(reader.format()))
-        return PictureCheck::NotAPicture;
+        return {.check = PictureCheck::NotAPicture};
     reader.setAutoTransform(true);
     QImage upright = reader.read();
     if (upright.isNull()) {
         qWarning().noquote() << "The picture could not be decoded:" << reader.errorString();
-        return PictureCheck::Undecodable;
+        return {.check = PictureCheck::Undecodable};
     }
+    return {.check = PictureCheck::Accepted, .upright = std::move(upright)};
+}
+
+CropController::PictureCheck CropController::setImageBytes(const QByteArray& bytes) {
+    DecodedPicture decoded = decodePicture(bytes);
+    if (decoded.check != PictureCheck::Accepted)
+        return decoded.check;
     m_imageBytes = bytes;
-    m_picture = std::move(upright);
+    m_picture = std::move(decoded.upright);
     m_editor.reset();
     m_preview.reset();
     emit changed();

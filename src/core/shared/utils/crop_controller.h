@@ -22,11 +22,23 @@ public:
     static constexpr QRect cropRect{32, 36, 254, 56};
     static constexpr qint64 maxPictureBytes = 20 * 1024 * 1024;
 
+    // Bytes decoded as a title picture and turned upright, or why they are none.
+    struct DecodedPicture {
+        PictureCheck check = PictureCheck::NotAPicture;
+        QImage upright;
+    };
+
     explicit CropController(QObject* parent = nullptr);
 
-    // An accepted picture replaces the previous one, with the placement reset. Bytes over
-    // the size limit and bytes of no picture format are refused before decoding; bytes that
-    // do not decode are written to the developer log. A refusal changes nothing.
+    // Bytes over the size limit and bytes of no picture format are refused before decoding;
+    // bytes that do not decode are written to the developer log.
+    static DecodedPicture decodePicture(const QByteArray& bytes);
+    // Whether the bytes start as a picture of a format the cropper takes and name its size; read
+    // from the header alone, without decoding, for the many pictures of a file.
+    static bool looksLikePicture(const QByteArray& bytes);
+
+    // An accepted picture (as decodePicture decides) replaces the previous one, with the
+    // placement reset. A refusal changes nothing.
     PictureCheck setImageBytes(const QByteArray& bytes);
     // The same for a picked file, whose size is checked before it is read.
     PictureCheck setImageFile(const QString& path);

@@ -3,10 +3,14 @@
 #include "core/shared/service_registry.h"
 #include "ui/shared/file_dialogs/system_file_dialog_service.h"
 
-#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 QCoro::Task<std::optional<QString>> FileDialogService::open(QWidget* context, Request request) {
-    co_return co_await askOpenPath(context, withStartFolder(std::move(request)));
+    std::optional<QString> path =
+        co_await askOpenPath(context, withStartFolder(std::move(request)));
+    remember(path);
+    co_return path;
 }
 
 QCoro::Task<std::optional<QString>> FileDialogService::save(QWidget* context, Request request) {
@@ -15,6 +19,7 @@ QCoro::Task<std::optional<QString>> FileDialogService::save(QWidget* context, Re
         co_await askSavePath(context, withStartFolder(std::move(request)));
     if (path && !path->isEmpty() && !extension.isEmpty())
         path = withExtension(*path, extension);
+    remember(path);
     co_return path;
 }
 
@@ -24,13 +29,24 @@ QString FileDialogService::withExtension(const QString& path, const QString& ext
 }
 
 std::shared_ptr<FileDialogService> FileDialogService::current() {
-    if (auto registered = ServiceRegistry::instance().get<FileDialogService>())
+    ServiceRegistry& registry = ServiceRegistry::instance();
+    if (auto registered = registry.get<FileDialogService>())
         return registered;
-    return std::make_shared<SystemFileDialogService>();
+    auto system = std::make_shared<SystemFileDialogService>();
+    registry.registerSingleton<FileDialogService>(system);
+    return system;
 }
 
-FileDialogService::Request FileDialogService::withStartFolder(Request request) {
-    if (request.startFolder.isEmpty())
-        request.startFolder = QCoreApplication::applicationDirPath();
+FileDialogService::Request FileDialogService::withStartFolder(Request request) const {
+    if (!request.startFolder.isEmpty())
+        return request;
+    request.startFolder = !m_lastFolder.isEmpty()
+                              ? m_lastFolder
+                              : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return request;
+}
+
+void FileDialogService::remember(const std::optional<QString>& path) {
+    if (path && !path->isEmpty())
+        m_lastFolder = QFileInfo(*path).absolutePath();
 }

@@ -12,6 +12,7 @@
 #include "scripted_file_dialog_service.h"
 #include "ui/app/app_router.h"
 #include "ui/app/app_routes.h"
+#include "ui/features/file_export/view/dialogs/export_progress_dialog.h"
 #include "ui/features/file_export/view/dialogs/password_dialog.h"
 #include "ui/features/file_export/view/dialogs/password_form.h"
 #include "ui/features/file_export/view/widgets/export_recipes_file_button.h"
@@ -21,8 +22,10 @@
 #include "ui/features/recipes/view/recipes_page.h"
 #include "ui/shared/dialogs/dialog_title_bar.h"
 #include "ui/shared/dialogs/download_check_dialog.h"
+#include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/widgets/atoms/filled_button.h"
+#include "ui/shared/widgets/atoms/line_clamp_label.h"
 #include "ui/shared/widgets/molecules/text_input.h"
 #include "usb_file.h"
 
@@ -36,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -62,6 +66,7 @@ QString contentText(const ContentDialog* dialog) {
 // list, and the settings of an oven.
 void prepare(AppScope& scope) {
     QCoro::waitFor(scope.recipeCubit()->getRecipes());
+    shortenLongNames(*scope.recipeCubit());
     scope.recipeCubit()->createLocalRecipe();
     QCoro::waitFor(scope.categoryCubit()->downloadRecipe());
     QCoro::waitFor(scope.ovenSettingsCubit()->getSettings(3));
@@ -323,13 +328,11 @@ private slots:
             << QByteArray("\xff\xfe\x41\x42", 4) << 2 << "The file is not UTF-8 text";
         QTest::newRow("settings null")
             << fileOf(R"({"recipes":[],"categories":[],"settings":null})") << 3 << "";
-        QJsonObject file = content().toJson().toJsonObject();
-        QJsonObject settings = file.value("settings").toObject();
-        settings.insert("loudness", 9);
-        file.insert("settings", settings);
-        QTest::newRow("loudness outside its table")
-            << fileOf(QJsonDocument(file).toJson(QJsonDocument::Compact)) << 3
-            << "The file's setting loudness 9 is not one the oven offers";
+        // The sample's first recipe has a name longer than the title editor takes.
+        QTest::newRow("a recipe outside the editor's ranges")
+            << fileOf(content().toJsonText()) << 2
+            << "Recipe 1 of the file (number 3, \"Pizza \"Rösti…\"): the name is longer than 12 "
+               "characters";
     }
 
     void badFilesShowTheImportError() {
@@ -353,6 +356,8 @@ private slots:
         QCOMPARE(dialog->content()->variant(), DialogContent::Variant::error);
         if (QTest::currentDataTag() == QByteArray("another key"))
             QVERIFY(screenshot::save(dialog, "file_import_error_dialog"));
+        if (QTest::currentDataTag() == QByteArray("a recipe outside the editor's ranges"))
+            QVERIFY(screenshot::save(dialog, "file_import_recipe_refused_dialog"));
         QCOMPARE(snapshot(), before);
         QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
     }
@@ -501,42 +506,133 @@ private slots:
         QVERIFY(noneShown<DownloadCheckDialog>());
     }
 
-    void usbImportRefused_data() {
-        QTest::addColumn<QString>("password");
-        QTest::addColumn<bool>("requested");
-        QTest::newRow("wrong password") << "9&9#9" << true;
-        QTest::newRow("empty password") << "" << false;
-    }
-
-    void usbImportRefused() {
-        QFETCH(QString, password);
-        QFETCH(bool, requested);
-        prepare(*m_scope);
+    void writeUsbMenuFile() {
         QFile usb(path("usbmenu.bin"));
         QVERIFY(usb.open(QIODevice::WriteOnly));
         usb.write(UsbFile::encode("recipeset", demoPassword, currentMenu(m_world->backend())));
-        usb.close();
-        const qsizetype requestsBefore = m_world->backend().requests().size();
+    }
+
+    // A refused password keeps the dialog open with the refusal, and the next one is tried.
+    void usbPasswordRefusedThenTaken() {
+        prepare(*m_scope);
+        writeUsbMenuFile();
         const auto before = snapshot();
 
         m_files->answerNext(path("usbmenu.bin"));
         choose(m_importRecipes, FileMenuButton::usbEntry);
         auto* dialog = awaitShown<PasswordDialog>();
         QVERIFY(dialog);
-        QTest::keyClicks(dialog->form()->passwordInput()->lineEdit(), password);
+        QLineEdit* field = dialog->form()->passwordInput()->lineEdit();
+        QTest::keyClicks(field, "9&9#9");
         QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
-        if (!requested) {
-            QTest::qWait(200);
-            QCOMPARE(m_world->backend().requests().size(), requestsBefore);
-            QVERIFY(noneShown<DownloadCheckDialog>());
-            return;
-        }
-        auto* result = awaitShown<DownloadCheckDialog>();
-        QVERIFY(result);
-        QCOMPARE(contentText(result), errorPrefix + FileExchange::usbImportErrorText);
-        QVERIFY(screenshot::save(result, "usb_import_error_dialog"));
+        LineClampLabel* refusal = dialog->form()->refusalLabel();
+        QTRY_VERIFY(refusal->isVisible());
+        QCOMPARE(refusal->text(), english().noDataReturnedFromThisFile());
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->form()->importButton()->isEnabled());
+        QVERIFY(noneShown<DownloadCheckDialog>() && noneShown<GenericDialog>());
         QCOMPARE(m_scope->recipeCubit()->state().changes, before.recipes.changes);
         QCOMPARE(m_scope->categoryCubit()->state().resources, before.menu.resources);
+        QVERIFY(screenshot::save(dialog, "usb_password_refused"));
+
+        field->clear();
+        QTest::keyClicks(field, demoPassword);
+        QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
+        QTRY_VERIFY(m_scope->recipeCubit()->state().changes.recipes.size() >
+                    before.recipes.changes.recipes.size());
+        QTRY_VERIFY(noneShown<PasswordDialog>());
+        QCOMPARE(m_world->backend().requestsTo("POST", "/Ovens/usbrecipeset").size(), 2);
+        QVERIFY(noneShown<DownloadCheckDialog>() && noneShown<GenericDialog>());
+    }
+
+    void usbEmptyPasswordEndsTheImport() {
+        prepare(*m_scope);
+        writeUsbMenuFile();
+        const qsizetype requestsBefore = m_world->backend().requests().size();
+
+        m_files->answerNext(path("usbmenu.bin"));
+        choose(m_importRecipes, FileMenuButton::usbEntry);
+        auto* dialog = awaitShown<PasswordDialog>();
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
+        QTRY_VERIFY(noneShown<PasswordDialog>());
+        QTest::qWait(200);
+        QCOMPARE(m_world->backend().requests().size(), requestsBefore);
+        QVERIFY(noneShown<DownloadCheckDialog>() && noneShown<GenericDialog>());
+    }
+
+    // Named after the import, in the error style, before any password is asked for.
+    void usbFileThatCannotBeImported_data() {
+        QTest::addColumn<bool>("folder"); // a folder picked in place of a file
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too large") << false << "The file is larger than 16 MB.";
+        QTest::newRow("unreadable") << true << "The file could not be read.";
+    }
+
+    void usbFileThatCannotBeImported() {
+        QFETCH(bool, folder);
+        QFETCH(QString, message);
+        prepare(*m_scope);
+        if (folder) {
+            QVERIFY(QDir(m_folder->path()).mkdir("usbset.bin"));
+        } else {
+            QFile usb(path("usbset.bin"));
+            QVERIFY(usb.open(QIODevice::WriteOnly) && usb.resize(FileExchange::largestUsbFile + 1));
+        }
+        const qsizetype requestsBefore = m_world->backend().requests().size();
+        const auto before = snapshot();
+
+        m_files->answerNext(path("usbset.bin"));
+        choose(m_importSettings, FileMenuButton::usbEntry);
+        auto* dialog = awaitShown<GenericDialog>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->titleLabel()->text(), english().importUSBFile());
+        QCOMPARE(dialog->messageLabel()->text(), message);
+        QCOMPARE(dialog->shape().border, std::optional<QColor>(GenericDialog::accentColor(
+                                             dialog, GenericDialogType::error)));
+        QVERIFY(noneShown<PasswordDialog>());
+        if (!folder)
+            QVERIFY(screenshot::save(dialog, "usb_file_too_large"));
+        QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
+        QTRY_VERIFY(noneShown<GenericDialog>());
+        QCOMPARE(m_world->backend().requests().size(), requestsBefore);
+        QCOMPARE(snapshot(), before);
+    }
+
+    // Every file dialog starts in the documents folder, then in the folder of the last file.
+    void fileDialogsStartWhereTheLastFileWas() {
+        prepare(*m_scope);
+        QVERIFY(!exportedFile().startsWith('<'));
+        m_files->answerNext(path("menu.kmv3"));
+        choose(m_importRecipes, FileMenuButton::kmv3Entry);
+        QTRY_COMPARE(m_files->asked().size(), 2);
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(!documents.isEmpty());
+        QCOMPARE(m_files->asked().first().request.startFolder, documents);
+        QCOMPARE(m_files->asked().last().request.startFolder, m_folder->path());
+    }
+
+    // The page goes while the file is made: nothing more is asked or shown.
+    void exportWhoseButtonWentAway() {
+        prepare(*m_scope);
+        m_files->answerNext(path("menu"));
+        choose(m_exportRecipes, FileMenuButton::kmv3Entry);
+        m_window.reset();
+        QTest::qWait(300);
+        QCOMPARE(m_files->asked().size(), 0);
+        QVERIFY(!QFile::exists(path("menu.kmv3")));
+    }
+
+    void exportProgressDialog() {
+        ExportProgressDialog dialog(m_window.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.content()->variant(), DialogContent::Variant::loading);
+        QCOMPARE(dialog.content()->textLabel()->text(), english().preparingExportFile());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(screenshot::save(&dialog, "export_progress_dialog"));
     }
 };
 

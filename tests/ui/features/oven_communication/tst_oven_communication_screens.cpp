@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -634,7 +635,9 @@ private slots:
         QCOMPARE(asked.request.title, QString("Save File"));
         QCOMPARE(asked.request.extensions, QStringList{"bin"});
         QCOMPARE(asked.request.proposedName, QString(menu ? "usbmenu.bin" : "usbset.bin"));
-        QCOMPARE(asked.request.startFolder, QCoreApplication::applicationDirPath());
+        // The first file dialog of the run opens in the documents folder.
+        QCOMPARE(asked.request.startFolder,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 
         // The save dialog stays beneath with the download's outcome.
         auto* download = shown<SaveFileDialog>();

@@ -61,9 +61,22 @@ Outcome<AesCbcCipher> ExportFileCodec::configuredCipher() {
     return AesCbcCipher::create(key.value->toUtf8(), iv.value->toUtf8());
 }
 
+qsizetype ExportFileCodec::fileSizeOf(qsizetype plainSize) {
+    const qsizetype block = 16;
+    const qsizetype encrypted = (plainSize / block + 1) * block; // PKCS7 adds 1 to 16 bytes
+    return (encrypted + 2) / 3 * 4;
+}
+
 Outcome<QByteArray> ExportFileCodec::encode(const ExportFileContent& content,
                                             const AesCbcCipher& cipher) {
-    Outcome<QByteArray> encrypted = cipher.encrypt(content.toJsonText());
+    QByteArray plain = content.toJsonText();
+    // A file the import would refuse is not written.
+    if (fileSizeOf(plain.size()) > largestFile) {
+        return Outcome<QByteArray>::failure(
+            QStringLiteral("The export would be larger than %1 MB, more than an import reads")
+                .arg(largestFile / (1024 * 1024)));
+    }
+    Outcome<QByteArray> encrypted = cipher.encrypt(std::move(plain));
     if (!encrypted.ok())
         return encrypted;
     return Outcome<QByteArray>::success(base64_text::encode(*encrypted.value));

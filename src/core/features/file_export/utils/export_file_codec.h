@@ -18,6 +18,10 @@ public:
     // The cipher of ENCRYPTION_KEY and ENCRYPTION_IV of the loaded configuration.
     static Outcome<AesCbcCipher> configuredCipher();
 
+    // The size of the file whose JSON text has plainSize bytes.
+    static qsizetype fileSizeOf(qsizetype plainSize);
+
+    // Fails when the file would be larger than largestFile, before it is encrypted.
     static Outcome<QByteArray> encode(const ExportFileContent& content, const AesCbcCipher& cipher);
     // The file's JSON object. Fails, naming the step, on a file that is too large, not base64
     // text, not decryptable under the cipher (a wrong key included), not UTF-8 or not a JSON

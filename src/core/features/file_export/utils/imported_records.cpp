@@ -1,12 +1,24 @@
 #include "core/features/file_export/utils/imported_records.h"
 
 #include "core/data/convertors/json_object_reader.h"
-#include "core/shared/oven_settings/oven_settings_check.h"
 #include "core/shared/utils/parallel_pieces.h"
+
+#include <QJsonArray>
+#include <QSet>
 
 namespace file_import {
 namespace {
 constexpr const char* fileRecordName = "export file";
+constexpr const char* recipesKey = "recipes";
+constexpr const char* categoriesKey = "categories";
+constexpr qsizetype minimumPiece = 256;
+// A name is shown only as far as the title editor would show it.
+constexpr qsizetype shownNameLength = 12;
+
+bool holds(const QJsonObject& file, const char* key) {
+    const QJsonValue value = file.value(QLatin1String(key));
+    return !value.isUndefined() && !value.isNull();
+}
 
 template <typename Record>
 Outcome<QList<Record>> listOf(const QJsonObject& file, const char* key) {
@@ -22,7 +34,6 @@ Outcome<QList<Record>> listOf(const QJsonObject& file, const char* key) {
 // A file's thousands of recipes take their new identities on several threads, each piece
 // with its own source of numbers.
 QList<Recipe> madeNew(QList<Recipe> recipes) {
-    constexpr qsizetype minimumPiece = 256;
     Recipe* const first = recipes.data(); // detached here, before the pieces share it
     inParallelPieces<bool>(recipes.size(), minimumPiece, [first](qsizetype begin, qsizetype end) {
         RandomUuids uuids;
@@ -31,6 +42,58 @@ QList<Recipe> madeNew(QList<Recipe> recipes) {
         return true;
     });
     return recipes;
+}
+
+// The recipe by its place in the file, its number and, when it is plain text, its name.
+QString recipeName(qsizetype index, const Recipe& recipe) {
+    QString name =
+        QStringLiteral("Recipe %1 of the file (number %2").arg(index + 1).arg(recipe.number);
+    const QString shown = recipe.name.left(shownNameLength);
+    const bool plain = QStringView(shown).isValidUtf16() &&
+                       std::none_of(shown.cbegin(), shown.cend(), [](QChar character) {
+                           return character.category() == QChar::Other_Control;
+                       });
+    if (plain && !shown.isEmpty())
+        name +=
+            QStringLiteral(", \"%1%2\"")
+                .arg(shown, recipe.name.size() > shownNameLength ? QStringLiteral("…") : QString());
+    return name + QLatin1Char(')');
+}
+
+// The first recipe that fails the check, checked in pieces side by side (pictures decode).
+std::optional<QString> firstRefused(const QList<Recipe>& recipes, const RecipeCheck& check) {
+    const QList<std::optional<QString>> pieces = inParallelPieces<std::optional<QString>>(
+        recipes.size(), minimumPiece, [&](qsizetype begin, qsizetype end) {
+            for (qsizetype index = begin; index < end; ++index) {
+                if (std::optional<QString> broken = check(recipes.at(index)))
+                    return std::optional<QString>(recipeName(index, recipes.at(index)) +
+                                                  QStringLiteral(": ") + *broken);
+            }
+            return std::optional<QString>();
+        });
+    for (const std::optional<QString>& piece : pieces) {
+        if (piece)
+            return piece;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> duplicateRow(const QList<menu::HierarchyItem>& rows) {
+    QSet<std::pair<qint64, qint64>> seen;
+    seen.reserve(rows.size());
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        const menu::HierarchyItem& row = rows.at(index);
+        if (!seen.contains({row.type, row.id})) {
+            seen.insert({row.type, row.id});
+            continue;
+        }
+        return QStringLiteral("Menu row %1 of the file has the id %2 of a %3 before it")
+            .arg(index + 1)
+            .arg(row.id)
+            .arg(row.type == menu::HierarchyItem::categoryType ? QStringLiteral("category")
+                                                               : QStringLiteral("recipe"));
+    }
+    return std::nullopt;
 }
 } // namespace
 
@@ -46,15 +109,38 @@ Recipe asNewRecipe(Recipe recipe, RandomUuids& uuids) {
     return recipe;
 }
 
-Outcome<QList<Recipe>> recipesOf(const QJsonObject& file) {
-    Outcome<QList<Recipe>> read = listOf<Recipe>(file, "recipes");
-    if (read.ok())
-        read.value = madeNew(std::move(*read.value));
+bool isRecipeFile(const QJsonObject& file) {
+    return holds(file, recipesKey) || holds(file, categoriesKey);
+}
+
+Outcome<QList<Recipe>> recipesOf(const QJsonObject& file, const RecipeCheck& check) {
+    // Counted before a single record is read.
+    const qsizetype count = file.value(QLatin1String(recipesKey)).toArray().size();
+    if (count > mostRecipes) {
+        return Outcome<QList<Recipe>>::failure(
+            QStringLiteral("The file holds %1 recipes; the oven numbers at most %2")
+                .arg(count)
+                .arg(mostRecipes));
+    }
+    Outcome<QList<Recipe>> read = listOf<Recipe>(file, recipesKey);
+    if (!read.ok())
+        return read;
+    if (std::optional<QString> refused = firstRefused(*read.value, check))
+        return Outcome<QList<Recipe>>::failure(*refused);
+    read.value = madeNew(std::move(*read.value));
     return read;
 }
 
 Outcome<QList<menu::HierarchyItem>> categoriesOf(const QJsonObject& file) {
-    return listOf<menu::HierarchyItem>(file, "categories");
+    using Result = Outcome<QList<menu::HierarchyItem>>;
+    if (!holds(file, categoriesKey))
+        return Result::success(std::nullopt);
+    Result rows = listOf<menu::HierarchyItem>(file, categoriesKey);
+    if (!rows.ok())
+        return rows;
+    if (std::optional<QString> duplicate = duplicateRow(*rows.value))
+        return Result::failure(*duplicate);
+    return rows;
 }
 
 Outcome<OvenSettings> settingsOf(const QJsonObject& file) {
@@ -64,10 +150,6 @@ Outcome<OvenSettings> settingsOf(const QJsonObject& file) {
     const JsonResult<OvenSettings> settings = OvenSettings::fromJson(value.toObject());
     if (!settings)
         return Outcome<OvenSettings>::failure(settings.error());
-    if (const std::optional<QString> outside = settingOutsideItsTable(*settings)) {
-        return Outcome<OvenSettings>::failure(
-            QStringLiteral("The file's setting %1 is not one the oven offers").arg(*outside));
-    }
     return Outcome<OvenSettings>::success(*settings);
 }
 

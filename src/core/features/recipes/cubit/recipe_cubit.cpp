@@ -63,12 +63,7 @@ QCoro::Task<> RecipeCubit::getRecipes() {
 }
 
 QList<Recipe> RecipeCubit::getRecipesWithChanges() const {
-    const auto& deleteIds = state().changes.deleteIds;
-    QList<Recipe> recipes = state().recipes.value_or(QList<Recipe>{});
-    recipes.removeIf([&deleteIds](const Recipe& recipe) { return deleteIds.contains(recipe.id); });
-    for (const Recipe& changed : state().changes.recipes)
-        recipes = addOrReplace(std::move(recipes), changed);
-    return recipes;
+    return state().recipesAfterUpload();
 }
 
 bool RecipeCubit::createLocalRecipe() {

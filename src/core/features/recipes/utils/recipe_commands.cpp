@@ -1,16 +1,11 @@
 #include "core/features/recipes/utils/recipe_commands.h"
 
+#include "core/features/recipes/utils/recipe_limits.h"
+
 #include <algorithm>
 
 namespace {
-constexpr qint64 kFanOn = 100;
-constexpr qint64 kFanLowest = 30;
-constexpr qint64 kFanStep = 10;
-constexpr qint64 kConvectionLowest = 180;
-constexpr qint64 kConvectionHighest = 280;
-constexpr qint64 kConvectionStep = 10;
-constexpr qint64 kMicrowaveTimeStep3 = 600;
-constexpr qint64 kMicrowaveTimeSteps12 = 300;
+using namespace recipe_limits;
 
 // The Celsius values that have no Fahrenheit setting of their own, so a Fahrenheit step
 // passes over them.
@@ -19,15 +14,15 @@ bool skippedInFahrenheit(qint64 celsius) {
 }
 
 qint64 convectionStepped(qint64 celsius, qint64 direction, bool fahrenheit) {
-    qint64 next = celsius + direction * kConvectionStep;
+    qint64 next = celsius + direction * convectionStep;
     if (fahrenheit && skippedInFahrenheit(next))
-        next += direction * kConvectionStep;
-    return std::clamp(next, kConvectionLowest, kConvectionHighest);
+        next += direction * convectionStep;
+    return std::clamp(next, convectionLowest, convectionHighest);
 }
 
 void switchFanOnWhenOff(RecipeStep& step) {
     if (step.fanSpeed == 0)
-        step.fanSpeed = kFanOn;
+        step.fanSpeed = fanOn;
 }
 
 // Each command's change of the base step; none where the command changes nothing.
@@ -70,15 +65,14 @@ struct StepChange {
         RecipeStep step = base;
         switch (command.value) {
         case FanSpeedOptionValue::increment:
-            if (base.fanSpeed >= kFanOn)
+            if (base.fanSpeed >= fanOn)
                 return std::nullopt;
-            step.fanSpeed =
-                base.fanSpeed == 0 ? kFanOn : std::min(base.fanSpeed + kFanStep, kFanOn);
+            step.fanSpeed = base.fanSpeed == 0 ? fanOn : std::min(base.fanSpeed + fanStep, fanOn);
             break;
         case FanSpeedOptionValue::decrement:
-            if (base.fanSpeed <= kFanLowest)
+            if (base.fanSpeed <= fanLowest)
                 return std::nullopt;
-            step.fanSpeed = std::clamp(base.fanSpeed - kFanStep, kFanLowest, kFanOn);
+            step.fanSpeed = std::clamp(base.fanSpeed - fanStep, fanLowest, fanOn);
             break;
         case FanSpeedOptionValue::off:
             step.fanSpeed = 0;
@@ -93,17 +87,17 @@ struct StepChange {
         RecipeStep step = base;
         switch (command.value) {
         case ConvectionOptionValue::increment:
-            if (base.convectionOven >= kConvectionHighest)
+            if (base.convectionOven >= convectionHighest)
                 return std::nullopt;
             if (base.convectionOven == 0) {
-                step.convectionOven = kConvectionHighest;
+                step.convectionOven = convectionHighest;
                 switchFanOnWhenOff(step);
             } else {
                 step.convectionOven = convectionStepped(base.convectionOven, +1, fahrenheit);
             }
             break;
         case ConvectionOptionValue::decrement:
-            if (base.convectionOven <= kConvectionLowest)
+            if (base.convectionOven <= convectionLowest)
                 return std::nullopt;
             step.convectionOven = convectionStepped(base.convectionOven, -1, fahrenheit);
             break;
@@ -119,7 +113,8 @@ struct StepChange {
         RecipeStep step = base;
         step.microwavePower = command.value;
         if (command.value > 0) {
-            const qint64 cap = base.stepNumber == 3 ? kMicrowaveTimeStep3 : kMicrowaveTimeSteps12;
+            const qint64 cap =
+                base.stepNumber == 3 ? longestMicrowaveTimeStep3 : longestMicrowaveTimeSteps12;
             step.cookingTime = std::min(step.cookingTime, cap);
         }
         return step;

@@ -1,6 +1,7 @@
 #include "core/features/recipes/utils/recipe_utils.h"
 
 #include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/features/recipes/utils/recipe_limits.h"
 #include "core/shared/utils/three_digit_number.h"
 
 #include <QPointer>
@@ -32,14 +33,14 @@ std::optional<qint64> nextRecipeNumber(const QList<Recipe>& recipes) {
     qint64 highest = 0;
     for (const Recipe& recipe : recipes)
         highest = std::max(highest, recipe.number);
-    if (highest < highestRecipeNumber)
+    if (highest < recipe_limits::highestRecipeNumber)
         return highest + 1;
     QSet<qint64> taken;
     for (const Recipe& recipe : recipes) {
-        if (recipe.number >= 1 && recipe.number <= highestRecipeNumber)
+        if (recipe.number >= 1 && recipe.number <= recipe_limits::highestRecipeNumber)
             taken.insert(recipe.number);
     }
-    for (qint64 number = 1; number <= highestRecipeNumber; ++number) {
+    for (qint64 number = 1; number <= recipe_limits::highestRecipeNumber; ++number) {
         if (!taken.contains(number))
             return number;
     }

@@ -21,11 +21,9 @@ std::function<void()> buildHandleCreateNew(RecipeCubit& cubit, std::function<voi
 std::function<void()> buildHandleDownload(RecipeCubit& cubit,
                                           std::function<QCoro::Task<>()> openDownloadDialog);
 
-// The highest number a recipe may have: the oven shows three digits.
-inline constexpr qint64 highestRecipeNumber = 999;
 // The number of a new recipe: one after the highest of the recipes (1 for none), or, past
-// highestRecipeNumber, the smallest number from 1 that none of them has; none when all are
-// taken.
+// the highest number the oven shows (recipe_limits), the smallest number from 1 that none of them
+// has; none when all are taken.
 std::optional<qint64> nextRecipeNumber(const QList<Recipe>& recipes);
 
 // The number filled to three digits, a blank, the name: "007 Pizza".

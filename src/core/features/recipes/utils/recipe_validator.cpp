@@ -1,5 +1,6 @@
 #include "core/features/recipes/utils/recipe_validator.h"
 
+#include "core/features/recipes/utils/recipe_limits.h"
 #include "core/features/recipes/utils/step_constraints.h"
 
 #include <algorithm>
@@ -9,9 +10,6 @@ using RecipeRule = Rule<Recipe, RecipeConstraintSet>;
 using C = RecipeConstraints;
 
 constexpr qint64 kGrillHigh = 2;
-constexpr qint64 kHighestTime = 1800;
-constexpr qint64 kMicrowaveTimeSteps12 = 300;
-constexpr qint64 kMicrowaveTimeStep3 = 600;
 
 const RecipeStep* findStep(const Recipe& recipe, qint64 stepNumber) {
     const auto& steps = recipe.recipeSteps;
@@ -81,15 +79,9 @@ RecipeConstraintSet timerAvailableRule(const RecipeStep& step, qint64 n) {
     return {StepConstraints::of(n)->timer};
 }
 
-qint64 timeLimit(const RecipeStep& step, qint64 n) {
-    if (step.microwavePower <= 0)
-        return kHighestTime;
-    return n == 3 ? kMicrowaveTimeStep3 : kMicrowaveTimeSteps12;
-}
-
 // An increment button is disabled when pressing it would pass the step's time limit.
 RecipeConstraintSet timerRule(const RecipeStep& step, qint64 n) {
-    const qint64 remaining = timeLimit(step, n) - step.cookingTime;
+    const qint64 remaining = recipe_limits::timeLimit(step, n) - step.cookingTime;
     const StepConstraints& values = *StepConstraints::of(n);
     RecipeConstraintSet result;
     if (remaining < 600)

@@ -6,14 +6,19 @@
 #include "core/shared/utils/file_reading.h"
 #include "core/shared/utils/file_writing.h"
 #include "core/shared/utils/permissions_utils.h"
+#include "ui/features/file_export/view/dialogs/export_progress_dialog.h"
 #include "ui/features/file_export/view/dialogs/password_dialog.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/dialogs/download_check_dialog.h"
+#include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/file_dialogs/file_dialog_service.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -22,6 +27,9 @@ constexpr auto exportExtension = "kmv3";
 constexpr auto usbExtension = "bin";
 
 using FileImport = Outcome<void> (FileExchange::*)(const QByteArray&) const;
+// One of the exchange's USB imports with the file's bytes and a password.
+using UsbImport =
+    std::function<QCoro::Task<Outcome<void>>(const FileExchange&, QByteArray, QString)>;
 
 // The element that started a handler, checked after every wait.
 class Caller {
@@ -36,6 +44,16 @@ public:
     QCoro::Task<> showError(QString text) const {
         if (isShown())
             co_await DownloadCheckDialog::show(m_context, std::move(text), true);
+    }
+
+    // A failure of the USB import, under the import's name in the error style.
+    QCoro::Task<> showUsbImportError(QString text) const {
+        if (!isShown())
+            co_return;
+        QCoro::Task<std::optional<GenericDialogResponse>> shown =
+            GenericDialog::show(m_context, texts().ok(), std::move(text), texts().importUSBFile(),
+                                GenericDialogType::error);
+        co_await std::move(shown);
     }
 
 private:
@@ -103,26 +121,52 @@ QCoro::Task<> importKmv3File(QWidget* context, AppScope& scope, FileImport impor
     }
 }
 
-// The picked USB file's bytes and the password the user gave; none when either is missing.
-struct UsbFile {
-    QByteArray bytes;
-    QString password;
-};
-
-QCoro::Task<std::optional<UsbFile>> pickUsbFile(Caller caller) {
+// The picked USB file's bytes; none, after telling the user why, when it is too large or
+// cannot be read.
+QCoro::Task<std::optional<QByteArray>> pickUsbFile(Caller caller) {
     const std::optional<QString> path =
         co_await pickFile(caller, caller.texts().importUSBFile(), QLatin1String(usbExtension));
     if (!path)
         co_return std::nullopt;
-    const std::optional<QString> password = co_await PasswordDialog::show(caller.widget());
-    if (!password || password->isEmpty() || !caller.isShown())
-        co_return std::nullopt;
-    Outcome<QByteArray> file = readWholeFile(*path, FileExchange::largestUsbFile);
-    if (!file.ok()) {
-        co_await caller.showError(FileExchange::importErrorText + file.error);
+    constexpr qsizetype largest = FileExchange::largestUsbFile;
+    if (QFileInfo(*path).size() > largest) {
+        co_await caller.showUsbImportError(
+            caller.texts().fileTooLarge(QString::number(largest / (1024 * 1024))));
         co_return std::nullopt;
     }
-    co_return UsbFile{std::move(*file.value), *password};
+    Outcome<QByteArray> file = readWholeFile(*path, largest);
+    if (!file.ok()) {
+        qWarning().noquote()
+            << QStringLiteral("The USB file %1 was not read: %2").arg(*path, file.error);
+        co_await caller.showUsbImportError(caller.texts().fileCouldNotBeRead());
+        co_return std::nullopt;
+    }
+    co_return std::move(file.value);
+}
+
+// One password tried: none when the file was imported, else the refusal to show. Everything
+// it needs is its own, since the dialog that asked may close while the back-end decodes.
+QCoro::Task<std::optional<QString>> tryUsbPassword(UsbImport import, FileExchange exchange,
+                                                   QByteArray file, QString password,
+                                                   QString refusal) {
+    QCoro::Task<Outcome<void>> importing = import(exchange, std::move(file), std::move(password));
+    const Outcome<void> imported = co_await std::move(importing);
+    co_return imported.ok() ? std::nullopt : std::optional<QString>(refusal);
+}
+
+// The password dialog stays open over a refused password, so that the user can try another.
+QCoro::Task<> importUsbFile(QWidget* context, AppScope& scope, UsbImport import) {
+    const Caller caller(context);
+    const std::optional<QByteArray> file = co_await pickUsbFile(caller);
+    if (!file || !caller.isShown())
+        co_return;
+    const FileExchange exchange(scope.fileExchangeLinks());
+    const QString refusal = caller.texts().noDataReturnedFromThisFile();
+    PasswordDialog::Attempt attempt = [=](QString password) {
+        return tryUsbPassword(import, exchange, *file, std::move(password), refusal);
+    };
+    QCoro::Task<> asked = PasswordDialog::ask(caller.widget(), std::move(attempt));
+    co_await std::move(asked);
 }
 
 } // namespace
@@ -131,7 +175,14 @@ QCoro::Task<> handleKMV3FileExport(QWidget* context, AppScope& scope) {
     const Caller caller(context);
     if (!co_await storageGranted(caller))
         co_return;
-    const Outcome<QByteArray> file = FileExchange(scope.fileExchangeLinks()).exportFile();
+    // Made off the window's thread; the page may be gone by the time the file is ready. Each
+    // call is made apart from its co_await: GCC 12 destroys the temporaries of a co_await twice.
+    QCoro::Task<Outcome<QByteArray>> making = FileExchange(scope.fileExchangeLinks()).exportFile();
+    QCoro::Task<Outcome<QByteArray>> shown =
+        ExportProgressDialog::whileMaking(caller.widget(), std::move(making));
+    const Outcome<QByteArray> file = co_await std::move(shown);
+    if (!caller.isShown())
+        co_return;
     if (!file.ok()) {
         qWarning().noquote()
             << QStringLiteral("The export file was not written: %1").arg(file.error);
@@ -150,25 +201,19 @@ QCoro::Task<> handleKMV3SettingsFileImport(QWidget* context, AppScope& scope) {
 }
 
 QCoro::Task<> handleUSBRecipesFileImport(QWidget* context, AppScope& scope) {
-    const Caller caller(context);
-    const std::optional<UsbFile> file = co_await pickUsbFile(caller);
-    if (!file)
-        co_return;
-    const FileExchange exchange(scope.fileExchangeLinks());
-    const Outcome<void> imported =
-        co_await exchange.importUsbRecipesFile(file->bytes, file->password, context);
-    if (!imported.ok())
-        co_await caller.showError(imported.error);
+    const QPointer<QObject> requester(context);
+    UsbImport import = [requester](const FileExchange& exchange, QByteArray file,
+                                   QString password) {
+        return exchange.importUsbRecipesFile(std::move(file), std::move(password), requester);
+    };
+    QCoro::Task<> imported = importUsbFile(context, scope, std::move(import));
+    co_await std::move(imported);
 }
 
 QCoro::Task<> handleUSBSettingsFileImport(QWidget* context, AppScope& scope) {
-    const Caller caller(context);
-    const std::optional<UsbFile> file = co_await pickUsbFile(caller);
-    if (!file)
-        co_return;
-    const FileExchange exchange(scope.fileExchangeLinks());
-    const Outcome<void> imported =
-        co_await exchange.importUsbSettingsFile(file->bytes, file->password);
-    if (!imported.ok())
-        co_await caller.showError(imported.error);
+    UsbImport import = [](const FileExchange& exchange, QByteArray file, QString password) {
+        return exchange.importUsbSettingsFile(std::move(file), std::move(password));
+    };
+    QCoro::Task<> imported = importUsbFile(context, scope, std::move(import));
+    co_await std::move(imported);
 }

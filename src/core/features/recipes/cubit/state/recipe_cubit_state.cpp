@@ -2,6 +2,8 @@
 
 #include "core/shared/cubit_contracts/state_json.h"
 
+#include <QHash>
+
 QList<Recipe> RecipeCubitState::recipesWithChanges() const {
     const RecipeChangeList& local = changes.recipes;
     QList<Recipe> shown;
@@ -16,6 +18,42 @@ QList<Recipe> RecipeCubitState::recipesWithChanges() const {
             shown.append(recipe);
     }
     return shown;
+}
+
+QList<Recipe> RecipeCubitState::recipesAfterUpload() const {
+    const RecipeChangeList& local = changes.recipes;
+    const QSet<qint64> deleted(changes.deleteIds.cbegin(), changes.deleteIds.cend());
+    // Where the last change of each identity stands, which is the one an upload keeps; the keys
+    // view the state's own texts.
+    QHash<QStringView, qsizetype> lastChangeAt;
+    lastChangeAt.reserve(local.size());
+    qsizetype position = 0;
+    for (const Recipe& recipe : local)
+        lastChangeAt.insert(recipe.deviceUuid, position++);
+    QList<bool> placed(local.size(), false);
+    const auto place = [&](qsizetype last, QList<Recipe>& after) {
+        placed[last] = true;
+        after.append(local.at(last));
+    };
+    const QList<Recipe> server = recipes.value_or(QList<Recipe>{});
+    QList<Recipe> after;
+    after.reserve(server.size() + local.size());
+    for (const Recipe& recipe : server) {
+        if (deleted.contains(recipe.id))
+            continue;
+        const auto change = lastChangeAt.constFind(recipe.deviceUuid);
+        if (change == lastChangeAt.cend())
+            after.append(recipe);
+        else
+            place(*change, after);
+    }
+    // The changes no server recipe has, each where its identity first comes.
+    for (const Recipe& recipe : local) {
+        const qsizetype last = lastChangeAt.value(recipe.deviceUuid);
+        if (!placed.at(last))
+            place(last, after);
+    }
+    return after;
 }
 
 qsizetype RecipeCubitState::changesCount() const {

@@ -34,6 +34,12 @@ struct RecipeCubitState {
     // The server list with each recipe in its local version, followed by the recipes of the
     // local changes that the back-end does not store yet (id 0). The recipe list shows it.
     QList<Recipe> recipesWithChanges() const;
+    // The recipes as they would be after an upload: the server list without the deleted ones,
+    // each in the last local change of its deviceUuid when there is one, followed by the
+    // changes that no server recipe has, each where its deviceUuid first comes in the changes:
+    // every change put in place by deviceUuid or appended, one after another. Linear in the
+    // recipes: each finds its change through an index by deviceUuid.
+    QList<Recipe> recipesAfterUpload() const;
     // Changed or new recipes plus deleted ones: what an upload would send.
     qsizetype changesCount() const;
     // A title edit of the selected recipe that Apply has not recorded yet: a typed name,

@@ -6,16 +6,38 @@
 
 #include <QLineEdit>
 
-PasswordDialog::PasswordDialog(QWidget* parent)
+PasswordDialog::PasswordDialog(QWidget* parent, Attempt attempt)
     : TitledDialog(LocalizationsGetter::of(parent).filePassword(), TitleRow::Plain, parent)
-    , m_form(new PasswordForm(this)) {
+    , m_form(new PasswordForm(this))
+    , m_attempt(std::move(attempt)) {
     setObjectName(QStringLiteral("PasswordDialog"));
-    connect(m_form, &PasswordForm::submitted, this,
-            [this](const QString& password) { finishWith(password); });
+    connect(m_form, &PasswordForm::submitted, this, &PasswordDialog::tryPassword);
     setBody(m_form, QMargins(16, 8, 16, 16));
     setInitialFocus(m_form->passwordInput()->lineEdit());
 }
 
 QCoro::Task<std::optional<QString>> PasswordDialog::show(QWidget* context) {
     return answerOf<QString>(new PasswordDialog(context));
+}
+
+QCoro::Task<> PasswordDialog::ask(QWidget* context, Attempt attempt) {
+    QCoro::Task<std::optional<QString>> answered =
+        answerOf<QString>(new PasswordDialog(context, std::move(attempt)));
+    co_await std::move(answered);
+}
+
+void PasswordDialog::tryPassword(const QString& password) {
+    if (!m_attempt || password.isEmpty()) {
+        finishWith(password);
+        return;
+    }
+    m_form->setTrying(true);
+    // The dialog may be closed while the password is tried; then the answer is dropped.
+    QCoro::connect(m_attempt(password), this, [this](const std::optional<QString>& refusal) {
+        m_form->setTrying(false);
+        if (refusal)
+            m_form->showRefusal(*refusal);
+        else
+            finishWith(QString());
+    });
 }

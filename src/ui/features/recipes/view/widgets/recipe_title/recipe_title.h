@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/models/recipe/recipe.h"
+#include "core/features/recipes/utils/recipe_limits.h"
 #include "core/shared/utils/crop_controller.h"
 
 #include <QCoro/QCoroTask>
@@ -50,7 +51,7 @@ public:
     const std::optional<QString>& pickedFile() const { return m_pickedFile; }
 
     static constexpr int numberLength = 3;
-    static constexpr int nameLength = 12;
+    static constexpr int nameLength = int(recipe_limits::longestName);
 
 protected:
     void changeEvent(QEvent* event) override;

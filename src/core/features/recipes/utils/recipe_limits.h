@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/data/models/recipe/recipe.h"
+#include "core/shared/utils/three_digit_number.h"
+
+#include <QString>
+
+#include <optional>
+
+// The ranges the recipe editor keeps a recipe within: what its panels can set, what the title
+// editor lets a person type and what the oven numbers. A recipe from outside the editor (a file)
+// is held to the same ranges before it becomes a local change.
+namespace recipe_limits {
+
+inline constexpr qint64 stepCount = 3;
+inline constexpr qint64 lowestRecipeNumber = 0;
+inline constexpr qint64 highestRecipeNumber = highestThreeDigitNumber;
+// What the title editor's name field takes.
+inline constexpr qsizetype longestName = 12;
+// Longer than any name of the colour table.
+inline constexpr qsizetype longestColourName = 32;
+inline constexpr qint64 highestTransparency = 100;
+inline constexpr qint64 highestImageZoom = 200;
+// A 254 by 56 title picture needs a few kilobytes; far larger text is no title picture.
+inline constexpr qsizetype longestPictureText = 1024 * 1024;
+// The picture reference the back-end sends along, carried unchanged.
+inline constexpr qsizetype longestImageReference = 4096;
+
+inline constexpr qint64 fanOn = 100;
+inline constexpr qint64 fanLowest = 30;
+inline constexpr qint64 fanStep = 10;
+// Stored in Celsius whatever the unit shown.
+inline constexpr qint64 convectionLowest = 180;
+inline constexpr qint64 convectionHighest = 280;
+inline constexpr qint64 convectionStep = 10;
+inline constexpr qint64 longestTime = 1800;
+inline constexpr qint64 longestMicrowaveTimeSteps12 = 300;
+inline constexpr qint64 longestMicrowaveTimeStep3 = 600;
+
+// The longest time of step n with the step's microwave setting.
+qint64 timeLimit(const RecipeStep& step, qint64 n);
+
+// The first range the recipe leaves, in words ("step 2: the grill is 3"); none when it keeps
+// them all. Its name must be whole UTF-16 text without control characters, and its picture
+// data must be base64 of a picture whose header names its format and size.
+std::optional<QString> firstBreak(const Recipe& recipe);
+
+} // namespace recipe_limits
