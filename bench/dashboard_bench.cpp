@@ -66,6 +66,35 @@ QString exportPath() {
     return folder.filePath(QStringLiteral("export.csv"));
 }
 
+// Takes the bytes and drops them: what formatting alone costs.
+class DroppingDevice : public QIODevice {
+public:
+    DroppingDevice() { open(QIODevice::WriteOnly); }
+    qint64 taken = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override {
+        taken += size;
+        return size;
+    }
+};
+
+// The CSV formatted and handed to a device that keeps nothing; bytes per second are those of
+// the formatting, side by side on the thread pool.
+void formatCsv(benchmark::State& state) {
+    const QList<DashboardExport> rows = makeRows(int(state.range(0)), 20'000);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        DroppingDevice device;
+        if (!DashboardCsv::write(device, rows))
+            state.SkipWithError("write failed");
+        bytes += device.taken;
+    }
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(formatCsv)->Arg(500'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The CSV straight into a file. The rows are formatted on the thread pool, so all these
 // times are wall-clock times.
 void writeCsv(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "core/shared/manuals/manual_map.h"
 #include "core/shared/platform/package_info.h"
 #include "core/shared/platform/platform_plugins.h"
+#include "core/shared/platform/startup_trace.h"
 #include "core/shared/service_registry.h"
 #include "ui/app/kmv_application.h"
 #include "ui/app/startup_failure_dialog.h"
@@ -15,6 +16,7 @@
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/styles/app_themes.h"
+#include "ui/shared/utils/first_frame_watcher.h"
 
 #include <QStandardPaths>
 
@@ -37,7 +39,7 @@ QCoro::Task<std::optional<Bootstrap::Failure>> Bootstrap::run() {
     const auto runStep = [this](const QString& name, Step step) -> std::optional<Failure> {
         if (auto error = (this->*step)())
             return Failure{name, *error};
-        m_completed.append(name);
+        completed(name);
         return std::nullopt;
     };
     static const QList<QPair<QString, Step>> beforeHub{
@@ -59,12 +61,17 @@ QCoro::Task<std::optional<Bootstrap::Failure>> Bootstrap::run() {
     }
     if (auto error = co_await initializeNativeHub())
         co_return Failure{QStringLiteral("native hub"), *error};
-    m_completed.append(QStringLiteral("native hub"));
+    completed(QStringLiteral("native hub"));
     for (const auto& [name, step] : afterHub) {
         if (auto failure = runStep(name, step))
             co_return failure;
     }
     co_return std::nullopt;
+}
+
+void Bootstrap::completed(const QString& step) {
+    m_completed.append(step);
+    startup_trace::mark(QLatin1StringView(step.toLatin1()));
 }
 
 std::optional<QString> Bootstrap::loadConfiguration() {
@@ -130,6 +137,9 @@ std::optional<QString> Bootstrap::initializeAppData() {
 
 std::optional<QString> Bootstrap::showRoot() {
     m_root = std::make_unique<App>();
+    if (startup_trace::enabled())
+        new FirstFrameWatcher(m_root.get(), m_root.get(),
+                              [] { startup_trace::mark(QLatin1StringView("first frame")); });
     m_root->show();
     tellWhenTheLoginWasSetAside();
     return std::nullopt;
@@ -145,8 +155,11 @@ void Bootstrap::tellWhenTheLoginWasSetAside() {
 }
 
 int runApplication(int argc, char** argv) {
+    startup_trace::mark(QLatin1StringView("main"));
     PlatformPlugins::registerAll();
+    startup_trace::mark(QLatin1StringView("platform plug-ins"));
     KmvApplication application(argc, argv);
+    startup_trace::mark(QLatin1StringView("application object"));
     Bootstrap bootstrap(application);
     if (const auto failure = QCoro::waitFor(bootstrap.run())) {
         std::fprintf(stderr, "%s\n", qPrintable(failure->text()));

@@ -49,6 +49,7 @@ private:
     std::optional<QString> initializeAppData();
     std::optional<QString> showRoot();
     void tellWhenTheLoginWasSetAside();
+    void completed(const QString& step);
 
     KmvApplication& m_application;
     std::unique_ptr<App> m_root;

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 using HolderCheck = std::function<void(FakeBackend&)>;
 Q_DECLARE_METATYPE(HolderCheck)
@@ -350,23 +351,41 @@ void TestAdminHolders::removeStoreRemovesEveryStoreWithThatId() {
     QCOMPARE(holder.state().dashboardData.keys(), (QList<qint64>{2, 3}));
 }
 
+void TestAdminHolders::dashboardDataKeepsTheOrderOfFirstOccurrence_data() {
+    QTest::addColumn<qint64>("five");
+    QTest::addColumn<qint64>("two");
+    QTest::addColumn<qint64>("nine");
+    QTest::addColumn<qint64>("unlisted");
+    QTest::newRow("ids close together") << qint64(5) << qint64(2) << qint64(9) << qint64(77);
+    QTest::newRow("ids far apart")
+        << qint64(5'000'000'000) << qint64(-3) << std::numeric_limits<qint64>::max()
+        << std::numeric_limits<qint64>::min();
+    QTest::newRow("a row's id just past the listed ones")
+        << qint64(5) << qint64(2) << qint64(9) << qint64(10);
+}
+
 void TestAdminHolders::dashboardDataKeepsTheOrderOfFirstOccurrence() {
-    const Store later = store(2, "Second again");
-    const QList<Store> stores{store(5, "Five"), store(2, "Two"), store(9, "Nine"), later};
-    const QList<DashboardExport> rows{DashboardExport{.storeId = 9, .numberOfAttempts = 2},
-                                      DashboardExport{.storeId = 2, .numberOfAttempts = 1},
-                                      DashboardExport{.storeId = 9, .numberOfAttempts = 3},
-                                      DashboardExport{.storeId = 77, .numberOfAttempts = 4},
+    QFETCH(qint64, five);
+    QFETCH(qint64, two);
+    QFETCH(qint64, nine);
+    QFETCH(qint64, unlisted);
+    const Store later = store(two, "Second again");
+    const QList<Store> stores{store(five, "Five"), store(two, "Two"), store(nine, "Nine"), later};
+    const QList<DashboardExport> rows{DashboardExport{.storeId = nine, .numberOfAttempts = 2},
+                                      DashboardExport{.storeId = two, .numberOfAttempts = 1},
+                                      DashboardExport{.storeId = nine, .numberOfAttempts = 3},
+                                      DashboardExport{.storeId = unlisted, .numberOfAttempts = 4},
                                       DashboardExport{.numberOfAttempts = 5}};
 
     const DashboardData data = StoreCubit::aggregateDashboardData(stores, rows);
 
-    QCOMPARE(data.keys(), (QList<qint64>{5, 2, 9}));
-    QCOMPARE(std::get<Store>(*data.value(2).value("store")), later);
-    QCOMPARE(data.summaryOf(9)->numberOfAttempts, 5);
-    QCOMPARE(data.summaryOf(2)->numberOfAttempts, 1);
-    QCOMPARE(data.summaryOf(5), std::nullopt);
-    QVERIFY(!data.value(5).value("export"));
+    QCOMPARE(data.keys(), (QList<qint64>{five, two, nine}));
+    QCOMPARE(std::get<Store>(*data.value(two).value("store")), later);
+    QCOMPARE(data.summaryOf(nine)->numberOfAttempts, 5);
+    QCOMPARE(data.summaryOf(two)->numberOfAttempts, 1);
+    QCOMPARE(data.summaryOf(five), std::nullopt);
+    QVERIFY(!data.value(five).value("export"));
+    QVERIFY(!data.contains(unlisted));
 }
 
 void TestAdminHolders::removingTheCurrentOvenMakesTheNextCurrent() {

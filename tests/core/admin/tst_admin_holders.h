@@ -31,6 +31,7 @@ private slots:
     void storeChangeStandsWhenTheStatisticsReloadFails();
     void refusedStoreChangeKeepsEverything();
     void removeStoreRemovesEveryStoreWithThatId();
+    void dashboardDataKeepsTheOrderOfFirstOccurrence_data();
     void dashboardDataKeepsTheOrderOfFirstOccurrence();
     void removingTheCurrentOvenMakesTheNextCurrent();
 

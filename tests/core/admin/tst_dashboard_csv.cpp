@@ -89,6 +89,18 @@ void TestDashboardCsv::bytes_data() {
         << QList<DashboardExport>{quoted}
         << kTitleLine + "\r\n1;North;2;FreshMart;3;\"Centre; East\";\"The \"\"Old\"\" Mill\";"
                         "\"Line\r\nbreak\";;=1+2;6;N/A;2024-03-04 08:00:01.250";
+    // Fields are checked eight bytes at a time and then byte by byte: a special character at
+    // the end of the first eight, in the rest, and first of a long field.
+    DashboardExport placed = fullRow();
+    placed.storeName = "Centre ;";
+    placed.location = "Hamburg \"";
+    placed.ipAddress = "\n10.0.0.1 and 10.0.0.2";
+    placed.ovenSerialNumber = "KMV-1-2-3-4-5-6";
+    QTest::newRow("a special character anywhere in a field")
+        << QList<DashboardExport>{placed}
+        << kTitleLine + "\r\n1;North;2;FreshMart;3;\"Centre ;\";\"Hamburg \"\"\";Front;"
+                        "\"\n10.0.0.1 and 10.0.0.2\";KMV-1-2-3-4-5-6;6;"
+                        "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
     DashboardExport sameStore = fullRow();
     sameStore.numberOfAttempts = 1;
     sameStore.storeName = QString::fromUtf8("Mönckeberg");

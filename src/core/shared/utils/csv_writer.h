@@ -21,12 +21,17 @@ public:
 
     void addField(QStringView field);
     void addField(QLatin1StringView field);
-    void addField(QByteArrayView utf8) { addUtf8Field(utf8); }
+    void addField(QByteArrayView utf8) {
+        startField();
+        putUtf8(utf8);
+    }
     void addField(qint64 number);
     // The next field starts a new line.
-    void endLine() {
-        m_lineStarted = false;
-        m_lineEnded = true;
+    void endLine() { m_before = Before::lineBreak; }
+    // Room for so many more bytes, so that a long text is not copied as it grows.
+    void reserve(qsizetype bytes) {
+        if (m_end - m_cursor < bytes)
+            grow(bytes);
     }
 
     // What is not yet written to a device.
@@ -37,33 +42,29 @@ public:
     QByteArray takeText();
 
 private:
-    // The next count bytes of the text, to be filled in by the caller. The buffer is written
-    // through a plain pointer: appending call by call to a QByteArray costs several times the
-    // copying itself on long exports.
+    enum class Before : char { nothing, separator, lineBreak };
+
+    // The next count bytes of the text, to be filled in by the caller; a caller that fills
+    // fewer sets the cursor back to the end of what it wrote. The buffer is written through
+    // a plain pointer: appending call by call to a QByteArray costs several times the copying
+    // itself on long exports.
     char* room(qsizetype count) {
-        if (m_end - m_cursor < count)
-            grow(count);
+        reserve(count);
         char* at = m_cursor;
         m_cursor += count;
         return at;
     }
     void grow(qsizetype count);
-    void append(char character) { *room(1) = character; }
-    void append(QByteArrayView bytes) {
-        if (!bytes.isEmpty())
-            std::memcpy(room(bytes.size()), bytes.data(), size_t(bytes.size()));
-    }
+    // The separator or line break due before the field that starts.
     void startField() {
-        if (m_lineEnded) {
-            append(QByteArrayView("\r\n", 2));
-            m_lineEnded = false;
-        }
-        if (m_lineStarted)
-            append(m_separator);
-        m_lineStarted = true;
+        if (m_before == Before::separator)
+            *room(1) = m_separator;
+        else if (m_before == Before::lineBreak)
+            std::memcpy(room(2), "\r\n", 2);
+        m_before = Before::separator;
     }
-    void addUtf8Field(QByteArrayView field);
-    bool needsQuotes(QByteArrayView field) const;
+    // The field's text, in quotes when it needs them.
+    void putUtf8(QByteArrayView field);
 
     char m_separator;
     // Grown ahead of the text, held by nobody else: the text so far runs up to the cursor.
@@ -71,6 +72,5 @@ private:
     char* m_begin = nullptr;
     char* m_cursor = nullptr;
     char* m_end = nullptr;
-    bool m_lineStarted = false;
-    bool m_lineEnded = false;
+    Before m_before = Before::nothing;
 };

@@ -3,29 +3,18 @@
 #include "core/app/app_scope.h"
 #include "core/features/oven_communication/cubit/oven_communication_cubit.h"
 #include "core/features/user_event/cubit/user_event_cubit.h"
+#include "ui/shared/utils/first_frame_watcher.h"
 
-#include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 OvenCommunicationListener::OvenCommunicationListener(AppScope& scope, QWidget* window)
     : QObject(window)
-    , m_scope(scope)
-    , m_window(window) {
-    m_window->installEventFilter(this);
+    , m_scope(scope) {
+    new FirstFrameWatcher(window, this, [this] { subscribe(); });
 }
 
 OvenCommunicationListener::~OvenCommunicationListener() {
     disconnect(m_subscription);
-}
-
-bool OvenCommunicationListener::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && event->type() == QEvent::Paint) {
-        m_window->removeEventFilter(this);
-        // Once the first frame has been painted.
-        QTimer::singleShot(0, this, &OvenCommunicationListener::subscribe);
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void OvenCommunicationListener::subscribe() {

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class AppScope;
+class QWidget;
 
 // Forwards every user event that a transfer to an oven publishes to the back-end.
 // It subscribes after the root's first frame, creating the transfer holder then at the latest.
@@ -15,13 +16,9 @@ public:
 
     bool isSubscribed() const { return static_cast<bool>(m_subscription); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void subscribe();
 
     AppScope& m_scope;
-    QWidget* m_window;
     QMetaObject::Connection m_subscription;
 };

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -64,29 +65,68 @@ struct RowFold {
     }
 };
 
-// A place per listed store id, shared by every store with that id.
-using StorePlaces = QHash<qint64, qsizetype>;
-
-StorePlaces placesOf(const QList<Store>& stores) {
-    StorePlaces places;
-    places.reserve(stores.size());
-    for (const Store& store : stores) {
-        if (!places.contains(store.id))
-            places.insert(store.id, places.size());
+// A place per listed store id, shared by every store with that id. Ids that lie close
+// together, as a back-end numbers its stores, are looked up in a plain table that stays in
+// the cache however many rows ask; scattered ones in a hash.
+class StorePlaces {
+public:
+    explicit StorePlaces(const QList<Store>& stores) {
+        if (stores.isEmpty())
+            return;
+        const auto [lowest, highest] = std::minmax_element(
+            stores.cbegin(), stores.cend(),
+            [](const Store& left, const Store& right) { return left.id < right.id; });
+        m_lowest = lowest->id;
+        // Unsigned, so that ids far apart do not overflow the span.
+        const quint64 span = quint64(highest->id) - quint64(m_lowest);
+        const bool dense = span < quint64(denseSpanPerStore * stores.size());
+        if (dense)
+            m_table.fill(-1, qsizetype(span) + 1);
+        else
+            m_hash.reserve(stores.size());
+        for (const Store& store : stores) {
+            if (dense) {
+                qint32& place = m_table[qsizetype(quint64(store.id) - quint64(m_lowest))];
+                if (place < 0)
+                    place = qint32(m_count++);
+            } else if (!m_hash.contains(store.id)) {
+                m_hash.insert(store.id, m_count++);
+            }
+        }
     }
-    return places;
-}
+
+    qsizetype size() const { return m_count; }
+    // The place of the id; -1 when no listed store has it.
+    qsizetype find(qint64 id) const {
+        if (m_table.isEmpty()) {
+            const auto found = m_hash.constFind(id);
+            return found == m_hash.cend() ? -1 : *found;
+        }
+        const quint64 offset = quint64(id) - quint64(m_lowest);
+        return offset < quint64(m_table.size()) ? m_table.at(qsizetype(offset)) : -1;
+    }
+
+private:
+    // A table at most this many slots per store.
+    static constexpr qsizetype denseSpanPerStore = 4;
+
+    qint64 m_lowest = 0;
+    qsizetype m_count = 0;
+    QList<qint32> m_table;
+    QHash<qint64, qsizetype> m_hash;
+};
 
 QList<RowFold> foldRows(const QList<DashboardExport>& exports, qsizetype begin, qsizetype end,
                         const StorePlaces& places) {
     QList<RowFold> folds(places.size());
+    RowFold* fold = folds.data();
     for (qsizetype index = begin; index < end; ++index) {
         const DashboardExport& row = exports.at(index);
         if (!row.storeId)
             continue;
-        const auto place = places.constFind(*row.storeId);
-        if (place != places.cend())
-            folds[*place].add(row, index);
+        const qsizetype place = places.find(*row.storeId);
+        if (place >= 0)
+            fold[place].add(row, index);
     }
     return folds;
 }
@@ -132,12 +172,14 @@ struct Summaries {
         entries.reserve(end - begin);
         for (qsizetype index = begin; index < end; ++index) {
             const Store& store = stores.at(index);
-            const RowFold& fold = folds.at(places.value(store.id));
-            std::optional<Unionizable> summary;
+            const RowFold& fold = folds.at(places.find(store.id));
+            // Filled in place: a map built from a list of pairs would copy both records.
+            DashboardStoreEntry entry;
+            entry[storeKey] = Unionizable(store);
+            std::optional<Unionizable>& summary = entry[exportKey];
             if (fold.firstRow >= 0)
                 summary = Unionizable(summaryOf(fold, exports));
-            entries.append({store.id, DashboardStoreEntry{{storeKey, Unionizable(store)},
-                                                          {exportKey, std::move(summary)}}});
+            entries.append({store.id, std::move(entry)});
         }
         return entries;
     }
@@ -147,7 +189,7 @@ struct Summaries {
 
 DashboardData dashboard_aggregation::aggregate(const QList<Store>& stores,
                                                const QList<DashboardExport>& exports) {
-    const StorePlaces places = placesOf(stores);
+    const StorePlaces places(stores);
     const QList<RowFold> folds = foldRowsByStore(exports, places);
     const Summaries summaries{stores, exports, places, folds};
     const QList<QList<DashboardData::Entry>> pieces = inParallelPieces<QList<DashboardData::Entry>>(

@@ -34,6 +34,9 @@ const QLatin1StringView kNotAvailable("N/A");
 // while the next ones are formatted: a long export is never held whole, and its bytes are
 // those of one pass.
 constexpr qsizetype rowsPerPiece = 4'096;
+// Room set aside per row, so that a piece's buffer seldom grows: a line of the export is
+// about 150 bytes.
+constexpr qsizetype bytesPerRow = 192;
 
 void addNumber(CsvWriter& csv, const std::optional<qint64>& number) {
     if (number)
@@ -77,6 +80,7 @@ void addRow(CsvWriter& csv, const DashboardExport& row) {
 // the piece's last row.
 QByteArray linesOf(const QList<DashboardExport>& rows, qsizetype begin, qsizetype end) {
     CsvWriter csv;
+    csv.reserve((end - begin) * bytesPerRow);
     csv.endLine();
     for (qsizetype index = begin; index < end; ++index)
         addRow(csv, rows.at(index));
