@@ -93,7 +93,8 @@ private slots:
     void regionsListLockAndView();
     void lockWithoutPermissionDoesNothing();
     void addRefusedReopensWithTheEnteredValuesThenSucceeds();
-    void editKeepsTheSelection();
+    void editSelectsTheStoredRecord_data();
+    void editSelectsTheStoredRecord();
     void deleteGuardAndSignedConfirmation();
     void retailChainsPageFollowsThePattern();
     void storesTableShowsTheStatistics();
@@ -291,25 +292,79 @@ void TestAdminPages::addRefusedReopensWithTheEnteredValuesThenSucceeds() {
     QCOMPARE(page->table()->model()->rowCount(), 3);
 }
 
-void TestAdminPages::editKeepsTheSelection() {
+void TestAdminPages::editSelectsTheStoredRecord_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("renamed");
+    QTest::newRow("regions") << "regions"
+                             << "/Region"
+                             << "South"
+                             << "Marienplatz 1"
+                             << "South-East";
+    QTest::newRow("retail chains") << "retail_chains"
+                                   << "/RetailChain"
+                                   << "BakeHouse"
+                                   << "Brienner Straße 20"
+                                   << "BakeHouse South";
+    QTest::newRow("stores") << "stores"
+                            << "/Stores"
+                            << "FreshMart Munich Station"
+                            << "Bayerstraße 10"
+                            << "FreshMart Munich East";
+}
+
+// After a save the page holds the record as stored: a second Edit shows the new values, and
+// Delete asks for the new name.
+void TestAdminPages::editSelectsTheStoredRecord() {
+    QFETCH(QString, route);
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    QFETCH(QString, renamed);
     logIn("admin");
-    QVERIFY(openFrame("regions"));
+    QVERIFY(openFrame(route));
     AdminPage* page = adminPage<void>();
     waitForContent(page);
-    m_scope->regionsCubit()->toggleEditing();
+    QTest::mouseClick(page->header()->lock(), Qt::LeftButton);
+    QTRY_VERIFY(page->addButton()->isEnabled());
     tapRow(page, 1);
     QTest::mouseClick(page->editButton(), Qt::LeftButton);
     QWidget* dialog = nullptr;
     QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
     auto* form = dialog->findChild<AddressForm*>();
-    QCOMPARE(form->input(0)->text(), QString("South"));
-    QCOMPARE(form->input(4)->text(), QString("Marienplatz 1"));
-    picture("admin_regions_edit", dialog->window());
-    type(form->input(0), "South-East");
+    QCOMPARE(form->input(0)->text(), name);
+    QCOMPARE(form->input(4)->text(), address);
+    if (route == "regions")
+        picture("admin_regions_edit", dialog->window());
+    type(form->input(0), renamed);
     QTest::mouseClick(form->saveButton(), Qt::LeftButton);
-    QTRY_COMPARE(m_scope->regionsCubit()->state().regions.at(1).name, QString("South-East"));
-    QCOMPARE(m_world->backend().requestsTo("PUT", "/Region").size(), 1);
+    QTRY_COMPARE(page->table()->model()->index(1, 2).data().toString(), renamed);
+    QCOMPARE(m_world->backend().requestsTo("PUT", path).size(), 1);
+    QTRY_VERIFY(!openDialog(m_frame.get(), "RecordFormDialog"));
     QVERIFY(page->editButton()->isEnabled());
+    QVERIFY(page->table()->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
+    if (route == "regions")
+        picture("admin_regions_edited");
+
+    QTest::mouseClick(page->editButton(), Qt::LeftButton);
+    QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    form = dialog->findChild<AddressForm*>();
+    QCOMPARE(form->input(0)->text(), renamed);
+    QCOMPARE(form->input(4)->text(), address);
+    qobject_cast<QDialog*>(dialog)->reject();
+    QTRY_VERIFY(!openDialog(m_frame.get(), "RecordFormDialog"));
+    QCOMPARE(m_world->backend().requestsTo("PUT", path).size(), 1);
+
+    QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+    SignConfirmDeleteDialog* confirm = nullptr;
+    QTRY_VERIFY((confirm = m_frame->findChild<SignConfirmDeleteDialog*>()));
+    QTest::keyClicks(confirm->nameInput()->lineEdit(), name);
+    QVERIFY(!confirm->deleteButton()->isEnabled());
+    type(confirm->nameInput(), renamed);
+    QVERIFY(confirm->deleteButton()->isEnabled());
+    confirm->reject();
 }
 
 void TestAdminPages::deleteGuardAndSignedConfirmation() {
