@@ -93,6 +93,7 @@ private slots:
     void regionsListLockAndView();
     void lockWithoutPermissionDoesNothing();
     void addRefusedReopensWithTheEnteredValuesThenSucceeds();
+    void administratorOfTheLoginStepsAddsARegionAndAChain();
     void editSelectsTheStoredRecord_data();
     void editSelectsTheStoredRecord();
     void deleteGuardAndSignedConfirmation();
@@ -111,6 +112,8 @@ private slots:
 
 private:
     void logIn(const QString& name);
+    void logInThroughTheSteps(int regionId, int retailChainId);
+    void addNamed(AdminPage* page, const QString& name);
     OvenPage* openFrame(const QString& child, QSize size = QSize(1280, 800));
     template <typename Page>
     AdminPage* adminPage();
@@ -144,6 +147,25 @@ void TestAdminPages::cleanup() {
 
 void TestAdminPages::logIn(const QString& name) {
     QVERIFY(QCoro::waitFor(m_scope->authCubit()->login(name, name)));
+}
+
+// As the login's region and retail-chain steps narrow the admin's token.
+void TestAdminPages::logInThroughTheSteps(int regionId, int retailChainId) {
+    logIn("admin");
+    AuthCubit* auth = m_scope->authCubit();
+    QVERIFY(QCoro::waitFor(auth->loginAdmin("admin", "admin", regionId, std::nullopt)).ok());
+    QVERIFY(QCoro::waitFor(auth->loginAdmin("admin", "admin", regionId, retailChainId)).ok());
+}
+
+// The Add button's dialog, saved with a name alone.
+void TestAdminPages::addNamed(AdminPage* page, const QString& name) {
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    QWidget* dialog = nullptr;
+    QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    auto* form = dialog->findChild<AddressForm*>();
+    type(form->input(0), name);
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(!openDialog(m_frame.get(), "RecordFormDialog"));
 }
 
 OvenPage* TestAdminPages::openFrame(const QString& child, QSize size) {
@@ -290,6 +312,41 @@ void TestAdminPages::addRefusedReopensWithTheEnteredValuesThenSucceeds() {
     QCOMPARE(m_world->backend().requestsTo("POST", "/Region").size(), 2);
     QTRY_VERIFY(!openDialog(m_frame.get(), "RecordFormDialog"));
     QCOMPARE(page->table()->model()->rowCount(), 3);
+}
+
+void TestAdminPages::administratorOfTheLoginStepsAddsARegionAndAChain() {
+    logInThroughTheSteps(1, 1);
+    QVERIFY(openFrame("regions"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    QCOMPARE(page->table()->model()->rowCount(), 2);
+    QTest::mouseClick(page->header()->lock(), Qt::LeftButton);
+    QTRY_VERIFY(page->addButton()->isEnabled());
+    addNamed(page, "East");
+    QTRY_COMPARE(page->table()->model()->rowCount(), 3);
+    QCOMPARE(m_world->backend().requestsTo("POST", "/Region").size(), 1);
+    QCOMPARE(m_scope->regionsCubit()->state().errorMessage, std::nullopt);
+
+    QVERIFY(openFrame("retail_chains"));
+    page = adminPage<void>();
+    waitForContent(page);
+    QCOMPARE(page->table()->model()->rowCount(), 1);
+    QTest::mouseClick(page->header()->lock(), Qt::LeftButton);
+    QTRY_VERIFY(page->addButton()->isEnabled());
+    addNamed(page, "Crumbs");
+    QTRY_COMPARE(page->table()->model()->rowCount(), 2);
+    QCOMPARE(m_scope->retailChainCubit()->state().errorMessage, std::nullopt);
+    QCOMPARE(page->table()->model()->index(1, 2).data().toString(), QString("Crumbs"));
+
+    // Both are the back-end's: listed again when the pages load anew.
+    QVERIFY(openFrame("regions"));
+    page = adminPage<void>();
+    waitForContent(page);
+    QCOMPARE(page->table()->model()->index(2, 2).data().toString(), QString("East"));
+    QVERIFY(openFrame("retail_chains"));
+    page = adminPage<void>();
+    waitForContent(page);
+    QCOMPARE(page->table()->model()->index(1, 2).data().toString(), QString("Crumbs"));
 }
 
 void TestAdminPages::editSelectsTheStoredRecord_data() {
