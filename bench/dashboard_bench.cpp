@@ -21,6 +21,11 @@ QList<Store> makeStores(int count) {
     return stores;
 }
 
+// A moment read with a zone, to the microsecond where the index asks for it.
+IsoDateTime moment(const QDateTime& base, qint64 seconds, int index) {
+    return IsoDateTime{base.addSecs(seconds), index % 2 ? 0 : index % 1000, true};
+}
+
 // Rows spread over the stores in an order that is not the stores' own.
 QList<DashboardExport> makeRows(int count, int stores) {
     const QDateTime base(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
@@ -28,22 +33,23 @@ QList<DashboardExport> makeRows(int count, int stores) {
     rows.reserve(count);
     for (int index = 0; index < count; ++index) {
         const qint64 storeId = 1 + (qint64(index) * 7919) % stores;
-        rows.append(DashboardExport{
-            .regionId = 1 + storeId % 9,
-            .regionName = QStringLiteral("Region North"),
-            .retailChainId = 1 + storeId % 31,
-            .retailChainName = QStringLiteral("FreshMart"),
-            .storeId = storeId,
-            .storeName = QStringLiteral("Store %1").arg(storeId),
-            .location = QStringLiteral("Hamburg"),
-            .ovenDescription = QStringLiteral("Front counter; left"),
-            .ipAddress = QStringLiteral("192.168.10.21"),
-            .ovenSerialNumber = QStringLiteral("KMV-2301-%1").arg(index),
-            .numberOfAttempts = index % 17,
-            .lastSuccessfulTransferDate = base.addSecs(index),
-            .lastErrorTransferDate = index % 3 ? std::nullopt : std::optional(base.addSecs(-index)),
-            .storeUsers = 3,
-            .storeDevices = 2});
+        rows.append(DashboardExport{.regionId = 1 + storeId % 9,
+                                    .regionName = QStringLiteral("Region North"),
+                                    .retailChainId = 1 + storeId % 31,
+                                    .retailChainName = QStringLiteral("FreshMart"),
+                                    .storeId = storeId,
+                                    .storeName = QStringLiteral("Store %1").arg(storeId),
+                                    .location = QStringLiteral("Hamburg"),
+                                    .ovenDescription = QStringLiteral("Front counter; left"),
+                                    .ipAddress = QStringLiteral("192.168.10.21"),
+                                    .ovenSerialNumber = QStringLiteral("KMV-2301-%1").arg(index),
+                                    .numberOfAttempts = index % 17,
+                                    .lastSuccessfulTransferDate = moment(base, index, index),
+                                    .lastErrorTransferDate =
+                                        index % 3 ? std::nullopt
+                                                  : std::optional(moment(base, -index, index)),
+                                    .storeUsers = 3,
+                                    .storeDevices = 2});
     }
     return rows;
 }

@@ -5,6 +5,7 @@
 #include "core/features/regions/cubit/regions_cubit.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
+#include "core/features/store/utils/dashboard_cells.h"
 #include "core/features/users/cubit/user_cubit.h"
 
 #include <QCoro/QCoroTask>
@@ -318,6 +319,31 @@ void TestAdminHolders::storeChangeStandsWhenTheStatisticsReloadFails() {
     QCOMPARE(holder.state().statisticsErrorMessage, std::nullopt);
     QCOMPARE(holder.state().stores.size(), 4);
     QCOMPARE(holder.state().stores.last().name, QString("Kiel Port"));
+}
+
+// The tests run in Europe/Berlin, which skips 2:00 to 3:00 on 31 March 2024: a date without
+// zone in that hour still reads, as the digits it states.
+void TestAdminHolders::statisticsDateInADaylightSavingGapReads() {
+    FakeBackend& backend = m_world->backend();
+    backend.setCollection("EventsExport", QJsonArray{QJsonObject{
+                                              {"storeId", 1},
+                                              {"lastSuccessfulTransferDate", "2024-03-31T02:30:00"},
+                                              {"lastErrorTransferDate", "2024-03-31T01:59:59.5"}}});
+    StoreCubit holder;
+
+    QVERIFY(QCoro::waitFor(holder.getStores()));
+
+    const StoreCubitState& state = holder.state();
+    QCOMPARE(state.errorMessage, std::nullopt);
+    QCOMPARE(state.statisticsErrorMessage, std::nullopt);
+    QCOMPARE(state.stores.size(), 3);
+    QCOMPARE(state.dashboardExports.size(), 1);
+    const IsoDateTime success = *state.dashboardExports.first().lastSuccessfulTransferDate;
+    QCOMPARE(success.dateTime, QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC));
+    QVERIFY(!success.zoned);
+    QCOMPARE(dashboard_cells::transferStatus(state.dashboardData.summaryOf(1)),
+             dashboard_cells::TransferStatus::Ok);
+    QCOMPARE(dashboard_cells::dateLabel(success), QString("2024/03/31\n02:30"));
 }
 
 void TestAdminHolders::refusedStoreChangeKeepsEverything() {

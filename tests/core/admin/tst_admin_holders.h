@@ -29,6 +29,7 @@ private slots:
 
     void addStoreSendsTheStoreAndReloadsTheStatistics();
     void storeChangeStandsWhenTheStatisticsReloadFails();
+    void statisticsDateInADaylightSavingGapReads();
     void refusedStoreChangeKeepsEverything();
     void removeStoreRemovesEveryStoreWithThatId();
     void dashboardDataKeepsTheOrderOfFirstOccurrence();

@@ -49,7 +49,7 @@ void addText(CsvWriter& csv, const std::optional<QString>& text, QLatin1StringVi
         csv.addField(absent);
 }
 
-void addDate(CsvWriter& csv, const std::optional<QDateTime>& date) {
+void addDate(CsvWriter& csv, const std::optional<IsoDateTime>& date) {
     if (date)
         csv.addField(DateDigits(*date).bytes());
     else
@@ -105,6 +105,6 @@ bool DashboardCsv::write(QIODevice& device, const QList<DashboardExport>& rows) 
         [&device](const QByteArray& lines) { return device.write(lines) == lines.size(); });
 }
 
-QString DashboardCsv::dateText(const QDateTime& value) {
+QString DashboardCsv::dateText(const IsoDateTime& value) {
     return DateDigits(value).text();
 }

@@ -3,7 +3,6 @@
 #include "core/data/models/dashboard_export/dashboard_export.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -19,9 +18,9 @@ public:
     // The same bytes to the device, piece by piece; false when it took less than given.
     static bool write(QIODevice& device, const QList<DashboardExport>& rows);
 
-    // yyyy-MM-dd HH:mm:ss.zzz, three more digits of microseconds only when not zero (the
-    // values here carry milliseconds, so never), then "Z" for a UTC value. No conversion.
-    static QString dateText(const QDateTime& value);
+    // yyyy-MM-dd HH:mm:ss.zzz, three more digits of microseconds only when not zero, then
+    // "Z" for a value read with a zone. The back-end's digits: no conversion, no rounding.
+    static QString dateText(const IsoDateTime& value);
 
     static QString proposedFileName() { return QStringLiteral("zelmora-stores-export.csv"); }
     static QString extension() { return QStringLiteral("csv"); }

@@ -34,7 +34,7 @@ Cell countCell(StoreCubit* stores, std::optional<qint64> DashboardExport::*field
     });
 }
 
-Cell dateCell(StoreCubit* stores, std::optional<QDateTime> DashboardExport::*field) {
+Cell dateCell(StoreCubit* stores, std::optional<IsoDateTime> DashboardExport::*field) {
     return textCell(stores, [field](const std::optional<DashboardExport>& summary) {
         return dashboard_cells::dateLabel(summary ? (*summary).*field : std::nullopt);
     });
