@@ -19,6 +19,7 @@
 
 using HolderCheck = std::function<void(FakeBackend&)>;
 Q_DECLARE_METATYPE(HolderCheck)
+Q_DECLARE_METATYPE(FakeResponse)
 
 namespace {
 
@@ -319,6 +320,48 @@ void TestAdminHolders::storeChangeStandsWhenTheStatisticsReloadFails() {
     QCOMPARE(holder.state().statisticsErrorMessage, std::nullopt);
     QCOMPARE(holder.state().stores.size(), 4);
     QCOMPARE(holder.state().stores.last().name, QString("Kiel Port"));
+}
+
+void TestAdminHolders::storesStandWhenTheStatisticsFail_data() {
+    QTest::addColumn<FakeResponse>("statistics");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no answer") << FakeResponse::json(503, QJsonObject{}) << "503";
+    QTest::newRow("a row that does not read")
+        << FakeResponse::json(200, QJsonArray{QJsonObject{{"storeId", 1}},
+                                              QJsonObject{{"lastErrorTransferDate", "yesterday"}}})
+        << "lastErrorTransferDate";
+}
+
+// The login's store step and the stores page list the stores whatever the statistics do; the
+// statistics failure is held apart, and the rows of the last good load stay.
+void TestAdminHolders::storesStandWhenTheStatisticsFail() {
+    QFETCH(FakeResponse, statistics);
+    QFETCH(QString, error);
+    FakeBackend& backend = m_world->backend();
+    StoreCubit holder;
+    QVERIFY(QCoro::waitFor(holder.getStores()));
+    const QList<DashboardExport> rows = holder.state().dashboardExports;
+    QJsonArray stores = backend.collection("Stores");
+    stores.removeLast();
+    backend.setCollection("Stores", stores);
+    backend.script("GET", "/Events/export", statistics);
+
+    QVERIFY(QCoro::waitFor(holder.getStores()));
+
+    const StoreCubitState& state = holder.state();
+    QCOMPARE(namesOf(state.stores),
+             (QStringList{"FreshMart Hamburg Centre", "FreshMart Munich Station"}));
+    QCOMPARE(state.errorMessage, std::nullopt);
+    QVERIFY(state.statisticsErrorMessage);
+    QVERIFY2(state.statisticsErrorMessage->contains(error),
+             qPrintable(*state.statisticsErrorMessage));
+    QCOMPARE(state.dashboardExports, rows);
+    QCOMPARE(state.dashboardData.keys(), (QList<qint64>{1, 2}));
+    QCOMPARE(state.dashboardData.summaryOf(1)->numberOfAttempts, 9);
+
+    backend.clearScripts();
+    QVERIFY(QCoro::waitFor(holder.getStores()));
+    QCOMPARE(holder.state().statisticsErrorMessage, std::nullopt);
 }
 
 // The tests run in Europe/Berlin, which skips 2:00 to 3:00 on 31 March 2024: a date without

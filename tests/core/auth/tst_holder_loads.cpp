@@ -499,7 +499,6 @@ void TestHolderLoads::failedGetStoresReportsTheFirstFailure_data() {
     QTest::addColumn<QString>("error");
 
     QTest::newRow("stores") << true << false << "503";
-    QTest::newRow("statistics") << false << true << "502";
     QTest::newRow("both") << true << true << "503";
 }
 

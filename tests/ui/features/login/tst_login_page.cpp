@@ -6,6 +6,7 @@
 #include "core/features/auth/utils/authentication_flows.h"
 #include "core/features/oven/cubit/oven_cubit.h"
 #include "core/features/regions/cubit/regions_cubit.h"
+#include "core/features/store/cubit/store_cubit.h"
 #include "core/l10n/app_localizations.h"
 #include "fake_backend.h"
 #include "screenshot.h"
@@ -40,6 +41,8 @@
 #include <QVariantAnimation>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(FakeResponse)
 
 namespace {
 const QSize desktopSize(1280, 800);
@@ -157,6 +160,8 @@ private slots:
     void singleStoreLoginOpensTheFrame();
     void singleStoreLoginAllowsNoSecondPress();
     void fullScopeLoginWalksThroughTheSteps();
+    void storeStepListsTheStoresWhileTheStatisticsFail_data();
+    void storeStepListsTheStoresWhileTheStatisticsFail();
     void backFromRetailChainStepOffersOnlyLogout();
     void backFromStoreStepWithoutChainPermissionLogsOut();
     void logOutAfterFullLoginLeavesOnlyTheLogin();
@@ -435,6 +440,25 @@ void TestLoginPage::fullScopeLoginWalksThroughTheSteps() {
     QCOMPARE(user->toEntity(m_database->dataProtection()).storeId, std::optional<int>(2));
     QCOMPARE(world.scope.authCubit()->state().user->storeId, std::optional<int>(2));
     QVERIFY(!world.view()->remembersCredentials());
+}
+
+void TestLoginPage::storeStepListsTheStoresWhileTheStatisticsFail_data() {
+    QTest::addColumn<FakeResponse>("statistics");
+    QTest::newRow("no answer") << FakeResponse::json(503, QJsonObject{});
+    QTest::newRow("a row that does not read")
+        << FakeResponse::json(200, QJsonArray{QJsonObject{{"lastErrorTransferDate", "yesterday"}}});
+}
+
+// The store step needs the stores alone: the statistics that load with them may fail.
+void TestLoginPage::storeStepListsTheStoresWhileTheStatisticsFail() {
+    QFETCH(FakeResponse, statistics);
+    m_backend->script("GET", "/Events/export", statistics);
+    LoginWorld world(*m_backend);
+    loginThroughAllSteps(world, 2, 1, 2);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(world.scope.storeCubit()->state().stores.size(), 1);
+    QVERIFY(world.scope.storeCubit()->state().statisticsErrorMessage);
 }
 
 void TestLoginPage::backFromRetailChainStepOffersOnlyLogout() {
