@@ -76,10 +76,11 @@ QString exportPath() {
 // times are wall-clock times.
 void writeCsv(benchmark::State& state) {
     const QList<DashboardExport> rows = makeRows(int(state.range(0)), 20'000);
+    const QList<Store> stores = makeStores(20'000);
     for (auto _ : state) {
         QFile file(exportPath());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            !DashboardCsv::write(file, rows))
+            !DashboardCsv::write(file, rows, stores))
             state.SkipWithError("write failed");
     }
 }
@@ -87,7 +88,8 @@ BENCHMARK(writeCsv)->Arg(500'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The yardstick: the same bytes, built beforehand, in one QFile::write.
 void writePrebuiltBytes(benchmark::State& state) {
-    const QByteArray bytes = DashboardCsv::build(makeRows(int(state.range(0)), 20'000));
+    const QByteArray bytes =
+        DashboardCsv::build(makeRows(int(state.range(0)), 20'000), makeStores(20'000));
     for (auto _ : state) {
         QFile file(exportPath());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -102,9 +104,12 @@ BENCHMARK(writePrebuiltBytes)->Arg(500'000)->Unit(benchmark::kMillisecond)->UseR
 // place of the old one, which costs both of these the same.
 void exportCsv(benchmark::State& state) {
     const QList<DashboardExport> rows = makeRows(int(state.range(0)), 20'000);
+    const QList<Store> stores = makeStores(20'000);
     for (auto _ : state) {
-        const Outcome<void> written = writeWholeFile(
-            exportPath(), [&rows](QIODevice& file) { return DashboardCsv::write(file, rows); });
+        const Outcome<void> written =
+            writeWholeFile(exportPath(), [&rows, &stores](QIODevice& file) {
+                return DashboardCsv::write(file, rows, stores);
+            });
         if (!written.ok())
             state.SkipWithError(written.error.toUtf8().constData());
     }
@@ -112,7 +117,8 @@ void exportCsv(benchmark::State& state) {
 BENCHMARK(exportCsv)->Arg(500'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void exportPrebuiltBytes(benchmark::State& state) {
-    const QByteArray bytes = DashboardCsv::build(makeRows(int(state.range(0)), 20'000));
+    const QByteArray bytes =
+        DashboardCsv::build(makeRows(int(state.range(0)), 20'000), makeStores(20'000));
     for (auto _ : state) {
         const Outcome<void> written = writeWholeFile(exportPath(), bytes);
         if (!written.ok())

@@ -23,6 +23,8 @@ IsoDateTime stated(const QDateTime& digits) {
     return IsoDateTime{digits, 0, false};
 }
 
+const QList<Store> kListedStore{Store{.id = 3, .name = "Centre"}};
+
 DashboardExport fullRow() {
     return DashboardExport{
         .regionId = 1,
@@ -85,8 +87,20 @@ void TestDashboardCsv::bytes_data() {
         << kTitleLine + "\r\n1;North;2;FreshMart;3;Centre;Hamburg;Front;10.0.0.1;KMV-1;6;"
                         "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
     QTest::newRow("absent values: null for ids, names and count, N/A for oven and dates")
-        << QList<DashboardExport>{DashboardExport{}}
-        << kTitleLine + "\r\nnull;null;null;null;null;null;null;N/A;N/A;N/A;null;N/A;N/A";
+        << QList<DashboardExport>{DashboardExport{.storeId = 3}}
+        << kTitleLine + "\r\nnull;null;null;null;3;null;null;N/A;N/A;N/A;null;N/A;N/A";
+    DashboardExport otherStore = fullRow();
+    otherStore.storeId = 4;
+    DashboardExport noStore = fullRow();
+    noStore.storeId.reset();
+    DashboardExport listedStore = fullRow();
+    listedStore.numberOfAttempts = 2;
+    QTest::newRow("rows of stores the page does not list are left out")
+        << QList<DashboardExport>{otherStore, fullRow(), noStore, otherStore, listedStore}
+        << kTitleLine + "\r\n" + kFullRowLine + "\r\n" +
+               QByteArray(kFullRowLine).replace(";6;", ";2;");
+    QTest::newRow("no row of a listed store: the title line")
+        << QList<DashboardExport>{otherStore, noStore} << kTitleLine;
     DashboardExport quoted = fullRow();
     quoted.storeName = "Centre; East";
     quoted.location = "The \"Old\" Mill";
@@ -121,7 +135,7 @@ void TestDashboardCsv::bytes_data() {
 void TestDashboardCsv::bytes() {
     QFETCH(QList<DashboardExport>, rows);
     QFETCH(QByteArray, expected);
-    QCOMPARE(DashboardCsv::build(rows), expected);
+    QCOMPARE(DashboardCsv::build(rows, kListedStore), expected);
 }
 
 // The back-end's text as the statistics reader takes it, and as the export writes it.
@@ -245,12 +259,12 @@ void TestDashboardCsv::longExportGoesInPieces() {
         rows[index].ovenSerialNumber = QString::fromLatin1(serial);
         expected += "\r\n" + QByteArray(kFullRowLine).replace("KMV-1", serial);
     }
-    QCOMPARE(DashboardCsv::build(rows), expected);
+    QCOMPARE(DashboardCsv::build(rows, kListedStore), expected);
 
     QTemporaryDir folder;
     const QString path = folder.filePath("export.csv");
     QVERIFY(writeWholeFile(path, [&rows](QIODevice& file) {
-                return DashboardCsv::write(file, rows);
+                return DashboardCsv::write(file, rows, kListedStore);
             }).ok());
     QCOMPARE(fileBytes(path), expected);
 }
@@ -258,7 +272,7 @@ void TestDashboardCsv::longExportGoesInPieces() {
 void TestDashboardCsv::refusedPieceEndsTheExport() {
     const QList<DashboardExport> rows(5'000, fullRow());
     LimitedDevice device(300'000);
-    QVERIFY(!DashboardCsv::write(device, rows));
+    QVERIFY(!DashboardCsv::write(device, rows, kListedStore));
     QVERIFY(device.taken() > 0);
 
     // Through the file: the old one stays as it was.

@@ -400,7 +400,7 @@ void TestHolderLoads::getStoresBuildsTheDashboardData() {
     QCOMPARE(loadingFlags(log), (QList<bool>{true, false, false}));
     QCOMPARE(state.errorMessage, std::nullopt);
     QCOMPARE(state.stores.size(), 3);
-    QCOMPARE(state.dashboardExports.size(), 3);
+    QCOMPARE(state.dashboardExports.size(), 4);
     QCOMPARE(state.dashboardData.keys(), (QList<qint64>{1, 2, 3}));
     QCOMPARE(storeOf(state.dashboardData, 3), state.stores.at(2));
 
@@ -413,7 +413,13 @@ void TestHolderLoads::getStoresBuildsTheDashboardData() {
     const std::optional<DashboardExport> munich = summaryOf(state.dashboardData, 2);
     QVERIFY(munich);
     QCOMPARE(munich->lastSuccessfulTransferDate, std::nullopt);
-    QCOMPARE(summaryOf(state.dashboardData, 3), std::nullopt);
+    // Schwabing has no oven: its row has no oven and no transfer.
+    const std::optional<DashboardExport> schwabing = summaryOf(state.dashboardData, 3);
+    QVERIFY(schwabing);
+    QCOMPARE(schwabing->numberOfAttempts, 0);
+    QCOMPARE(schwabing->ovenDescription, std::nullopt);
+    QCOMPARE(schwabing->lastSuccessfulTransferDate, std::nullopt);
+    QCOMPARE(schwabing->lastErrorTransferDate, std::nullopt);
 }
 
 void TestHolderLoads::aggregationSummarisesTheRowsOfEachStore() {

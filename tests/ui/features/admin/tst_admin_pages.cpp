@@ -100,6 +100,8 @@ private slots:
     void retailChainsPageFollowsThePattern();
     void storesTableShowsTheStatistics();
     void storesExportWritesTheRowsWhereTheUserChose();
+    void storesExportWritesTheRowsOfTheListedStores_data();
+    void storesExportWritesTheRowsOfTheListedStores();
     void storesDeleteGuardAndStatisticsFailureApart();
     void usersOwnRowAndLastRowProtections();
     void userFormChecksAndRefusalKeepTheEnteredAccount();
@@ -469,6 +471,10 @@ void TestAdminPages::retailChainsPageFollowsThePattern() {
 }
 
 void TestAdminPages::storesTableShowsTheStatistics() {
+    // Schwabing without a statistics row.
+    QJsonArray rows = m_world->backend().collection("EventsExport");
+    rows.removeLast();
+    m_world->backend().setCollection("EventsExport", rows);
     logIn("admin");
     QVERIFY(openFrame("stores"));
     AdminPage* page = adminPage<void>();
@@ -529,8 +535,9 @@ void TestAdminPages::storesExportWritesTheRowsWhereTheUserChose() {
     QFile written(folder.filePath("report.csv"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
-    QCOMPARE(bytes, DashboardCsv::build(m_scope->storeCubit()->state().dashboardExports));
-    QCOMPARE(bytes.count("\r\n"), 3);
+    const StoreCubitState& stores = m_scope->storeCubit()->state();
+    QCOMPARE(bytes, DashboardCsv::build(stores.dashboardExports, stores.stores));
+    QCOMPARE(bytes.count("\r\n"), 4);
     QCOMPARE(result->findChild<DialogContent*>()->variant(), DialogContent::Variant::success);
     QCOMPARE(qobject_cast<ContentDialog*>(result)->titleLabel()->text(), QString("Save File"));
     QCOMPARE(result->findChild<DialogContent*>()->textLabel()->text(),
@@ -544,6 +551,52 @@ void TestAdminPages::storesExportWritesTheRowsWhereTheUserChose() {
     QCOMPARE(result->findChild<DialogContent*>()->variant(), DialogContent::Variant::error);
     picture("admin_stores_export_failed", result->window());
     qobject_cast<QDialog*>(result)->reject();
+    ServiceRegistry::instance().clear();
+}
+
+void TestAdminPages::storesExportWritesTheRowsOfTheListedStores_data() {
+    QTest::addColumn<int>("regionId");
+    QTest::addColumn<int>("retailChainId");
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QStringList>("storeIds");
+    QTest::newRow("North, FreshMart: two ovens")
+        << 1 << 1 << "FreshMart Hamburg Centre" << QStringList{"1", "1"};
+    QTest::newRow("South, FreshMart") << 2 << 1 << "FreshMart Munich Station" << QStringList{"2"};
+    QTest::newRow("South, BakeHouse: a store without ovens")
+        << 2 << 2 << "BakeHouse Schwabing" << QStringList{"3"};
+}
+
+// The file holds the statistics of the stores the page lists, not those of other regions
+// and chains that the back-end sends along.
+void TestAdminPages::storesExportWritesTheRowsOfTheListedStores() {
+    QFETCH(int, regionId);
+    QFETCH(int, retailChainId);
+    QFETCH(QString, store);
+    QFETCH(QStringList, storeIds);
+    const std::shared_ptr<ScriptedFileDialogService> dialogs = ScriptedFileDialogService::install();
+    QTemporaryDir folder;
+    logInThroughTheSteps(regionId, retailChainId);
+    QVERIFY(openFrame("stores"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    QCOMPARE(page->table()->model()->rowCount(), 1);
+    QCOMPARE(page->table()->model()->index(0, 2).data().toString(), store);
+    m_scope->dashboardCubit()->toggleEditing();
+    if (retailChainId == 2)
+        picture("admin_stores_scoped_without_ovens");
+
+    dialogs->answerNext(folder.filePath("report.csv"));
+    QTest::mouseClick(page->exportButton(), Qt::LeftButton);
+    QWidget* result = nullptr;
+    QTRY_VERIFY((result = openDialog(m_frame.get(), "DownloadCheckDialog")));
+    qobject_cast<QDialog*>(result)->reject();
+    QFile written(folder.filePath("report.csv"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    QStringList exported;
+    for (const QByteArray& line : lines.mid(1))
+        exported << QString::fromUtf8(line.split(';').value(4));
+    QCOMPARE(exported, storeIds);
     ServiceRegistry::instance().clear();
 }
 
