@@ -21,6 +21,11 @@ QList<Store> makeStores(int count) {
     return stores;
 }
 
+// A moment read with a zone, to the microsecond where the index asks for it.
+IsoDateTime moment(const QDateTime& base, qint64 seconds, int index) {
+    return IsoDateTime{base.addSecs(seconds), index % 2 ? 0 : index % 1000, true};
+}
+
 // Rows spread over the stores in an order that is not the stores' own.
 QList<DashboardExport> makeRows(int count, int stores) {
     const QDateTime base(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
@@ -28,22 +33,23 @@ QList<DashboardExport> makeRows(int count, int stores) {
     rows.reserve(count);
     for (int index = 0; index < count; ++index) {
         const qint64 storeId = 1 + (qint64(index) * 7919) % stores;
-        rows.append(DashboardExport{
-            .regionId = 1 + storeId % 9,
-            .regionName = QStringLiteral("Region North"),
-            .retailChainId = 1 + storeId % 31,
-            .retailChainName = QStringLiteral("FreshMart"),
-            .storeId = storeId,
-            .storeName = QStringLiteral("Store %1").arg(storeId),
-            .location = QStringLiteral("Hamburg"),
-            .ovenDescription = QStringLiteral("Front counter; left"),
-            .ipAddress = QStringLiteral("192.168.10.21"),
-            .ovenSerialNumber = QStringLiteral("KMV-2301-%1").arg(index),
-            .numberOfAttempts = index % 17,
-            .lastSuccessfulTransferDate = base.addSecs(index),
-            .lastErrorTransferDate = index % 3 ? std::nullopt : std::optional(base.addSecs(-index)),
-            .storeUsers = 3,
-            .storeDevices = 2});
+        rows.append(DashboardExport{.regionId = 1 + storeId % 9,
+                                    .regionName = QStringLiteral("Region North"),
+                                    .retailChainId = 1 + storeId % 31,
+                                    .retailChainName = QStringLiteral("FreshMart"),
+                                    .storeId = storeId,
+                                    .storeName = QStringLiteral("Store %1").arg(storeId),
+                                    .location = QStringLiteral("Hamburg"),
+                                    .ovenDescription = QStringLiteral("Front counter; left"),
+                                    .ipAddress = QStringLiteral("192.168.10.21"),
+                                    .ovenSerialNumber = QStringLiteral("KMV-2301-%1").arg(index),
+                                    .numberOfAttempts = index % 17,
+                                    .lastSuccessfulTransferDate = moment(base, index, index),
+                                    .lastErrorTransferDate =
+                                        index % 3 ? std::nullopt
+                                                  : std::optional(moment(base, -index, index)),
+                                    .storeUsers = 3,
+                                    .storeDevices = 2});
     }
     return rows;
 }
@@ -99,10 +105,11 @@ BENCHMARK(formatCsv)->Arg(500'000)->Unit(benchmark::kMillisecond)->UseRealTime()
 // times are wall-clock times.
 void writeCsv(benchmark::State& state) {
     const QList<DashboardExport> rows = makeRows(int(state.range(0)), 20'000);
+    const QList<Store> stores = makeStores(20'000);
     for (auto _ : state) {
         QFile file(exportPath());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            !DashboardCsv::write(file, rows))
+            !DashboardCsv::write(file, rows, stores))
             state.SkipWithError("write failed");
     }
 }
@@ -110,7 +117,8 @@ BENCHMARK(writeCsv)->Arg(500'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The yardstick: the same bytes, built beforehand, in one QFile::write.
 void writePrebuiltBytes(benchmark::State& state) {
-    const QByteArray bytes = DashboardCsv::build(makeRows(int(state.range(0)), 20'000));
+    const QByteArray bytes =
+        DashboardCsv::build(makeRows(int(state.range(0)), 20'000), makeStores(20'000));
     for (auto _ : state) {
         QFile file(exportPath());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -125,9 +133,12 @@ BENCHMARK(writePrebuiltBytes)->Arg(500'000)->Unit(benchmark::kMillisecond)->UseR
 // place of the old one, which costs both of these the same.
 void exportCsv(benchmark::State& state) {
     const QList<DashboardExport> rows = makeRows(int(state.range(0)), 20'000);
+    const QList<Store> stores = makeStores(20'000);
     for (auto _ : state) {
-        const Outcome<void> written = writeWholeFile(
-            exportPath(), [&rows](QIODevice& file) { return DashboardCsv::write(file, rows); });
+        const Outcome<void> written =
+            writeWholeFile(exportPath(), [&rows, &stores](QIODevice& file) {
+                return DashboardCsv::write(file, rows, stores);
+            });
         if (!written.ok())
             state.SkipWithError(written.error.toUtf8().constData());
     }
@@ -135,7 +146,8 @@ void exportCsv(benchmark::State& state) {
 BENCHMARK(exportCsv)->Arg(500'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void exportPrebuiltBytes(benchmark::State& state) {
-    const QByteArray bytes = DashboardCsv::build(makeRows(int(state.range(0)), 20'000));
+    const QByteArray bytes =
+        DashboardCsv::build(makeRows(int(state.range(0)), 20'000), makeStores(20'000));
     for (auto _ : state) {
         const Outcome<void> written = writeWholeFile(exportPath(), bytes);
         if (!written.ok())

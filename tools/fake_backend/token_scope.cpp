@@ -4,7 +4,6 @@
 #include "json_collection.h"
 
 namespace {
-const QString kRegion = QStringLiteral("Region");
 const QString kRetailChain = QStringLiteral("RetailChain");
 const QString kStores = QStringLiteral("Stores");
 const QString kOvens = QStringLiteral("Ovens");
@@ -54,12 +53,8 @@ TokenScope TokenScope::of(const FakeBackend& backend, const FakeRequest& request
 bool TokenScope::covers(const QString& collection, const QJsonObject& record) const {
     if (!m_regionId && !m_retailChainId)
         return true;
-    const std::optional<qint64> id = integerOf(record.value("id"));
-    if (collection == kRegion)
-        return !m_regionId || id == m_regionId;
     if (collection == kRetailChain)
-        return (!m_retailChainId || id == m_retailChainId) &&
-               (!m_regionId || holds(record.value("regionIds"), *m_regionId));
+        return !m_regionId || holds(record.value("regionIds"), *m_regionId);
     if (collection == kStores)
         return coversStore(record);
     if (collection == kOvens) {

@@ -12,16 +12,18 @@
 class FakeBackend;
 
 // The part of the organisation that the token of a request may see, as a real back-end
-// narrows it: a token of the admin login for a region sees that region, its retail chains
+// narrows it: a token of the admin login for a region sees the retail chains of that region
 // (those whose "regionIds" hold it), its stores ("regionId") and their ovens ("storeId"); a
-// retail chain narrows the stores and ovens to those of the chain ("retailChainId"). Any
-// other token (the plain login, or none) sees everything.
+// retail chain narrows the stores and ovens to those of the chain ("retailChainId"). The
+// scope narrows what lies below it, not its own level: every region stays in sight, and so
+// does every chain of the region, so an administrator working in one region or chain adds,
+// edits and deletes the others. Any other token (the plain login, or none) sees everything.
 class TokenScope {
 public:
     static TokenScope of(const FakeBackend& backend, const FakeRequest& request);
 
-    // Whether the record of collection ("Region", "RetailChain", "Stores", "Ovens") lies
-    // inside the scope; records of other collections always do.
+    // Whether the record of collection ("RetailChain", "Stores", "Ovens") lies inside the
+    // scope; records of other collections, regions among them, always do.
     bool covers(const QString& collection, const QJsonObject& record) const;
     QJsonArray visible(const QString& collection, const QJsonArray& records) const;
     // A written record with the links that its body leaves out: those of the record it

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
+    // A zone with an offset and a daylight-saving gap, so that local time cannot hide in the
+    // dates.
+    qputenv("TZ", "Europe/Berlin");
     QCoreApplication app(argc, argv);
     return runTestClasses<TestAdminHolders, TestDashboardCsv, TestAdminForms>(argc, argv);
 }

@@ -5,6 +5,7 @@
 #include "core/features/regions/cubit/regions_cubit.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
+#include "core/features/store/utils/dashboard_cells.h"
 #include "core/features/users/cubit/user_cubit.h"
 
 #include <QCoro/QCoroTask>
@@ -19,6 +20,7 @@
 
 using HolderCheck = std::function<void(FakeBackend&)>;
 Q_DECLARE_METATYPE(HolderCheck)
+Q_DECLARE_METATYPE(FakeResponse)
 
 namespace {
 
@@ -319,6 +321,73 @@ void TestAdminHolders::storeChangeStandsWhenTheStatisticsReloadFails() {
     QCOMPARE(holder.state().statisticsErrorMessage, std::nullopt);
     QCOMPARE(holder.state().stores.size(), 4);
     QCOMPARE(holder.state().stores.last().name, QString("Kiel Port"));
+}
+
+void TestAdminHolders::storesStandWhenTheStatisticsFail_data() {
+    QTest::addColumn<FakeResponse>("statistics");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no answer") << FakeResponse::json(503, QJsonObject{}) << "503";
+    QTest::newRow("a row that does not read")
+        << FakeResponse::json(200, QJsonArray{QJsonObject{{"storeId", 1}},
+                                              QJsonObject{{"lastErrorTransferDate", "yesterday"}}})
+        << "lastErrorTransferDate";
+}
+
+// The login's store step and the stores page list the stores whatever the statistics do; the
+// statistics failure is held apart, and the rows of the last good load stay.
+void TestAdminHolders::storesStandWhenTheStatisticsFail() {
+    QFETCH(FakeResponse, statistics);
+    QFETCH(QString, error);
+    FakeBackend& backend = m_world->backend();
+    StoreCubit holder;
+    QVERIFY(QCoro::waitFor(holder.getStores()));
+    const QList<DashboardExport> rows = holder.state().dashboardExports;
+    QJsonArray stores = backend.collection("Stores");
+    stores.removeLast();
+    backend.setCollection("Stores", stores);
+    backend.script("GET", "/Events/export", statistics);
+
+    QVERIFY(QCoro::waitFor(holder.getStores()));
+
+    const StoreCubitState& state = holder.state();
+    QCOMPARE(namesOf(state.stores),
+             (QStringList{"FreshMart Hamburg Centre", "FreshMart Munich Station"}));
+    QCOMPARE(state.errorMessage, std::nullopt);
+    QVERIFY(state.statisticsErrorMessage);
+    QVERIFY2(state.statisticsErrorMessage->contains(error),
+             qPrintable(*state.statisticsErrorMessage));
+    QCOMPARE(state.dashboardExports, rows);
+    QCOMPARE(state.dashboardData.keys(), (QList<qint64>{1, 2}));
+    QCOMPARE(state.dashboardData.summaryOf(1)->numberOfAttempts, 9);
+
+    backend.clearScripts();
+    QVERIFY(QCoro::waitFor(holder.getStores()));
+    QCOMPARE(holder.state().statisticsErrorMessage, std::nullopt);
+}
+
+// The tests run in Europe/Berlin, which skips 2:00 to 3:00 on 31 March 2024: a date without
+// zone in that hour still reads, as the digits it states.
+void TestAdminHolders::statisticsDateInADaylightSavingGapReads() {
+    FakeBackend& backend = m_world->backend();
+    backend.setCollection("EventsExport", QJsonArray{QJsonObject{
+                                              {"storeId", 1},
+                                              {"lastSuccessfulTransferDate", "2024-03-31T02:30:00"},
+                                              {"lastErrorTransferDate", "2024-03-31T01:59:59.5"}}});
+    StoreCubit holder;
+
+    QVERIFY(QCoro::waitFor(holder.getStores()));
+
+    const StoreCubitState& state = holder.state();
+    QCOMPARE(state.errorMessage, std::nullopt);
+    QCOMPARE(state.statisticsErrorMessage, std::nullopt);
+    QCOMPARE(state.stores.size(), 3);
+    QCOMPARE(state.dashboardExports.size(), 1);
+    const IsoDateTime success = *state.dashboardExports.first().lastSuccessfulTransferDate;
+    QCOMPARE(success.dateTime, QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC));
+    QVERIFY(!success.zoned);
+    QCOMPARE(dashboard_cells::transferStatus(state.dashboardData.summaryOf(1)),
+             dashboard_cells::TransferStatus::Ok);
+    QCOMPARE(dashboard_cells::dateLabel(success), QString("2024/03/31\n02:30"));
 }
 
 void TestAdminHolders::refusedStoreChangeKeepsEverything() {

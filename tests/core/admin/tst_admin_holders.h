@@ -29,6 +29,9 @@ private slots:
 
     void addStoreSendsTheStoreAndReloadsTheStatistics();
     void storeChangeStandsWhenTheStatisticsReloadFails();
+    void storesStandWhenTheStatisticsFail_data();
+    void storesStandWhenTheStatisticsFail();
+    void statisticsDateInADaylightSavingGapReads();
     void refusedStoreChangeKeepsEverything();
     void removeStoreRemovesEveryStoreWithThatId();
     void dashboardDataKeepsTheOrderOfFirstOccurrence_data();

@@ -1,5 +1,6 @@
 #include "tst_dashboard_csv.h"
 
+#include "core/data/convertors/iso_date_convertor.h"
 #include "core/features/store/utils/dashboard_csv.h"
 #include "core/shared/utils/file_writing.h"
 
@@ -14,6 +15,16 @@ const QByteArray kTitleLine =
     "Oven Description;IP Address;Oven Serial Number;Number of Attempts;"
     "Last Successful Transfer Date;Last Error Transfer Date";
 
+// A moment read with a zone, and one read without.
+IsoDateTime zoned(const QDateTime& utc) {
+    return IsoDateTime{utc, 0, true};
+}
+IsoDateTime stated(const QDateTime& digits) {
+    return IsoDateTime{digits, 0, false};
+}
+
+const QList<Store> kListedStore{Store{.id = 3, .name = "Centre"}};
+
 DashboardExport fullRow() {
     return DashboardExport{
         .regionId = 1,
@@ -27,8 +38,8 @@ DashboardExport fullRow() {
         .ipAddress = "10.0.0.1",
         .ovenSerialNumber = "KMV-1",
         .numberOfAttempts = 6,
-        .lastSuccessfulTransferDate = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC),
-        .lastErrorTransferDate = QDateTime(QDate(2024, 3, 4), QTime(8, 0, 1, 250)),
+        .lastSuccessfulTransferDate = zoned(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC)),
+        .lastErrorTransferDate = stated(QDateTime(QDate(2024, 3, 4), QTime(8, 0, 1, 250), Qt::UTC)),
         .storeUsers = 4,
         .storeDevices = 2};
 }
@@ -76,8 +87,20 @@ void TestDashboardCsv::bytes_data() {
         << kTitleLine + "\r\n1;North;2;FreshMart;3;Centre;Hamburg;Front;10.0.0.1;KMV-1;6;"
                         "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
     QTest::newRow("absent values: null for ids, names and count, N/A for oven and dates")
-        << QList<DashboardExport>{DashboardExport{}}
-        << kTitleLine + "\r\nnull;null;null;null;null;null;null;N/A;N/A;N/A;null;N/A;N/A";
+        << QList<DashboardExport>{DashboardExport{.storeId = 3}}
+        << kTitleLine + "\r\nnull;null;null;null;3;null;null;N/A;N/A;N/A;null;N/A;N/A";
+    DashboardExport otherStore = fullRow();
+    otherStore.storeId = 4;
+    DashboardExport noStore = fullRow();
+    noStore.storeId.reset();
+    DashboardExport listedStore = fullRow();
+    listedStore.numberOfAttempts = 2;
+    QTest::newRow("rows of stores the page does not list are left out")
+        << QList<DashboardExport>{otherStore, fullRow(), noStore, otherStore, listedStore}
+        << kTitleLine + "\r\n" + kFullRowLine + "\r\n" +
+               QByteArray(kFullRowLine).replace(";6;", ";2;");
+    QTest::newRow("no row of a listed store: the title line")
+        << QList<DashboardExport>{otherStore, noStore} << kTitleLine;
     DashboardExport quoted = fullRow();
     quoted.storeName = "Centre; East";
     quoted.location = "The \"Old\" Mill";
@@ -124,42 +147,91 @@ void TestDashboardCsv::bytes_data() {
 void TestDashboardCsv::bytes() {
     QFETCH(QList<DashboardExport>, rows);
     QFETCH(QByteArray, expected);
-    QCOMPARE(DashboardCsv::build(rows), expected);
+    QCOMPARE(DashboardCsv::build(rows, kListedStore), expected);
+}
+
+// The back-end's text as the statistics reader takes it, and as the export writes it.
+void TestDashboardCsv::dateFromTheBackEnd_data() {
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no fraction") << "2024-03-05T14:07:09Z"
+                                 << "2024-03-05 14:07:09.000Z";
+    QTest::newRow("milliseconds only") << "2024-03-05T14:07:09.123Z"
+                                       << "2024-03-05 14:07:09.123Z";
+    QTest::newRow("one digit") << "2024-03-05T14:07:09.1Z"
+                               << "2024-03-05 14:07:09.100Z";
+    QTest::newRow("microseconds") << "2024-03-05T14:07:09.123456Z"
+                                  << "2024-03-05 14:07:09.123456Z";
+    QTest::newRow("microseconds of zero") << "2024-03-05T14:07:09.123000Z"
+                                          << "2024-03-05 14:07:09.123Z";
+    QTest::newRow("below a millisecond") << "2024-03-05T14:07:09.0004Z"
+                                         << "2024-03-05 14:07:09.000400Z";
+    QTest::newRow("just before a new year, not rounded") << "2024-12-31T23:59:59.999999Z"
+                                                         << "2024-12-31 23:59:59.999999Z";
+    QTest::newRow("digits past the microseconds dropped") << "2024-03-05T14:07:09.9999999Z"
+                                                          << "2024-03-05 14:07:09.999999Z";
+    QTest::newRow("no zone: as stated, without Z") << "2024-03-05T14:07:09.123456"
+                                                   << "2024-03-05 14:07:09.123456";
+    QTest::newRow("no zone, no fraction") << "2024-03-05T14:07:09"
+                                          << "2024-03-05 14:07:09.000";
+    // The tests run in Europe/Berlin, where this hour does not exist.
+    QTest::newRow("no zone, in a daylight-saving gap") << "2024-03-31T02:30:00"
+                                                       << "2024-03-31 02:30:00.000";
+    QTest::newRow("offset: the moment in UTC") << "2024-03-05T16:07:09.000001+02:00"
+                                               << "2024-03-05 14:07:09.000001Z";
+    QTest::newRow("offset across midnight") << "2024-03-01T00:59:59.999999+01:00"
+                                            << "2024-02-29 23:59:59.999999Z";
+}
+
+void TestDashboardCsv::dateFromTheBackEnd() {
+    QFETCH(QString, sent);
+    QFETCH(QString, expected);
+    const JsonResult<std::optional<IsoDateTime>> read = IsoDateConverter::fromJson(sent);
+    QVERIFY2(read.hasValue() && read.value(), qPrintable(sent));
+    QCOMPARE(DashboardCsv::dateText(*read.value()), expected);
+    // The state's JSON form keeps every digit too.
+    QCOMPARE(IsoDateConverter::fromJson(IsoDateConverter::toJson(read.value())).value(),
+             read.value());
 }
 
 void TestDashboardCsv::dateText_data() {
     QTest::addColumn<QDateTime>("value");
+    QTest::addColumn<bool>("zoned");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("utc") << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC)
+    QTest::newRow("utc") << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC) << true
                          << "2024-03-05 14:07:09.000Z";
-    QTest::newRow("local, as stated")
-        << QDateTime(QDate(987, 12, 31), QTime(23, 59, 59, 999)) << "0987-12-31 23:59:59.999";
-    // What the back-end's reader makes of a text with an offset: the same moment in UTC.
-    QTest::newRow("offset read as UTC")
-        << QDateTime::fromString("2024-03-05T16:07:09+02:00", Qt::ISODate).toUTC()
+    QTest::newRow("local, as stated") << QDateTime(QDate(987, 12, 31), QTime(23, 59, 59, 999))
+                                      << false << "0987-12-31 23:59:59.999";
+    // A zoned value is its moment in UTC, however it is held.
+    QTest::newRow("zoned with an offset")
+        << QDateTime::fromString("2024-03-05T16:07:09+02:00", Qt::ISODate) << true
         << "2024-03-05 14:07:09.000Z";
     // UTC values are written from their milliseconds: the calendar's corners.
-    QTest::newRow("leap day") << QDateTime(QDate(2024, 2, 29), QTime(0, 0), Qt::UTC)
+    QTest::newRow("leap day") << QDateTime(QDate(2024, 2, 29), QTime(0, 0), Qt::UTC) << true
                               << "2024-02-29 00:00:00.000Z";
     QTest::newRow("century without leap day")
-        << QDateTime(QDate(2100, 3, 1), QTime(23, 59, 59, 1), Qt::UTC)
+        << QDateTime(QDate(2100, 3, 1), QTime(23, 59, 59, 1), Qt::UTC) << true
         << "2100-03-01 23:59:59.001Z";
     QTest::newRow("just before 1970")
-        << QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 999), Qt::UTC)
+        << QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 999), Qt::UTC) << true
         << "1969-12-31 23:59:59.999Z";
-    QTest::newRow("first year") << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC)
+    QTest::newRow("first year") << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC) << true
                                 << "0001-01-01 00:00:00.000Z";
     // Years a hostile answer may hold still come out as digits.
-    QTest::newRow("before the first year")
-        << QDateTime(QDate(-44, 3, 15), QTime(12, 0), Qt::UTC) << "-0044-03-15 12:00:00.000Z";
-    QTest::newRow("five digit year")
-        << QDateTime(QDate(12345, 6, 7), QTime(8, 9, 10), Qt::UTC) << "12345-06-07 08:09:10.000Z";
+    QTest::newRow("before the first year") << QDateTime(QDate(-44, 3, 15), QTime(12, 0), Qt::UTC)
+                                           << true << "-0044-03-15 12:00:00.000Z";
+    QTest::newRow("five digit year") << QDateTime(QDate(12345, 6, 7), QTime(8, 9, 10), Qt::UTC)
+                                     << true << "12345-06-07 08:09:10.000Z";
+    QTest::newRow("stated digits held as UTC")
+        << QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC) << false
+        << "2024-03-31 02:30:00.000";
 }
 
 void TestDashboardCsv::dateText() {
     QFETCH(QDateTime, value);
+    QFETCH(bool, zoned);
     QFETCH(QString, expected);
-    QCOMPARE(DashboardCsv::dateText(value), expected);
+    QCOMPARE(DashboardCsv::dateText(IsoDateTime{value, 0, zoned}), expected);
 }
 
 void TestDashboardCsv::extensionIsAppendedWithExactCase_data() {
@@ -199,12 +271,12 @@ void TestDashboardCsv::longExportGoesInPieces() {
         rows[index].ovenSerialNumber = QString::fromLatin1(serial);
         expected += "\r\n" + QByteArray(kFullRowLine).replace("KMV-1", serial);
     }
-    QCOMPARE(DashboardCsv::build(rows), expected);
+    QCOMPARE(DashboardCsv::build(rows, kListedStore), expected);
 
     QTemporaryDir folder;
     const QString path = folder.filePath("export.csv");
     QVERIFY(writeWholeFile(path, [&rows](QIODevice& file) {
-                return DashboardCsv::write(file, rows);
+                return DashboardCsv::write(file, rows, kListedStore);
             }).ok());
     QCOMPARE(fileBytes(path), expected);
 }
@@ -212,7 +284,7 @@ void TestDashboardCsv::longExportGoesInPieces() {
 void TestDashboardCsv::refusedPieceEndsTheExport() {
     const QList<DashboardExport> rows(5'000, fullRow());
     LimitedDevice device(300'000);
-    QVERIFY(!DashboardCsv::write(device, rows));
+    QVERIFY(!DashboardCsv::write(device, rows, kListedStore));
     QVERIFY(device.taken() > 0);
 
     // Through the file: the old one stays as it was.

@@ -7,6 +7,8 @@ class TestDashboardCsv : public QObject {
 private slots:
     void bytes_data();
     void bytes();
+    void dateFromTheBackEnd_data();
+    void dateFromTheBackEnd();
     void dateText_data();
     void dateText();
     void extensionIsAppendedWithExactCase_data();

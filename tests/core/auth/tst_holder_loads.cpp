@@ -91,12 +91,12 @@ QJsonObject ovenJson(qint64 id, const QString& name, const QJsonValue& storeId) 
                        {"storeId", storeId}};
 }
 
-QDateTime at(const QString& isoText) {
-    return QDateTime::fromString(isoText, Qt::ISODate);
+IsoDateTime at(const QString& isoText) {
+    return IsoDateTime::fromText(isoText).value_or(IsoDateTime{});
 }
 
 DashboardExport row(std::optional<qint64> storeId, std::optional<qint64> attempts,
-                    std::optional<QDateTime> success, std::optional<QDateTime> error,
+                    std::optional<IsoDateTime> success, std::optional<IsoDateTime> error,
                     const QString& oven) {
     return DashboardExport{.storeId = storeId,
                            .ovenDescription = oven,
@@ -400,7 +400,7 @@ void TestHolderLoads::getStoresBuildsTheDashboardData() {
     QCOMPARE(loadingFlags(log), (QList<bool>{true, false, false}));
     QCOMPARE(state.errorMessage, std::nullopt);
     QCOMPARE(state.stores.size(), 3);
-    QCOMPARE(state.dashboardExports.size(), 3);
+    QCOMPARE(state.dashboardExports.size(), 4);
     QCOMPARE(state.dashboardData.keys(), (QList<qint64>{1, 2, 3}));
     QCOMPARE(storeOf(state.dashboardData, 3), state.stores.at(2));
 
@@ -413,12 +413,18 @@ void TestHolderLoads::getStoresBuildsTheDashboardData() {
     const std::optional<DashboardExport> munich = summaryOf(state.dashboardData, 2);
     QVERIFY(munich);
     QCOMPARE(munich->lastSuccessfulTransferDate, std::nullopt);
-    QCOMPARE(summaryOf(state.dashboardData, 3), std::nullopt);
+    // Schwabing has no oven: its row has no oven and no transfer.
+    const std::optional<DashboardExport> schwabing = summaryOf(state.dashboardData, 3);
+    QVERIFY(schwabing);
+    QCOMPARE(schwabing->numberOfAttempts, 0);
+    QCOMPARE(schwabing->ovenDescription, std::nullopt);
+    QCOMPARE(schwabing->lastSuccessfulTransferDate, std::nullopt);
+    QCOMPARE(schwabing->lastErrorTransferDate, std::nullopt);
 }
 
 void TestHolderLoads::aggregationSummarisesTheRowsOfEachStore() {
-    const QDateTime d1 = at("2024-03-01T10:00:00Z");
-    const QDateTime d2 = at("2024-03-02T10:00:00Z");
+    const IsoDateTime d1 = at("2024-03-01T10:00:00Z");
+    const IsoDateTime d2 = at("2024-03-02T10:00:00Z");
     const QList<Store> stores{Store{.id = 7, .name = "seven"}, Store{.id = 8, .name = "eight"},
                               Store{.id = 7, .name = "seven again"}};
     const QList<DashboardExport> rows{
@@ -439,8 +445,8 @@ void TestHolderLoads::aggregationSummarisesTheRowsOfEachStore() {
 }
 
 void TestHolderLoads::aggregationKeepsTheLaterOfEqualMoments() {
-    const QDateTime utc = at("2024-03-01T10:00:00Z");
-    const QDateTime sameMoment = utc.toTimeZone(QTimeZone(3600));
+    const IsoDateTime utc = at("2024-03-01T10:00:00Z");
+    const IsoDateTime sameMoment{utc.dateTime.toTimeZone(QTimeZone(3600)), 0, true};
     QCOMPARE(utc, sameMoment);
     const QList<DashboardExport> rows{row(7, 1, utc, sameMoment, "first"),
                                       row(7, 1, sameMoment, utc, "second")};
@@ -450,16 +456,16 @@ void TestHolderLoads::aggregationKeepsTheLaterOfEqualMoments() {
 
     const std::optional<DashboardExport> summary = summaryOf(data, 7);
     QVERIFY(summary);
-    QCOMPARE(summary->lastSuccessfulTransferDate->offsetFromUtc(), 3600);
-    QCOMPARE(summary->lastErrorTransferDate->offsetFromUtc(), 0);
+    QCOMPARE(summary->lastSuccessfulTransferDate->dateTime.offsetFromUtc(), 3600);
+    QCOMPARE(summary->lastErrorTransferDate->dateTime.offsetFromUtc(), 0);
 }
 
 // Long lists are folded in pieces: what lies in different pieces (a tie of equal moments,
 // a store's first row, a store found only early) adds up as in one pass.
 void TestHolderLoads::longListsAggregateAsInOnePass() {
     constexpr qsizetype count = 200'000;
-    const QDateTime early = at("2024-03-01T10:00:00Z");
-    const QDateTime latest = at("2024-03-09T10:00:00Z");
+    const IsoDateTime early = at("2024-03-01T10:00:00Z");
+    const IsoDateTime latest = at("2024-03-09T10:00:00Z");
     QList<DashboardExport> rows;
     rows.reserve(count);
     for (qsizetype index = 0; index < count; ++index) {
@@ -471,7 +477,8 @@ void TestHolderLoads::longListsAggregateAsInOnePass() {
                             .lastErrorTransferDate = early});
     }
     rows[8].lastSuccessfulTransferDate = latest;
-    rows[count - 4].lastSuccessfulTransferDate = latest.toTimeZone(QTimeZone(3600));
+    rows[count - 4].lastSuccessfulTransferDate =
+        IsoDateTime{latest.dateTime.toTimeZone(QTimeZone(3600)), 0, true};
     rows[count / 2].lastErrorTransferDate = latest;
     rows[count - 2] = row(2, 6, std::nullopt, early, "late");
     const qint64 storeOneRows = count / 2 - 250;
@@ -488,7 +495,7 @@ void TestHolderLoads::longListsAggregateAsInOnePass() {
     first.lastSuccessfulTransferDate = rows.at(count - 4).lastSuccessfulTransferDate;
     first.lastErrorTransferDate = latest;
     QCOMPARE(summaryOf(data, 1), first);
-    QCOMPARE(summaryOf(data, 1)->lastSuccessfulTransferDate->offsetFromUtc(), 3600);
+    QCOMPARE(summaryOf(data, 1)->lastSuccessfulTransferDate->dateTime.offsetFromUtc(), 3600);
     QCOMPARE(summaryOf(data, 4)->numberOfAttempts, 250);
 }
 
@@ -498,7 +505,6 @@ void TestHolderLoads::failedGetStoresReportsTheFirstFailure_data() {
     QTest::addColumn<QString>("error");
 
     QTest::newRow("stores") << true << false << "503";
-    QTest::newRow("statistics") << false << true << "502";
     QTest::newRow("both") << true << true << "503";
 }
 

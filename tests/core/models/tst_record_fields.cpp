@@ -87,6 +87,9 @@ T filled(int& counter, int depth) {
         return QStringLiteral("text %1").arg(++counter);
     else if constexpr (std::is_same_v<T, QDateTime>)
         return QDateTime::fromMSecsSinceEpoch(1'700'000'000'000 + ++counter, Qt::LocalTime);
+    else if constexpr (std::is_same_v<T, IsoDateTime>)
+        return IsoDateTime{QDateTime::fromMSecsSinceEpoch(1'700'000'000'000 + ++counter, Qt::UTC),
+                           1 + ++counter % 999, true};
     else if constexpr (isOptional<T>) {
         if (ListedRecord<typename T::value_type> && depth >= kNestingLimit)
             return std::nullopt;

@@ -448,8 +448,8 @@ private slots:
         QTest::newRow("Z") << "2024-03-01T09:15:00Z" << true << "2024-03-01T09:15:00.000Z";
         QTest::newRow("offset") << "2024-03-01T11:15:00+02:00" << true
                                 << "2024-03-01T09:15:00.000Z";
-        QTest::newRow("fraction") << "2024-03-01T09:15:00.1234567Z" << true
-                                  << "2024-03-01T09:15:00.123Z";
+        QTest::newRow("fraction to the microsecond")
+            << "2024-03-01T09:15:00.1234567Z" << true << "2024-03-01T09:15:00.123456Z";
         QTest::newRow("no zone") << "2024-03-01T09:15:00" << false << "2024-03-01T09:15:00.000";
     }
 
@@ -461,7 +461,7 @@ private slots:
         json.insert("lastSuccessfulTransferDate", text);
         const auto row = DashboardExport::fromJson(json);
         QVERIFY2(row, qPrintable(row.error()));
-        QCOMPARE(row->lastSuccessfulTransferDate->timeSpec(), utc ? Qt::UTC : Qt::LocalTime);
+        QCOMPARE(row->lastSuccessfulTransferDate->zoned, utc);
         QCOMPARE(row->toJson().toJsonObject().value("lastSuccessfulTransferDate").toString(),
                  written);
     }

@@ -731,7 +731,7 @@ private slots:
         }
         const auto [attemptsAfter, lastSuccessAfter] = attemptsOf();
         QCOMPARE(*attemptsAfter, *attempts + 1);
-        QVERIFY(*lastSuccessAfter > *lastSuccess);
+        QVERIFY(lastSuccessAfter->dateTime > lastSuccess->dateTime);
     }
 
     void keepsSecretsOutOfLogsAndTexts() {

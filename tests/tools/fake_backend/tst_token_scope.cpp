@@ -85,8 +85,8 @@ private slots:
         QTest::newRow("plain login: every oven")
             << ""
             << "/Ovens" << QStringList{"Front counter", "Bakery corner", "Snack bar"};
-        QTest::newRow("region: itself") << "regionId=2"
-                                        << "/Region" << QStringList{"South"};
+        QTest::newRow("region: every region") << "regionId=2"
+                                              << "/Region" << QStringList{"North", "South"};
         QTest::newRow("region 1: its retail chain") << "regionId=1"
                                                     << "/RetailChain" << QStringList{"FreshMart"};
         QTest::newRow("region 2: its retail chains")
@@ -98,8 +98,11 @@ private slots:
         QTest::newRow("region and retail chain: their store")
             << "regionId=2&retailChainId=1"
             << "/Stores" << QStringList{"FreshMart Munich Station"};
-        QTest::newRow("region and retail chain: the chain only")
+        QTest::newRow("region and retail chain: the chains of the region")
             << "regionId=2&retailChainId=1"
+            << "/RetailChain" << QStringList{"FreshMart", "BakeHouse"};
+        QTest::newRow("region 1 and retail chain: the chain of the region")
+            << "regionId=1&retailChainId=1"
             << "/RetailChain" << QStringList{"FreshMart"};
         QTest::newRow("retail chain alone: its stores in every region")
             << "retailChainId=1"
@@ -144,6 +147,24 @@ private slots:
             (QStringList{"FreshMart Munich Station", "BakeHouse Schwabing", "Crumbs Giesing"}));
     }
 
+    // The administrator of the login steps, scoped to a region and a chain, adds regions and
+    // chains as on a real back-end; each is listed afterwards.
+    void scopedAdministratorAddsRegionsAndChains() {
+        const QByteArray north = adminToken("regionId=1&retailChainId=1");
+        const Answer region = call("POST", "/Region", north, {{"id", 0}, {"name", "East"}});
+        QCOMPARE(region.status, 200);
+        QCOMPARE(region.body.toObject().value("id").toInteger(), 3);
+        const Answer chain = call("POST", "/RetailChain", north, {{"id", 0}, {"name", "Crumbs"}});
+        QCOMPARE(chain.status, 200);
+        QCOMPARE(chain.body.toObject().value("regionIds").toArray(), QJsonArray{1});
+        QCOMPARE(names("/Region", north), (QStringList{"North", "South", "East"}));
+        QCOMPARE(names("/RetailChain", north), (QStringList{"FreshMart", "Crumbs"}));
+        QCOMPARE(names("/RetailChain", adminToken("regionId=2")),
+                 (QStringList{"FreshMart", "BakeHouse"}));
+        // A taken name is still refused.
+        QCOMPARE(call("POST", "/Region", north, {{"id", 0}, {"name", "South"}}).status, 400);
+    }
+
     void rewrittenRecordsKeepTheirPlace() {
         const QByteArray north = adminToken("regionId=1&retailChainId=1");
         // The application's bodies carry no links; the stored ones stay.
@@ -164,8 +185,10 @@ private slots:
             << QByteArray("PUT") << "/Stores" << QJsonObject{{"id", 3}, {"name", "Taken"}};
         QTest::newRow("delete a store of another region")
             << QByteArray("DELETE") << "/Stores/2" << QJsonObject();
-        QTest::newRow("delete another region")
-            << QByteArray("DELETE") << "/Region/2" << QJsonObject();
+        QTest::newRow("delete a retail chain of another region")
+            << QByteArray("DELETE") << "/RetailChain/2" << QJsonObject();
+        QTest::newRow("rename a retail chain of another region")
+            << QByteArray("PUT") << "/RetailChain" << QJsonObject{{"id", 2}, {"name", "Taken"}};
         QTest::newRow("read the settings of an oven of another store")
             << QByteArray("GET") << "/Ovens/3/settings" << QJsonObject();
         QTest::newRow("delete an oven of another store")
@@ -177,6 +200,7 @@ private slots:
         QFETCH(QJsonObject, body);
         const QJsonArray storesBefore = m_backend->collection("Stores");
         const QJsonArray regionsBefore = m_backend->collection("Region");
+        const QJsonArray chainsBefore = m_backend->collection("RetailChain");
         const QJsonArray ovensBefore = m_backend->collection("Ovens");
 
         const Answer answer = call(method, path, adminToken("regionId=1&retailChainId=1"), body);
@@ -184,6 +208,7 @@ private slots:
         QCOMPARE(answer.status, 404);
         QCOMPARE(m_backend->collection("Stores"), storesBefore);
         QCOMPARE(m_backend->collection("Region"), regionsBefore);
+        QCOMPARE(m_backend->collection("RetailChain"), chainsBefore);
         QCOMPARE(m_backend->collection("Ovens"), ovensBefore);
     }
 

@@ -1,20 +1,18 @@
 #include "core/data/convertors/iso_date_convertor.h"
 
-JsonResult<std::optional<QDateTime>> IsoDateConverter::fromJson(const QJsonValue& value) {
+JsonResult<std::optional<IsoDateTime>> IsoDateConverter::fromJson(const QJsonValue& value) {
     if (value.isUndefined() || value.isNull())
-        return std::optional<QDateTime>();
+        return std::optional<IsoDateTime>();
     if (!value.isString())
         return JsonError{QStringLiteral("must be a string")};
-    const QDateTime parsed = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    if (!parsed.isValid())
+    std::optional<IsoDateTime> read = IsoDateTime::fromText(value.toString());
+    if (!read)
         return JsonError{QStringLiteral("is not an ISO-8601 date and time")};
-    if (parsed.timeSpec() == Qt::LocalTime)
-        return std::optional<QDateTime>(parsed);
-    return std::optional<QDateTime>(parsed.toUTC());
+    return read;
 }
 
-QJsonValue IsoDateConverter::toJson(const std::optional<QDateTime>& value) {
+QJsonValue IsoDateConverter::toJson(const std::optional<IsoDateTime>& value) {
     if (!value)
         return QJsonValue(QJsonValue::Null);
-    return QJsonValue(value->toString(Qt::ISODateWithMs));
+    return QJsonValue(value->toText());
 }

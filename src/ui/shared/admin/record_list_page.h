@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -221,8 +222,25 @@ private:
             [this](const std::optional<Record>& shown, const std::optional<QString>& error) {
                 return m_description.openEditor(this, shown, error, true);
             },
-            m_operations.update, m_operations.errorMessage);
+            [this](const Record& entered) { return saveEdit(entered); }, m_operations.errorMessage);
         co_await std::move(loop);
+    }
+
+    // A saved edit selects the record as the holder now lists it, the back-end's answer in
+    // place of the one sent, so a second Edit or a Delete acts on what was stored; none when
+    // the list holds no record with that id.
+    QCoro::Task<bool> saveEdit(Record entered) {
+        QPointer<QWidget> alive(this);
+        QCoro::Task<bool> saving = m_operations.update(entered);
+        const bool saved = co_await std::move(saving);
+        if (!saved || !alive)
+            co_return saved;
+        const auto stored =
+            std::find_if(m_shown.cbegin(), m_shown.cend(),
+                         [&entered](const Record& listed) { return listed.id == entered.id; });
+        m_selected = stored == m_shown.cend() ? std::nullopt : std::optional(*stored);
+        render();
+        co_return saved;
     }
 
     QCoro::Task<> remove() {

@@ -93,11 +93,15 @@ private slots:
     void regionsListLockAndView();
     void lockWithoutPermissionDoesNothing();
     void addRefusedReopensWithTheEnteredValuesThenSucceeds();
-    void editKeepsTheSelection();
+    void administratorOfTheLoginStepsAddsARegionAndAChain();
+    void editSelectsTheStoredRecord_data();
+    void editSelectsTheStoredRecord();
     void deleteGuardAndSignedConfirmation();
     void retailChainsPageFollowsThePattern();
     void storesTableShowsTheStatistics();
     void storesExportWritesTheRowsWhereTheUserChose();
+    void storesExportWritesTheRowsOfTheListedStores_data();
+    void storesExportWritesTheRowsOfTheListedStores();
     void storesDeleteGuardAndStatisticsFailureApart();
     void usersOwnRowAndLastRowProtections();
     void userFormChecksAndRefusalKeepTheEnteredAccount();
@@ -110,6 +114,8 @@ private slots:
 
 private:
     void logIn(const QString& name);
+    void logInThroughTheSteps(int regionId, int retailChainId);
+    void addNamed(AdminPage* page, const QString& name);
     OvenPage* openFrame(const QString& child, QSize size = QSize(1280, 800));
     template <typename Page>
     AdminPage* adminPage();
@@ -143,6 +149,25 @@ void TestAdminPages::cleanup() {
 
 void TestAdminPages::logIn(const QString& name) {
     QVERIFY(QCoro::waitFor(m_scope->authCubit()->login(name, name)));
+}
+
+// As the login's region and retail-chain steps narrow the admin's token.
+void TestAdminPages::logInThroughTheSteps(int regionId, int retailChainId) {
+    logIn("admin");
+    AuthCubit* auth = m_scope->authCubit();
+    QVERIFY(QCoro::waitFor(auth->loginAdmin("admin", "admin", regionId, std::nullopt)).ok());
+    QVERIFY(QCoro::waitFor(auth->loginAdmin("admin", "admin", regionId, retailChainId)).ok());
+}
+
+// The Add button's dialog, saved with a name alone.
+void TestAdminPages::addNamed(AdminPage* page, const QString& name) {
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    QWidget* dialog = nullptr;
+    QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    auto* form = dialog->findChild<AddressForm*>();
+    type(form->input(0), name);
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(!openDialog(m_frame.get(), "RecordFormDialog"));
 }
 
 OvenPage* TestAdminPages::openFrame(const QString& child, QSize size) {
@@ -291,25 +316,114 @@ void TestAdminPages::addRefusedReopensWithTheEnteredValuesThenSucceeds() {
     QCOMPARE(page->table()->model()->rowCount(), 3);
 }
 
-void TestAdminPages::editKeepsTheSelection() {
-    logIn("admin");
+void TestAdminPages::administratorOfTheLoginStepsAddsARegionAndAChain() {
+    logInThroughTheSteps(1, 1);
     QVERIFY(openFrame("regions"));
     AdminPage* page = adminPage<void>();
     waitForContent(page);
-    m_scope->regionsCubit()->toggleEditing();
+    QCOMPARE(page->table()->model()->rowCount(), 2);
+    QTest::mouseClick(page->header()->lock(), Qt::LeftButton);
+    QTRY_VERIFY(page->addButton()->isEnabled());
+    addNamed(page, "East");
+    QTRY_COMPARE(page->table()->model()->rowCount(), 3);
+    QCOMPARE(m_world->backend().requestsTo("POST", "/Region").size(), 1);
+    QCOMPARE(m_scope->regionsCubit()->state().errorMessage, std::nullopt);
+
+    QVERIFY(openFrame("retail_chains"));
+    page = adminPage<void>();
+    waitForContent(page);
+    QCOMPARE(page->table()->model()->rowCount(), 1);
+    QTest::mouseClick(page->header()->lock(), Qt::LeftButton);
+    QTRY_VERIFY(page->addButton()->isEnabled());
+    addNamed(page, "Crumbs");
+    QTRY_COMPARE(page->table()->model()->rowCount(), 2);
+    QCOMPARE(m_scope->retailChainCubit()->state().errorMessage, std::nullopt);
+    QCOMPARE(page->table()->model()->index(1, 2).data().toString(), QString("Crumbs"));
+
+    // Both are the back-end's: listed again when the pages load anew.
+    QVERIFY(openFrame("regions"));
+    page = adminPage<void>();
+    waitForContent(page);
+    QCOMPARE(page->table()->model()->index(2, 2).data().toString(), QString("East"));
+    QVERIFY(openFrame("retail_chains"));
+    page = adminPage<void>();
+    waitForContent(page);
+    QCOMPARE(page->table()->model()->index(1, 2).data().toString(), QString("Crumbs"));
+}
+
+void TestAdminPages::editSelectsTheStoredRecord_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("renamed");
+    QTest::newRow("regions") << "regions"
+                             << "/Region"
+                             << "South"
+                             << "Marienplatz 1"
+                             << "South-East";
+    QTest::newRow("retail chains") << "retail_chains"
+                                   << "/RetailChain"
+                                   << "BakeHouse"
+                                   << "Brienner Straße 20"
+                                   << "BakeHouse South";
+    QTest::newRow("stores") << "stores"
+                            << "/Stores"
+                            << "FreshMart Munich Station"
+                            << "Bayerstraße 10"
+                            << "FreshMart Munich East";
+}
+
+// After a save the page holds the record as stored: a second Edit shows the new values, and
+// Delete asks for the new name.
+void TestAdminPages::editSelectsTheStoredRecord() {
+    QFETCH(QString, route);
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    QFETCH(QString, renamed);
+    logIn("admin");
+    QVERIFY(openFrame(route));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    QTest::mouseClick(page->header()->lock(), Qt::LeftButton);
+    QTRY_VERIFY(page->addButton()->isEnabled());
     tapRow(page, 1);
     QTest::mouseClick(page->editButton(), Qt::LeftButton);
     QWidget* dialog = nullptr;
     QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
     auto* form = dialog->findChild<AddressForm*>();
-    QCOMPARE(form->input(0)->text(), QString("South"));
-    QCOMPARE(form->input(4)->text(), QString("Marienplatz 1"));
-    picture("admin_regions_edit", dialog->window());
-    type(form->input(0), "South-East");
+    QCOMPARE(form->input(0)->text(), name);
+    QCOMPARE(form->input(4)->text(), address);
+    if (route == "regions")
+        picture("admin_regions_edit", dialog->window());
+    type(form->input(0), renamed);
     QTest::mouseClick(form->saveButton(), Qt::LeftButton);
-    QTRY_COMPARE(m_scope->regionsCubit()->state().regions.at(1).name, QString("South-East"));
-    QCOMPARE(m_world->backend().requestsTo("PUT", "/Region").size(), 1);
+    QTRY_COMPARE(page->table()->model()->index(1, 2).data().toString(), renamed);
+    QCOMPARE(m_world->backend().requestsTo("PUT", path).size(), 1);
+    QTRY_VERIFY(!openDialog(m_frame.get(), "RecordFormDialog"));
     QVERIFY(page->editButton()->isEnabled());
+    QVERIFY(page->table()->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
+    if (route == "regions")
+        picture("admin_regions_edited");
+
+    QTest::mouseClick(page->editButton(), Qt::LeftButton);
+    QTRY_VERIFY((dialog = openDialog(m_frame.get(), "RecordFormDialog")));
+    form = dialog->findChild<AddressForm*>();
+    QCOMPARE(form->input(0)->text(), renamed);
+    QCOMPARE(form->input(4)->text(), address);
+    qobject_cast<QDialog*>(dialog)->reject();
+    QTRY_VERIFY(!openDialog(m_frame.get(), "RecordFormDialog"));
+    QCOMPARE(m_world->backend().requestsTo("PUT", path).size(), 1);
+
+    QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+    SignConfirmDeleteDialog* confirm = nullptr;
+    QTRY_VERIFY((confirm = m_frame->findChild<SignConfirmDeleteDialog*>()));
+    QTest::keyClicks(confirm->nameInput()->lineEdit(), name);
+    QVERIFY(!confirm->deleteButton()->isEnabled());
+    type(confirm->nameInput(), renamed);
+    QVERIFY(confirm->deleteButton()->isEnabled());
+    confirm->reject();
 }
 
 void TestAdminPages::deleteGuardAndSignedConfirmation() {
@@ -357,6 +471,10 @@ void TestAdminPages::retailChainsPageFollowsThePattern() {
 }
 
 void TestAdminPages::storesTableShowsTheStatistics() {
+    // Schwabing without a statistics row.
+    QJsonArray rows = m_world->backend().collection("EventsExport");
+    rows.removeLast();
+    m_world->backend().setCollection("EventsExport", rows);
     logIn("admin");
     QVERIFY(openFrame("stores"));
     AdminPage* page = adminPage<void>();
@@ -417,8 +535,9 @@ void TestAdminPages::storesExportWritesTheRowsWhereTheUserChose() {
     QFile written(folder.filePath("report.csv"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
-    QCOMPARE(bytes, DashboardCsv::build(m_scope->storeCubit()->state().dashboardExports));
-    QCOMPARE(bytes.count("\r\n"), 3);
+    const StoreCubitState& stores = m_scope->storeCubit()->state();
+    QCOMPARE(bytes, DashboardCsv::build(stores.dashboardExports, stores.stores));
+    QCOMPARE(bytes.count("\r\n"), 4);
     QCOMPARE(result->findChild<DialogContent*>()->variant(), DialogContent::Variant::success);
     QCOMPARE(qobject_cast<ContentDialog*>(result)->titleLabel()->text(), QString("Save File"));
     QCOMPARE(result->findChild<DialogContent*>()->textLabel()->text(),
@@ -432,6 +551,52 @@ void TestAdminPages::storesExportWritesTheRowsWhereTheUserChose() {
     QCOMPARE(result->findChild<DialogContent*>()->variant(), DialogContent::Variant::error);
     picture("admin_stores_export_failed", result->window());
     qobject_cast<QDialog*>(result)->reject();
+    ServiceRegistry::instance().clear();
+}
+
+void TestAdminPages::storesExportWritesTheRowsOfTheListedStores_data() {
+    QTest::addColumn<int>("regionId");
+    QTest::addColumn<int>("retailChainId");
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QStringList>("storeIds");
+    QTest::newRow("North, FreshMart: two ovens")
+        << 1 << 1 << "FreshMart Hamburg Centre" << QStringList{"1", "1"};
+    QTest::newRow("South, FreshMart") << 2 << 1 << "FreshMart Munich Station" << QStringList{"2"};
+    QTest::newRow("South, BakeHouse: a store without ovens")
+        << 2 << 2 << "BakeHouse Schwabing" << QStringList{"3"};
+}
+
+// The file holds the statistics of the stores the page lists, not those of other regions
+// and chains that the back-end sends along.
+void TestAdminPages::storesExportWritesTheRowsOfTheListedStores() {
+    QFETCH(int, regionId);
+    QFETCH(int, retailChainId);
+    QFETCH(QString, store);
+    QFETCH(QStringList, storeIds);
+    const std::shared_ptr<ScriptedFileDialogService> dialogs = ScriptedFileDialogService::install();
+    QTemporaryDir folder;
+    logInThroughTheSteps(regionId, retailChainId);
+    QVERIFY(openFrame("stores"));
+    AdminPage* page = adminPage<void>();
+    waitForContent(page);
+    QCOMPARE(page->table()->model()->rowCount(), 1);
+    QCOMPARE(page->table()->model()->index(0, 2).data().toString(), store);
+    m_scope->dashboardCubit()->toggleEditing();
+    if (retailChainId == 2)
+        picture("admin_stores_scoped_without_ovens");
+
+    dialogs->answerNext(folder.filePath("report.csv"));
+    QTest::mouseClick(page->exportButton(), Qt::LeftButton);
+    QWidget* result = nullptr;
+    QTRY_VERIFY((result = openDialog(m_frame.get(), "DownloadCheckDialog")));
+    qobject_cast<QDialog*>(result)->reject();
+    QFile written(folder.filePath("report.csv"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    QStringList exported;
+    for (const QByteArray& line : lines.mid(1))
+        exported << QString::fromUtf8(line.split(';').value(4));
+    QCOMPARE(exported, storeIds);
     ServiceRegistry::instance().clear();
 }
 

@@ -44,6 +44,8 @@
 #include <memory>
 #include <tuple>
 
+Q_DECLARE_METATYPE(FakeResponse)
+
 namespace {
 const QSize desktopSize(1280, 800);
 const QSize smallDesktopSize(800, 600);
@@ -213,6 +215,8 @@ private slots:
     void nextFollowsTheReLogin();
     void fullScopeLoginWalksThroughTheSteps_data();
     void fullScopeLoginWalksThroughTheSteps();
+    void storeStepListsTheStoresWhileTheStatisticsFail_data();
+    void storeStepListsTheStoresWhileTheStatisticsFail();
     void backFromRetailChainStepOffersOnlyLogout();
     void backFromStoreStepWithoutChainPermissionLogsOut();
     void logOutAfterFullLoginLeavesOnlyTheLogin();
@@ -658,6 +662,25 @@ void TestLoginPage::fullScopeLoginWalksThroughTheSteps() {
     QCOMPARE(world.scope.authCubit()->state().user->storeId, std::optional(storeId));
     QCOMPARE(world.scope.authCubit()->state().user->retailChainId, std::optional(retailChainId));
     QVERIFY(!world.view()->remembersCredentials());
+}
+
+void TestLoginPage::storeStepListsTheStoresWhileTheStatisticsFail_data() {
+    QTest::addColumn<FakeResponse>("statistics");
+    QTest::newRow("no answer") << FakeResponse::json(503, QJsonObject{});
+    QTest::newRow("a row that does not read")
+        << FakeResponse::json(200, QJsonArray{QJsonObject{{"lastErrorTransferDate", "yesterday"}}});
+}
+
+// The store step needs the stores alone: the statistics that load with them may fail.
+void TestLoginPage::storeStepListsTheStoresWhileTheStatisticsFail() {
+    QFETCH(FakeResponse, statistics);
+    m_backend->script("GET", "/Events/export", statistics);
+    LoginWorld world(*m_backend);
+    loginThroughAllSteps(world, 2, 1, 2);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(world.scope.storeCubit()->state().stores.size(), 1);
+    QVERIFY(world.scope.storeCubit()->state().statisticsErrorMessage);
 }
 
 void TestLoginPage::backFromRetailChainStepOffersOnlyLogout() {

@@ -4,7 +4,6 @@
 #include "core/data/convertors/iso_date_convertor.h"
 #include "core/data/convertors/json_result.h"
 
-#include <QDateTime>
 #include <QJsonObject>
 #include <QString>
 
@@ -26,9 +25,9 @@ struct DashboardExport : FieldListRecord<DashboardExport> {
     std::optional<QString> ipAddress;
     std::optional<QString> ovenSerialNumber;
     std::optional<qint64> numberOfAttempts;
-    // ISO-8601 in JSON; UTC when the text names a zone, local time otherwise.
-    std::optional<QDateTime> lastSuccessfulTransferDate;
-    std::optional<QDateTime> lastErrorTransferDate;
+    // ISO-8601 in JSON, kept to the microsecond as the back-end wrote it.
+    std::optional<IsoDateTime> lastSuccessfulTransferDate;
+    std::optional<IsoDateTime> lastErrorTransferDate;
     std::optional<qint64> storeUsers;
     std::optional<qint64> storeDevices;
 

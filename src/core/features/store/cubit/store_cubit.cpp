@@ -9,50 +9,41 @@
 #include <optional>
 
 namespace {
-struct StoreLists {
-    QList<Store> stores;
-    QList<DashboardExport> exports;
-};
-
 QCoro::Task<DataRepositoryResult<QList<DashboardExport>>> fetchStatistics() {
     DashboardExportRepository repository;
     co_return co_await repository.getAll();
 }
 
-// Both calls run, in this order, whatever the first one gave; the stores call's error wins.
-QCoro::Task<DataRepositoryResult<StoreLists>> fetchStoreLists() {
-    StoreRepository storeRepository;
-    const auto stores = co_await storeRepository.getAll();
-    const auto exports = co_await fetchStatistics();
-    DataRepositoryResult<StoreLists> both;
-    both.message = stores.isSuccess() ? exports.message : stores.message;
-    if (both.isSuccess())
-        both.data = StoreLists{stores.data.value_or(QList<Store>()),
-                               exports.data.value_or(QList<DashboardExport>())};
-    co_return both;
-}
-
-// A store call that the back-end took, and the statistics reload that followed it.
-struct StoreChange {
-    std::optional<Store> stored; // the back-end's store of a create or update
+// A stores call that the back-end took, and the statistics reload that followed it.
+template <typename Payload>
+struct WithStatistics {
+    std::optional<Payload> own; // the stores call's payload, when it has one
     DataRepositoryResult<QList<DashboardExport>> statistics;
 };
 
-std::optional<Store> storedOf(const DataRepositoryResult<Store>& answer) {
-    return answer.data;
-}
-std::optional<Store> storedOf(const DataRepositoryResult<NoData>&) {
-    return std::nullopt;
+// Both calls run, in this order, whatever the first one gave; the result fails only with the
+// stores call, so a failed or unreadable statistics reload never hides the stores.
+template <typename Payload, typename OwnCall>
+QCoro::Task<DataRepositoryResult<WithStatistics<Payload>>> withStatistics(OwnCall ownCall) {
+    const DataRepositoryResult<Payload> own = co_await ownCall();
+    auto statistics = co_await fetchStatistics();
+    DataRepositoryResult<WithStatistics<Payload>> result{.message = own.message};
+    if (own.isSuccess())
+        result.data = WithStatistics<Payload>{own.data, std::move(statistics)};
+    co_return result;
 }
 
-template <typename OwnCall>
-QCoro::Task<DataRepositoryResult<StoreChange>> withStatistics(OwnCall ownCall) {
-    const auto own = co_await ownCall();
-    auto statistics = co_await fetchStatistics();
-    DataRepositoryResult<StoreChange> result{.message = own.message};
-    if (own.isSuccess())
-        result.data = StoreChange{storedOf(own), std::move(statistics)};
-    co_return result;
+// The reloaded rows, or after a failed reload the previous ones with the failure apart; the
+// dashboard data follows the stores in either case.
+void takeStatistics(StoreCubitState& state,
+                    const DataRepositoryResult<QList<DashboardExport>>& statistics) {
+    if (statistics.isSuccess()) {
+        state.dashboardExports = statistics.data.value_or(QList<DashboardExport>());
+        state.statisticsErrorMessage.reset();
+    } else {
+        state.statisticsErrorMessage = statistics.message;
+    }
+    state.dashboardData = dashboard_aggregation::aggregate(state.stores, state.dashboardExports);
 }
 
 template <auto Operation, typename Payload>
@@ -68,64 +59,60 @@ StoreCubit::StoreCubit(QObject* parent)
     : Cubit(StoreCubitState{}, parent) {}
 
 QCoro::Task<bool> StoreCubit::getStores() {
-    return loadList(&fetchStoreLists, [](StoreCubitState& state, StoreLists lists) {
-        state.dashboardData = aggregateDashboardData(lists.stores, lists.exports);
-        state.stores = std::move(lists.stores);
-        state.dashboardExports = std::move(lists.exports);
-        state.statisticsErrorMessage.reset();
-    });
+    return loadList(
+        [] { return withStatistics<QList<Store>>([] { return fetchAll<StoreRepository>(); }); },
+        [](StoreCubitState& state, WithStatistics<QList<Store>> lists) {
+            state.stores = lists.own.value_or(QList<Store>());
+            takeStatistics(state, lists.statistics);
+        });
 }
 
-// Edit changes the store list by the stored store and says whether it could; a create or
-// update answered without its store reloads everything instead. The lambdas capture by
-// reference only (see RecordListCubit::writeRecord).
-template <typename OwnCall, typename Edit>
+// Edit changes the store list by the stores call's payload and says whether it could; a
+// create or update answered without its store reloads everything instead. The lambdas
+// capture by reference only (see RecordListCubit::writeRecord).
+template <typename Payload, typename OwnCall, typename Edit>
 QCoro::Task<bool> StoreCubit::changeStores(OwnCall ownCall, Edit edit) {
     bool reload = false;
-    const bool changed = co_await loadList(
-        [&ownCall] { return withStatistics(ownCall); },
-        [&reload, &edit](StoreCubitState& state, StoreChange change) {
-            if (!edit(state.stores, change.stored)) {
-                reload = true;
-                return;
-            }
-            if (change.statistics.isSuccess()) {
-                state.dashboardExports = change.statistics.data.value_or(QList<DashboardExport>());
-                state.statisticsErrorMessage.reset();
-            } else {
-                state.statisticsErrorMessage = change.statistics.message;
-            }
-            state.dashboardData = aggregateDashboardData(state.stores, state.dashboardExports);
-        });
+    const bool changed =
+        co_await loadList([&ownCall] { return withStatistics<Payload>(ownCall); },
+                          [&reload, &edit](StoreCubitState& state, WithStatistics<Payload> change) {
+                              if (!edit(state.stores, change.own)) {
+                                  reload = true;
+                                  return;
+                              }
+                              takeStatistics(state, change.statistics);
+                          });
     if (changed && reload)
         co_await getStores();
     co_return changed;
 }
 
 QCoro::Task<bool> StoreCubit::addStore(Store store) {
-    return changeStores(storeCall<&StoreRepository::createOne, Store>(store),
-                        [](QList<Store>& stores, const std::optional<Store>& stored) {
-                            if (stored)
-                                stores.append(*stored);
-                            return stored.has_value();
-                        });
+    return changeStores<Store>(storeCall<&StoreRepository::createOne, Store>(store),
+                               [](QList<Store>& stores, const std::optional<Store>& stored) {
+                                   if (stored)
+                                       stores.append(*stored);
+                                   return stored.has_value();
+                               });
 }
 
 QCoro::Task<bool> StoreCubit::updateStore(Store store) {
-    return changeStores(storeCall<&StoreRepository::updateOne, Store>(store),
-                        [id = store.id](QList<Store>& stores, const std::optional<Store>& stored) {
-                            if (stored)
-                                record_list::replaceFirstWithId(stores, id, *stored);
-                            return stored.has_value();
-                        });
+    return changeStores<Store>(
+        storeCall<&StoreRepository::updateOne, Store>(store),
+        [id = store.id](QList<Store>& stores, const std::optional<Store>& stored) {
+            if (stored)
+                record_list::replaceFirstWithId(stores, id, *stored);
+            return stored.has_value();
+        });
 }
 
 QCoro::Task<bool> StoreCubit::removeStore(Store store) {
-    return changeStores(storeCall<&StoreRepository::deleteOne, NoData>(store),
-                        [id = store.id](QList<Store>& stores, const std::optional<Store>&) {
-                            record_list::removeAllWithId(stores, id);
-                            return true;
-                        });
+    return changeStores<NoData>(
+        storeCall<&StoreRepository::deleteOne, NoData>(store),
+        [id = store.id](QList<Store>& stores, const std::optional<NoData>&) {
+            record_list::removeAllWithId(stores, id);
+            return true;
+        });
 }
 
 void StoreCubit::clearStores() {

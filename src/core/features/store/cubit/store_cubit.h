@@ -19,15 +19,16 @@ class StoreCubit : public Cubit<StoreCubitState>, public EditableFeature {
 public:
     explicit StoreCubit(QObject* parent = nullptr);
 
-    // Reloads the stores and then the statistics rows, and rebuilds the dashboard data. When
-    // either call fails, errorMessage takes the stores call's error first, else the
-    // statistics call's, and the lists and the dashboard data stay.
+    // Reloads the stores and then the statistics rows, and rebuilds the dashboard data. A
+    // failed stores call sets errorMessage and keeps everything else. The stores stand on
+    // their own: when only the statistics fail (no answer, or a row that does not read), the
+    // list is replaced all the same and the failure goes to statisticsErrorMessage, with the
+    // dashboard data built on the previous rows.
     QCoro::Task<bool> getStores();
 
     // A store change is done once the back-end took it: the list changes even when the
-    // statistics reload that always follows fails, which only sets statisticsErrorMessage
-    // (the dashboard data is then built on the previous rows). A refused change sets
-    // errorMessage and keeps everything else.
+    // statistics reload that always follows fails, which is kept apart as in getStores. A
+    // refused change sets errorMessage and keeps everything else.
     QCoro::Task<bool> addStore(Store store);
     QCoro::Task<bool> updateStore(Store store);
     QCoro::Task<bool> removeStore(Store store);
@@ -43,6 +44,6 @@ public:
                                                 const QList<DashboardExport>& exports);
 
 private:
-    template <typename OwnCall, typename Edit>
+    template <typename Payload, typename OwnCall, typename Edit>
     QCoro::Task<bool> changeStores(OwnCall ownCall, Edit edit);
 };

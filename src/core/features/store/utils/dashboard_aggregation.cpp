@@ -2,11 +2,11 @@
 
 #include "core/shared/utils/parallel_pieces.h"
 
-#include <QDateTime>
 #include <QHash>
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 // The pass over the rows is bound by memory, not by arithmetic: pieces of rows side by side
@@ -16,27 +16,29 @@ constexpr qsizetype storesPerPiece = 2'048;
 
 // The latest of the dates seen so far, as the row that holds it: the fold keeps the date
 // found so far only when it is after the next one, so of two equal moments the later row's
-// value wins. Milliseconds are compared, as QDateTime compares.
+// value wins. Moments are compared to the microsecond.
 struct LatestDate {
     qsizetype row = -1;
     qint64 msecs = 0;
+    int microseconds = 0;
 
-    void offer(const std::optional<QDateTime>& date, qsizetype index) {
+    void offer(const std::optional<IsoDateTime>& date, qsizetype index) {
         if (date)
-            offer(date->toMSecsSinceEpoch(), index);
+            offer(date->dateTime.toMSecsSinceEpoch(), date->microseconds, index);
     }
     // A later piece's latest date, offered as its row would have been.
     void offer(const LatestDate& later) {
         if (later.row >= 0)
-            offer(later.msecs, later.row);
+            offer(later.msecs, later.microseconds, later.row);
     }
 
 private:
-    void offer(qint64 next, qsizetype index) {
-        if (row >= 0 && msecs > next)
+    void offer(qint64 nextMsecs, int nextMicroseconds, qsizetype index) {
+        if (row >= 0 && std::pair(msecs, microseconds) > std::pair(nextMsecs, nextMicroseconds))
             return;
         row = index;
-        msecs = next;
+        msecs = nextMsecs;
+        microseconds = nextMicroseconds;
     }
 };
 

@@ -13,15 +13,16 @@ TransferStatus transferStatus(const std::optional<DashboardExport>& summary) {
         return TransferStatus::Ok;
     if (!success)
         return TransferStatus::Error;
-    return error->toMSecsSinceEpoch() < success->toMSecsSinceEpoch() ? TransferStatus::Ok
-                                                                     : TransferStatus::Error;
+    return error->dateTime.toMSecsSinceEpoch() < success->dateTime.toMSecsSinceEpoch()
+               ? TransferStatus::Ok
+               : TransferStatus::Error;
 }
 
-QString dateLabel(const std::optional<QDateTime>& date) {
+QString dateLabel(const std::optional<IsoDateTime>& date) {
     if (!date)
         return QStringLiteral("N/A");
-    return date->toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char('\n') +
-           date->toString(QStringLiteral("HH:mm"));
+    return date->dateTime.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char('\n') +
+           date->dateTime.toString(QStringLiteral("HH:mm"));
 }
 
 QString count(const std::optional<DashboardExport>& summary,

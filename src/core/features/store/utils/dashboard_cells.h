@@ -2,7 +2,6 @@
 
 #include "core/data/models/dashboard_export/dashboard_export.h"
 
-#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -18,7 +17,7 @@ TransferStatus transferStatus(const std::optional<DashboardExport>& summary);
 
 // "yyyy/MM/dd" over "HH:mm" as the back-end's text gave them, without conversion to local
 // time; "N/A" for none.
-QString dateLabel(const std::optional<QDateTime>& date);
+QString dateLabel(const std::optional<IsoDateTime>& date);
 
 // A count of the row, "0" without row or value.
 QString count(const std::optional<DashboardExport>& summary,

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QIODevice>
+#include <QSet>
 
 #include <array>
 #include <optional>
@@ -52,7 +53,7 @@ void addText(CsvWriter& csv, const std::optional<QString>& text, QLatin1StringVi
         csv.addField(absent);
 }
 
-void addDate(CsvWriter& csv, const std::optional<QDateTime>& date) {
+void addDate(CsvWriter& csv, const std::optional<IsoDateTime>& date) {
     if (date)
         csv.addField(DateDigits(*date).bytes());
     else
@@ -76,28 +77,44 @@ void addRow(CsvWriter& csv, const DashboardExport& row) {
     csv.endLine();
 }
 
+using StoreIds = QSet<qint64>;
+
+StoreIds idsOf(const QList<Store>& stores) {
+    StoreIds ids;
+    ids.reserve(stores.size());
+    for (const Store& store : stores)
+        ids.insert(store.id);
+    return ids;
+}
+
 // Each line of rows starts with the line break after the line before it, the title line or
-// the piece's last row.
-QByteArray linesOf(const QList<DashboardExport>& rows, qsizetype begin, qsizetype end) {
+// the piece's last row; a piece without a row of the listed stores adds nothing.
+QByteArray linesOf(const QList<DashboardExport>& rows, const StoreIds& listed, qsizetype begin,
+                   qsizetype end) {
     CsvWriter csv;
     csv.reserve((end - begin) * bytesPerRow);
     csv.endLine();
-    for (qsizetype index = begin; index < end; ++index)
-        addRow(csv, rows.at(index));
+    for (qsizetype index = begin; index < end; ++index) {
+        const DashboardExport& row = rows.at(index);
+        if (row.storeId && listed.contains(*row.storeId))
+            addRow(csv, row);
+    }
     return csv.takeText();
 }
 
 } // namespace
 
-QByteArray DashboardCsv::build(const QList<DashboardExport>& rows) {
+QByteArray DashboardCsv::build(const QList<DashboardExport>& rows, const QList<Store>& stores) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    write(buffer, rows);
+    write(buffer, rows, stores);
     return bytes;
 }
 
-bool DashboardCsv::write(QIODevice& device, const QList<DashboardExport>& rows) {
+bool DashboardCsv::write(QIODevice& device, const QList<DashboardExport>& rows,
+                         const QList<Store>& stores) {
+    const StoreIds listed = idsOf(stores);
     CsvWriter titles;
     for (const char* title : kTitles)
         titles.addField(QLatin1StringView(title));
@@ -105,10 +122,12 @@ bool DashboardCsv::write(QIODevice& device, const QList<DashboardExport>& rows) 
         return false;
     return streamInParallelPieces(
         rows.size(), rowsPerPiece,
-        [&rows](qsizetype begin, qsizetype end) { return linesOf(rows, begin, end); },
+        [&rows, &listed](qsizetype begin, qsizetype end) {
+            return linesOf(rows, listed, begin, end);
+        },
         [&device](const QByteArray& lines) { return device.write(lines) == lines.size(); });
 }
 
-QString DashboardCsv::dateText(const QDateTime& value) {
+QString DashboardCsv::dateText(const IsoDateTime& value) {
     return DateDigits(value).text();
 }

@@ -42,14 +42,16 @@ CivilMoment civilOfUtc(qint64 msecs) {
     return moment;
 }
 
-CivilMoment civilOf(const QDateTime& value, bool utc) {
-    if (utc) {
-        const CivilMoment moment = civilOfUtc(value.toMSecsSinceEpoch());
+// A zoned value in UTC, any other as it states itself.
+CivilMoment civilOf(const IsoDateTime& value) {
+    if (value.zoned || value.dateTime.timeSpec() == Qt::UTC) {
+        const CivilMoment moment = civilOfUtc(value.dateTime.toMSecsSinceEpoch());
         if (moment.year >= 1)
             return moment;
     }
-    const QDate date = value.date();
-    const QTime time = value.time();
+    const QDateTime stated = value.zoned ? value.dateTime.toUTC() : value.dateTime;
+    const QDate date = stated.date();
+    const QTime time = stated.time();
     return {date.year(),   date.month(),  date.day(), time.hour(),
             time.minute(), time.second(), time.msec()};
 }
@@ -60,6 +62,11 @@ char* putTwoDigits(char* out, int value) {
     out[0] = char('0' + value / 10);
     out[1] = char('0' + value % 10);
     return out + 2;
+}
+
+char* putThreeDigits(char* out, int value) {
+    *out++ = char('0' + value / 100);
+    return putTwoDigits(out, value % 100);
 }
 
 // A year outside 0 to 9999, which only a hostile answer holds: all its digits, with its sign.
@@ -82,9 +89,8 @@ char* putYear(char* out, qint64 year) {
 
 } // namespace
 
-DateDigits::DateDigits(const QDateTime& value) {
-    const bool utc = value.timeSpec() == Qt::UTC;
-    const CivilMoment moment = civilOf(value, utc);
+DateDigits::DateDigits(const IsoDateTime& value) {
+    const CivilMoment moment = civilOf(value);
     char* out = m_text.data();
     if (moment.year >= 0 && moment.year <= 9'999) {
         out = putTwoDigits(out, int(moment.year / 100));
@@ -103,9 +109,10 @@ DateDigits::DateDigits(const QDateTime& value) {
     *out++ = ':';
     out = putTwoDigits(out, moment.second);
     *out++ = '.';
-    *out++ = char('0' + moment.msec / 100);
-    out = putTwoDigits(out, moment.msec % 100);
-    if (utc)
+    out = putThreeDigits(out, moment.msec);
+    if (value.microseconds != 0)
+        out = putThreeDigits(out, value.microseconds);
+    if (value.zoned)
         *out++ = 'Z';
     m_size = out - m_text.data();
 }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "core/data/convertors/iso_date_time.h"
+
 #include <QByteArrayView>
-#include <QDateTime>
 #include <QLatin1StringView>
 
 #include <array>
 
-// A moment as the stores export writes it: yyyy-MM-dd HH:mm:ss.zzz, then "Z" for a UTC
-// value, as it is stated (no conversion). Built in place, since an export writes hundreds of
-// thousands of them.
+// A moment as the stores export writes it: yyyy-MM-dd HH:mm:ss.zzz, three more digits of
+// microseconds when they are not zero, then "Z" for a value that was read with a zone; the
+// digits as the back-end stated them (no conversion, no rounding). Built in place, since an
+// export writes hundreds of thousands of them.
 class DateDigits {
 public:
-    explicit DateDigits(const QDateTime& value);
+    explicit DateDigits(const IsoDateTime& value);
 
     QLatin1StringView text() const { return QLatin1StringView(m_text.data(), m_size); }
     QByteArrayView bytes() const { return QByteArrayView(m_text.data(), m_size); }

@@ -8,7 +8,7 @@
 
 #include <QPointer>
 
-QCoro::Task<> exportDashboardCsv(QWidget* page, QList<DashboardExport> rows) {
+QCoro::Task<> exportDashboardCsv(QWidget* page, QList<DashboardExport> rows, QList<Store> stores) {
     const QPointer<QWidget> alive(page);
     const AppLocalizations& texts = LocalizationsGetter::of(page);
     const FileDialogService::Request request{.title = texts.fileSave(),
@@ -19,8 +19,9 @@ QCoro::Task<> exportDashboardCsv(QWidget* page, QList<DashboardExport> rows) {
     const std::optional<QString> path = co_await std::move(chosen);
     if (!path || !alive)
         co_return;
-    const Outcome<void> written =
-        writeWholeFile(*path, [&rows](QIODevice& file) { return DashboardCsv::write(file, rows); });
+    const Outcome<void> written = writeWholeFile(*path, [&rows, &stores](QIODevice& file) {
+        return DashboardCsv::write(file, rows, stores);
+    });
     if (!alive)
         co_return;
     const AppLocalizations& shown = LocalizationsGetter::of(page);

@@ -34,7 +34,7 @@ Cell countCell(StoreCubit* stores, std::optional<qint64> DashboardExport::*field
     });
 }
 
-Cell dateCell(StoreCubit* stores, std::optional<QDateTime> DashboardExport::*field) {
+Cell dateCell(StoreCubit* stores, std::optional<IsoDateTime> DashboardExport::*field) {
     return textCell(stores, [field](const std::optional<DashboardExport>& summary) {
         return dashboard_cells::dateLabel(summary ? (*summary).*field : std::nullopt);
     });
@@ -123,9 +123,10 @@ RecordListDescription<Store> DashboardPage::description(AppScope& scope) {
              dateCell(stores, &DashboardExport::lastErrorTransferDate)},
         });
     description.page.headerHeight = 64;
-    // The rows the page shows at the press, whatever a reload brings meanwhile.
+    // The rows the page shows at the press, those of the listed stores, whatever a reload
+    // brings meanwhile.
     description.exportCsv = [stores](QWidget* page) {
-        exportDashboardCsv(page, stores->state().dashboardExports);
+        exportDashboardCsv(page, stores->state().dashboardExports, stores->state().stores);
     };
     // The statistics reload that failed after a store change that itself went through.
     description.standingFailure = [stores] { return stores->state().statisticsErrorMessage; };

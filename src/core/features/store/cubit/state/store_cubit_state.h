@@ -17,7 +17,7 @@ struct StoreCubitState {
     QList<Store> stores;
     QList<DashboardExport> dashboardExports;
     DashboardData dashboardData;
-    // Of the statistics reload after a store change that itself succeeded; none once the
+    // Of a statistics reload that failed while the stores call went through; none once the
     // statistics were reloaded again.
     std::optional<QString> statisticsErrorMessage;
 
