@@ -90,10 +90,11 @@ protected:
 // the formatting, side by side on the thread pool.
 void formatCsv(benchmark::State& state) {
     const QList<DashboardExport> rows = makeRows(int(state.range(0)), 20'000);
+    const QList<Store> stores = makeStores(20'000);
     qint64 bytes = 0;
     for (auto _ : state) {
         DroppingDevice device;
-        if (!DashboardCsv::write(device, rows))
+        if (!DashboardCsv::write(device, rows, stores))
             state.SkipWithError("write failed");
         bytes += device.taken;
     }
