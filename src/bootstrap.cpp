@@ -138,8 +138,11 @@ std::optional<QString> Bootstrap::initializeAppData() {
 std::optional<QString> Bootstrap::showRoot() {
     m_root = std::make_unique<App>();
     if (startup_trace::enabled())
-        new FirstFrameWatcher(m_root.get(), m_root.get(),
-                              [] { startup_trace::mark(QLatin1StringView("first frame")); });
+        new FirstFrameWatcher(m_root.get(), m_root.get(), [root = m_root.get()] {
+            startup_trace::mark(QLatin1StringView("first frame"));
+            if (startup_trace::leavesAfterFirstFrame())
+                root->close();
+        });
     m_root->show();
     tellWhenTheLoginWasSetAside();
     return std::nullopt;
