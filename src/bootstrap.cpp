@@ -6,6 +6,7 @@
 #include "core/features/oven_communication/native/native_bridge.h"
 #include "core/shared/assets/asset_bundle.h"
 #include "core/shared/manuals/manual_map.h"
+#include "core/shared/platform/font_warm_up.h"
 #include "core/shared/platform/package_info.h"
 #include "core/shared/platform/platform_plugins.h"
 #include "core/shared/platform/startup_trace.h"
@@ -18,6 +19,7 @@
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/utils/first_frame_watcher.h"
 
+#include <QApplication>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -55,6 +57,7 @@ QCoro::Task<std::optional<Bootstrap::Failure>> Bootstrap::run() {
         {"application data", &Bootstrap::initializeAppData},
         {"root", &Bootstrap::showRoot},
     };
+    LocalDatabase::loadDriverAhead();
     for (const auto& [name, step] : beforeHub) {
         if (auto failure = runStep(name, step))
             co_return failure;
@@ -96,6 +99,7 @@ std::optional<QString> Bootstrap::installErrorHook() {
 std::optional<QString> Bootstrap::initializeWindowToolkit() {
     // The dark theme is the one shown; the light theme exists but is never installed.
     AppThemes::apply(m_application);
+    font_warm_up::start(QApplication::font());
     return std::nullopt;
 }
 
