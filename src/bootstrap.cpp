@@ -34,6 +34,8 @@ Bootstrap::Bootstrap(KmvApplication& application)
 Bootstrap::~Bootstrap() {
     m_root.reset();
     ServiceRegistry::instance().clear();
+    for (QFuture<void>& work : m_aheadOfSteps)
+        work.waitForFinished();
 }
 
 QCoro::Task<std::optional<Bootstrap::Failure>> Bootstrap::run() {
@@ -57,7 +59,7 @@ QCoro::Task<std::optional<Bootstrap::Failure>> Bootstrap::run() {
         {"application data", &Bootstrap::initializeAppData},
         {"root", &Bootstrap::showRoot},
     };
-    LocalDatabase::loadDriverAhead();
+    m_aheadOfSteps.append(LocalDatabase::loadDriverAhead());
     for (const auto& [name, step] : beforeHub) {
         if (auto failure = runStep(name, step))
             co_return failure;
@@ -99,7 +101,7 @@ std::optional<QString> Bootstrap::installErrorHook() {
 std::optional<QString> Bootstrap::initializeWindowToolkit() {
     // The dark theme is the one shown; the light theme exists but is never installed.
     AppThemes::apply(m_application);
-    font_warm_up::start(QApplication::font());
+    m_aheadOfSteps.append(font_warm_up::start(QApplication::font()));
     return std::nullopt;
 }
 

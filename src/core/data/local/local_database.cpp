@@ -12,9 +12,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThreadPool>
 #include <QUuid>
 #include <QVariant>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 // SQLite keeps these statements as the tables' layout, so they are also what a stored file
@@ -153,8 +153,8 @@ LocalDatabase::LocalDatabase(QString connectionName, QString filePath,
     , m_filePath(std::move(filePath))
     , m_protection(std::move(protection)) {}
 
-void LocalDatabase::loadDriverAhead() {
-    QThreadPool::globalInstance()->start([] {
+QFuture<void> LocalDatabase::loadDriverAhead() {
+    return QtConcurrent::run([] {
         if (!QSqlDatabase::isDriverAvailable(driverName))
             return;
         // The driver's plug-in stays loaded once the connection is gone.

@@ -2,10 +2,10 @@
 
 #include <QFont>
 #include <QFontInfo>
-#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
-void font_warm_up::start(const QFont& font) {
+QFuture<void> font_warm_up::start(const QFont& font) {
     // The font database locks itself; the fonts it lists and the fallbacks it finds serve
     // every thread.
-    QThreadPool::globalInstance()->start([font] { QFontInfo(font).family(); });
+    return QtConcurrent::run([font] { QFontInfo(font).family(); });
 }
