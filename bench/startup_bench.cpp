@@ -1,11 +1,13 @@
 // Time from process start to the first painted frame: the application (kmv-tavrolin with
-// KMV_STARTUP_TRACE set, on its splash route) beside a bare Qt Widgets window built apart
-// (startup_bare_window). Each iteration starts both as child processes of this program and
-// takes the time until each reports its first frame.
+// KMV_STARTUP_TRACE=exit, on its splash route) beside a bare Qt Widgets window built apart
+// (startup_bare_window). Each iteration starts both as child processes of this program, in
+// turns, and takes the time until each reports its first frame; then each closes its window
+// and must end with exit code 0, so a crash at exit fails the case instead of hiding behind
+// a kill.
 //
 // Besides the two times and their ratio, the counters split the application's time: before
 // main (loading and relocating its libraries, static initialisers) and each start-up step as
-// its trace marks it.
+// its trace marks it. Every repetition gives its own figures; the medians are the ones to read.
 #include "support/benchmark_main.h"
 
 #include <QCoreApplication>
@@ -20,27 +22,37 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <optional>
 #include <string>
 
 namespace {
 
 // The trace lines of one start, in order: the step and the milliseconds since the child's
-// main, then the time this program waited for the first frame.
+// main, then the time this program waited for the first frame. error says why the start
+// does not count: no first frame, or a crash or a non-zero exit code after it.
 struct StartTrace {
     QList<QPair<QString, double>> marks;
     double firstFrameMs = 0;
+    QString error;
 };
 
 const QString firstFrame = QStringLiteral("first frame");
+constexpr int childMilliseconds = 60000;
 
-std::optional<StartTrace> traceOf(const QString& program, const QString& home) {
+QString endOf(const QProcess& process) {
+    if (process.exitStatus() == QProcess::CrashExit)
+        return QStringLiteral("crashed");
+    if (process.exitCode() != 0)
+        return QStringLiteral("ended with exit code %1").arg(process.exitCode());
+    return {};
+}
+
+StartTrace traceOf(const QString& program, const QString& home) {
     QProcess process;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("HOME", home);
     environment.insert("XDG_DOCUMENTS_DIR", home + "/Documents");
-    environment.insert("KMV_STARTUP_TRACE", "1");
+    environment.insert("KMV_STARTUP_TRACE", "exit");
     process.setProcessEnvironment(environment);
     process.setReadChannel(QProcess::StandardError);
     static const QRegularExpression line(QStringLiteral("^startup: ([0-9.]+) ms: (.+)$"));
@@ -49,7 +61,7 @@ std::optional<StartTrace> traceOf(const QString& program, const QString& home) {
     timer.start();
     process.start(QDir(QCoreApplication::applicationDirPath()).filePath(program), QStringList());
     bool framed = false;
-    while (!framed && process.waitForReadyRead(60000)) {
+    while (!framed && process.waitForReadyRead(childMilliseconds)) {
         while (!framed && process.canReadLine()) {
             const auto match = line.match(QString::fromUtf8(process.readLine()).trimmed());
             if (!match.hasMatch())
@@ -59,10 +71,18 @@ std::optional<StartTrace> traceOf(const QString& program, const QString& home) {
         }
     }
     trace.firstFrameMs = timer.nsecsElapsed() / 1e6;
-    process.kill();
-    process.waitForFinished(10000);
-    if (!framed)
-        return std::nullopt;
+    // waitForFinished() is false for a child that has ended already.
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(childMilliseconds)) {
+        process.kill();
+        process.waitForFinished(childMilliseconds);
+        trace.error = program + QStringLiteral(" did not end after its window was closed");
+    } else if (const QString end = endOf(process); !end.isEmpty()) {
+        trace.error = program + QLatin1Char(' ') + end +
+                      (framed ? QStringLiteral(" after its first frame")
+                              : QStringLiteral(" before its first frame"));
+    } else if (!framed) {
+        trace.error = program + QStringLiteral(" did not report its first frame");
+    }
     return trace;
 }
 
@@ -74,30 +94,45 @@ std::string counterName(const QString& step) {
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
     QTemporaryDir home;
+    const QString app = QStringLiteral("kmv-tavrolin");
+    const QString bare = QStringLiteral("startup_bare_window");
     // The first start creates the database; every later one opens it.
-    if (!traceOf("kmv-tavrolin", home.path()) || !traceOf("startup_bare_window", home.path())) {
-        state.SkipWithError("a child did not report its first frame");
-        return;
+    for (const QString& program : {app, bare}) {
+        if (const StartTrace warm = traceOf(program, home.path()); !warm.error.isEmpty()) {
+            state.SkipWithError(qPrintable(warm.error));
+            return;
+        }
     }
     double appTotal = 0;
     double bareTotal = 0;
     double appBeforeMain = 0;
     double bareBeforeMain = 0;
     std::map<std::string, double> steps;
+    bool appFirst = true;
     for (auto _ : state) {
-        const std::optional<StartTrace> app = traceOf("kmv-tavrolin", home.path());
-        const std::optional<StartTrace> bare = traceOf("startup_bare_window", home.path());
-        if (!app || !bare) {
-            state.SkipWithError(app ? "the bare window did not report its first frame"
-                                    : "the application did not report its first frame");
-            return;
+        // In turns, so that a drift of the machine's load weighs on both alike.
+        StartTrace appTrace;
+        StartTrace bareTrace;
+        if (appFirst) {
+            appTrace = traceOf(app, home.path());
+            bareTrace = traceOf(bare, home.path());
+        } else {
+            bareTrace = traceOf(bare, home.path());
+            appTrace = traceOf(app, home.path());
         }
-        appTotal += app->firstFrameMs;
-        bareTotal += bare->firstFrameMs;
-        appBeforeMain += app->firstFrameMs - app->marks.last().second;
-        bareBeforeMain += bare->firstFrameMs - bare->marks.last().second;
+        appFirst = !appFirst;
+        for (const StartTrace* trace : {&appTrace, &bareTrace}) {
+            if (!trace->error.isEmpty()) {
+                state.SkipWithError(qPrintable(trace->error));
+                return;
+            }
+        }
+        appTotal += appTrace.firstFrameMs;
+        bareTotal += bareTrace.firstFrameMs;
+        appBeforeMain += appTrace.firstFrameMs - appTrace.marks.last().second;
+        bareBeforeMain += bareTrace.firstFrameMs - bareTrace.marks.last().second;
         double before = 0;
-        for (const auto& [step, at] : app->marks) {
+        for (const auto& [step, at] : appTrace.marks) {
             steps[counterName(step)] += at - before;
             before = at;
         }
@@ -111,7 +146,12 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     for (const auto& [name, total] : steps)
         state.counters[name] = total / iterations;
 }
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+// Single starts scatter on a busy machine: the medians of nine repetitions are what to read.
+BENCHMARK(BM_StartupToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 // The six oven messages in their wire form (package "oven_communication"), read and written
-// without the generated code, so that the application's message descriptors stay its own.
+// without the generated code, so that the generated message classes stay the application's.
 namespace HubMessages {
 struct ConnectOvenData {
     QString url;

@@ -6,6 +6,7 @@
 #include "core/features/oven_communication/native/native_bridge.h"
 #include "core/shared/assets/asset_bundle.h"
 #include "core/shared/manuals/manual_map.h"
+#include "core/shared/platform/font_warm_up.h"
 #include "core/shared/platform/package_info.h"
 #include "core/shared/platform/platform_plugins.h"
 #include "core/shared/platform/startup_trace.h"
@@ -18,6 +19,7 @@
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/utils/first_frame_watcher.h"
 
+#include <QApplication>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -32,6 +34,8 @@ Bootstrap::Bootstrap(KmvApplication& application)
 Bootstrap::~Bootstrap() {
     m_root.reset();
     ServiceRegistry::instance().clear();
+    for (QFuture<void>& work : m_aheadOfSteps)
+        work.waitForFinished();
 }
 
 QCoro::Task<std::optional<Bootstrap::Failure>> Bootstrap::run() {
@@ -55,6 +59,7 @@ QCoro::Task<std::optional<Bootstrap::Failure>> Bootstrap::run() {
         {"application data", &Bootstrap::initializeAppData},
         {"root", &Bootstrap::showRoot},
     };
+    m_aheadOfSteps.append(LocalDatabase::loadDriverAhead());
     for (const auto& [name, step] : beforeHub) {
         if (auto failure = runStep(name, step))
             co_return failure;
@@ -96,6 +101,7 @@ std::optional<QString> Bootstrap::installErrorHook() {
 std::optional<QString> Bootstrap::initializeWindowToolkit() {
     // The dark theme is the one shown; the light theme exists but is never installed.
     AppThemes::apply(m_application);
+    m_aheadOfSteps.append(font_warm_up::start(QApplication::font()));
     return std::nullopt;
 }
 
@@ -138,8 +144,11 @@ std::optional<QString> Bootstrap::initializeAppData() {
 std::optional<QString> Bootstrap::showRoot() {
     m_root = std::make_unique<App>();
     if (startup_trace::enabled())
-        new FirstFrameWatcher(m_root.get(), m_root.get(),
-                              [] { startup_trace::mark(QLatin1StringView("first frame")); });
+        new FirstFrameWatcher(m_root.get(), m_root.get(), [root = m_root.get()] {
+            startup_trace::mark(QLatin1StringView("first frame"));
+            if (startup_trace::leavesAfterFirstFrame())
+                root->close();
+        });
     m_root->show();
     tellWhenTheLoginWasSetAside();
     return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFuture>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +28,8 @@ public:
     explicit Bootstrap(KmvApplication& application);
     // Shut-down: the root goes first, then everything start-up registered, while the
     // application object still lives (a database connection or network manager that
-    // outlived it would crash the exit).
+    // outlived it would crash the exit). The work started ahead on the thread pool is
+    // waited for, as it too uses the application object.
     ~Bootstrap();
     Bootstrap(const Bootstrap&) = delete;
     Bootstrap& operator=(const Bootstrap&) = delete;
@@ -54,6 +57,7 @@ private:
     KmvApplication& m_application;
     std::unique_ptr<App> m_root;
     QStringList m_completed;
+    QList<QFuture<void>> m_aheadOfSteps;
 };
 
 // The entry point's body: registers the platform plug-ins, runs start-up, then the

@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -89,6 +90,7 @@ private slots:
     void missingAssetEndsStartUpWithoutWindow_data();
     void missingAssetEndsStartUpWithoutWindow();
     void executableExitsNonZeroOnFailure();
+    void tracedExecutableMarksEachStepAndClosesCleanly();
     void malformedConfigurationEndsStartUp_data();
     void malformedConfigurationEndsStartUp();
 
@@ -355,6 +357,31 @@ void TestBootstrap::executableExitsNonZeroOnFailure() {
     const QString errors = QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(errors.contains("Start-up failed at step \"manuals\""), qPrintable(errors));
     QVERIFY2(errors.contains("instructions_ja.pdf"), qPrintable(errors));
+}
+
+// The start-up benchmark reads these marks and counts on the run ending by itself: a crash
+// while the window closes would otherwise go unseen.
+void TestBootstrap::tracedExecutableMarksEachStepAndClosesCleanly() {
+    TestEnvironment environment;
+    QProcess process;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("KMV_STARTUP_TRACE", "exit");
+    process.setProcessEnvironment(env);
+    process.start(QCoreApplication::applicationDirPath() + "/kmv-tavrolin");
+    QVERIFY(process.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable(errors));
+    QVERIFY2(process.exitCode() == 0, qPrintable(errors));
+    static const QRegularExpression mark(QStringLiteral("^startup: [0-9]+\\.[0-9]{2} ms: (.+)$"),
+                                         QRegularExpression::MultilineOption);
+    QStringList steps;
+    for (auto match = mark.globalMatch(errors); match.hasNext();)
+        steps.append(match.next().captured(1));
+    QCOMPARE(steps, QStringList({"main", "platform plug-ins", "application object", "configuration",
+                                 "app config", "error hook", "window toolkit", "manuals",
+                                 "native hub", "local database", "package information",
+                                 "application data", "root", "first frame"}));
 }
 
 void TestBootstrap::malformedConfigurationEndsStartUp_data() {

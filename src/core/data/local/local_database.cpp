@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 // SQLite keeps these statements as the tables' layout, so they are also what a stored file
@@ -27,6 +28,7 @@ const QString createAppData = QStringLiteral(
     "isTnCAccepted INTEGER NOT NULL DEFAULT 0, selectedRegionId INTEGER NOT NULL DEFAULT 0, "
     "selectedRetailChainId INTEGER NOT NULL DEFAULT 0, selectedStoreId INTEGER NOT NULL "
     "DEFAULT 0)");
+const QString driverName = QStringLiteral("QSQLITE");
 // Two small rows never come near this; a larger file is not ours and is not read.
 constexpr qint64 largestFile = 16 * 1024 * 1024;
 // SQLite's primary result codes for a file that is damaged or no database at all.
@@ -151,6 +153,17 @@ LocalDatabase::LocalDatabase(QString connectionName, QString filePath,
     , m_filePath(std::move(filePath))
     , m_protection(std::move(protection)) {}
 
+QFuture<void> LocalDatabase::loadDriverAhead() {
+    return QtConcurrent::run([] {
+        if (!QSqlDatabase::isDriverAvailable(driverName))
+            return;
+        // The driver's plug-in stays loaded once the connection is gone.
+        const QString name = QStringLiteral("kmv-driver-ahead-") + QUuid::createUuid().toString();
+        QSqlDatabase::addDatabase(driverName, name);
+        QSqlDatabase::removeDatabase(name);
+    });
+}
+
 LocalDatabase::~LocalDatabase() {
     connection().close();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -182,8 +195,7 @@ LocalDatabase::open(const QString& folder, std::shared_ptr<const DataProtection>
     const QString connectionName = QStringLiteral("kmv-local-") + QUuid::createUuid().toString();
     std::shared_ptr<LocalDatabase> database(new LocalDatabase(
         connectionName, QDir(folder).filePath(QLatin1String(fileName)), std::move(protection)));
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName)
-        .setDatabaseName(database->filePath());
+    QSqlDatabase::addDatabase(driverName, connectionName).setDatabaseName(database->filePath());
 
     FileCheck check = database->openChecked();
     if (check.verdict == Verdict::unusable) {

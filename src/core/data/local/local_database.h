@@ -5,6 +5,7 @@
 #include "core/shared/data_protection/data_protection.h"
 #include "core/shared/outcome.h"
 
+#include <QFuture>
 #include <QString>
 
 #include <functional>
@@ -33,6 +34,11 @@ public:
     static Outcome<std::shared_ptr<LocalDatabase>>
     open(const QString& folder,
          std::shared_ptr<const DataProtection> protection = DataProtection::createForPlatform());
+    // Loading the SQLite driver is most of what open() takes. This loads it on the global
+    // thread pool, so that an open() a little later finds it loaded; without a driver it does
+    // nothing, and open() reports the missing driver as it would. The application object
+    // must outlive the returned task.
+    static QFuture<void> loadDriverAhead();
     ~LocalDatabase();
     LocalDatabase(const LocalDatabase&) = delete;
     LocalDatabase& operator=(const LocalDatabase&) = delete;

@@ -1,6 +1,7 @@
 #include "core/shared/platform/startup_trace.h"
 
 #include <QElapsedTimer>
+#include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -8,6 +9,11 @@
 bool startup_trace::enabled() {
     static const bool traced = qEnvironmentVariableIsSet("KMV_STARTUP_TRACE");
     return traced;
+}
+
+bool startup_trace::leavesAfterFirstFrame() {
+    static const bool leaves = qEnvironmentVariable("KMV_STARTUP_TRACE") == QLatin1String("exit");
+    return leaves;
 }
 
 void startup_trace::mark(QLatin1StringView step) {
