@@ -1,7 +1,7 @@
+#include "core/foundation/utils/material_palette.h"
+#include "core/foundation/utils/split_into_runs.h"
 #include "core/l10n/app_localizations.h"
 #include "core/shared/utils/color_table.h"
-#include "core/shared/utils/material_palette.h"
-#include "core/shared/utils/split_into_runs.h"
 #include "core/shared/utils/temperature_utils.h"
 
 #include <QTest>

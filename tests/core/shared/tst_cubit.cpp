@@ -1,6 +1,6 @@
 #include "core/data/repositories/data_repository_result.h"
+#include "core/foundation/service_registry.h"
 #include "core/shared/cubit.h"
-#include "core/shared/service_registry.h"
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>

@@ -1,4 +1,4 @@
-#include "core/shared/utils/parallel_pieces.h"
+#include "core/foundation/utils/parallel_pieces.h"
 
 #include <QTest>
 #include <QThread>

@@ -1,5 +1,5 @@
-#include "core/shared/utils/persistent_hash_map.h"
-#include "core/shared/utils/persistent_list.h"
+#include "core/foundation/utils/persistent_hash_map.h"
+#include "core/foundation/utils/persistent_list.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "core/data/convertors/json_record_reading.h"
 #include "core/data/http/http_result.h"
 #include "core/data/repositories/repository_support/answer_reading.h"
-#include "core/shared/outcome.h"
+#include "core/foundation/outcome.h"
 
 #include <QStringList>
 

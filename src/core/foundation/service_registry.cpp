@@ -1,4 +1,4 @@
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 
 ServiceRegistry& ServiceRegistry::instance() {
     static ServiceRegistry registry;

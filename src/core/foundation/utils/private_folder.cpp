@@ -1,4 +1,4 @@
-#include "core/shared/utils/private_folder.h"
+#include "core/foundation/utils/private_folder.h"
 
 #include <QDir>
 #include <QFileInfo>

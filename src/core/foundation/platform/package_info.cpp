@@ -1,4 +1,4 @@
-#include "core/shared/platform/package_info.h"
+#include "core/foundation/platform/package_info.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "core/shared/crypto/base64_text.h"
+#include "core/foundation/crypto/base64_text.h"
 
-#include "core/shared/utils/parallel_pieces.h"
+#include "core/foundation/utils/parallel_pieces.h"
 
 #include <openssl/evp.h>
 

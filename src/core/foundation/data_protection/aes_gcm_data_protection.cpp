@@ -1,6 +1,6 @@
-#include "core/shared/data_protection/aes_gcm_data_protection.h"
+#include "core/foundation/data_protection/aes_gcm_data_protection.h"
 
-#include "core/shared/utils/private_folder.h"
+#include "core/foundation/utils/private_folder.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "core/shared/utils/file_reading.h"
+#include "core/foundation/utils/file_reading.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "core/shared/utils/random_uuids.h"
+#include "core/foundation/utils/random_uuids.h"
 
 #include <QRandomGenerator>
 #include <QUuid>

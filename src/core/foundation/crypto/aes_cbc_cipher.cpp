@@ -1,6 +1,6 @@
-#include "core/shared/crypto/aes_cbc_cipher.h"
+#include "core/foundation/crypto/aes_cbc_cipher.h"
 
-#include "core/shared/utils/parallel_pieces.h"
+#include "core/foundation/utils/parallel_pieces.h"
 
 #include <QByteArrayView>
 

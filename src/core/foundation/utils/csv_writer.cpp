@@ -1,4 +1,4 @@
-#include "core/shared/utils/csv_writer.h"
+#include "core/foundation/utils/csv_writer.h"
 
 #include <QIODevice>
 #include <QString>

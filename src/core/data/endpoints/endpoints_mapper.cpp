@@ -1,8 +1,8 @@
-#include "core/shared/endpoints/endpoints_mapper.h"
+#include "core/data/endpoints/endpoints_mapper.h"
 
 #include "core/configs/app_config.h"
 #include "core/configs/environment_config.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 
 #include <QStringList>
 #include <QUrl>

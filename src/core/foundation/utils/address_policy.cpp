@@ -1,4 +1,4 @@
-#include "core/data/http/address_policy.h"
+#include "core/foundation/utils/address_policy.h"
 
 #include <QHostAddress>
 

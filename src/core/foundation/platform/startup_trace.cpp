@@ -1,4 +1,4 @@
-#include "core/shared/platform/startup_trace.h"
+#include "core/foundation/platform/startup_trace.h"
 
 #include <QElapsedTimer>
 #include <QtGlobal>

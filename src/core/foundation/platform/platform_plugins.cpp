@@ -1,4 +1,4 @@
-#include "core/shared/platform/platform_plugins.h"
+#include "core/foundation/platform/platform_plugins.h"
 
 #include <QStandardPaths>
 #include <QSysInfo>

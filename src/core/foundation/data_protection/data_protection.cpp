@@ -1,9 +1,9 @@
-#include "core/shared/data_protection/data_protection.h"
+#include "core/foundation/data_protection/data_protection.h"
 
 #ifdef Q_OS_WIN
-#include "core/shared/data_protection/windows_data_protection.h"
+#include "core/foundation/data_protection/windows_data_protection.h"
 #else
-#include "core/shared/data_protection/aes_gcm_data_protection.h"
+#include "core/foundation/data_protection/aes_gcm_data_protection.h"
 #endif
 
 std::shared_ptr<DataProtection> DataProtection::createForPlatform() {

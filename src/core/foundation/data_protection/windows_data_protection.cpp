@@ -1,4 +1,4 @@
-#include "core/shared/data_protection/windows_data_protection.h"
+#include "core/foundation/data_protection/windows_data_protection.h"
 
 #ifdef Q_OS_WIN
 

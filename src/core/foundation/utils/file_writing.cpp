@@ -1,4 +1,4 @@
-#include "core/shared/utils/file_writing.h"
+#include "core/foundation/utils/file_writing.h"
 
 #include <QSaveFile>
 

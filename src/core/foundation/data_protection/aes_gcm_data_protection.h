@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/shared/data_protection/data_protection.h"
+#include "core/foundation/data_protection/data_protection.h"
 
 #include <QString>
 

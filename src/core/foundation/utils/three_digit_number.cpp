@@ -1,4 +1,4 @@
-#include "core/shared/utils/three_digit_number.h"
+#include "core/foundation/utils/three_digit_number.h"
 
 QString threeDigitNumber(qint64 value) {
     // The sign stays in front of the zeros; the magnitude is taken unsigned so that the
