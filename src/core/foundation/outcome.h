@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/data/http/http_error.h"
-
 #include <QJsonObject>
 #include <QString>
 
@@ -22,9 +20,6 @@ struct OutcomeError {
         outcome.error = error.isEmpty() ? QStringLiteral("Unknown error") : std::move(error);
         outcome.errorBody = std::move(errorBody);
         return outcome;
-    }
-    static Self failure(const HttpError& error) {
-        return failure(error.toString(), error.bodyObject());
     }
 };
 

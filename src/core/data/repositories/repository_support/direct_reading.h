@@ -14,7 +14,7 @@
 template <typename Record>
 Outcome<Record> requiredRecord(const HttpResult& result) {
     if (!result.isOk())
-        return Outcome<Record>::failure(result.error());
+        return result.error().toOutcome<Record>();
     const std::optional<QJsonValue> data = result.response().data();
     if (!data)
         return Outcome<Record>::failure(unreadableAnswer(QStringLiteral("the answer has no body")));
