@@ -3,7 +3,7 @@
 // export, which must cost at most twice one QFile::write of the same bytes prebuilt.
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/features/store/utils/dashboard_csv.h"
-#include "core/shared/utils/file_writing.h"
+#include "core/foundation/utils/file_writing.h"
 #include "support/benchmark_main.h"
 
 #include <benchmark/benchmark.h>

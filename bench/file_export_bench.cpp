@@ -12,8 +12,8 @@
 #include "core/features/file_export/file_exchange.h"
 #include "core/features/recipes/cubit/state/recipe_cubit_state.h"
 #include "core/features/recipes/utils/recipe_limits.h"
-#include "core/shared/crypto/aes_cbc_cipher.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/crypto/aes_cbc_cipher.h"
+#include "core/foundation/service_registry.h"
 #include "support/benchmark_main.h"
 
 #include <QBuffer>

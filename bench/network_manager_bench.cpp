@@ -3,9 +3,9 @@
 // new manager per call (the client's own, as when none is registered).
 #include "core/configs/config_production.h"
 #include "core/configs/environment_config.h"
+#include "core/data/endpoints/endpoints_mapper.h"
 #include "core/data/repositories/data_repository.h"
-#include "core/shared/endpoints/endpoints_mapper.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 #include "fake_backend.h"
 #include "support/benchmark_main.h"
 

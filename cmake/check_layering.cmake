@@ -2,10 +2,13 @@
 #   cmake -DSOURCE_DIR=<repository> -P cmake/check_layering.cmake
 # Prints one line per broken rule (file:line: rule: the include) and fails when there is any.
 #  - src/core includes nothing from src/ui;
+#  - src/core/foundation, the ground floor, includes nothing else of src/core;
+#  - src/core/data includes nothing from src/core/features, src/core/shared or src/core/app;
 #  - a core feature (src/core/features/<name>) includes no other core feature and nothing
 #    from src/core/app;
+#  - src/ui/shared includes nothing from src/ui/features;
 #  - a ui feature (src/ui/features/<name>) includes no other ui feature, except through an
-#    entry of the list below.
+#    entry of the list below, and nothing from src/ui/app.
 # Includes are resolved as the compiler does: "core/..." and "ui/..." from src/, anything else
 # beside the including file; includes that lead outside src/ (Qt, generated files) are ignored.
 
@@ -22,6 +25,17 @@ set(KMV_UI_FEATURE_EXCEPTIONS
   "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/file_export/view/widgets/export_settings_file_button.h"
   "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/file_export/view/widgets/import_recipes_file_button.h"
   "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/file_export/view/widgets/import_settings_file_button.h"
+)
+
+# The pages that still reach the router itself; the list empties as they get a navigation
+# interface of their own.
+set(KMV_UI_APP_PENDING
+  src/ui/features/login/view/forms/select_form.cpp
+  src/ui/features/login/view/login_view.cpp
+  src/ui/features/oven/view/oven_page.cpp
+  src/ui/features/oven/view/oven_page.h
+  src/ui/features/splash/view/splash_page.cpp
+  src/ui/features/user_options/view/user_options_page.cpp
 )
 
 cmake_minimum_required(VERSION 3.25)
@@ -60,11 +74,20 @@ function(broken_rule out file target)
 
   if(file MATCHES "^src/core/" AND target MATCHES "^src/ui/")
     set(rule "src/core includes nothing from src/ui")
+  elseif(file MATCHES "^src/core/foundation/" AND target MATCHES "^src/core/"
+         AND NOT target MATCHES "^src/core/foundation/")
+    set(rule "src/core/foundation includes nothing else of src/core")
+  elseif(file MATCHES "^src/core/data/" AND target MATCHES "^src/core/(features|shared|app)/")
+    set(rule "src/core/data includes nothing from src/core/${CMAKE_MATCH_1}")
   elseif(from_core_feature AND target MATCHES "^src/core/app/")
     set(rule "a core feature includes nothing from src/core/app")
   elseif(from_core_feature AND target MATCHES "^src/core/features/"
          AND NOT to_feature STREQUAL from_core_feature)
     set(rule "core feature ${from_core_feature} includes another core feature (${to_feature})")
+  elseif(file MATCHES "^src/ui/shared/" AND target MATCHES "^src/ui/features/")
+    set(rule "src/ui/shared includes nothing from src/ui/features")
+  elseif(from_ui_feature AND target MATCHES "^src/ui/app/" AND NOT file IN_LIST KMV_UI_APP_PENDING)
+    set(rule "a ui feature includes nothing from src/ui/app")
   elseif(from_ui_feature AND target MATCHES "^src/ui/features/"
          AND NOT to_feature STREQUAL from_ui_feature)
     set(rule "ui feature ${from_ui_feature} includes another ui feature (${to_feature})")

@@ -3,8 +3,8 @@
 #include "core/configs/config_production.h"
 #include "core/configs/environment_config.h"
 #include "core/data/local/local_database.h"
-#include "core/shared/data_protection/aes_gcm_data_protection.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/data_protection/aes_gcm_data_protection.h"
+#include "core/foundation/service_registry.h"
 
 #include <QTcpServer>
 

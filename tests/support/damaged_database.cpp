@@ -1,7 +1,7 @@
 #include "damaged_database.h"
 
 #include "core/data/local/local_database.h"
-#include "core/shared/data_protection/aes_gcm_data_protection.h"
+#include "core/foundation/data_protection/aes_gcm_data_protection.h"
 
 #include <QDir>
 #include <QFile>

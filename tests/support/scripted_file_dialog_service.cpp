@@ -1,6 +1,6 @@
 #include "scripted_file_dialog_service.h"
 
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 
 std::shared_ptr<ScriptedFileDialogService> ScriptedFileDialogService::install() {
     auto service = std::make_shared<ScriptedFileDialogService>();

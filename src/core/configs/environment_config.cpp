@@ -1,8 +1,8 @@
 #include "core/configs/environment_config.h"
 
-#include "core/data/http/address_policy.h"
-#include "core/shared/crypto/aes_cbc_cipher.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/crypto/aes_cbc_cipher.h"
+#include "core/foundation/service_registry.h"
+#include "core/foundation/utils/address_policy.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/shared/outcome.h"
+#include "core/foundation/outcome.h"
 
 #include <QByteArray>
 #include <QHash>

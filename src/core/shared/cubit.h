@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/data/repositories/data_repository_result.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 // The signal half of a state holder; templates cannot carry Q_OBJECT.
@@ -61,11 +64,11 @@ protected:
         co_return std::optional<T>(std::move(value));
     }
 
-    // A load from the back-end: loading on, await call(), loading off, then the result's data
-    // (its default when none came) handed to apply(State&, data), or the result's error text
-    // into errorMessage with everything else kept. Each emit starts from the state current at
-    // that moment. Emits nothing after the await when the holder is gone by then. True when
-    // the data was applied.
+    // A load from the back-end: loading on, await call() for a DataRepositoryResult, loading
+    // off, then the result's data (its default when none came) handed to apply(State&, data),
+    // or the result's error text into errorMessage with everything else kept. Each emit starts
+    // from the state current at that moment. Emits nothing after the await when the holder is
+    // gone by then. True when the data was applied.
     template <typename Call, typename Apply>
     QCoro::Task<bool> loadList(Call call, Apply apply) {
         setLoading(true);
@@ -78,6 +81,8 @@ protected:
             co_return false;
         }
         using Data = typename decltype(result->data)::value_type;
+        static_assert(
+            std::is_same_v<std::remove_cvref_t<decltype(*result)>, DataRepositoryResult<Data>>);
         update([&result, &apply](State& state) { apply(state, result->data.value_or(Data())); });
         co_return true;
     }

@@ -2,7 +2,7 @@
 
 #include "core/data/convertors/iso_date_convertor.h"
 #include "core/features/store/utils/dashboard_csv.h"
-#include "core/shared/utils/file_writing.h"
+#include "core/foundation/utils/file_writing.h"
 
 #include <QFile>
 #include <QTemporaryDir>

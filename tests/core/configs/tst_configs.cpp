@@ -1,7 +1,7 @@
 #include "core/configs/config_production.h"
 #include "core/configs/environment_config.h"
-#include "core/shared/endpoints/endpoints_mapper.h"
-#include "core/shared/service_registry.h"
+#include "core/data/endpoints/endpoints_mapper.h"
+#include "core/foundation/service_registry.h"
 #include "test_environment.h"
 
 #include <QDir>

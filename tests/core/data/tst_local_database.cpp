@@ -1,6 +1,6 @@
 #include "core/data/local/local_database.h"
 #include "core/data/models/authenticated_user/authenticated_user.h"
-#include "core/shared/data_protection/aes_gcm_data_protection.h"
+#include "core/foundation/data_protection/aes_gcm_data_protection.h"
 #include "damaged_database.h"
 #include "test_environment.h"
 

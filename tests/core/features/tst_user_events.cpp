@@ -4,7 +4,7 @@
 #include "core/configs/environment_config.h"
 #include "core/features/oven_communication/cubit/oven_communication_cubit.h"
 #include "core/features/user_event/cubit/user_event_cubit.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 #include "fake_backend.h"
 #include "test_environment.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/models/export_file_content/export_file_content.h"
-#include "core/shared/crypto/aes_cbc_cipher.h"
+#include "core/foundation/crypto/aes_cbc_cipher.h"
 
 #include <QByteArray>
 #include <QStringList>

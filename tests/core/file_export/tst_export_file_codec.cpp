@@ -2,8 +2,8 @@
 
 #include "core/configs/environment_config.h"
 #include "core/features/file_export/utils/export_file_codec.h"
-#include "core/shared/crypto/base64_text.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/crypto/base64_text.h"
+#include "core/foundation/service_registry.h"
 #include "export_samples.h"
 
 #include <QJsonDocument>

@@ -10,7 +10,7 @@
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/recipe_limits.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 #include "export_samples.h"
 #include "menu_data.h"
 #include "usb_file.h"

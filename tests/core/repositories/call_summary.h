@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/repositories/data_repository_result.h"
-#include "core/shared/outcome.h"
+#include "core/foundation/outcome.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>

@@ -4,9 +4,3 @@ kmv_add_qtest(NAME test_core_shared
 kmv_add_qtest(NAME test_core_shared_utils
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_color_table_and_temperatures.cpp
   LIBS tavrolin_core)
-kmv_add_qtest(NAME test_core_parallel_pieces
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_parallel_pieces.cpp
-  LIBS tavrolin_core)
-kmv_add_qtest(NAME test_core_persistent_collections
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_persistent_collections.cpp
-  LIBS tavrolin_core)

@@ -1,7 +1,6 @@
+#include "core/foundation/utils/material_palette.h"
 #include "core/l10n/app_localizations.h"
 #include "core/shared/utils/color_table.h"
-#include "core/shared/utils/material_palette.h"
-#include "core/shared/utils/split_into_runs.h"
 #include "core/shared/utils/temperature_utils.h"
 
 #include <QTest>
@@ -27,8 +26,6 @@ private slots:
     void defaultTemperature();
     void unitText_data();
     void unitText();
-    void runs_data();
-    void runs();
 
 private:
     static const AppLocalizations& catalogue(const QString& code) {
@@ -174,34 +171,6 @@ void TestColorTableAndTemperatures::unitText() {
     const AppLocalizations& english = catalogue(QStringLiteral("en"));
     QCOMPARE(TemperatureUtils::getTranslatedTemperatureUnit(english, unit), text);
     QCOMPARE(TemperatureUtils::getTemperatureUnitAbbreviation(english, unit), text);
-}
-
-void TestColorTableAndTemperatures::runs_data() {
-    QTest::addColumn<int>("items");
-    QTest::addColumn<int>("perRow");
-    QTest::addColumn<QList<int>>("runLengths");
-    QTest::newRow("7 by 3") << 7 << 3 << QList<int>{3, 3, 1};
-    QTest::newRow("6 by 3") << 6 << 3 << QList<int>{3, 3};
-    QTest::newRow("none") << 0 << 3 << QList<int>{};
-    QTest::newRow("zero per row keeps every item") << 2 << 0 << QList<int>{1, 1};
-}
-
-void TestColorTableAndTemperatures::runs() {
-    QFETCH(int, items);
-    QFETCH(int, perRow);
-    QFETCH(QList<int>, runLengths);
-    QList<int> numbers;
-    for (int i = 0; i < items; ++i)
-        numbers.append(i);
-    const QList<QList<int>> runs = splitIntoRuns(numbers, perRow);
-    QList<int> lengths;
-    QList<int> flattened;
-    for (const QList<int>& run : runs) {
-        lengths.append(int(run.size()));
-        flattened.append(run);
-    }
-    QCOMPARE(lengths, runLengths);
-    QCOMPARE(flattened, numbers);
 }
 
 QTEST_GUILESS_MAIN(TestColorTableAndTemperatures)

@@ -1,6 +1,5 @@
 #include "core/data/repositories/data_repository_result.h"
 #include "core/shared/cubit.h"
-#include "core/shared/service_registry.h"
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
@@ -198,16 +197,6 @@ private slots:
         // Without the guard the answer would go into the freed holder's state.
         QCOMPARE(QCoro::waitFor(load), false);
         QCOMPARE(applied, 0);
-    }
-
-    void registryHoldsOneObjectPerType() {
-        auto& registry = ServiceRegistry::instance();
-        registry.clear();
-        QVERIFY(!registry.isRegistered<QString>());
-        QCOMPARE(registry.get<QString>(), nullptr);
-        registry.registerSingleton(std::make_shared<QString>("config"));
-        QCOMPARE(*registry.get<QString>(), QString("config"));
-        registry.clear();
     }
 };
 

@@ -1,6 +1,6 @@
 #include "scripted_file_dialog_service.h"
 
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>

@@ -3,7 +3,7 @@
 #include "asset_copy.h"
 #include "bootstrap.h"
 #include "core/features/oven_communication/native/native_bridge.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 #include "fake_backend.h"
 #include "test_environment.h"
 #include "ui/app/kmv_application.h"

@@ -3,7 +3,7 @@
 #include "core/app/cubit/app_cubit.h"
 #include "core/data/local/local_database.h"
 #include "core/features/auth/cubit/auth_cubit.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 #include "fake_backend.h"
 #include "screenshot.h"
 #include "ui/app/app_router.h"

@@ -1,6 +1,6 @@
 #include "core/data/convertors/json_object_in_pieces.h"
 
-#include "core/shared/utils/parallel_pieces.h"
+#include "core/foundation/utils/parallel_pieces.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

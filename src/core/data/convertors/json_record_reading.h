@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/convertors/json_result.h"
-#include "core/shared/utils/parallel_pieces.h"
+#include "core/foundation/utils/parallel_pieces.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

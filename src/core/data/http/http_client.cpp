@@ -1,8 +1,8 @@
 #include "core/data/http/http_client.h"
 
-#include "core/data/http/address_policy.h"
 #include "core/data/http/reply_reader.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
+#include "core/foundation/utils/address_policy.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>

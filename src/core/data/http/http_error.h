@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/http/http_response.h"
+#include "core/foundation/outcome.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -29,6 +30,12 @@ struct HttpError {
     QString toString() const;
     // The answer's body when it is a JSON object.
     std::optional<QJsonObject> bodyObject() const;
+    // The failed Outcome that carries this error to a direct caller: the text form and the
+    // JSON body.
+    template <typename T>
+    Outcome<T> toOutcome() const {
+        return Outcome<T>::failure(toString(), bodyObject());
+    }
 };
 
 QString httpErrorKindName(HttpErrorKind kind);

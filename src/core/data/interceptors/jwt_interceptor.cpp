@@ -1,7 +1,7 @@
 #include "core/data/interceptors/jwt_interceptor.h"
 
 #include "core/data/local/local_database.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 
 std::optional<HttpError> JwtInterceptor::onRequest(HttpRequest& request) {
     const auto database = ServiceRegistry::instance().get<LocalDatabase>();

@@ -1,6 +1,6 @@
 #include "core/data/local/authenticated_user_isar.h"
 
-#include "core/shared/data_protection/data_protection.h"
+#include "core/foundation/data_protection/data_protection.h"
 
 Outcome<AuthenticatedUserIsar> AuthenticatedUserIsar::fromEntity(const AuthenticatedUser& user,
                                                                  const DataProtection& protection) {

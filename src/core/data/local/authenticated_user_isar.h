@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/models/authenticated_user/authenticated_user.h"
-#include "core/shared/outcome.h"
+#include "core/foundation/outcome.h"
 
 #include <QString>
 #include <QStringList>

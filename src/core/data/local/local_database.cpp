@@ -1,6 +1,6 @@
 #include "core/data/local/local_database.h"
 
-#include "core/shared/utils/private_folder.h"
+#include "core/foundation/utils/private_folder.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -2,8 +2,8 @@
 
 #include "core/data/local/app_data_isar.h"
 #include "core/data/local/authenticated_user_isar.h"
-#include "core/shared/data_protection/data_protection.h"
-#include "core/shared/outcome.h"
+#include "core/foundation/data_protection/data_protection.h"
+#include "core/foundation/outcome.h"
 
 #include <QFuture>
 #include <QString>

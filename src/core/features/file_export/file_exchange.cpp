@@ -2,7 +2,7 @@
 
 #include "core/features/file_export/utils/export_file_codec.h"
 #include "core/features/file_export/utils/imported_records.h"
-#include "core/shared/crypto/base64_text.h"
+#include "core/foundation/crypto/base64_text.h"
 
 #include <QCoro/QCoroFuture>
 #include <QDebug>

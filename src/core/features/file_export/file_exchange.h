@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/file_export/file_exchange_links.h"
-#include "core/shared/outcome.h"
+#include "core/foundation/outcome.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>

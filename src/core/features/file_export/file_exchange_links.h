@@ -3,7 +3,7 @@
 #include "core/data/models/category/hierarchy_item.h"
 #include "core/data/models/oven_settings/oven_settings.h"
 #include "core/data/models/recipe/recipe.h"
-#include "core/shared/outcome.h"
+#include "core/foundation/outcome.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -2,9 +2,9 @@
 
 #include "core/data/repositories/data_repository_result.h"
 #include "core/data/repositories/repository_support/answer_reading.h"
+#include "core/foundation/utils/record_list_edits.h"
 #include "core/shared/cubit.h"
 #include "core/shared/cubit_contracts/editable_feature.h"
-#include "core/shared/utils/record_list_edits.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "core/shared/utils/color_table.h"
 
-#include "core/shared/utils/material_palette.h"
+#include "core/foundation/utils/material_palette.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "core/app/app_scope.h"
 #include "core/features/oven_communication/native/native_bridge.h"
+#include "core/foundation/service_registry.h"
 #include "core/l10n/app_localizations.h"
-#include "core/shared/service_registry.h"
 #include "ui/app/app_router.h"
 #include "ui/app/language_switch.h"
 #include "ui/app/view/oven_communication_listener.h"

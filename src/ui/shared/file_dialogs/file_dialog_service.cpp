@@ -1,6 +1,6 @@
 #include "ui/shared/file_dialogs/file_dialog_service.h"
 
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 #include "ui/shared/file_dialogs/system_file_dialog_service.h"
 
 #include <QFileInfo>

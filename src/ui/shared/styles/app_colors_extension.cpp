@@ -1,6 +1,6 @@
 #include "ui/shared/styles/app_colors_extension.h"
 
-#include "core/shared/utils/material_palette.h"
+#include "core/foundation/utils/material_palette.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "core/features/store/utils/dashboard_csv.h"
 #include "core/features/system_settings/cubit/system_settings_cubit.h"
 #include "core/features/users/cubit/user_cubit.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 #include "fake_backend.h"
 #include "screenshot.h"
 #include "scripted_file_dialog_service.h"

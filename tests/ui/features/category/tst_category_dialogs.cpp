@@ -2,7 +2,7 @@
 
 #include "category_world.h"
 #include "core/features/category/cubit/category_cubit.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 #include "fake_backend.h"
 #include "screenshot.h"
 #include "scripted_file_dialog_service.h"

@@ -1,6 +1,6 @@
 #include "core/app/cubit/app_cubit.h"
+#include "core/foundation/service_registry.h"
 #include "core/shared/manuals/manual_map.h"
-#include "core/shared/service_registry.h"
 #include "screenshot.h"
 #include "test_environment.h"
 #include "ui/app/language_switch.h"

@@ -6,7 +6,7 @@
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/format_cooking_time.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 #include "fake_backend.h"
 #include "screenshot.h"
 #include "scripted_file_dialog_service.h"

@@ -1,6 +1,6 @@
 #include "core/configs/config_production.h"
+#include "core/foundation/service_registry.h"
 #include "core/l10n/app_localizations.h"
-#include "core/shared/service_registry.h"
 #include "screenshot.h"
 #include "ui/features/support/view/support_page.h"
 #include "ui/features/support/view/support_view.h"

@@ -1,7 +1,7 @@
 #include "core/data/models/category/hierarchy_item.h"
 
 #include "core/data/convertors/json_object_reader.h"
-#include "core/shared/utils/three_digit_number.h"
+#include "core/foundation/utils/three_digit_number.h"
 
 namespace menu {
 

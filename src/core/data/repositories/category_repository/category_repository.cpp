@@ -11,7 +11,7 @@ QCoro::Task<Outcome<void>> CategoryRepository::createRevision(menu::CategoryChan
     // Written straight from the fields: a big menu's body is not built as an object first.
     const HttpResult result = co_await client().post(m_endpoints.recipesHierarchy(),
                                                      JsonBody::fromText(changes.toJsonText()));
-    co_return result.isOk() ? Outcome<void>::success() : Outcome<void>::failure(result.error());
+    co_return result.isOk() ? Outcome<void>::success() : result.error().toOutcome<void>();
 }
 
 QCoro::Task<Outcome<menu::RecipeHierarchy>> CategoryRepository::decodeUsbFile(QString fileContent,

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/data/endpoints/endpoints_mapper.h"
 #include "core/data/models/category/recipe_hierarchy.h"
 #include "core/data/models/category_changes/category_changes.h"
 #include "core/data/repositories/authenticated_repository.h"
-#include "core/shared/endpoints/endpoints_mapper.h"
-#include "core/shared/outcome.h"
+#include "core/foundation/outcome.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/data/endpoints/endpoints_mapper.h"
 #include "core/data/models/hierarchy_node/hierarchy_node.h"
 #include "core/data/models/recipe_history/recipe_history.h"
 #include "core/data/repositories/authenticated_repository.h"
 #include "core/data/repositories/data_repository_result.h"
-#include "core/shared/endpoints/endpoints_mapper.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

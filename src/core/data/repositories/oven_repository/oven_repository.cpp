@@ -84,7 +84,7 @@ QCoro::Task<Outcome<UsbFileDownloadResult>>
 OvenRepository::getUsbFile(QString address, qint64 ovenId, int connectionId) {
     const HttpResult result = co_await client().get(std::move(address), ovenQuery(ovenId));
     if (!result.isOk())
-        co_return Outcome<UsbFileDownloadResult>::failure(result.error());
+        co_return result.error().toOutcome<UsbFileDownloadResult>();
     co_return Outcome<UsbFileDownloadResult>::success(UsbFileDownloadResult{
         .fileContent = result.response().text(), .connectionId = connectionId});
 }

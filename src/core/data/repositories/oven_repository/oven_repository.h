@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/endpoints/endpoints_mapper.h"
 #include "core/data/models/oven/oven.h"
 #include "core/data/models/oven_settings/oven_settings.h"
 #include "core/data/repositories/authenticated_repository.h"
@@ -7,8 +8,7 @@
 #include "core/data/repositories/oven_repository/file_download_result.h"
 #include "core/data/repositories/oven_repository/usb_file_download_result.h"
 #include "core/data/repositories/repository_support/answer_reading.h"
-#include "core/shared/endpoints/endpoints_mapper.h"
-#include "core/shared/outcome.h"
+#include "core/foundation/outcome.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -4,7 +4,7 @@
 
 Outcome<QStringList> textList(const HttpResult& result) {
     if (!result.isOk())
-        return Outcome<QStringList>::failure(result.error());
+        return result.error().toOutcome<QStringList>();
     const std::optional<QJsonValue> data = result.response().data();
     if (!data)
         return Outcome<QStringList>::success(QStringList());

@@ -3,7 +3,7 @@
 #include "core/data/convertors/json_record_reading.h"
 #include "core/data/http/http_result.h"
 #include "core/data/repositories/repository_support/answer_reading.h"
-#include "core/shared/outcome.h"
+#include "core/foundation/outcome.h"
 
 #include <QStringList>
 
@@ -14,7 +14,7 @@
 template <typename Record>
 Outcome<Record> requiredRecord(const HttpResult& result) {
     if (!result.isOk())
-        return Outcome<Record>::failure(result.error());
+        return result.error().toOutcome<Record>();
     const std::optional<QJsonValue> data = result.response().data();
     if (!data)
         return Outcome<Record>::failure(unreadableAnswer(QStringLiteral("the answer has no body")));

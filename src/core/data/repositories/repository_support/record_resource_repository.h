@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/data/endpoints/endpoints_mapper.h"
 #include "core/data/repositories/authenticated_repository.h"
 #include "core/data/repositories/repository_support/answer_reading.h"
 #include "core/data/repositories/repository_support/delete_by_id.h"
-#include "core/shared/endpoints/endpoints_mapper.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/data/endpoints/endpoints_mapper.h"
 #include "core/data/models/role/role.h"
 #include "core/data/repositories/authenticated_repository.h"
 #include "core/data/repositories/data_repository_result.h"
-#include "core/shared/endpoints/endpoints_mapper.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

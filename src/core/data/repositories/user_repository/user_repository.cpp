@@ -3,7 +3,7 @@
 #include "core/data/convertors/json_object_reader.h"
 #include "core/data/local/local_database.h"
 #include "core/data/repositories/repository_support/delete_by_id.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/data/endpoints/endpoints_mapper.h"
 #include "core/data/models/authenticated_user/authenticated_user.h"
 #include "core/data/models/user/user.h"
 #include "core/data/repositories/data_repository.h"
 #include "core/data/repositories/repository_support/answer_reading.h"
-#include "core/shared/endpoints/endpoints_mapper.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "core/data/local/local_database.h"
 #include "core/data/repositories/user_repository/user_repository.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 
 #include <functional>
 #include <memory>

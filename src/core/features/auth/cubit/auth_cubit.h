@@ -3,8 +3,8 @@
 #include "core/data/models/authenticated_user/authenticated_user.h"
 #include "core/data/repositories/data_repository_result.h"
 #include "core/features/auth/cubit/state/auth_cubit_state.h"
+#include "core/foundation/outcome.h"
 #include "core/shared/cubit.h"
-#include "core/shared/outcome.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "core/data/local/local_database.h"
 #include "core/features/auth/cubit/auth_cubit.h"
+#include "core/foundation/service_registry.h"
 #include "core/shared/cubit_contracts/editable_feature.h"
-#include "core/shared/service_registry.h"
 
 #include <QDebug>
 

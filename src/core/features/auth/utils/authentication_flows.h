@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/auth/utils/authentication_scope.h"
-#include "core/shared/outcome.h"
+#include "core/foundation/outcome.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,7 +1,7 @@
 #include "core/features/auth/utils/login_choices.h"
 
 #include "core/data/local/local_database.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 
 #include <QDebug>
 

@@ -8,10 +8,10 @@
 #include "core/features/category/cubit/state/category_cubit_state.h"
 #include "core/features/category/cubit/state/menu_row.h"
 #include "core/features/category/utils/menu_row_ids.h"
+#include "core/foundation/outcome.h"
 #include "core/shared/cubit.h"
 #include "core/shared/cubit_contracts/editable_feature.h"
 #include "core/shared/cubit_contracts/recipe_list_reload.h"
-#include "core/shared/outcome.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

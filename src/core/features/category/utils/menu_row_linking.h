@@ -3,7 +3,7 @@
 #include "core/data/models/category/hierarchy_item.h"
 #include "core/features/category/cubit/state/menu_row.h"
 #include "core/features/category/utils/menu_row_ids.h"
-#include "core/shared/outcome.h"
+#include "core/foundation/outcome.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 
 #include "core/configs/environment_config.h"
 #include "core/data/convertors/json_object_in_pieces.h"
-#include "core/shared/crypto/base64_text.h"
+#include "core/foundation/crypto/base64_text.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

@@ -1,7 +1,7 @@
 #include "core/features/file_export/utils/imported_records.h"
 
 #include "core/data/convertors/json_object_reader.h"
-#include "core/shared/utils/parallel_pieces.h"
+#include "core/foundation/utils/parallel_pieces.h"
 
 #include <QJsonArray>
 #include <QSet>

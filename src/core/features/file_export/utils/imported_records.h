@@ -3,9 +3,9 @@
 #include "core/data/models/category/hierarchy_item.h"
 #include "core/data/models/oven_settings/oven_settings.h"
 #include "core/data/models/recipe/recipe.h"
-#include "core/shared/outcome.h"
-#include "core/shared/utils/random_uuids.h"
-#include "core/shared/utils/three_digit_number.h"
+#include "core/foundation/outcome.h"
+#include "core/foundation/utils/random_uuids.h"
+#include "core/foundation/utils/three_digit_number.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "core/features/menu_transfer/utils/hierarchy_node_display.h"
 
-#include "core/shared/utils/three_digit_number.h"
+#include "core/foundation/utils/three_digit_number.h"
 
 #include <algorithm>
 

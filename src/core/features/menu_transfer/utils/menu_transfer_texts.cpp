@@ -1,7 +1,7 @@
 #include "core/features/menu_transfer/utils/menu_transfer_texts.h"
 
 #include "core/data/convertors/iso_date_time.h"
-#include "core/shared/utils/three_digit_number.h"
+#include "core/foundation/utils/three_digit_number.h"
 
 namespace {
 const QString kPattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/features/oven_settings/cubit/state/oven_settings_cubit_state.h"
+#include "core/foundation/outcome.h"
 #include "core/shared/cubit.h"
 #include "core/shared/cubit_contracts/editable_feature.h"
-#include "core/shared/outcome.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "core/features/recipes/utils/recipe_limits.h"
 
 #include "core/features/recipes/utils/recipe_settings_options.h"
-#include "core/shared/crypto/base64_text.h"
+#include "core/foundation/crypto/base64_text.h"
 #include "core/shared/utils/color_table.h"
 #include "core/shared/utils/crop_controller.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/models/recipe/recipe.h"
-#include "core/shared/utils/three_digit_number.h"
+#include "core/foundation/utils/three_digit_number.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/recipe_limits.h"
-#include "core/shared/utils/three_digit_number.h"
+#include "core/foundation/utils/three_digit_number.h"
 
 #include <QPointer>
 #include <QSet>

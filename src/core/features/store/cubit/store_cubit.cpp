@@ -4,7 +4,7 @@
 #include "core/data/repositories/data_repository_result.h"
 #include "core/data/repositories/store_repository/store_repository.h"
 #include "core/features/store/utils/dashboard_aggregation.h"
-#include "core/shared/utils/record_list_edits.h"
+#include "core/foundation/utils/record_list_edits.h"
 
 #include <optional>
 

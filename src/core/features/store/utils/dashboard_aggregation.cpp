@@ -1,6 +1,6 @@
 #include "core/features/store/utils/dashboard_aggregation.h"
 
-#include "core/shared/utils/parallel_pieces.h"
+#include "core/foundation/utils/parallel_pieces.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
 #include "core/features/store/utils/dashboard_csv.h"
 
 #include "core/features/store/utils/date_digits.h"
-#include "core/shared/utils/csv_writer.h"
-#include "core/shared/utils/parallel_pieces.h"
+#include "core/foundation/utils/csv_writer.h"
+#include "core/foundation/utils/parallel_pieces.h"
 
 #include <QBuffer>
 #include <QIODevice>

@@ -4,7 +4,7 @@
 #include "core/features/oven/cubit/oven_cubit.h"
 #include "core/features/oven_communication/cubit/oven_communication_cubit.h"
 #include "core/features/oven_communication/utils/sanitize_ip_v4.h"
-#include "core/shared/utils/file_writing.h"
+#include "core/foundation/utils/file_writing.h"
 #include "core/shared/utils/permissions_utils.h"
 #include "ui/features/oven_communication/view/dialogs/oven_communication_initialize_information_dialog.h"
 #include "ui/features/oven_communication/view/dialogs/recipe_set_send_dialog.h"

@@ -1,7 +1,7 @@
 #include "ui/features/store/view/dashboard_csv_export.h"
 
 #include "core/features/store/utils/dashboard_csv.h"
-#include "core/shared/utils/file_writing.h"
+#include "core/foundation/utils/file_writing.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/dialogs/download_check_dialog.h"
 #include "ui/shared/file_dialogs/file_dialog_service.h"

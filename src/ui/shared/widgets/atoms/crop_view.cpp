@@ -1,7 +1,7 @@
 #include "ui/shared/widgets/atoms/crop_view.h"
 
+#include "core/foundation/utils/material_palette.h"
 #include "core/shared/utils/crop_controller.h"
-#include "core/shared/utils/material_palette.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/shared/utils/split_into_runs.h"
+#include "core/foundation/utils/split_into_runs.h"
 
 #include <QVBoxLayout>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/data/models/recipe/recipe.h"
-#include "core/shared/utils/persistent_hash_map.h"
-#include "core/shared/utils/persistent_list.h"
+#include "core/foundation/utils/persistent_hash_map.h"
+#include "core/foundation/utils/persistent_list.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/shared/outcome.h"
+#include "core/foundation/outcome.h"
 #include "ui/shared/dialogs/content_dialog.h"
 
 #include <QByteArray>

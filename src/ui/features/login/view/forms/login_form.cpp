@@ -4,7 +4,7 @@
 #include "core/configs/app_config.h"
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/auth/utils/login_choices.h"
-#include "core/shared/service_registry.h"
+#include "core/foundation/service_registry.h"
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"

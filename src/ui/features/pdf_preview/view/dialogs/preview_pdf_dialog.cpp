@@ -1,8 +1,8 @@
 #include "ui/features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
 
 #include "core/app/cubit/app_cubit.h"
+#include "core/foundation/service_registry.h"
 #include "core/shared/manuals/manual_map.h"
-#include "core/shared/service_registry.h"
 #include "ui/features/pdf_preview/view/widgets/pdf_search_viewer.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"

@@ -1,9 +1,9 @@
 #include "ui/features/support/view/widgets/support_content.h"
 
 #include "core/configs/app_config.h"
+#include "core/foundation/service_registry.h"
 #include "core/l10n/app_localizations.h"
 #include "core/shared/assets/asset_bundle.h"
-#include "core/shared/service_registry.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/widgets/atoms/image_button.h"
 #include "ui/shared/widgets/atoms/navigation_button.h"

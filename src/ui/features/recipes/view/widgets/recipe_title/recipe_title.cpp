@@ -1,8 +1,8 @@
 #include "ui/features/recipes/view/widgets/recipe_title/recipe_title.h"
 
 #include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/foundation/utils/three_digit_number.h"
 #include "core/shared/utils/color_table.h"
-#include "core/shared/utils/three_digit_number.h"
 #include "ui/features/recipes/view/dialogs/recipes_delete_dialog.h"
 #include "ui/features/recipes/view/dialogs/recipes_info_dialog.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"

@@ -1,4 +1,3 @@
 #include "core/app/app_scope.h"
-#include "ui/app/app_router.h"
 
 #include "login_page.moc"

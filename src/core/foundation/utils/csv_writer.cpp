@@ -1,0 +1,148 @@
+#include "core/foundation/utils/csv_writer.h"
+
+#include <QIODevice>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <utility>
+
+namespace {
+constexpr qsizetype initialBuffer = 64 * 1024;
+// The most characters of a qint64 in decimal, with its sign.
+constexpr qsizetype numberDigits = 20;
+
+// The field in double quotes, each double quote inside doubled; out has room for twice the
+// field and the two quotes. The characters that call for quotes are ASCII, so UTF-8 bytes and
+// ASCII code units are copied alike.
+template <typename Code>
+char* putQuoted(const Code* codes, qsizetype size, char* out) {
+    *out++ = '"';
+    for (qsizetype index = 0; index < size; ++index) {
+        if (codes[index] == Code('"'))
+            *out++ = '"';
+        *out++ = char(codes[index]);
+    }
+    *out++ = '"';
+    return out;
+}
+
+// The code units narrowed to bytes at out; false when one of them is not ASCII. One pass
+// without an early way out and on locals only, so that the compiler takes many characters at
+// a time.
+bool narrowAscii(const char16_t* codes, qsizetype size, char* out) {
+    char16_t bits = 0;
+    for (qsizetype index = 0; index < size; ++index) {
+        out[index] = char(codes[index]);
+        bits |= codes[index];
+    }
+    return bits < 0x80;
+}
+
+// Eight bytes at a time: a byte of the word equals one of the four characters exactly when
+// the word xor that character in every byte has a zero byte. A compiler turns comparisons
+// with small constants into bit tests, which it cannot do many at a time.
+bool holdsSpecial(QByteArrayView bytes, char separator) {
+    constexpr quint64 ones = 0x0101010101010101;
+    constexpr quint64 highBits = 0x8080808080808080;
+    const auto zeroByte = [](quint64 word) { return (word - ones) & ~word & highBits; };
+    const quint64 separators = ones * static_cast<unsigned char>(separator);
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    quint64 found = 0;
+    qsizetype index = 0;
+    for (; index + 8 <= size; index += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, data + index, 8);
+        found |= zeroByte(word ^ separators) | zeroByte(word ^ (ones * '"')) |
+                 zeroByte(word ^ (ones * '\r')) | zeroByte(word ^ (ones * '\n'));
+    }
+    bool special = found != 0;
+    for (; index < size; ++index) {
+        const char character = data[index];
+        special |=
+            character == separator || character == '"' || character == '\r' || character == '\n';
+    }
+    return special;
+}
+
+} // namespace
+
+CsvWriter::CsvWriter(char separator)
+    : m_separator(separator) {}
+
+void CsvWriter::grow(qsizetype count) {
+    const qsizetype used = pendingBytes();
+    m_buffer.resize(std::max({m_buffer.size() * 2, used + count, initialBuffer}));
+    m_begin = m_buffer.data();
+    m_cursor = m_begin + used;
+    m_end = m_begin + m_buffer.size();
+}
+
+bool CsvWriter::writeTo(QIODevice& device) {
+    const qsizetype pending = pendingBytes();
+    m_cursor = m_begin;
+    return pending == 0 || device.write(m_begin, pending) == pending;
+}
+
+QByteArray CsvWriter::takeText() {
+    m_buffer.truncate(pendingBytes());
+    m_begin = m_cursor = m_end = nullptr;
+    return std::exchange(m_buffer, QByteArray());
+}
+
+// Fields are short and almost never quoted.
+void CsvWriter::putUtf8(QByteArrayView field) {
+    const bool special = holdsSpecial(field, m_separator);
+    if (!special) {
+        if (!field.isEmpty())
+            std::memcpy(room(field.size()), field.data(), size_t(field.size()));
+        return;
+    }
+    char* out = room(2 * field.size() + 2);
+    m_cursor = putQuoted(field.data(), field.size(), out);
+}
+
+// Most fields are plain ASCII: they are narrowed straight into the buffer and checked there.
+// Only a field beyond ASCII is converted apart.
+void CsvWriter::addField(QStringView field) {
+    startField();
+    const auto* codes = reinterpret_cast<const char16_t*>(field.utf16());
+    const qsizetype size = field.size();
+    char* out = room(size);
+    const bool ascii = narrowAscii(codes, size, out);
+    if (ascii && !holdsSpecial(QByteArrayView(out, size), m_separator))
+        return;
+    m_cursor = out;
+    if (!ascii) {
+        putUtf8(field.toUtf8());
+        return;
+    }
+    out = room(2 * size + 2);
+    m_cursor = putQuoted(codes, size, out);
+}
+
+void CsvWriter::addField(QLatin1StringView field) {
+    startField();
+    const bool ascii = std::none_of(field.begin(), field.end(), [](char character) {
+        return static_cast<unsigned char>(character) >= 0x80;
+    });
+    if (ascii)
+        putUtf8(QByteArrayView(field.data(), field.size()));
+    else
+        putUtf8(QString(field).toUtf8());
+}
+
+// Digits and a minus sign need no quotes unless one of them is the separator.
+void CsvWriter::addField(qint64 number) {
+    startField();
+    if (m_separator == '-' || (m_separator >= '0' && m_separator <= '9')) {
+        std::array<char, numberDigits> digits{};
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+        putUtf8(QByteArrayView(digits.data(), written.ptr - digits.data()));
+        return;
+    }
+    char* out = room(numberDigits);
+    m_cursor = std::to_chars(out, out + numberDigits, number).ptr;
+}

@@ -1,8 +1,0 @@
-#include "core/shared/platform/package_info.h"
-
-#include <QCoreApplication>
-
-PackageInfo PackageInfo::fromApplication() {
-    return PackageInfo{QCoreApplication::applicationName(), QCoreApplication::organizationDomain(),
-                       QCoreApplication::applicationVersion(), QString()};
-}

@@ -1,0 +1,6 @@
+#include "core/app/app_scope.h"
+#include "core/configs/app_config.h"
+#include "core/data/http/http_error.h"
+#include "core/features/alpha/alpha.h"
+#include "core/foundation/outcome.h"
+#include "core/shared/cubit.h"

@@ -1,0 +1,2 @@
+#include "core/app/app_scope.h"
+#include "ui/app/app_router.h"

@@ -1,0 +1,12 @@
+kmv_add_qtest(NAME test_core_parallel_pieces
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_parallel_pieces.cpp
+  LIBS tavrolin_core)
+kmv_add_qtest(NAME test_core_persistent_collections
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_persistent_collections.cpp
+  LIBS tavrolin_core)
+kmv_add_qtest(NAME test_core_split_into_runs
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_split_into_runs.cpp
+  LIBS tavrolin_core)
+kmv_add_qtest(NAME test_core_service_registry
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_service_registry.cpp
+  LIBS tavrolin_core)
