@@ -3,6 +3,7 @@
 #include "core/data/local/authenticated_user_isar.h"
 #include "core/data/local/local_database.h"
 #include "core/features/auth/cubit/auth_cubit.h"
+#include "core/features/category/cubit/category_cubit.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/format_cooking_time.h"
@@ -11,6 +12,7 @@
 #include "screenshot.h"
 #include "scripted_file_dialog_service.h"
 #include "ui/app/app_router.h"
+#include "ui/features/category/view/category_page_header.h"
 #include "ui/features/recipes/view/dialogs/edit/convection_edit_dialog.h"
 #include "ui/features/recipes/view/dialogs/edit/microwave_edit_dialog.h"
 #include "ui/features/recipes/view/dialogs/edit/recipe_setting_edit_dialog.h"
@@ -888,8 +890,9 @@ void TestRecipesPage::downloadWithChangesAsksFirst() {
 
 void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst_data() {
     QTest::addColumn<QSize>("window");
-    QTest::addColumn<QString>("edit");  // "name", "number", "colour", "picture", "applied"
-    QTest::addColumn<QString>("leave"); // "row", "recipe list", "create new"
+    QTest::addColumn<QString>("edit"); // "name", "number", "colour", "picture", "applied"
+    // "row", "recipe list", "create new", "menu create new" (the menu editor's header)
+    QTest::addColumn<QString>("leave");
     QTest::addColumn<bool>("confirm");
     const QSize desktop(1280, 800);
     const QSize phone(400, 800);
@@ -905,6 +908,10 @@ void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst_data() {
                                                         << "create new" << false;
     QTest::newRow("create new, a typed number, discard") << desktop << "number"
                                                          << "create new" << true;
+    QTest::newRow("menu create new, a typed name, cancel") << desktop << "name"
+                                                           << "menu create new" << false;
+    QTest::newRow("menu create new, a picked picture, discard") << desktop << "picture"
+                                                                << "menu create new" << true;
     QTest::newRow("recipe list, a chosen colour, cancel") << phone << "colour"
                                                           << "recipe list" << false;
     QTest::newRow("recipe list, a typed name, discard") << phone << "name"
@@ -955,6 +962,16 @@ void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst() {
         QVERIFY(noDialogOpen(*page));
     }
     const RecipeCubitState before = cubit().state();
+    // The menu editor's header in a window of its own, as the menu page shows it.
+    CategoryPageHeader menuHeader(*m_scope, false);
+    QWidget* asking = page;
+    if (leave == "menu create new") {
+        m_scope->categoryCubit()->toggleEditing();
+        menuHeader.resize(window);
+        menuHeader.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menuHeader));
+        asking = &menuHeader;
+    }
 
     if (leave == "row") {
         RecipeList* list = page->view()->desktopLayout()->list();
@@ -962,20 +979,24 @@ void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst() {
                           rowRect(*list, "002 Baguette").center());
     } else if (leave == "create new") {
         QTest::mouseClick(page->view()->desktopLayout()->header()->createButton(), Qt::LeftButton);
+    } else if (leave == "menu create new") {
+        QTest::mouseClick(menuHeader.createNewButton(), Qt::LeftButton);
     } else {
         QTest::mouseClick(page->view()->mobileLayout()->breadcrumbButton(), Qt::LeftButton);
     }
     if (edit != "applied") {
-        auto* question = shownDialog<GenericDialog>(*page);
+        auto* question = shownDialog<GenericDialog>(*asking);
         QVERIFY(question);
         QCOMPARE(question->titleLabel()->text(), QString("Discard changes?"));
         QCOMPARE(question->messageLabel()->text(),
                  QString("The changes to this recipe's title are not applied yet and will be "
                          "lost."));
         QCOMPARE(cubit().state(), before);
+        if (leave == "menu create new" && !confirm)
+            QVERIFY(screenshot::save(question, "menu_create_new_asks_first"));
         QTest::mouseClick(confirm ? question->confirmButton() : question->dismissButton(),
                           Qt::LeftButton);
-        QVERIFY(noDialogOpen(*page));
+        QVERIFY(noDialogOpen(*asking));
     }
     if (!confirm) {
         QCOMPARE(cubit().state(), before);
@@ -987,7 +1008,7 @@ void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst() {
     const std::optional<Recipe>& shown = cubit().state().selectedRecipe;
     if (leave == "row")
         QCOMPARE(shown->name, QString("Baguette"));
-    if (leave == "create new")
+    if (leave.endsWith("create new"))
         QCOMPARE(shown->name, QString("New recipe"));
     if (leave == "recipe list")
         QCOMPARE(shown, std::nullopt);
