@@ -741,9 +741,12 @@ void TestFileExchange::usbSettingsFile_data() {
     QTest::addColumn<bool>("applied");
     QTest::newRow("decoded") << demoPassword << std::optional<FakeResponse>() << QString() << false
                              << true;
-    // The holder shows the refusal; the import adds no message of its own.
+    // The holder keeps the refusal, and the import fails so that the password can be retried.
     QTest::newRow("wrong password")
-        << "9&9#9" << std::optional<FakeResponse>() << QString() << true << false;
+        << "9&9#9" << std::optional<FakeResponse>() << usbError << true << false;
+    QTest::newRow("no settings came")
+        << demoPassword << std::optional<FakeResponse>(FakeResponse::empty(200)) << usbError << true
+        << false;
     QTest::newRow("an answer that is no settings record")
         << demoPassword
         << std::optional<FakeResponse>(FakeResponse::json(200, QJsonObject{{"loudness", 1}}))

@@ -45,8 +45,9 @@ public:
     // local recipes. Nothing changes when requester is gone by the time the answer comes.
     QCoro::Task<Outcome<void>> importUsbRecipesFile(QByteArray file, QString password,
                                                     QPointer<QObject> requester) const;
-    // The back-end decodes the file and the settings holder applies it; a refusal ends in the
-    // holder's error and counts as done here, an answer that cannot be read fails.
+    // The back-end decodes the file and the settings holder applies it. Every failure (a
+    // refused password, an answer that cannot be read, no settings, none loaded to replace)
+    // stays in the holder's error and fails the import, so that another password can be tried.
     QCoro::Task<Outcome<void>> importUsbSettingsFile(QByteArray file, QString password) const;
 
 private:

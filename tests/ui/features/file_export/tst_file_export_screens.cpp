@@ -512,14 +512,40 @@ private slots:
         usb.write(UsbFile::encode("recipeset", demoPassword, currentMenu(m_world->backend())));
     }
 
+    // The settings of the oven with that id, as its USB file holds them.
+    QJsonObject writeUsbSettingsFile(qint64 ovenId) {
+        QJsonObject settings;
+        for (const QJsonValue& oven : m_world->backend().collection("Ovens")) {
+            if (oven["id"].toInteger() == ovenId)
+                settings = oven["ovenSettings"].toObject();
+        }
+        QFile usb(path("usbset.bin"));
+        if (!usb.open(QIODevice::WriteOnly))
+            return {};
+        usb.write(UsbFile::encode("systemdata", demoPassword, settings));
+        return settings;
+    }
+
+    void usbPasswordRefusedThenTaken_data() {
+        QTest::addColumn<bool>("settings"); // the settings import, else the menu import
+        QTest::newRow("menu") << false;
+        QTest::newRow("settings") << true;
+    }
+
     // A refused password keeps the dialog open with the refusal, and the next one is tried.
     void usbPasswordRefusedThenTaken() {
+        QFETCH(bool, settings);
         prepare(*m_scope);
-        writeUsbMenuFile();
+        // The Celsius oven's settings, imported while the Fahrenheit oven's are loaded.
+        const QJsonObject fileSettings = settings ? writeUsbSettingsFile(1) : QJsonObject();
+        if (!settings)
+            writeUsbMenuFile();
         const auto before = snapshot();
+        const char* endpoint = settings ? "/Ovens/usbsystemdata" : "/Ovens/usbrecipeset";
 
-        m_files->answerNext(path("usbmenu.bin"));
-        choose(m_importRecipes, FileMenuButton::usbEntry);
+        m_files->answerNext(path(settings ? "usbset.bin" : "usbmenu.bin"));
+        choose(settings ? static_cast<FileMenuButton*>(m_importSettings) : m_importRecipes,
+               FileMenuButton::usbEntry);
         auto* dialog = awaitShown<PasswordDialog>();
         QVERIFY(dialog);
         QLineEdit* field = dialog->form()->passwordInput()->lineEdit();
@@ -533,15 +559,27 @@ private slots:
         QVERIFY(noneShown<DownloadCheckDialog>() && noneShown<GenericDialog>());
         QCOMPARE(m_scope->recipeCubit()->state().changes, before.recipes.changes);
         QCOMPARE(m_scope->categoryCubit()->state().resources, before.menu.resources);
-        QVERIFY(screenshot::save(dialog, "usb_password_refused"));
+        QCOMPARE(m_scope->ovenSettingsCubit()->state().ovenSettings, before.settings.ovenSettings);
+        QVERIFY(screenshot::save(dialog, settings ? "usb_settings_password_refused"
+                                                  : "usb_password_refused"));
 
         field->clear();
         QTest::keyClicks(field, demoPassword);
         QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
-        QTRY_VERIFY(m_scope->recipeCubit()->state().changes.recipes.size() >
-                    before.recipes.changes.recipes.size());
         QTRY_VERIFY(noneShown<PasswordDialog>());
-        QCOMPARE(m_world->backend().requestsTo("POST", "/Ovens/usbrecipeset").size(), 2);
+        if (settings) {
+            OvenSettings expected = OvenSettings::fromJson(fileSettings).value();
+            expected.id = before.settings.ovenSettings->id;
+            expected.ovenId = before.settings.ovenSettings->ovenId;
+            QVERIFY(expected != *before.settings.ovenSettings);
+            QCOMPARE(m_scope->ovenSettingsCubit()->state().ovenSettings,
+                     std::optional<OvenSettings>(expected));
+            QCOMPARE(m_scope->ovenSettingsCubit()->state().errorMessage, std::nullopt);
+        } else {
+            QVERIFY(m_scope->recipeCubit()->state().changes.recipes.size() >
+                    before.recipes.changes.recipes.size());
+        }
+        QCOMPARE(m_world->backend().requestsTo("POST", endpoint).size(), 2);
         QVERIFY(noneShown<DownloadCheckDialog>() && noneShown<GenericDialog>());
     }
 
