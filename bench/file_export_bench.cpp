@@ -11,6 +11,7 @@
 #include "core/data/convertors/json_record_reading.h"
 #include "core/features/file_export/file_exchange.h"
 #include "core/features/recipes/cubit/state/recipe_cubit_state.h"
+#include "core/features/recipes/utils/menu_row_limits.h"
 #include "core/features/recipes/utils/recipe_limits.h"
 #include "core/shared/crypto/aes_cbc_cipher.h"
 #include "core/shared/service_registry.h"
@@ -131,6 +132,7 @@ FileExchangeLinks links(Sink& sink) {
         .selectRecipe = [](const QString&) {},
         .selectStep = [](const QString&) {},
         .recipeOutsideItsRanges = &recipe_limits::firstBreak,
+        .menuRowOutsideItsRanges = &menu_row_limits::firstBreak,
         .resources = [] { return QList<menu::HierarchyItem>{}; },
         .setResources = [](const QList<menu::HierarchyItem>&) { return Outcome<void>::success(); },
         .ovenSettings = [] { return std::optional<OvenSettings>(settings); },

@@ -65,10 +65,14 @@ ExportFileContent content() {
                           .callForCavityCleaning = 1,
                           .firstLanguage = 12,
                           .secondLanguage = 22};
-    return ExportFileContent{
-        .recipes = {pizza, toast},
-        .categories = menuSamples::fromOutline({"C Snacks#5", "  R Pizza#21/3", "R Toast#9/4"}),
-        .settings = settings};
+    // The menu rows keep the editors' ranges: their recipes have the three steps of the pizza.
+    QList<menu::HierarchyItem> rows =
+        menuSamples::fromOutline({"C Snacks#5", "  R Pizza#21/3", "R Toast#9/4"});
+    for (menu::HierarchyItem& row : rows) {
+        if (row.recipe)
+            row.recipe->recipeSteps = menu::RecipeModel::fromRecipe(pizza).recipeSteps;
+    }
+    return ExportFileContent{.recipes = {pizza, toast}, .categories = rows, .settings = settings};
 }
 
 QByteArray fileOf(const QByteArray& plain, const AesCbcCipher& cipher) {

@@ -165,6 +165,45 @@ QList<menu::HierarchyItem> rowsOfCurrentMenu(const FakeBackend& backend) {
     return CategoryCubit::mapRestModelToInternal(
         menu::RecipeHierarchy::fromJson(currentMenu(backend)).value());
 }
+
+// The rows of a menu that the editors could hold, a category and a recipe in it, as a file
+// holds them after change.
+QJsonObject menuRowsFile(const std::function<void(QList<menu::HierarchyItem>&)>& change) {
+    QList<menu::HierarchyItem> rows{menuSamples::category(5, "Bakery")};
+    rows.append(menu::HierarchyItem{.name = "Croissant",
+                                    .id = 21,
+                                    .recipeNumber = 4,
+                                    .parent = rows.first().uniqueId(),
+                                    .type = menu::HierarchyItem::recipeType,
+                                    .depth = 1,
+                                    .recipe = menu::RecipeModel::fromJson(keptRecipe(4)).value()});
+    change(rows);
+    QJsonArray array;
+    for (const menu::HierarchyItem& row : rows)
+        array.append(row.toJson().toJsonObject());
+    return QJsonObject{{"categories", array}};
+}
+
+// A decoded USB menu as the back-end answers it: a category with a recipe in it, after change.
+FakeResponse usbMenuAnswer(const std::function<void(QJsonObject&, QJsonObject&)>& change) {
+    QJsonObject recipe = keptRecipe(1, false);
+    recipe.insert("indexNumber", 1);
+    recipe.insert("name", "Croissant");
+    QJsonObject category{{"id", 10},
+                         {"name", "Bakery"},
+                         {"indexNumber", 0},
+                         {"color", "Yellow"},
+                         {"categoryLevel", 1}};
+    change(category, recipe);
+    category.insert("recipes", QJsonArray{recipe});
+    return FakeResponse::json(200, QJsonObject{{"recipesRoot", QJsonArray{}},
+                                               {"recipeCategories", QJsonArray{category}}});
+}
+
+const QString hugeName(100000, QChar('x'));
+const QString shownHugeName = QString(32, QChar('x')) + QStringLiteral("…");
+const QString nulName = QStringLiteral("Pi") + QChar(0) + QStringLiteral("zza");
+const QString loneSurrogateName = QString(QChar(0xD800)) + QStringLiteral("Bakery");
 } // namespace
 
 TestFileExchange::TestFileExchange() = default;
@@ -379,6 +418,74 @@ void TestFileExchange::badFileChangesNothing_data() {
                "Menu row 2 of the file has the id 5 of a category before it");
     recipesRow("two recipe rows with one id", twice("R Pizza#21/3", "R Toast#21/4"),
                "Menu row 2 of the file has the id 21 of a recipe before it");
+
+    // Menu rows are held to the editors' ranges before any of their texts is taken.
+    using Rows = QList<menu::HierarchyItem>;
+    const auto menuRow = [&recipesRow](const char* name, void (*change)(Rows&),
+                                       const QString& reason) {
+        recipesRow(name, menuRowsFile(change), reason);
+    };
+    const QString recipeRow = QStringLiteral("Menu row 2 of the file (\"Croissant\"): ");
+    const QString categoryRow = QStringLiteral("Menu row 1 of the file (\"Bakery\"): ");
+    menuRow(
+        "a row name longer than the name field takes",
+        [](Rows& rows) { rows[1].name = QString(33, 'a'); },
+        "Menu row 2 of the file (\"" + QString(32, 'a') +
+            "…\"): the name is longer than 32 characters");
+    menuRow(
+        "a row name of 100,000 characters", [](Rows& rows) { rows[1].name = hugeName; },
+        "Menu row 2 of the file (\"" + shownHugeName +
+            "\"): the name is longer than 32 characters");
+    menuRow(
+        "a NUL in a row name", [](Rows& rows) { rows[1].name = nulName; },
+        "Menu row 2 of the file: the name holds a control character");
+    menuRow(
+        "a lone surrogate in a row name", [](Rows& rows) { rows[1].name = loneSurrogateName; },
+        "Menu row 2 of the file: the name is no whole text");
+    menuRow(
+        "a parent key of 100,000 characters", [](Rows& rows) { rows[1].parent = hugeName; },
+        recipeRow + "the parent key is longer than 64 characters");
+    menuRow(
+        "a recipe number beyond three digits", [](Rows& rows) { rows[1].recipeNumber = 1000; },
+        recipeRow + "the recipe number 1000 is outside 0 to 999");
+    menuRow(
+        "a row picture that is no picture",
+        [](Rows& rows) { rows[1].imageData = "/9j/4AAQSkZJRgABAQ=="; },
+        recipeRow + "the picture data is no picture");
+    menuRow(
+        "a category colour of no table", [](Rows& rows) { rows[0].category->color = "Sunset"; },
+        categoryRow + "its category: the colour is none of the colour table");
+    menuRow(
+        "a category payload name of 100,000 characters",
+        [](Rows& rows) { rows[0].category->name = hugeName; },
+        categoryRow + "its category: the name is longer than 32 characters");
+    menuRow(
+        "a category picture beyond a title picture",
+        [](Rows& rows) {
+            rows[0].category->imageData =
+                QString(recipe_limits::longestPictureText + 4, QChar('A'));
+        },
+        categoryRow + "its category: the picture is larger than a title picture can be");
+    menuRow(
+        "a category transparency of -1", [](Rows& rows) { rows[0].category->transparency = -1; },
+        categoryRow + "its category: the transparency is -1");
+    menuRow(
+        "a recipe step outside its table",
+        [](Rows& rows) { rows[1].recipe->recipeSteps[0].grill = 3; },
+        recipeRow + "its recipe: step 1: the grill is 3");
+    menuRow(
+        "a recipe of two steps", [](Rows& rows) { rows[1].recipe->recipeSteps.removeLast(); },
+        recipeRow + "its recipe: it has 2 steps instead of 3");
+    menuRow(
+        "a recipe image zoom of 201", [](Rows& rows) { rows[1].recipe->imageZoom = 201; },
+        recipeRow + "its recipe: the image zoom is 201");
+    QJsonObject numberForAName = menuRowsFile([](Rows&) {});
+    QJsonArray rows = numberForAName.value("categories").toArray();
+    QJsonObject named = rows.at(1).toObject();
+    named.insert("name", 5);
+    rows.replace(1, named);
+    numberForAName.insert("categories", rows);
+    recipesRow("a row name that is a number", numberForAName, "export file");
 }
 
 void TestFileExchange::badFileChangesNothing() {
@@ -548,6 +655,29 @@ void TestFileExchange::fileWithoutRowsKeepsTheReferenceList() {
              before.recipes.changes.recipes.size() + 1);
 }
 
+void TestFileExchange::menuRowsWithinTheRangesAreTaken() {
+    AppScope scope;
+    prepare(scope);
+    const QJsonObject file = menuRowsFile([](QList<menu::HierarchyItem>& rows) {
+        rows[0].name = QString(32, QChar(0x65E5)); // as many characters as the name field takes
+        rows[0].category->name = rows[0].name;
+        rows[0].category->imageData = keptRecipe(1).value("imageData").toString();
+        rows[1].parent = rows[0].uniqueId();
+        rows[1].name = QStringLiteral("Pain au chocolat");
+        rows[1].recipe->name = rows[1].name;
+        rows[1].recipeNumber = 999;
+    });
+
+    const Outcome<void> imported =
+        FileExchange(scope.fileExchangeLinks()).importRecipesFile(jsonFile(file));
+
+    QVERIFY2(imported.ok(), qPrintable(imported.error));
+    const QList<MenuRow>& taken = scope.categoryCubit()->state().resources.items;
+    QCOMPARE(taken.size(), 2);
+    QCOMPARE(taken.first().item->name, QString(32, QChar(0x65E5)));
+    QCOMPARE(taken.last().item->name, QStringLiteral("Pain au chocolat"));
+}
+
 void TestFileExchange::settingsOutsideTheirTablesAreKept_data() {
     QTest::addColumn<bool>("usb"); // the USB import, else the ".kmv3" import
     QTest::addColumn<QString>("key");
@@ -664,32 +794,82 @@ void TestFileExchange::usbMenuFile() {
 void TestFileExchange::usbMenuFileRefused_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<std::optional<FakeResponse>>("answer");
-    QTest::newRow("wrong password") << "4&2#1 x+%" << std::optional<FakeResponse>();
+    // Why the import refused the rows, as logged; empty when the back-end or the menu editor
+    // refused them, which then holds the error.
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("wrong password") << "4&2#1 x+%" << std::optional<FakeResponse>() << QString();
     QTest::newRow("no menu in the answer")
-        << demoPassword << std::optional<FakeResponse>(FakeResponse::empty(204));
+        << demoPassword << std::optional<FakeResponse>(FakeResponse::empty(204)) << QString();
     QTest::newRow("an answer that is no menu")
         << demoPassword
-        << std::optional<FakeResponse>(FakeResponse::json(200, QJsonObject{{"recipesRoot", 1}}));
-    // Rows beyond what any oven menu holds.
+        << std::optional<FakeResponse>(FakeResponse::json(200, QJsonObject{{"recipesRoot", 1}}))
+        << QString();
+    // Rows beyond what any oven menu holds, each within the editors' ranges.
+    const QJsonValue steps = keptRecipe(0, false).value("recipeSteps");
     QJsonArray recipes;
     for (int index = 0; index <= 10000; ++index) {
         recipes.append(QJsonObject{{"id", index},
                                    {"name", "R"},
                                    {"indexNumber", index},
-                                   {"number", index},
+                                   {"number", index % 1000},
                                    {"imageZoom", 0},
                                    {"transparency", 0},
-                                   {"color", "Red"}});
+                                   {"color", "Red"},
+                                   {"recipeSteps", steps}});
     }
     QTest::newRow("more rows than a menu holds")
         << demoPassword
         << std::optional<FakeResponse>(FakeResponse::json(
-               200, QJsonObject{{"recipesRoot", recipes}, {"recipeCategories", QJsonArray{}}}));
+               200, QJsonObject{{"recipesRoot", recipes}, {"recipeCategories", QJsonArray{}}}))
+        << QString();
+
+    using Change = void (*)(QJsonObject & category, QJsonObject & recipe);
+    const auto decoded = [](const char* name, Change change, const QString& reason) {
+        QTest::newRow(name) << demoPassword << std::optional<FakeResponse>(usbMenuAnswer(change))
+                            << reason;
+    };
+    const QString recipeRow = QStringLiteral("Menu row 2 of the file (\"Croissant\"): ");
+    decoded(
+        "a category name of 100,000 characters",
+        [](QJsonObject& category, QJsonObject&) { category.insert("name", hugeName); },
+        "Menu row 1 of the file (\"" + shownHugeName +
+            "\"): the name is longer than 32 characters");
+    decoded(
+        "a lone surrogate in a category name",
+        [](QJsonObject& category, QJsonObject&) { category.insert("name", loneSurrogateName); },
+        "Menu row 1 of the file: the name is no whole text");
+    decoded(
+        "a NUL in a recipe name",
+        [](QJsonObject&, QJsonObject& recipe) { recipe.insert("name", nulName); },
+        "Menu row 2 of the file: the name holds a control character");
+    decoded(
+        "a category picture that is no picture",
+        [](QJsonObject& category, QJsonObject&) { category.insert("imageData", "not base64!"); },
+        "Menu row 1 of the file (\"Bakery\"): its category: the picture data is no picture");
+    decoded(
+        "a recipe number beyond three digits",
+        [](QJsonObject&, QJsonObject& recipe) { recipe.insert("number", 1000); },
+        recipeRow + "the recipe number 1000 is outside 0 to 999");
+    decoded(
+        "a recipe colour of no table",
+        [](QJsonObject&, QJsonObject& recipe) { recipe.insert("color", "Sunset"); },
+        recipeRow + "its recipe: the colour is none of the colour table");
+    decoded(
+        "a recipe step outside its table",
+        [](QJsonObject&, QJsonObject& recipe) {
+            QJsonArray steps = recipe.value("recipeSteps").toArray();
+            QJsonObject first = steps.first().toObject();
+            first.insert("convectionOven", 99999);
+            steps.replace(0, first);
+            recipe.insert("recipeSteps", steps);
+        },
+        recipeRow + "its recipe: step 1: the convection is 99999");
 }
 
 void TestFileExchange::usbMenuFileRefused() {
     QFETCH(QString, password);
     QFETCH(std::optional<FakeResponse>, answer);
+    QFETCH(QString, reason);
     if (answer)
         m_world->backend().script("POST", "/Ovens/usbrecipeset", *answer);
     AppScope scope;
@@ -706,8 +886,14 @@ void TestFileExchange::usbMenuFileRefused() {
     QCOMPARE(scope.recipeCubit()->state(), before.recipes);
     QCOMPARE(scope.categoryCubit()->state().resources, before.menu.resources);
     QCOMPARE(scope.categoryCubit()->state().working, before.menu.working);
-    QVERIFY(scope.categoryCubit()->state().errorMessage);
     const QString logged = log.everything().join('\n');
+    if (reason.isEmpty()) {
+        QVERIFY(scope.categoryCubit()->state().errorMessage);
+    } else {
+        QVERIFY2(logged.contains("The USB file could not be imported: " + reason),
+                 qPrintable(logged.left(2000)));
+        QCOMPARE(scope.categoryCubit()->state().errorMessage, before.menu.errorMessage);
+    }
     if (password != demoPassword) {
         QCOMPARE(m_world->backend().requests().last().queryValue("password"),
                  std::optional<QString>(password));

@@ -29,6 +29,7 @@ private slots:
     void recipeCountIsBounded_data();
     void recipeCountIsBounded();
     void fileWithoutRowsKeepsTheReferenceList();
+    void menuRowsWithinTheRangesAreTaken();
     void settingsOutsideTheirTablesAreKept_data();
     void settingsOutsideTheirTablesAreKept();
     void exportOfSettingsOutsideTheirTablesImportsBack();

@@ -72,7 +72,8 @@ Outcome<void> FileExchange::importRecipesFile(const QByteArray& file) const {
         file_import::recipesOf(*object.value, m_links.recipeOutsideItsRanges);
     if (!recipes.ok())
         return importFailure(recipes.error);
-    const Outcome<QList<menu::HierarchyItem>> rows = file_import::categoriesOf(*object.value);
+    const Outcome<QList<menu::HierarchyItem>> rows =
+        file_import::categoriesOf(*object.value, m_links.menuRowOutsideItsRanges);
     if (!rows.ok())
         return importFailure(rows.error);
     // The rows go first: the menu editor may refuse them, and then nothing is to change. A
@@ -110,7 +111,8 @@ QCoro::Task<Outcome<void>> FileExchange::importUsbRecipesFile(QByteArray file, Q
     if (!rows.ok())
         co_return usbImportFailure(rows.error);
     const QList<menu::HierarchyItem> decoded = rows.value.value_or(QList<menu::HierarchyItem>{});
-    const Outcome<QList<Recipe>> recipes = file_import::recipesOfRows(decoded);
+    const Outcome<QList<Recipe>> recipes =
+        file_import::recipesOfRows(decoded, links.menuRowOutsideItsRanges);
     if (!recipes.ok())
         co_return usbImportFailure(recipes.error);
     const Outcome<void> taken = links.loadUsbFileData(decoded);

@@ -14,6 +14,7 @@ constexpr const char* categoriesKey = "categories";
 constexpr qsizetype minimumPiece = 256;
 // A name is shown only as far as the title editor would show it.
 constexpr qsizetype shownNameLength = 12;
+constexpr qsizetype shownRowNameLength = 32;
 
 bool holds(const QJsonObject& file, const char* key) {
     const QJsonValue value = file.value(QLatin1String(key));
@@ -44,29 +45,45 @@ QList<Recipe> madeNew(QList<Recipe> recipes) {
     return recipes;
 }
 
-// The recipe by its place in the file, its number and, when it is plain text, its name.
-QString recipeName(qsizetype index, const Recipe& recipe) {
-    QString name =
-        QStringLiteral("Recipe %1 of the file (number %2").arg(index + 1).arg(recipe.number);
-    const QString shown = recipe.name.left(shownNameLength);
+// The name in quotes as far as shown, when it is plain text; else the empty text.
+QString quoted(const QString& name, qsizetype shownLength) {
+    const QString shown = name.left(shownLength);
     const bool plain = QStringView(shown).isValidUtf16() &&
                        std::none_of(shown.cbegin(), shown.cend(), [](QChar character) {
                            return character.category() == QChar::Other_Control;
                        });
-    if (plain && !shown.isEmpty())
-        name +=
-            QStringLiteral(", \"%1%2\"")
-                .arg(shown, recipe.name.size() > shownNameLength ? QStringLiteral("…") : QString());
+    if (!plain || shown.isEmpty())
+        return QString();
+    return QStringLiteral("\"%1%2\"")
+        .arg(shown, name.size() > shownLength ? QStringLiteral("…") : QString());
+}
+
+// The recipe by its place in the file, its number and, when it is plain text, its name.
+QString recipeName(qsizetype index, const Recipe& recipe) {
+    QString name =
+        QStringLiteral("Recipe %1 of the file (number %2").arg(index + 1).arg(recipe.number);
+    if (const QString shown = quoted(recipe.name, shownNameLength); !shown.isEmpty())
+        name += QStringLiteral(", ") + shown;
     return name + QLatin1Char(')');
 }
 
-// The first recipe that fails the check, checked in pieces side by side (pictures decode).
-std::optional<QString> firstRefused(const QList<Recipe>& recipes, const RecipeCheck& check) {
+// The row by its place in the file and, when it is plain text, its name.
+QString rowName(qsizetype index, const menu::HierarchyItem& row) {
+    const QString name = QStringLiteral("Menu row %1 of the file").arg(index + 1);
+    const QString shown = quoted(row.name, shownRowNameLength);
+    return shown.isEmpty() ? name : name + QStringLiteral(" (") + shown + QLatin1Char(')');
+}
+
+// The first record that fails the check, named by nameOf, checked in pieces side by side
+// (pictures decode).
+template <typename Record, typename Check, typename Name>
+std::optional<QString> firstRefused(const QList<Record>& records, const Check& check,
+                                    const Name& nameOf) {
     const QList<std::optional<QString>> pieces = inParallelPieces<std::optional<QString>>(
-        recipes.size(), minimumPiece, [&](qsizetype begin, qsizetype end) {
+        records.size(), minimumPiece, [&](qsizetype begin, qsizetype end) {
             for (qsizetype index = begin; index < end; ++index) {
-                if (std::optional<QString> broken = check(recipes.at(index)))
-                    return std::optional<QString>(recipeName(index, recipes.at(index)) +
+                if (std::optional<QString> broken = check(records.at(index)))
+                    return std::optional<QString>(nameOf(index, records.at(index)) +
                                                   QStringLiteral(": ") + *broken);
             }
             return std::optional<QString>();
@@ -125,13 +142,13 @@ Outcome<QList<Recipe>> recipesOf(const QJsonObject& file, const RecipeCheck& che
     Outcome<QList<Recipe>> read = listOf<Recipe>(file, recipesKey);
     if (!read.ok())
         return read;
-    if (std::optional<QString> refused = firstRefused(*read.value, check))
+    if (std::optional<QString> refused = firstRefused(*read.value, check, &recipeName))
         return Outcome<QList<Recipe>>::failure(*refused);
     read.value = madeNew(std::move(*read.value));
     return read;
 }
 
-Outcome<QList<menu::HierarchyItem>> categoriesOf(const QJsonObject& file) {
+Outcome<QList<menu::HierarchyItem>> categoriesOf(const QJsonObject& file, const RowCheck& check) {
     using Result = Outcome<QList<menu::HierarchyItem>>;
     if (!holds(file, categoriesKey))
         return Result::success(std::nullopt);
@@ -140,6 +157,8 @@ Outcome<QList<menu::HierarchyItem>> categoriesOf(const QJsonObject& file) {
         return rows;
     if (std::optional<QString> duplicate = duplicateRow(*rows.value))
         return Result::failure(*duplicate);
+    if (std::optional<QString> refused = firstRefused(*rows.value, check, &rowName))
+        return Result::failure(*refused);
     return rows;
 }
 
@@ -153,7 +172,10 @@ Outcome<OvenSettings> settingsOf(const QJsonObject& file) {
     return Outcome<OvenSettings>::success(*settings);
 }
 
-Outcome<QList<Recipe>> recipesOfRows(const QList<menu::HierarchyItem>& rows) {
+Outcome<QList<Recipe>> recipesOfRows(const QList<menu::HierarchyItem>& rows,
+                                     const RowCheck& check) {
+    if (std::optional<QString> refused = firstRefused(rows, check, &rowName))
+        return Outcome<QList<Recipe>>::failure(*refused);
     QList<Recipe> recipes;
     for (const menu::HierarchyItem& row : rows) {
         if (!row.recipe)

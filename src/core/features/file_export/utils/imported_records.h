@@ -18,6 +18,8 @@ namespace file_import {
 
 // The first range a recipe leaves, in words; none when it keeps them all.
 using RecipeCheck = std::function<std::optional<QString>(const Recipe&)>;
+// The same for a menu row with its payload.
+using RowCheck = std::function<std::optional<QString>(const menu::HierarchyItem&)>;
 
 // The oven numbers its recipes with three digits, so no file holds more.
 inline constexpr qsizetype mostRecipes = highestThreeDigitNumber;
@@ -34,13 +36,15 @@ bool isRecipeFile(const QJsonObject& file);
 // the first such recipe by its place, number and name.
 Outcome<QList<Recipe>> recipesOf(const QJsonObject& file, const RecipeCheck& check);
 // The file's "categories", each read as a menu row, unchanged; a success without a value when
-// the key is absent or null. Two rows of one kind with the same id refuse the whole list.
-Outcome<QList<menu::HierarchyItem>> categoriesOf(const QJsonObject& file);
+// the key is absent or null. Two rows of one kind with the same id, or a row that fails check,
+// refuse the whole list, naming the first such row.
+Outcome<QList<menu::HierarchyItem>> categoriesOf(const QJsonObject& file, const RowCheck& check);
 // The file's "settings" read as a download reads them: a complete record, a value that is no
 // number within 64 bits fails, a value the editor does not offer is kept as it is. Absent or
 // null settings fail like an empty record.
 Outcome<OvenSettings> settingsOf(const QJsonObject& file);
 // The recipe payloads of decoded menu rows, in row order, each read as a Recipe and made new.
-Outcome<QList<Recipe>> recipesOfRows(const QList<menu::HierarchyItem>& rows);
+// Refused whole, naming the first such row, when one of the rows fails check.
+Outcome<QList<Recipe>> recipesOfRows(const QList<menu::HierarchyItem>& rows, const RowCheck& check);
 
 } // namespace file_import

@@ -37,12 +37,35 @@ inline constexpr qint64 longestTime = 1800;
 inline constexpr qint64 longestMicrowaveTimeSteps12 = 300;
 inline constexpr qint64 longestMicrowaveTimeStep3 = 600;
 
+// The title fields a recipe and a menu category share.
+struct Title {
+    const QString& name;
+    const QString& color;
+    qint64 transparency;
+    qint64 imageZoom;
+    const std::optional<QString>& image;
+    const std::optional<QString>& imageData;
+};
+
 // The longest time of step n with the step's microwave setting.
 qint64 timeLimit(const RecipeStep& step, qint64 n);
 
+// The first range the title leaves, in words; none when it keeps them all. Its name must be
+// whole UTF-16 text of at most longestTitleName characters without control characters, its
+// colour one of the colour table and its picture data base64 of a picture whose header names
+// its format and size.
+std::optional<QString> titleBreak(const Title& title, qsizetype longestTitleName);
+// The name's break alone: longer than longest characters, no whole UTF-16 text or holding a
+// control character.
+std::optional<QString> nameBreak(const QString& name, qsizetype longest);
+// The picture data's break alone; none also when there is none.
+std::optional<QString> pictureBreak(const std::optional<QString>& imageData);
+
 // The first range the recipe leaves, in words ("step 2: the grill is 3"); none when it keeps
-// them all. Its name must be whole UTF-16 text without control characters, and its picture
-// data must be base64 of a picture whose header names its format and size.
+// them all: its number, its title with a name of at most longestName characters, its three
+// steps in order.
 std::optional<QString> firstBreak(const Recipe& recipe);
+// The same with a name of at most longestTitleName characters.
+std::optional<QString> firstBreakWithNameUpTo(const Recipe& recipe, qsizetype longestTitleName);
 
 } // namespace recipe_limits
