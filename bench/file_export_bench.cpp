@@ -5,11 +5,14 @@
 // cost at most 1.5 times its baseline.
 //
 // The recipes an export writes when every one of 10,000 and of 100,000 server recipes has a local
-// change, beside a plain hash merge of the same lists; the export of those recipes as a whole. The
-// time must grow with the count: 100,000 at most 12 times 10,000.
+// change, beside a plain hash merge of the same lists: the time must grow with the count, 100,000
+// at most 12 times 10,000. A file takes no more than 999 recipes, so the export of changed
+// recipes as a whole is measured at 99 and at 999 of them, each with its title picture: 999 at
+// most 15 times 99.
 #include "core/configs/environment_config.h"
 #include "core/data/convertors/json_record_reading.h"
 #include "core/features/file_export/file_exchange.h"
+#include "core/features/file_export/utils/imported_records.h"
 #include "core/features/recipes/cubit/state/recipe_cubit_state.h"
 #include "core/features/recipes/utils/menu_row_limits.h"
 #include "core/features/recipes/utils/recipe_limits.h"
@@ -218,23 +221,29 @@ void BM_ImportRecipesFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ImportRecipesFile)->Unit(benchmark::kMillisecond);
-// A state whose every server recipe has a local change, and a tenth of them more new recipes.
-RecipeCubitState changedState(qint64 count) {
+// A state whose every one of count server recipes has a local change, and added new recipes,
+// each with picture as its title picture.
+RecipeCubitState changedState(qint64 count, qint64 added, const QString& picture = QString()) {
     QList<Recipe> server;
     QList<Recipe> changed;
     server.reserve(count);
     for (qint64 index = 0; index < count; ++index) {
-        server.append(makeRecipe(index, QString()));
+        server.append(makeRecipe(index, picture));
         Recipe edited = server.last();
         edited.name = QStringLiteral("Edited %1").arg(index % 1000);
         changed.append(edited);
     }
-    for (qint64 index = 0; index < count / 10; ++index)
-        changed.append(makeRecipe(count + index, QString()));
+    for (qint64 index = 0; index < added; ++index)
+        changed.append(makeRecipe(count + index, picture));
     RecipeCubitState state;
     state.recipes = server;
     state.changes.recipes = RecipeChangeList(changed);
     return state;
+}
+
+// A tenth of the server recipes' count more new recipes.
+RecipeCubitState changedState(qint64 count) {
+    return changedState(count, count / 10);
 }
 
 void BM_RecipesAfterUpload(benchmark::State& state) {
@@ -268,10 +277,12 @@ void BM_HashMergeOfTheSameLists(benchmark::State& state) {
 }
 BENCHMARK(BM_HashMergeOfTheSameLists)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// The whole export, collected from the state and encrypted on the pool.
+// The whole export of that many changed recipes, nine in ten changed server recipes and the rest
+// new ones, collected from the state and encrypted on the pool.
 void BM_ExportOfChangedRecipes(benchmark::State& state) {
     registerConfiguration();
-    const RecipeCubitState recipes = changedState(state.range(0));
+    const qint64 count = state.range(0);
+    const RecipeCubitState recipes = changedState(count - count / 10, count / 10, titlePicture(7));
     Sink sink;
     FileExchangeLinks exportLinks = links(sink);
     exportLinks.getRecipesWithChanges = [&recipes] { return recipes.recipesAfterUpload(); };
@@ -282,8 +293,12 @@ void BM_ExportOfChangedRecipes(benchmark::State& state) {
             state.SkipWithError(qPrintable(file.error));
         benchmark::DoNotOptimize(file);
     }
+    state.counters["exported"] = double(recipes.recipesAfterUpload().size());
 }
-BENCHMARK(BM_ExportOfChangedRecipes)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportOfChangedRecipes)
+    ->Arg(99)
+    ->Arg(file_import::mostRecipes)
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {

@@ -639,6 +639,41 @@ void TestFileExchange::recipeCountIsBounded() {
     QCOMPARE(Snapshot(scope), before);
 }
 
+void TestFileExchange::exportHoldsNoMoreRecipesThanAnImportTakes_data() {
+    QTest::addColumn<int>("count"); // recipes to export
+    QTest::addColumn<bool>("written");
+    QTest::newRow("as many as the oven numbers") << 999 << true;
+    QTest::newRow("one more") << 1000 << false;
+}
+
+void TestFileExchange::exportHoldsNoMoreRecipesThanAnImportTakes() {
+    QFETCH(int, count);
+    QFETCH(bool, written);
+    AppScope from;
+    const FileExchange exchange(from.fileExchangeLinks());
+    // Made new recipes by two imports, since one file takes no more than 999.
+    for (int first = 0; first < count; first += 999) {
+        QJsonArray recipes;
+        for (int index = first; index < std::min(count, first + 999); ++index)
+            recipes.append(keptRecipe(index % 1000, false));
+        QVERIFY(exchange.importRecipesFile(jsonFile(QJsonObject{{"recipes", recipes}})).ok());
+    }
+    QCOMPARE(from.recipeCubit()->getRecipesWithChanges().size(), count);
+
+    const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile());
+
+    if (!written) {
+        QCOMPARE(file.error, QString(FileExchange::tooManyRecipes));
+        return;
+    }
+    QVERIFY2(file.ok(), qPrintable(file.error));
+    AppScope to;
+    const Outcome<void> imported =
+        FileExchange(to.fileExchangeLinks()).importRecipesFile(*file.value);
+    QVERIFY2(imported.ok(), qPrintable(imported.error));
+    QCOMPARE(to.recipeCubit()->state().changes.recipes.size(), count);
+}
+
 void TestFileExchange::fileWithoutRowsKeepsTheReferenceList() {
     AppScope scope;
     prepare(scope);

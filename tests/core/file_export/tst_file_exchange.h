@@ -28,6 +28,8 @@ private slots:
     void recipesWithinTheRangesAreTaken();
     void recipeCountIsBounded_data();
     void recipeCountIsBounded();
+    void exportHoldsNoMoreRecipesThanAnImportTakes_data();
+    void exportHoldsNoMoreRecipesThanAnImportTakes();
     void fileWithoutRowsKeepsTheReferenceList();
     void menuRowsWithinTheRangesAreTaken();
     void settingsOutsideTheirTablesAreKept_data();

@@ -56,6 +56,8 @@ QCoro::Task<Outcome<QByteArray>> FileExchange::exportFile() const {
     ExportFileContent content{.recipes = m_links.getRecipesWithChanges(),
                               .categories = m_links.resources(),
                               .settings = m_links.ovenSettings()};
+    if (content.recipes.size() > file_import::mostRecipes)
+        co_return Outcome<QByteArray>::failure(QString(tooManyRecipes));
     // Started apart from the co_await: GCC 12 destroys the temporaries of a co_await twice.
     QFuture<Outcome<QByteArray>> encoding =
         QtConcurrent::run(&encodedExport, std::move(content), *cipher.value);

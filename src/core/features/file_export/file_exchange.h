@@ -20,6 +20,9 @@ public:
         "An error occurred while importing the data. "};
     static constexpr QLatin1StringView usbImportErrorText{
         "An error occurred. Password might be incorrect"};
+    // The failure of an export with more recipes than an import takes; the screens show the
+    // catalogue's text for it.
+    static constexpr QLatin1StringView tooManyRecipes{"TOO_MANY_RECIPES"};
     // An oven's USB files are small; larger ones are not sent to the back-end.
     static constexpr qsizetype largestUsbFile = qsizetype(16) * 1024 * 1024;
 
@@ -27,8 +30,9 @@ public:
 
     // The file of the recipes with their changes, the reference list and the oven settings,
     // collected at once and encrypted on a thread of the pool; the result comes back on the
-    // event loop of the caller's thread. Fails when the configuration has no usable key and
-    // when the file would be larger than an import reads.
+    // event loop of the caller's thread. Fails when the configuration has no usable key, with
+    // tooManyRecipes when there are more recipes than an import takes, and when the file would
+    // be larger than an import reads: every file written imports back.
     QCoro::Task<Outcome<QByteArray>> exportFile() const;
 
     // The file's recipes join the local changes as new recipes, nothing selected afterwards;

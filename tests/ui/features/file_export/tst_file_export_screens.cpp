@@ -43,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -295,6 +296,32 @@ private slots:
             QVERIFY(imported.at(index).deviceUuid != exported.at(index).deviceUuid);
         }
         QVERIFY(noneShown<DownloadCheckDialog>());
+    }
+
+    // More recipes than an import takes: the export says so and writes nothing.
+    void exportOfMoreRecipesThanAFileTakesIsRefused() {
+        QList<Recipe> recipes;
+        for (qint64 index = 0; index < 1000; ++index) {
+            recipes.append(
+                Recipe{.name = QString("R%1").arg(index),
+                       .number = index % 1000,
+                       .color = "Blue",
+                       .deviceUuid = QUuid::createUuid().toString(QUuid::WithoutBraces)});
+        }
+        m_scope->recipeCubit()->importFileRecipes(recipes);
+        QCOMPARE(m_scope->recipeCubit()->getRecipesWithChanges().size(), 1000);
+
+        choose(m_exportRecipes, FileMenuButton::kmv3Entry);
+        auto* dialog = awaitShown<DownloadCheckDialog>();
+        QVERIFY(dialog);
+        QCOMPARE(contentText(dialog), errorPrefix + english().fileSaveError() + '\n' +
+                                          english().exportTooManyRecipes("999"));
+        QCOMPARE(dialog->content()->variant(), DialogContent::Variant::error);
+        QVERIFY(screenshot::save(dialog, "export_too_many_recipes"));
+        QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(noneShown<DownloadCheckDialog>());
+        QCOMPARE(m_files->asked().size(), 0);
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
     }
 
     void settingsImportKeepsTheOven() {

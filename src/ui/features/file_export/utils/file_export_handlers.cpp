@@ -3,6 +3,7 @@
 #include "core/app/app_scope.h"
 #include "core/features/file_export/file_exchange.h"
 #include "core/features/file_export/utils/export_file_codec.h"
+#include "core/features/file_export/utils/imported_records.h"
 #include "core/shared/utils/file_reading.h"
 #include "core/shared/utils/file_writing.h"
 #include "core/shared/utils/permissions_utils.h"
@@ -186,7 +187,11 @@ QCoro::Task<> handleKMV3FileExport(QWidget* context, AppScope& scope) {
     if (!file.ok()) {
         qWarning().noquote()
             << QStringLiteral("The export file was not written: %1").arg(file.error);
-        co_await caller.showError(caller.texts().fileSaveError() + QLatin1Char('\n') + file.error);
+        const QString reason =
+            file.error == FileExchange::tooManyRecipes
+                ? caller.texts().exportTooManyRecipes(QString::number(file_import::mostRecipes))
+                : file.error;
+        co_await caller.showError(caller.texts().fileSaveError() + QLatin1Char('\n') + reason);
         co_return;
     }
     co_await writeExport(caller, *file.value);
