@@ -16,6 +16,7 @@
 #include "core/features/recipes/cubit/state/recipe_cubit_state.h"
 #include "core/features/recipes/utils/menu_row_limits.h"
 #include "core/features/recipes/utils/recipe_limits.h"
+#include "core/l10n/app_localizations.h"
 #include "core/shared/crypto/aes_cbc_cipher.h"
 #include "core/shared/service_registry.h"
 #include "support/benchmark_main.h"
@@ -142,6 +143,10 @@ FileExchangeLinks links(Sink& sink) {
     };
 }
 
+const AppLocalizations& english() {
+    return *lookupAppLocalizations(QStringLiteral("en"));
+}
+
 void registerConfiguration() {
     const auto config = EnvironmentConfig::parse(
         QByteArray("ENCRYPTION_KEY=") + key + "\nENCRYPTION_IV=" + iv + "\n", "bench");
@@ -180,7 +185,7 @@ void BM_ExportFile(benchmark::State& state) {
     const FileExchange exchange(links(sink));
     qsizetype size = 0;
     for (auto _ : state) {
-        const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile());
+        const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile(english()));
         if (!file.ok())
             state.SkipWithError(qPrintable(file.error));
         size = file.value->size();
@@ -213,7 +218,7 @@ void BM_ImportRecipesFile(benchmark::State& state) {
     registerConfiguration();
     Sink sink;
     const FileExchange exchange(links(sink));
-    const QByteArray file = *QCoro::waitFor(exchange.exportFile()).value;
+    const QByteArray file = *QCoro::waitFor(exchange.exportFile(english())).value;
     for (auto _ : state) {
         const Outcome<void> imported = exchange.importRecipesFile(file);
         if (!imported.ok() || sink.recipes.size() != recipeCount)
@@ -288,7 +293,7 @@ void BM_ExportOfChangedRecipes(benchmark::State& state) {
     exportLinks.getRecipesWithChanges = [&recipes] { return recipes.recipesAfterUpload(); };
     const FileExchange exchange(exportLinks);
     for (auto _ : state) {
-        const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile());
+        const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile(english()));
         if (!file.ok())
             state.SkipWithError(qPrintable(file.error));
         benchmark::DoNotOptimize(file);

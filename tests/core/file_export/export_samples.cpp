@@ -1,8 +1,6 @@
 #include "export_samples.h"
 
 #include "../category/menu_samples.h"
-#include "core/features/recipes/cubit/recipe_cubit.h"
-#include "core/features/recipes/utils/recipe_limits.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -77,16 +75,6 @@ ExportFileContent content() {
 
 QByteArray fileOf(const QByteArray& plain, const AesCbcCipher& cipher) {
     return cipher.encrypt(plain).value->toBase64();
-}
-
-void shortenLongNames(RecipeCubit& recipes) {
-    for (const Recipe& recipe : recipes.state().recipesWithChanges()) {
-        if (recipe.name.size() <= recipe_limits::longestName)
-            continue;
-        recipes.selectRecipe(recipe.deviceUuid);
-        recipes.updateSelectedRecipe(SetRecipeName{recipe.name.left(recipe_limits::longestName)});
-        recipes.applyChanges();
-    }
 }
 
 std::optional<QByteArray> openssl(const QStringList& arguments, const QByteArray& input,

@@ -7,9 +7,11 @@
 #include "core/configs/environment_config.h"
 #include "core/features/category/cubit/category_cubit.h"
 #include "core/features/file_export/file_exchange.h"
+#include "core/features/file_export/utils/export_file_codec.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/recipe_limits.h"
+#include "core/l10n/app_localizations.h"
 #include "core/shared/service_registry.h"
 #include "export_samples.h"
 #include "menu_data.h"
@@ -25,17 +27,22 @@
 
 using namespace export_samples;
 Q_DECLARE_METATYPE(FakeResponse)
+using BackendChange = std::function<void(FakeBackend&)>;
+Q_DECLARE_METATYPE(BackendChange)
 
 namespace {
 const QString demoPassword = QString::fromLatin1(UsbFile::kDemoPassword);
 const QString importError = FileExchange::importErrorText;
 const QString usbError = FileExchange::usbImportErrorText;
 
+const AppLocalizations& english() {
+    return *lookupAppLocalizations(QStringLiteral("en"));
+}
+
 // What a person has open: the server's recipes with one of them selected and a new local one,
 // the menu of the back-end as the reference list, and the settings of an oven.
 void prepare(AppScope& scope, std::optional<qint64> ovenId = 1) {
     QCoro::waitFor(scope.recipeCubit()->getRecipes());
-    shortenLongNames(*scope.recipeCubit());
     scope.recipeCubit()->createLocalRecipe();
     scope.recipeCubit()->selectRecipe(scope.recipeCubit()->state().recipes->first().deviceUuid);
     QCoro::waitFor(scope.categoryCubit()->downloadRecipe());
@@ -200,7 +207,56 @@ FakeResponse usbMenuAnswer(const std::function<void(QJsonObject&, QJsonObject&)>
                                                {"recipeCategories", QJsonArray{category}}});
 }
 
+// A setting of the recipe's step n.
+void setStep(QJsonObject& recipe, int n, const QString& key, const QJsonValue& value) {
+    QJsonArray steps = recipe.value("recipeSteps").toArray();
+    QJsonObject step = steps.at(n - 1).toObject();
+    step.insert(key, value);
+    steps.replace(n - 1, step);
+    recipe.insert("recipeSteps", steps);
+}
+
+// The downloads of a person who has changed nothing: the recipes, the menu as the reference list
+// and the settings of the Celsius oven.
+void download(AppScope& scope) {
+    QCoro::waitFor(scope.recipeCubit()->getRecipes());
+    QCoro::waitFor(scope.categoryCubit()->downloadRecipe());
+    QCoro::waitFor(scope.ovenSettingsCubit()->getSettings(1));
+}
+
+// The back-end's recipe with that id, after change.
+void changeRecipe(FakeBackend& backend, qint64 id,
+                  const std::function<void(QJsonObject&)>& change) {
+    QJsonArray recipes = backend.collection("Recipes");
+    for (qsizetype index = 0; index < recipes.size(); ++index) {
+        QJsonObject recipe = recipes.at(index).toObject();
+        if (recipe.value("id").toInteger() != id)
+            continue;
+        change(recipe);
+        recipes.replace(index, recipe);
+    }
+    backend.setCollection("Recipes", recipes);
+}
+
+// The first category of the back-end's menu after change, and the first recipe in it.
+void changeMenu(FakeBackend& backend,
+                const std::function<void(QJsonObject& category, QJsonObject& recipe)>& change) {
+    QJsonObject menu = currentMenu(backend);
+    QJsonArray categories = menu.value("recipeCategories").toArray();
+    QJsonObject category = categories.first().toObject();
+    QJsonArray recipes = category.value("recipes").toArray();
+    QJsonObject recipe = recipes.first().toObject();
+    change(category, recipe);
+    recipes.replace(0, recipe);
+    category.insert("recipes", recipes);
+    categories.replace(0, category);
+    menu.insert("recipeCategories", categories);
+    setCurrentMenu(backend, menu);
+}
+
 const QString hugeName(100000, QChar('x'));
+// One character more than a name is kept.
+const QString longName(recipe_limits::longestKeptName + 1, QChar('n'));
 const QString shownHugeName = QString(32, QChar('x')) + QStringLiteral("…");
 const QString nulName = QStringLiteral("Pi") + QChar(0) + QStringLiteral("zza");
 const QString loneSurrogateName = QString(QChar(0xD800)) + QStringLiteral("Bakery");
@@ -230,7 +286,7 @@ void TestFileExchange::exportHoldsTheThreeParts() {
     QVERIFY(!scope.recipeCubit()->state().changes.recipes.isEmpty());
 
     const Outcome<QByteArray> file =
-        QCoro::waitFor(FileExchange(scope.fileExchangeLinks()).exportFile());
+        QCoro::waitFor(FileExchange(scope.fileExchangeLinks()).exportFile(english()));
 
     QVERIFY2(file.ok(), qPrintable(file.error));
     const QByteArray plain = *cipher().decrypt(QByteArray::fromBase64(*file.value)).value;
@@ -242,11 +298,108 @@ void TestFileExchange::exportHoldsTheThreeParts() {
     QCOMPARE(plain, expected.toJson().toJsonText());
 }
 
+void TestFileExchange::demoDataImportsBack() {
+    AppScope from;
+    download(from);
+    const QList<Recipe> exported = from.recipeCubit()->getRecipesWithChanges();
+    const QList<menu::HierarchyItem> rows = itemsOf(from.categoryCubit()->state().resources.items);
+    // The back-end keeps names longer than the title editor lets a person type.
+    QVERIFY(std::any_of(exported.cbegin(), exported.cend(), [](const Recipe& recipe) {
+        return recipe.name.size() > recipe_limits::longestName;
+    }));
+
+    const Outcome<QByteArray> file =
+        QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english()));
+
+    QVERIFY2(file.ok(), qPrintable(file.error));
+    AppScope to;
+    QCoro::waitFor(to.ovenSettingsCubit()->getSettings(1));
+    const FileExchange exchange(to.fileExchangeLinks());
+    const Outcome<void> recipes = exchange.importRecipesFile(*file.value);
+    QVERIFY2(recipes.ok(), qPrintable(recipes.error));
+    const Outcome<void> settings = exchange.importSettingsFile(*file.value);
+    QVERIFY2(settings.ok(), qPrintable(settings.error));
+    const QList<Recipe> imported = to.recipeCubit()->state().changes.recipes.toList();
+    QCOMPARE(imported.size(), exported.size());
+    for (qsizetype index = 0; index < imported.size(); ++index)
+        QCOMPARE(withoutIdentity(imported.at(index)), withoutIdentity(exported.at(index)));
+    QCOMPARE(itemsOf(to.categoryCubit()->state().resources.items), rows);
+    QCOMPARE(to.ovenSettingsCubit()->state().ovenSettings,
+             from.ovenSettingsCubit()->state().ovenSettings);
+}
+
+void TestFileExchange::exportRefusesWhatAnImportRefuses_data() {
+    QTest::addColumn<BackendChange>("change"); // what the back-end holds beyond the ranges
+    QTest::addColumn<bool>("row");             // a row of the reference list, else a recipe
+    QTest::addColumn<QString>("record");       // as the export names it
+    QTest::addColumn<QString>("reason");
+    const auto recipe = [](const char* name, const char* key, const QJsonValue& value,
+                           const QString& record, const QString& reason) {
+        BackendChange change = [key = QString(key), value](FakeBackend& backend) {
+            changeRecipe(backend, 3, [&](QJsonObject& pizza) { pizza.insert(key, value); });
+        };
+        QTest::newRow(name) << change << false << record << reason;
+    };
+    recipe("a recipe numbered 1000", "number", 1000, "1000 \"Pizza Margherita\"",
+           "the number 1000 is outside 0 to 999");
+    recipe("a recipe name longer than a name is kept", "name", longName,
+           "3 \"" + longName.left(32) + "…\"", "the name is longer than 256 characters");
+    recipe("a tab in a recipe name", "name", "Pizza\tMargherita", "3",
+           "the name holds a control character");
+    recipe("a recipe picture that is no picture", "imageData",
+           "bm8gcGljdHVyZQ==", "3 \"Pizza Margherita\"", "the picture data is no picture");
+    const auto row = [](const char* name, void (*change)(QJsonObject&, QJsonObject&),
+                        const QString& record, const QString& reason) {
+        BackendChange changed = [change](FakeBackend& backend) { changeMenu(backend, change); };
+        QTest::newRow(name) << changed << true << record << reason;
+    };
+    row(
+        "a category name longer than a name is kept",
+        [](QJsonObject& category, QJsonObject&) { category.insert("name", longName); },
+        "1 \"" + longName.left(32) + "…\"", "the name is longer than 256 characters");
+    row(
+        "a menu recipe step outside its table",
+        [](QJsonObject&, QJsonObject& recipe) { setStep(recipe, 1, "grill", 3); }, "2 \"Baguette\"",
+        "its recipe: step 1: the grill is 3");
+}
+
+// The export writes no file that the recipe import would refuse, and says which record and why.
+void TestFileExchange::exportRefusesWhatAnImportRefuses() {
+    QFETCH(BackendChange, change);
+    QFETCH(bool, row);
+    QFETCH(QString, record);
+    QFETCH(QString, reason);
+    change(m_world->backend());
+    AppScope from;
+    download(from);
+    QCOMPARE(from.categoryCubit()->state().errorMessage, std::nullopt);
+
+    const Outcome<QByteArray> file =
+        QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english()));
+
+    const QString refused =
+        row ? english().exportMenuRowRefused(record) : english().exportRecipeRefused(record);
+    QCOMPARE(file.error, refused + '\n' + reason);
+    // The same records in a file written without the check: the import refuses them for the
+    // same reason.
+    const ExportFileContent content{.recipes = from.recipeCubit()->getRecipesWithChanges(),
+                                    .categories =
+                                        itemsOf(from.categoryCubit()->state().resources.items),
+                                    .settings = from.ovenSettingsCubit()->state().ovenSettings};
+    AppScope to;
+    const Outcome<void> imported =
+        FileExchange(to.fileExchangeLinks())
+            .importRecipesFile(*ExportFileCodec::encode(content, cipher()).value);
+    QVERIFY2(imported.error.startsWith(importError + (row ? "Menu row " : "Recipe ")),
+             qPrintable(imported.error));
+    QVERIFY2(imported.error.endsWith(": " + reason), qPrintable(imported.error));
+}
+
 void TestFileExchange::recipeImportMakesNewRecipes() {
     AppScope from;
     prepare(from, 3);
     const QByteArray file =
-        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english())).value;
     const QList<Recipe> exported = from.recipeCubit()->getRecipesWithChanges();
     AppScope to;
     prepare(to);
@@ -281,7 +434,7 @@ void TestFileExchange::importingTwiceAppendsTwice() {
     AppScope from;
     prepare(from);
     const QByteArray file =
-        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english())).value;
     const qsizetype exported = from.recipeCubit()->getRecipesWithChanges().size();
     AppScope to;
     const FileExchange exchange(to.fileExchangeLinks());
@@ -305,7 +458,7 @@ void TestFileExchange::settingsImportKeepsTheLoadedIds() {
     AppScope from;
     prepare(from, 3); // the Fahrenheit oven
     const QByteArray file =
-        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english())).value;
     AppScope to;
     prepare(to, 1);
     const Snapshot before(to);
@@ -328,7 +481,7 @@ void TestFileExchange::exportWithoutSettings() {
     AppScope from;
     prepare(from, std::nullopt);
     const QByteArray file =
-        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english())).value;
     const QByteArray plain = *cipher().decrypt(QByteArray::fromBase64(file)).value;
     QVERIFY(plain.endsWith(",\"settings\":null}"));
     AppScope to;
@@ -415,9 +568,9 @@ void TestFileExchange::badFileChangesNothing_data() {
         return rowsOnly(rows);
     };
     recipesRow("two categories with one id", twice("C Snacks#5", "C Bakery#5"),
-               "Menu row 2 of the file has the id 5 of a category before it");
+               "Menu row 2 of the file (\"Bakery\"): it has the id 5 of a category before it");
     recipesRow("two recipe rows with one id", twice("R Pizza#21/3", "R Toast#21/4"),
-               "Menu row 2 of the file has the id 21 of a recipe before it");
+               "Menu row 2 of the file (\"Toast\"): it has the id 21 of a recipe before it");
 
     // Menu rows are held to the editors' ranges before any of their texts is taken.
     using Rows = QList<menu::HierarchyItem>;
@@ -428,14 +581,13 @@ void TestFileExchange::badFileChangesNothing_data() {
     const QString recipeRow = QStringLiteral("Menu row 2 of the file (\"Croissant\"): ");
     const QString categoryRow = QStringLiteral("Menu row 1 of the file (\"Bakery\"): ");
     menuRow(
-        "a row name longer than the name field takes",
-        [](Rows& rows) { rows[1].name = QString(33, 'a'); },
-        "Menu row 2 of the file (\"" + QString(32, 'a') +
-            "…\"): the name is longer than 32 characters");
+        "a row name longer than a name is kept", [](Rows& rows) { rows[1].name = longName; },
+        "Menu row 2 of the file (\"" + longName.left(32) +
+            "…\"): the name is longer than 256 characters");
     menuRow(
         "a row name of 100,000 characters", [](Rows& rows) { rows[1].name = hugeName; },
         "Menu row 2 of the file (\"" + shownHugeName +
-            "\"): the name is longer than 32 characters");
+            "\"): the name is longer than 256 characters");
     menuRow(
         "a NUL in a row name", [](Rows& rows) { rows[1].name = nulName; },
         "Menu row 2 of the file: the name holds a control character");
@@ -444,7 +596,7 @@ void TestFileExchange::badFileChangesNothing_data() {
         "Menu row 2 of the file: the name is no whole text");
     menuRow(
         "a parent key of 100,000 characters", [](Rows& rows) { rows[1].parent = hugeName; },
-        recipeRow + "the parent key is longer than 64 characters");
+        recipeRow + "the parent key is longer than 277 characters");
     menuRow(
         "a recipe number beyond three digits", [](Rows& rows) { rows[1].recipeNumber = 1000; },
         recipeRow + "the recipe number 1000 is outside 0 to 999");
@@ -458,7 +610,7 @@ void TestFileExchange::badFileChangesNothing_data() {
     menuRow(
         "a category payload name of 100,000 characters",
         [](Rows& rows) { rows[0].category->name = hugeName; },
-        categoryRow + "its category: the name is longer than 32 characters");
+        categoryRow + "its category: the name is longer than 256 characters");
     menuRow(
         "a category picture beyond a title picture",
         [](Rows& rows) {
@@ -518,11 +670,7 @@ void TestFileExchange::recipeOutsideTheRangesIsRefused_data() {
     const auto stepRow = [&good](const char* name, int step, const QString& key,
                                  const QJsonValue& value, const QString& reason) {
         QJsonObject recipe = good;
-        QJsonArray steps = recipe.value("recipeSteps").toArray();
-        QJsonObject changed = steps.at(step - 1).toObject();
-        changed.insert(key, value);
-        steps.replace(step - 1, changed);
-        recipe.insert("recipeSteps", steps);
+        setStep(recipe, step, key, value);
         QTest::newRow(name) << recipe << reason;
     };
     const QJsonArray steps = good.value("recipeSteps").toArray();
@@ -535,10 +683,10 @@ void TestFileExchange::recipeOutsideTheRangesIsRefused_data() {
         "step 2: the step number is 3");
     row("number -5", "number", -5, "the number -5 is outside 0 to 999");
     row("number 1000", "number", 1000, "the number 1000 is outside 0 to 999");
-    row("a name longer than the title editor takes", "name", "Thirteen char",
-        "the name is longer than 12 characters");
+    row("a name longer than a name is kept", "name", longName,
+        "the name is longer than 256 characters");
     row("a name of 100,000 characters", "name", QString(100000, QChar('x')),
-        "the name is longer than 12 characters");
+        "the name is longer than 256 characters");
     row("a NUL in the name", "name", QStringLiteral("Pizza") + QChar(0) + QStringLiteral("x"),
         "the name holds a control character");
     row("a lone surrogate in the name", "name", QString(QChar(0xD800)) + "Pizza",
@@ -584,7 +732,7 @@ void TestFileExchange::recipeOutsideTheRangesIsRefused() {
     QVERIFY2(imported.error.startsWith(importError + "Recipe 2 of the file (number " + number),
              qPrintable(imported.error));
     QVERIFY2(imported.error.endsWith(": " + reason), qPrintable(imported.error));
-    // The message shows no more of a name than the title editor would.
+    // The message shows no more of a name than the menu editor's name field takes.
     QVERIFY2(imported.error.size() < importError.size() + 200, qPrintable(imported.error));
     QCOMPARE(Snapshot(scope), before);
 }
@@ -593,9 +741,12 @@ void TestFileExchange::recipesWithinTheRangesAreTaken() {
     AppScope scope;
     prepare(scope);
     const qsizetype changesBefore = scope.recipeCubit()->state().changes.recipes.size();
+    QJsonObject lowest = keptRecipe(0);
+    // As long as a name is kept, far beyond what the title editor lets a person type.
+    lowest.insert("name", QString(recipe_limits::longestKeptName, QChar(0x65E5)));
     QJsonObject highest = keptRecipe(999);
     highest.insert("name", QStringLiteral("Crêpe \"日本\"!"));
-    QJsonObject file = withKey("recipes", QJsonArray{keptRecipe(0), highest});
+    QJsonObject file = withKey("recipes", QJsonArray{lowest, highest});
 
     const Outcome<void> imported =
         FileExchange(scope.fileExchangeLinks()).importRecipesFile(jsonFile(file));
@@ -603,6 +754,7 @@ void TestFileExchange::recipesWithinTheRangesAreTaken() {
     QVERIFY2(imported.ok(), qPrintable(imported.error));
     const QList<Recipe> added = scope.recipeCubit()->state().changes.recipes.mid(changesBefore);
     QCOMPARE(added.size(), 2);
+    QCOMPARE(added.first().name, lowest.value("name").toString());
     QCOMPARE(added.last().name, highest.value("name").toString());
     QVERIFY(added.last().decodedImage());
 }
@@ -660,10 +812,10 @@ void TestFileExchange::exportHoldsNoMoreRecipesThanAnImportTakes() {
     }
     QCOMPARE(from.recipeCubit()->getRecipesWithChanges().size(), count);
 
-    const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile());
+    const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile(english()));
 
     if (!written) {
-        QCOMPARE(file.error, QString(FileExchange::tooManyRecipes));
+        QCOMPARE(file.error, english().exportTooManyRecipes("999"));
         return;
     }
     QVERIFY2(file.ok(), qPrintable(file.error));
@@ -694,7 +846,7 @@ void TestFileExchange::menuRowsWithinTheRangesAreTaken() {
     AppScope scope;
     prepare(scope);
     const QJsonObject file = menuRowsFile([](QList<menu::HierarchyItem>& rows) {
-        rows[0].name = QString(32, QChar(0x65E5)); // as many characters as the name field takes
+        rows[0].name = QString(recipe_limits::longestKeptName, QChar(0x65E5));
         rows[0].category->name = rows[0].name;
         rows[0].category->imageData = keptRecipe(1).value("imageData").toString();
         rows[1].parent = rows[0].uniqueId();
@@ -709,7 +861,7 @@ void TestFileExchange::menuRowsWithinTheRangesAreTaken() {
     QVERIFY2(imported.ok(), qPrintable(imported.error));
     const QList<MenuRow>& taken = scope.categoryCubit()->state().resources.items;
     QCOMPARE(taken.size(), 2);
-    QCOMPARE(taken.first().item->name, QString(32, QChar(0x65E5)));
+    QCOMPARE(taken.first().item->name, QString(recipe_limits::longestKeptName, QChar(0x65E5)));
     QCOMPARE(taken.last().item->name, QStringLiteral("Pain au chocolat"));
 }
 
@@ -762,7 +914,7 @@ void TestFileExchange::exportOfSettingsOutsideTheirTablesImportsBack() {
     from.ovenSettingsCubit()->updateLoudness(7);
     from.ovenSettingsCubit()->updateFirstLanguage(99);
     const QByteArray file =
-        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english())).value;
     AppScope to;
     prepare(to, 1);
 
@@ -785,7 +937,7 @@ void TestFileExchange::noKeyInTheConfiguration() {
     const QString missing =
         QStringLiteral("The configuration key ENCRYPTION_KEY is missing in test");
 
-    QCOMPARE(QCoro::waitFor(exchange.exportFile()).error, missing);
+    QCOMPARE(QCoro::waitFor(exchange.exportFile(english())).error, missing);
     QCOMPARE(exchange.importRecipesFile(jsonFile({})).error, importError + missing);
     QCOMPARE(exchange.importSettingsFile(jsonFile({})).error, importError + missing);
     QCOMPARE(Snapshot(scope), before);
@@ -840,23 +992,41 @@ void TestFileExchange::usbMenuFileRefused_data() {
         << std::optional<FakeResponse>(FakeResponse::json(200, QJsonObject{{"recipesRoot", 1}}))
         << QString();
     // Rows beyond what any oven menu holds, each within the editors' ranges.
-    const QJsonValue steps = keptRecipe(0, false).value("recipeSteps");
-    QJsonArray recipes;
+    QJsonArray categories;
     for (int index = 0; index <= 10000; ++index) {
-        recipes.append(QJsonObject{{"id", index},
-                                   {"name", "R"},
-                                   {"indexNumber", index},
-                                   {"number", index % 1000},
-                                   {"imageZoom", 0},
-                                   {"transparency", 0},
-                                   {"color", "Red"},
-                                   {"recipeSteps", steps}});
+        categories.append(QJsonObject{{"id", index},
+                                      {"name", "C"},
+                                      {"indexNumber", index},
+                                      {"color", "Red"},
+                                      {"categoryLevel", 1}});
     }
     QTest::newRow("more rows than a menu holds")
         << demoPassword
         << std::optional<FakeResponse>(FakeResponse::json(
-               200, QJsonObject{{"recipesRoot", recipes}, {"recipeCategories", QJsonArray{}}}))
+               200, QJsonObject{{"recipesRoot", QJsonArray{}}, {"recipeCategories", categories}}))
         << QString();
+    const QJsonValue steps = keptRecipe(0, false).value("recipeSteps");
+    const auto topRecipes = [&steps](int count, int (*idOf)(int)) {
+        QJsonArray recipes;
+        for (int index = 0; index < count; ++index) {
+            recipes.append(QJsonObject{{"id", idOf(index)},
+                                       {"name", "R"},
+                                       {"indexNumber", index},
+                                       {"number", index % 1000},
+                                       {"imageZoom", 0},
+                                       {"transparency", 0},
+                                       {"color", "Red"},
+                                       {"recipeSteps", steps}});
+        }
+        return std::optional<FakeResponse>(FakeResponse::json(
+            200, QJsonObject{{"recipesRoot", recipes}, {"recipeCategories", QJsonArray{}}}));
+    };
+    QTest::newRow("more recipes than the oven numbers")
+        << demoPassword << topRecipes(1000, [](int index) { return index; })
+        << "The file holds 1000 recipes; the oven numbers at most 999";
+    QTest::newRow("two recipe rows with one id")
+        << demoPassword << topRecipes(2, [](int) { return 7; })
+        << "Menu row 2 of the file (\"R\"): it has the id 7 of a recipe before it";
 
     using Change = void (*)(QJsonObject & category, QJsonObject & recipe);
     const auto decoded = [](const char* name, Change change, const QString& reason) {
@@ -868,7 +1038,7 @@ void TestFileExchange::usbMenuFileRefused_data() {
         "a category name of 100,000 characters",
         [](QJsonObject& category, QJsonObject&) { category.insert("name", hugeName); },
         "Menu row 1 of the file (\"" + shownHugeName +
-            "\"): the name is longer than 32 characters");
+            "\"): the name is longer than 256 characters");
     decoded(
         "a lone surrogate in a category name",
         [](QJsonObject& category, QJsonObject&) { category.insert("name", loneSurrogateName); },
@@ -891,13 +1061,7 @@ void TestFileExchange::usbMenuFileRefused_data() {
         recipeRow + "its recipe: the colour is none of the colour table");
     decoded(
         "a recipe step outside its table",
-        [](QJsonObject&, QJsonObject& recipe) {
-            QJsonArray steps = recipe.value("recipeSteps").toArray();
-            QJsonObject first = steps.first().toObject();
-            first.insert("convectionOven", 99999);
-            steps.replace(0, first);
-            recipe.insert("recipeSteps", steps);
-        },
+        [](QJsonObject&, QJsonObject& recipe) { setStep(recipe, 1, "convectionOven", 99999); },
         recipeRow + "its recipe: step 1: the convection is 99999");
 }
 

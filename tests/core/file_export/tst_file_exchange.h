@@ -17,6 +17,9 @@ private slots:
     void init();
     void cleanup();
     void exportHoldsTheThreeParts();
+    void demoDataImportsBack();
+    void exportRefusesWhatAnImportRefuses_data();
+    void exportRefusesWhatAnImportRefuses();
     void recipeImportMakesNewRecipes();
     void importingTwiceAppendsTwice();
     void settingsImportKeepsTheLoadedIds();

@@ -30,6 +30,10 @@ QString valueText(const AppLocalizations& texts, const QString& key, const QStri
         return texts.fileTooLarge(value);
     if (key == u"exportTooManyRecipes")
         return texts.exportTooManyRecipes(value);
+    if (key == u"exportRecipeRefused")
+        return texts.exportRecipeRefused(value);
+    if (key == u"exportMenuRowRefused")
+        return texts.exportMenuRowRefused(value);
     qFatal("not a key with a value: %s", qPrintable(key));
 }
 
@@ -81,9 +85,9 @@ class TestAppLocalizations : public QObject {
     Q_OBJECT
 private slots:
     void catalogueHoldsEveryKey() {
-        // 320 plain texts, 6 texts with a value and 4 keys that repeat another key's text.
+        // 320 plain texts, 8 texts with a value and 4 keys that repeat another key's text.
         QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(324));
-        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(6));
+        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(8));
     }
 
     void everyKeyHasATextInEveryLanguage_data() { addRowPerLanguage(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/features/file_export/file_exchange_links.h"
+#include "core/l10n/app_localizations.h"
 #include "core/shared/outcome.h"
 
 #include <QByteArray>
@@ -20,26 +21,23 @@ public:
         "An error occurred while importing the data. "};
     static constexpr QLatin1StringView usbImportErrorText{
         "An error occurred. Password might be incorrect"};
-    // The failure of an export with more recipes than an import takes; the screens show the
-    // catalogue's text for it.
-    static constexpr QLatin1StringView tooManyRecipes{"TOO_MANY_RECIPES"};
     // An oven's USB files are small; larger ones are not sent to the back-end.
     static constexpr qsizetype largestUsbFile = qsizetype(16) * 1024 * 1024;
 
     explicit FileExchange(FileExchangeLinks links);
 
     // The file of the recipes with their changes, the reference list and the oven settings,
-    // collected at once and encrypted on a thread of the pool; the result comes back on the
-    // event loop of the caller's thread. Fails when the configuration has no usable key, with
-    // tooManyRecipes when there are more recipes than an import takes, and when the file would
-    // be larger than an import reads: every file written imports back.
-    QCoro::Task<Outcome<QByteArray>> exportFile() const;
+    // collected at once, checked and encrypted on a thread of the pool; the result comes back
+    // on the event loop of the caller's thread. Every file written imports back: the export
+    // fails, in the words of texts (which lives for the run) naming the first offending recipe
+    // or row, where the recipe import would refuse the file, and when the file would be larger
+    // than an import reads. It also fails when the configuration has no usable key.
+    QCoro::Task<Outcome<QByteArray>> exportFile(const AppLocalizations& texts) const;
 
     // The file's recipes join the local changes as new recipes, nothing selected afterwards;
     // its menu rows, when it has any, replace the reference list. Its settings are not read.
-    // Refused whole, naming the first offending recipe or row, when the file holds neither
-    // recipes nor rows, more recipes than the oven numbers, a recipe outside the editor's
-    // ranges or two rows of one kind with the same id.
+    // Refused whole when the file holds neither recipes nor rows, or, naming the first
+    // offending recipe or row, as file_import::firstRefusal refuses its records.
     Outcome<void> importRecipesFile(const QByteArray& file) const;
     // The file's settings replace the edited settings, keeping the loaded record's id and oven
     // id. Its recipes and menu rows are not read.

@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -67,7 +68,6 @@ QString contentText(const ContentDialog* dialog) {
 // list, and the settings of an oven.
 void prepare(AppScope& scope) {
     QCoro::waitFor(scope.recipeCubit()->getRecipes());
-    shortenLongNames(*scope.recipeCubit());
     scope.recipeCubit()->createLocalRecipe();
     QCoro::waitFor(scope.categoryCubit()->downloadRecipe());
     QCoro::waitFor(scope.ovenSettingsCubit()->getSettings(3));
@@ -298,26 +298,65 @@ private slots:
         QVERIFY(noneShown<DownloadCheckDialog>());
     }
 
-    // More recipes than an import takes: the export says so and writes nothing.
-    void exportOfMoreRecipesThanAFileTakesIsRefused() {
-        QList<Recipe> recipes;
-        for (qint64 index = 0; index < 1000; ++index) {
-            recipes.append(
-                Recipe{.name = QString("R%1").arg(index),
-                       .number = index % 1000,
-                       .color = "Blue",
-                       .deviceUuid = QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    // What an import would refuse: the export says so, naming the record, and writes nothing.
+    void exportThatAnImportWouldRefuseIsNotWritten_data() {
+        QTest::addColumn<QString>("held"); // "too many recipes", "recipe", "row"
+        QTest::addColumn<QString>("message");
+        QTest::newRow("more recipes than a file takes")
+            << "too many recipes" << english().exportTooManyRecipes("999");
+        QTest::newRow("a back-end recipe numbered 1000")
+            << "recipe"
+            << english().exportRecipeRefused("1000 \"Pizza Margherita\"") +
+                   "\nthe number 1000 is outside 0 to 999";
+        QTest::newRow("a back-end category picture that is no picture")
+            << "row"
+            << english().exportMenuRowRefused("1 \"Bakery\"") +
+                   "\nits category: the picture data is no picture";
+    }
+
+    void exportThatAnImportWouldRefuseIsNotWritten() {
+        QFETCH(QString, held);
+        QFETCH(QString, message);
+        FakeBackend& backend = m_world->backend();
+        if (held == "recipe") {
+            QJsonArray recipes = backend.collection("Recipes");
+            QJsonObject pizza = recipes.at(2).toObject();
+            pizza.insert("number", 1000);
+            recipes.replace(2, pizza);
+            backend.setCollection("Recipes", recipes);
         }
-        m_scope->recipeCubit()->importFileRecipes(recipes);
-        QCOMPARE(m_scope->recipeCubit()->getRecipesWithChanges().size(), 1000);
+        if (held == "row") {
+            QJsonObject menu = currentMenu(backend);
+            QJsonArray categories = menu.value("recipeCategories").toArray();
+            QJsonObject bakery = categories.first().toObject();
+            bakery.insert("imageData", "bm8gcGljdHVyZQ==");
+            categories.replace(0, bakery);
+            menu.insert("recipeCategories", categories);
+            setCurrentMenu(backend, menu);
+        }
+        QCoro::waitFor(m_scope->recipeCubit()->getRecipes());
+        QCoro::waitFor(m_scope->categoryCubit()->downloadRecipe());
+        if (held == "too many recipes") {
+            QList<Recipe> recipes;
+            for (qint64 index = 0; index < 1000; ++index) {
+                recipes.append(
+                    Recipe{.name = QString("R%1").arg(index),
+                           .number = index % 1000,
+                           .color = "Blue",
+                           .deviceUuid = QUuid::createUuid().toString(QUuid::WithoutBraces)});
+            }
+            m_scope->recipeCubit()->importFileRecipes(recipes);
+        }
 
         choose(m_exportRecipes, FileMenuButton::kmv3Entry);
         auto* dialog = awaitShown<DownloadCheckDialog>();
         QVERIFY(dialog);
-        QCOMPARE(contentText(dialog), errorPrefix + english().fileSaveError() + '\n' +
-                                          english().exportTooManyRecipes("999"));
+        QCOMPARE(contentText(dialog), errorPrefix + english().fileSaveError() + '\n' + message);
         QCOMPARE(dialog->content()->variant(), DialogContent::Variant::error);
-        QVERIFY(screenshot::save(dialog, "export_too_many_recipes"));
+        if (held != "too many recipes")
+            QVERIFY(screenshot::save(dialog, "export_refused_" + held));
+        else
+            QVERIFY(screenshot::save(dialog, "export_too_many_recipes"));
         QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
         QTRY_VERIFY(noneShown<DownloadCheckDialog>());
         QCOMPARE(m_files->asked().size(), 0);
@@ -355,11 +394,12 @@ private slots:
             << QByteArray("\xff\xfe\x41\x42", 4) << 2 << "The file is not UTF-8 text";
         QTest::newRow("settings null")
             << fileOf(R"({"recipes":[],"categories":[],"settings":null})") << 3 << "";
-        // The sample's first recipe has a name longer than the title editor takes.
+        ExportFileContent outside = content();
+        outside.recipes[0].number = 1000;
         QTest::newRow("a recipe outside the editor's ranges")
-            << fileOf(content().toJsonText()) << 2
-            << "Recipe 1 of the file (number 3, \"Pizza \"Rösti…\"): the name is longer than 12 "
-               "characters";
+            << fileOf(outside.toJsonText()) << 2
+            << "Recipe 1 of the file (number 1000, \"Pizza \"Rösti\" 日本\"): the number 1000 is "
+               "outside 0 to 999";
     }
 
     void badFilesShowTheImportError() {

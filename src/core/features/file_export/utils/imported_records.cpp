@@ -12,9 +12,8 @@ constexpr const char* fileRecordName = "export file";
 constexpr const char* recipesKey = "recipes";
 constexpr const char* categoriesKey = "categories";
 constexpr qsizetype minimumPiece = 256;
-// A name is shown only as far as the title editor would show it.
-constexpr qsizetype shownNameLength = 12;
-constexpr qsizetype shownRowNameLength = 32;
+// A message shows a name only as far as the menu editor's name field takes it.
+constexpr qsizetype shownNameLength = 32;
 
 bool holds(const QJsonObject& file, const char* key) {
     const QJsonValue value = file.value(QLatin1String(key));
@@ -46,8 +45,11 @@ QList<Recipe> madeNew(QList<Recipe> recipes) {
 }
 
 // The name in quotes as far as shown, when it is plain text; else the empty text.
-QString quoted(const QString& name, qsizetype shownLength) {
-    const QString shown = name.left(shownLength);
+QString quoted(const QString& name) {
+    // A character of two UTF-16 units is shown whole or not at all.
+    const bool splitsAPair =
+        name.size() > shownNameLength && name.at(shownNameLength - 1).isHighSurrogate();
+    const QString shown = name.left(shownNameLength - (splitsAPair ? 1 : 0));
     const bool plain = QStringView(shown).isValidUtf16() &&
                        std::none_of(shown.cbegin(), shown.cend(), [](QChar character) {
                            return character.category() == QChar::Other_Control;
@@ -55,47 +57,52 @@ QString quoted(const QString& name, qsizetype shownLength) {
     if (!plain || shown.isEmpty())
         return QString();
     return QStringLiteral("\"%1%2\"")
-        .arg(shown, name.size() > shownLength ? QStringLiteral("…") : QString());
+        .arg(shown, name.size() > shownNameLength ? QStringLiteral("…") : QString());
 }
 
-// The recipe by its place in the file, its number and, when it is plain text, its name.
-QString recipeName(qsizetype index, const Recipe& recipe) {
-    QString name =
-        QStringLiteral("Recipe %1 of the file (number %2").arg(index + 1).arg(recipe.number);
-    if (const QString shown = quoted(recipe.name, shownNameLength); !shown.isEmpty())
-        name += QStringLiteral(", ") + shown;
-    return name + QLatin1Char(')');
+Refusal recipeRefusal(qsizetype index, const Recipe& recipe, QString reason) {
+    return Refusal{.kind = Refusal::Kind::recipe,
+                   .place = index + 1,
+                   .number = recipe.number,
+                   .shownName = quoted(recipe.name),
+                   .reason = std::move(reason)};
 }
 
-// The row by its place in the file and, when it is plain text, its name.
-QString rowName(qsizetype index, const menu::HierarchyItem& row) {
-    const QString name = QStringLiteral("Menu row %1 of the file").arg(index + 1);
-    const QString shown = quoted(row.name, shownRowNameLength);
-    return shown.isEmpty() ? name : name + QStringLiteral(" (") + shown + QLatin1Char(')');
+Refusal rowRefusal(qsizetype index, const menu::HierarchyItem& row, QString reason) {
+    return Refusal{.kind = Refusal::Kind::menuRow,
+                   .place = index + 1,
+                   .shownName = quoted(row.name),
+                   .reason = std::move(reason)};
 }
 
-// The first record that fails the check, named by nameOf, checked in pieces side by side
-// (pictures decode).
-template <typename Record, typename Check, typename Name>
-std::optional<QString> firstRefused(const QList<Record>& records, const Check& check,
-                                    const Name& nameOf) {
-    const QList<std::optional<QString>> pieces = inParallelPieces<std::optional<QString>>(
+std::optional<Refusal> countRefusal(qsizetype count) {
+    if (count <= mostRecipes)
+        return std::nullopt;
+    return Refusal{.kind = Refusal::Kind::tooManyRecipes, .count = count};
+}
+
+// The first record that fails the check, as refusalOf describes it, checked in pieces side by
+// side (pictures decode).
+template <typename Record, typename Check, typename Describe>
+std::optional<Refusal> firstRefused(const QList<Record>& records, const Check& check,
+                                    const Describe& refusalOf) {
+    const QList<std::optional<Refusal>> pieces = inParallelPieces<std::optional<Refusal>>(
         records.size(), minimumPiece, [&](qsizetype begin, qsizetype end) {
             for (qsizetype index = begin; index < end; ++index) {
                 if (std::optional<QString> broken = check(records.at(index)))
-                    return std::optional<QString>(nameOf(index, records.at(index)) +
-                                                  QStringLiteral(": ") + *broken);
+                    return std::optional<Refusal>(
+                        refusalOf(index, records.at(index), std::move(*broken)));
             }
-            return std::optional<QString>();
+            return std::optional<Refusal>();
         });
-    for (const std::optional<QString>& piece : pieces) {
+    for (const std::optional<Refusal>& piece : pieces) {
         if (piece)
             return piece;
     }
     return std::nullopt;
 }
 
-std::optional<QString> duplicateRow(const QList<menu::HierarchyItem>& rows) {
+std::optional<Refusal> duplicateRow(const QList<menu::HierarchyItem>& rows) {
     QSet<std::pair<qint64, qint64>> seen;
     seen.reserve(rows.size());
     for (qsizetype index = 0; index < rows.size(); ++index) {
@@ -104,11 +111,11 @@ std::optional<QString> duplicateRow(const QList<menu::HierarchyItem>& rows) {
             seen.insert({row.type, row.id});
             continue;
         }
-        return QStringLiteral("Menu row %1 of the file has the id %2 of a %3 before it")
-            .arg(index + 1)
-            .arg(row.id)
-            .arg(row.type == menu::HierarchyItem::categoryType ? QStringLiteral("category")
-                                                               : QStringLiteral("recipe"));
+        const QString kind = row.type == menu::HierarchyItem::categoryType
+                                 ? QStringLiteral("category")
+                                 : QStringLiteral("recipe");
+        return rowRefusal(
+            index, row, QStringLiteral("it has the id %1 of a %2 before it").arg(row.id).arg(kind));
     }
     return std::nullopt;
 }
@@ -126,40 +133,65 @@ Recipe asNewRecipe(Recipe recipe, RandomUuids& uuids) {
     return recipe;
 }
 
+QString Refusal::text() const {
+    switch (kind) {
+    case Kind::tooManyRecipes:
+        return QStringLiteral("The file holds %1 recipes; the oven numbers at most %2")
+            .arg(count)
+            .arg(mostRecipes);
+    case Kind::recipe: {
+        QString name = QStringLiteral("Recipe %1 of the file (number %2").arg(place).arg(number);
+        if (!shownName.isEmpty())
+            name += QStringLiteral(", ") + shownName;
+        return name + QStringLiteral("): ") + reason;
+    }
+    case Kind::menuRow: {
+        QString name = QStringLiteral("Menu row %1 of the file").arg(place);
+        if (!shownName.isEmpty())
+            name += QStringLiteral(" (") + shownName + QLatin1Char(')');
+        return name + QStringLiteral(": ") + reason;
+    }
+    }
+    return reason;
+}
+
 bool isRecipeFile(const QJsonObject& file) {
     return holds(file, recipesKey) || holds(file, categoriesKey);
 }
 
-Outcome<QList<Recipe>> recipesOf(const QJsonObject& file, const RecipeCheck& check) {
-    // Counted before a single record is read.
-    const qsizetype count = file.value(QLatin1String(recipesKey)).toArray().size();
-    if (count > mostRecipes) {
-        return Outcome<QList<Recipe>>::failure(
-            QStringLiteral("The file holds %1 recipes; the oven numbers at most %2")
-                .arg(count)
-                .arg(mostRecipes));
-    }
-    Outcome<QList<Recipe>> read = listOf<Recipe>(file, recipesKey);
-    if (!read.ok())
-        return read;
-    if (std::optional<QString> refused = firstRefused(*read.value, check, &recipeName))
-        return Outcome<QList<Recipe>>::failure(*refused);
-    read.value = madeNew(std::move(*read.value));
-    return read;
+std::optional<Refusal> firstRefusal(const QList<Recipe>& recipes,
+                                    const QList<menu::HierarchyItem>& rows, const Checks& checks) {
+    if (std::optional<Refusal> count = countRefusal(recipes.size()))
+        return count;
+    // The rows first: a row's refusal names the row of a decoded USB file whose recipe payload
+    // is refused, rather than the recipe made of it.
+    if (std::optional<Refusal> duplicate = duplicateRow(rows))
+        return duplicate;
+    if (std::optional<Refusal> row = firstRefused(rows, checks.row, &rowRefusal))
+        return row;
+    return firstRefused(recipes, checks.recipe, &recipeRefusal);
 }
 
-Outcome<QList<menu::HierarchyItem>> categoriesOf(const QJsonObject& file, const RowCheck& check) {
-    using Result = Outcome<QList<menu::HierarchyItem>>;
+Outcome<QList<Recipe>> acceptedRecipes(QList<Recipe> recipes,
+                                       const QList<menu::HierarchyItem>& rows,
+                                       const Checks& checks) {
+    if (const std::optional<Refusal> refusal = firstRefusal(recipes, rows, checks))
+        return Outcome<QList<Recipe>>::failure(refusal->text());
+    return Outcome<QList<Recipe>>::success(madeNew(std::move(recipes)));
+}
+
+Outcome<QList<Recipe>> recipesOf(const QJsonObject& file) {
+    // Counted before a single record is read.
+    const qsizetype count = file.value(QLatin1String(recipesKey)).toArray().size();
+    if (const std::optional<Refusal> refusal = countRefusal(count))
+        return Outcome<QList<Recipe>>::failure(refusal->text());
+    return listOf<Recipe>(file, recipesKey);
+}
+
+Outcome<QList<menu::HierarchyItem>> categoriesOf(const QJsonObject& file) {
     if (!holds(file, categoriesKey))
-        return Result::success(std::nullopt);
-    Result rows = listOf<menu::HierarchyItem>(file, categoriesKey);
-    if (!rows.ok())
-        return rows;
-    if (std::optional<QString> duplicate = duplicateRow(*rows.value))
-        return Result::failure(*duplicate);
-    if (std::optional<QString> refused = firstRefused(*rows.value, check, &rowName))
-        return Result::failure(*refused);
-    return rows;
+        return Outcome<QList<menu::HierarchyItem>>::success(std::nullopt);
+    return listOf<menu::HierarchyItem>(file, categoriesKey);
 }
 
 Outcome<OvenSettings> settingsOf(const QJsonObject& file) {
@@ -172,10 +204,7 @@ Outcome<OvenSettings> settingsOf(const QJsonObject& file) {
     return Outcome<OvenSettings>::success(*settings);
 }
 
-Outcome<QList<Recipe>> recipesOfRows(const QList<menu::HierarchyItem>& rows,
-                                     const RowCheck& check) {
-    if (std::optional<QString> refused = firstRefused(rows, check, &rowName))
-        return Outcome<QList<Recipe>>::failure(*refused);
+Outcome<QList<Recipe>> recipesOfRows(const QList<menu::HierarchyItem>& rows) {
     QList<Recipe> recipes;
     for (const menu::HierarchyItem& row : rows) {
         if (!row.recipe)
@@ -185,7 +214,7 @@ Outcome<QList<Recipe>> recipesOfRows(const QList<menu::HierarchyItem>& rows,
             return Outcome<QList<Recipe>>::failure(recipe.error());
         recipes.append(std::move(recipe).value());
     }
-    return Outcome<QList<Recipe>>::success(madeNew(std::move(recipes)));
+    return Outcome<QList<Recipe>>::success(std::move(recipes));
 }
 
 } // namespace file_import

@@ -1,7 +1,5 @@
 #include "core/features/recipes/utils/menu_row_limits.h"
 
-#include "core/features/recipes/utils/recipe_limits.h"
-
 namespace menu_row_limits {
 namespace {
 
@@ -13,8 +11,7 @@ Break categoryBreak(const menu::CategoryModel& category) {
                                                           .transparency = category.transparency,
                                                           .imageZoom = category.imageZoom,
                                                           .image = category.image,
-                                                          .imageData = category.imageData},
-                                     longestName);
+                                                          .imageData = category.imageData});
 }
 
 Break recipeBreak(const menu::RecipeModel& payload) {
@@ -22,11 +19,11 @@ Break recipeBreak(const menu::RecipeModel& payload) {
     const JsonResult<Recipe> recipe = Recipe::fromJson(payload.toJson().toJsonObject());
     if (!recipe)
         return QStringLiteral("it is no recipe");
-    return recipe_limits::firstBreakWithNameUpTo(*recipe, longestName);
+    return recipe_limits::firstBreak(*recipe);
 }
 
 Break ownBreak(const menu::HierarchyItem& row) {
-    if (Break name = recipe_limits::nameBreak(row.name, longestName))
+    if (Break name = recipe_limits::nameBreak(row.name))
         return name;
     if (row.parent.size() > longestParentKey)
         return QStringLiteral("the parent key is longer than %1 characters").arg(longestParentKey);

@@ -59,9 +59,9 @@ Break stepBreak(const RecipeStep& step, qint64 n) {
 
 } // namespace
 
-std::optional<QString> nameBreak(const QString& name, qsizetype longest) {
-    if (name.size() > longest)
-        return QStringLiteral("the name is longer than %1 characters").arg(longest);
+std::optional<QString> nameBreak(const QString& name) {
+    if (name.size() > longestKeptName)
+        return QStringLiteral("the name is longer than %1 characters").arg(longestKeptName);
     if (!QStringView(name).isValidUtf16())
         return QStringLiteral("the name is no whole text");
     const bool control = std::any_of(name.cbegin(), name.cend(), [](QChar character) {
@@ -83,8 +83,8 @@ std::optional<QString> pictureBreak(const std::optional<QString>& imageData) {
     return std::nullopt;
 }
 
-std::optional<QString> titleBreak(const Title& title, qsizetype longestTitleName) {
-    if (Break name = nameBreak(title.name, longestTitleName))
+std::optional<QString> titleBreak(const Title& title) {
+    if (Break name = nameBreak(title.name))
         return name;
     if (title.color.size() > longestColourName || ColorTable::indexOfStoredValue(title.color) < 0)
         return QStringLiteral("the colour is none of the colour table");
@@ -105,10 +105,6 @@ qint64 timeLimit(const RecipeStep& step, qint64 n) {
 }
 
 std::optional<QString> firstBreak(const Recipe& recipe) {
-    return firstBreakWithNameUpTo(recipe, longestName);
-}
-
-std::optional<QString> firstBreakWithNameUpTo(const Recipe& recipe, qsizetype longestTitleName) {
     if (recipe.number < lowestRecipeNumber || recipe.number > highestRecipeNumber) {
         return QStringLiteral("the number %1 is outside %2 to %3")
             .arg(recipe.number)
@@ -121,7 +117,7 @@ std::optional<QString> firstBreakWithNameUpTo(const Recipe& recipe, qsizetype lo
                       .imageZoom = recipe.imageZoom,
                       .image = recipe.image,
                       .imageData = recipe.imageData};
-    if (Break broken = titleBreak(title, longestTitleName))
+    if (Break broken = titleBreak(title))
         return broken;
     if (recipe.recipeSteps.size() != stepCount)
         return QStringLiteral("it has %1 steps instead of %2")

@@ -3,7 +3,6 @@
 #include "core/app/app_scope.h"
 #include "core/features/file_export/file_exchange.h"
 #include "core/features/file_export/utils/export_file_codec.h"
-#include "core/features/file_export/utils/imported_records.h"
 #include "core/shared/utils/file_reading.h"
 #include "core/shared/utils/file_writing.h"
 #include "core/shared/utils/permissions_utils.h"
@@ -178,7 +177,8 @@ QCoro::Task<> handleKMV3FileExport(QWidget* context, AppScope& scope) {
         co_return;
     // Made off the window's thread; the page may be gone by the time the file is ready. Each
     // call is made apart from its co_await: GCC 12 destroys the temporaries of a co_await twice.
-    QCoro::Task<Outcome<QByteArray>> making = FileExchange(scope.fileExchangeLinks()).exportFile();
+    const FileExchange exchange(scope.fileExchangeLinks());
+    QCoro::Task<Outcome<QByteArray>> making = exchange.exportFile(caller.texts());
     QCoro::Task<Outcome<QByteArray>> shown =
         ExportProgressDialog::whileMaking(caller.widget(), std::move(making));
     const Outcome<QByteArray> file = co_await std::move(shown);
@@ -187,11 +187,7 @@ QCoro::Task<> handleKMV3FileExport(QWidget* context, AppScope& scope) {
     if (!file.ok()) {
         qWarning().noquote()
             << QStringLiteral("The export file was not written: %1").arg(file.error);
-        const QString reason =
-            file.error == FileExchange::tooManyRecipes
-                ? caller.texts().exportTooManyRecipes(QString::number(file_import::mostRecipes))
-                : file.error;
-        co_await caller.showError(caller.texts().fileSaveError() + QLatin1Char('\n') + reason);
+        co_await caller.showError(caller.texts().fileSaveError() + QLatin1Char('\n') + file.error);
         co_return;
     }
     co_await writeExport(caller, *file.value);
