@@ -33,7 +33,6 @@ Q_DECLARE_METATYPE(BackendChange)
 namespace {
 const QString demoPassword = QString::fromLatin1(UsbFile::kDemoPassword);
 const QString importError = FileExchange::importErrorText;
-const QString usbError = FileExchange::usbImportErrorText;
 
 const AppLocalizations& english() {
     return *lookupAppLocalizations(QStringLiteral("en"));
@@ -987,6 +986,9 @@ void TestFileExchange::usbMenuFileRefused_data() {
     QTest::newRow("wrong password") << "4&2#1 x+%" << std::optional<FakeResponse>() << QString();
     QTest::newRow("no menu in the answer")
         << demoPassword << std::optional<FakeResponse>(FakeResponse::empty(204)) << QString();
+    QTest::newRow("a server failure")
+        << demoPassword << std::optional<FakeResponse>(FakeResponse::raw(500, "down", "text/plain"))
+        << QString();
     QTest::newRow("an answer that is no menu")
         << demoPassword
         << std::optional<FakeResponse>(FakeResponse::json(200, QJsonObject{{"recipesRoot", 1}}))
@@ -1081,18 +1083,22 @@ void TestFileExchange::usbMenuFileRefused() {
         FileExchange(scope.fileExchangeLinks())
             .importUsbRecipesFile(demoUsbMenuFile(m_world->backend()), password, &page));
 
-    QCOMPARE(imported.error, usbError);
     QCOMPARE(scope.recipeCubit()->state(), before.recipes);
     QCOMPARE(scope.categoryCubit()->state().resources, before.menu.resources);
     QCOMPARE(scope.categoryCubit()->state().working, before.menu.working);
+    // The import fails with why, as logged: the menu editor's error when the back-end or the
+    // menu editor refused the rows.
+    const std::optional<QString> held = scope.categoryCubit()->state().errorMessage;
+    const QString why = reason.isEmpty() ? held.value_or(QString()) : reason;
+    QVERIFY(!why.isEmpty());
+    QCOMPARE(imported.error, why);
     const QString logged = log.everything().join('\n');
-    if (reason.isEmpty()) {
-        QVERIFY(scope.categoryCubit()->state().errorMessage);
-    } else {
-        QVERIFY2(logged.contains("The USB file could not be imported: " + reason),
-                 qPrintable(logged.left(2000)));
-        QCOMPARE(scope.categoryCubit()->state().errorMessage, before.menu.errorMessage);
-    }
+    QVERIFY2(logged.contains("The USB file could not be imported: " + why),
+             qPrintable(logged.left(2000)));
+    if (!reason.isEmpty())
+        QCOMPARE(held, before.menu.errorMessage);
+    // Only the back-end's refusal of the password carries its error answer.
+    QCOMPARE(imported.errorBody.has_value(), password != demoPassword);
     if (password != demoPassword) {
         QCOMPARE(m_world->backend().requests().last().queryValue("password"),
                  std::optional<QString>(password));
@@ -1121,34 +1127,39 @@ void TestFileExchange::usbMenuAnswerAfterThePageWentAway() {
 void TestFileExchange::usbSettingsFile_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<std::optional<FakeResponse>>("answer");
-    QTest::addColumn<QString>("error");         // of the import
-    QTest::addColumn<bool>("holderHasAnError"); // the settings holder keeps the refusal
+    // The import fails with the error the settings holder keeps.
+    QTest::addColumn<bool>("failed");
+    // The back-end refused the password: its error answer comes with the failure.
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("applied");
-    QTest::newRow("decoded") << demoPassword << std::optional<FakeResponse>() << QString() << false
+    QTest::newRow("decoded") << demoPassword << std::optional<FakeResponse>() << false << false
                              << true;
-    // The holder keeps the refusal, and the import fails so that the password can be retried.
+    // The import fails so that the password can be retried.
     QTest::newRow("wrong password")
-        << "9&9#9" << std::optional<FakeResponse>() << usbError << true << false;
+        << "9&9#9" << std::optional<FakeResponse>() << true << true << false;
     QTest::newRow("no settings came")
-        << demoPassword << std::optional<FakeResponse>(FakeResponse::empty(200)) << usbError << true
+        << demoPassword << std::optional<FakeResponse>(FakeResponse::empty(200)) << true << false
         << false;
     QTest::newRow("an answer that is no settings record")
         << demoPassword
         << std::optional<FakeResponse>(FakeResponse::json(200, QJsonObject{{"loudness", 1}}))
-        << usbError << true << false;
+        << true << false << false;
     // As in a ".kmv3" file, a value that is no number is refused; one outside its table is not.
     QJsonObject textForANumber = content().settings->toJson().toJsonObject();
     textForANumber.insert("loudness", "2");
     QTest::newRow("a text for a number")
         << demoPassword << std::optional<FakeResponse>(FakeResponse::json(200, textForANumber))
-        << usbError << true << false;
+        << true << false << false;
+    QTest::newRow("a server failure")
+        << demoPassword << std::optional<FakeResponse>(FakeResponse::raw(500, "down", "text/plain"))
+        << true << false << false;
 }
 
 void TestFileExchange::usbSettingsFile() {
     QFETCH(QString, password);
     QFETCH(std::optional<FakeResponse>, answer);
-    QFETCH(QString, error);
-    QFETCH(bool, holderHasAnError);
+    QFETCH(bool, failed);
+    QFETCH(bool, refused);
     QFETCH(bool, applied);
     FakeBackend& backend = m_world->backend();
     if (answer)
@@ -1167,12 +1178,13 @@ void TestFileExchange::usbSettingsFile() {
     const Outcome<void> imported = QCoro::waitFor(
         FileExchange(scope.fileExchangeLinks()).importUsbSettingsFile(file, password));
 
-    QCOMPARE(imported.error, error);
     const FakeRequest request = backend.requestsTo("POST", "/Ovens/usbsystemdata").first();
     QCOMPARE(request.queryValue("password"), std::optional<QString>(password));
     QCOMPARE(request.body, '"' + file.toBase64() + '"');
     const OvenSettingsCubitState& state = scope.ovenSettingsCubit()->state();
-    QCOMPARE(state.errorMessage.has_value(), holderHasAnError);
+    QCOMPARE(state.errorMessage.has_value(), failed);
+    QCOMPARE(imported.error, state.errorMessage.value_or(QString()));
+    QCOMPARE(imported.errorBody.has_value(), refused);
     OvenSettings expected = *before.settings.ovenSettings;
     if (applied) {
         expected = OvenSettings::fromJson(oven3).value();

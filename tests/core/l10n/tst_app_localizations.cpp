@@ -34,6 +34,8 @@ QString valueText(const AppLocalizations& texts, const QString& key, const QStri
         return texts.exportRecipeRefused(value);
     if (key == u"exportMenuRowRefused")
         return texts.exportMenuRowRefused(value);
+    if (key == u"usbImportFailed")
+        return texts.usbImportFailed(value);
     qFatal("not a key with a value: %s", qPrintable(key));
 }
 
@@ -85,9 +87,9 @@ class TestAppLocalizations : public QObject {
     Q_OBJECT
 private slots:
     void catalogueHoldsEveryKey() {
-        // 320 plain texts, 8 texts with a value and 4 keys that repeat another key's text.
+        // 320 plain texts, 9 texts with a value and 4 keys that repeat another key's text.
         QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(324));
-        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(8));
+        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(9));
     }
 
     void everyKeyHasATextInEveryLanguage_data() { addRowPerLanguage(); }

@@ -16,9 +16,10 @@ Outcome<void> importFailure(const QString& reason) {
     return Outcome<void>::failure(FileExchange::importErrorText + reason);
 }
 
-Outcome<void> usbImportFailure(const QString& reason) {
+Outcome<void> usbImportFailure(const QString& reason,
+                               std::optional<QJsonObject> refusal = std::nullopt) {
     qWarning().noquote() << QStringLiteral("The USB file could not be imported: %1").arg(reason);
-    return Outcome<void>::failure(QString(FileExchange::usbImportErrorText));
+    return Outcome<void>::failure(reason, std::move(refusal));
 }
 
 // The back-end takes the file as base64 text; a file far beyond any oven's is not sent.
@@ -159,7 +160,7 @@ QCoro::Task<Outcome<void>> FileExchange::importUsbRecipesFile(QByteArray file, Q
     if (!requester)
         co_return Outcome<void>::success();
     if (!rows.ok())
-        co_return usbImportFailure(rows.error);
+        co_return usbImportFailure(rows.error, rows.errorBody);
     const QList<menu::HierarchyItem> decoded = rows.value.value_or(QList<menu::HierarchyItem>{});
     Outcome<QList<Recipe>> recipes = file_import::recipesOfRows(decoded);
     if (!recipes.ok())
@@ -183,7 +184,7 @@ QCoro::Task<Outcome<void>> FileExchange::importUsbSettingsFile(QByteArray file,
         co_return usbImportFailure(QStringLiteral("The file is too large"));
     const Outcome<void> decoded = co_await links.decodeSettingsUsbFile(*text, std::move(password));
     if (!decoded.ok())
-        co_return usbImportFailure(decoded.error);
+        co_return usbImportFailure(decoded.error, decoded.errorBody);
     co_return Outcome<void>::success();
 }
 

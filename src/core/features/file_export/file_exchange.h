@@ -16,11 +16,9 @@
 // why; the text never holds the password.
 class FileExchange {
 public:
-    // Fixed English texts, the same in every language.
+    // A fixed English text, the same in every language.
     static constexpr QLatin1StringView importErrorText{
         "An error occurred while importing the data. "};
-    static constexpr QLatin1StringView usbImportErrorText{
-        "An error occurred. Password might be incorrect"};
     // An oven's USB files are small; larger ones are not sent to the back-end.
     static constexpr qsizetype largestUsbFile = qsizetype(16) * 1024 * 1024;
 
@@ -43,8 +41,12 @@ public:
     // id. Its recipes and menu rows are not read.
     Outcome<void> importSettingsFile(const QByteArray& file) const;
 
+    // The USB imports fail, logged, with why in words that never hold the password; when the
+    // back-end refused the file or its password, its error answer is the failure's errorBody.
+
     // The back-end decodes the file; its rows become the reference list and its recipes new
-    // local recipes. Nothing changes when requester is gone by the time the answer comes.
+    // local recipes, refused whole as the .kmv3 import refuses them. Nothing changes when
+    // requester is gone by the time the answer comes.
     QCoro::Task<Outcome<void>> importUsbRecipesFile(QByteArray file, QString password,
                                                     QPointer<QObject> requester) const;
     // The back-end decodes the file and the settings holder applies it. Every failure (a

@@ -650,6 +650,71 @@ private slots:
         QVERIFY(noneShown<DownloadCheckDialog>() && noneShown<GenericDialog>());
     }
 
+    // A failure that is no refused password says why under the field and keeps the dialog open.
+    void usbImportFailureSaysWhy_data() {
+        QTest::addColumn<bool>("settings");   // the settings import, else the menu import
+        QTest::addColumn<QString>("failure"); // "server", "gone" or "row"
+        QTest::addColumn<QString>("why");     // a part of what the refusal says after its start
+        QTest::newRow("menu, a server failure") << false << "server"
+                                                << "status 500";
+        QTest::newRow("settings, a server failure") << true << "server"
+                                                    << "status 500";
+        QTest::newRow("settings, no back-end") << true << "gone"
+                                               << "Connection refused";
+        QTest::newRow("menu, a row outside the ranges")
+            << false << "row"
+            << "Menu row 1 of the file: the name holds a control character";
+    }
+
+    void usbImportFailureSaysWhy() {
+        QFETCH(bool, settings);
+        QFETCH(QString, failure);
+        QFETCH(QString, why);
+        prepare(*m_scope);
+        if (settings)
+            writeUsbSettingsFile(1);
+        else
+            writeUsbMenuFile();
+        const char* endpoint = settings ? "/Ovens/usbsystemdata" : "/Ovens/usbrecipeset";
+        if (failure == "server")
+            m_world->backend().script("POST", endpoint, FakeResponse::raw(500, "down"));
+        if (failure == "row") {
+            QJsonObject menu = currentMenu(m_world->backend());
+            QJsonArray categories = menu.value("recipeCategories").toArray();
+            QJsonObject first = categories.first().toObject();
+            first.insert("name", QString("Bak") + QChar(0x7) + "ery");
+            categories.replace(0, first);
+            menu.insert("recipeCategories", categories);
+            m_world->backend().script("POST", endpoint, FakeResponse::json(200, menu));
+        }
+        const auto before = snapshot();
+
+        m_files->answerNext(path(settings ? "usbset.bin" : "usbmenu.bin"));
+        choose(settings ? static_cast<FileMenuButton*>(m_importSettings) : m_importRecipes,
+               FileMenuButton::usbEntry);
+        auto* dialog = awaitShown<PasswordDialog>();
+        QVERIFY(dialog);
+        if (failure == "gone")
+            m_world->pointAtClosedPort();
+        QTest::keyClicks(dialog->form()->passwordInput()->lineEdit(), demoPassword);
+        QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
+        LineClampLabel* refusal = dialog->form()->refusalLabel();
+        QTRY_VERIFY(refusal->isVisible());
+        const QString shown = refusal->text();
+        QVERIFY2(shown.startsWith(english().usbImportFailed(QString())), qPrintable(shown));
+        QVERIFY2(shown.contains(why), qPrintable(shown));
+        QVERIFY(!shown.contains(demoPassword));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->form()->importButton()->isEnabled());
+        QCOMPARE(m_scope->recipeCubit()->state().changes, before.recipes.changes);
+        QCOMPARE(m_scope->categoryCubit()->state().resources, before.menu.resources);
+        QCOMPARE(m_scope->ovenSettingsCubit()->state().ovenSettings, before.settings.ovenSettings);
+        if (failure == "row")
+            QVERIFY(screenshot::save(dialog, "usb_import_failure"));
+        QTest::mouseClick(dialog->titleBar()->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(noneShown<PasswordDialog>());
+    }
+
     void usbEmptyPasswordEndsTheImport() {
         prepare(*m_scope);
         writeUsbMenuFile();

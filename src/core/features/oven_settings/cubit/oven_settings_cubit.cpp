@@ -170,7 +170,7 @@ QCoro::Task<Outcome<void>> OvenSettingsCubit::decodeSettingsUsbFile(QString file
                                                "decodeSettingsUsbFile")
                                     .arg(error);
         fail(error);
-        co_return Outcome<void>::failure(error);
+        co_return Outcome<void>::failure(error, result->errorBody);
     }
     update([&decoded](OvenSettingsCubitState& state) {
         state.ovenSettings = decoded;

@@ -144,14 +144,20 @@ QCoro::Task<std::optional<QByteArray>> pickUsbFile(Caller caller) {
     co_return std::move(file.value);
 }
 
-// One password tried: none when the file was imported, else the refusal to show. Everything
-// it needs is its own, since the dialog that asked may close while the back-end decodes.
+// One password tried: none when the file was imported, else what to show: that no data came
+// when the back-end refused the file or its password, else why the import failed (logged by the
+// exchange). Everything it needs is its own, since the dialog that asked may go while the
+// back-end decodes; texts live for the run.
 QCoro::Task<std::optional<QString>> tryUsbPassword(UsbImport import, FileExchange exchange,
                                                    QByteArray file, QString password,
-                                                   QString refusal) {
+                                                   const AppLocalizations* texts) {
     QCoro::Task<Outcome<void>> importing = import(exchange, std::move(file), std::move(password));
     const Outcome<void> imported = co_await std::move(importing);
-    co_return imported.ok() ? std::nullopt : std::optional<QString>(refusal);
+    if (imported.ok())
+        co_return std::nullopt;
+    if (imported.errorBody)
+        co_return texts->noDataReturnedFromThisFile();
+    co_return texts->usbImportFailed(imported.error);
 }
 
 // The password dialog stays open over a refused password, so that the user can try another.
@@ -161,9 +167,9 @@ QCoro::Task<> importUsbFile(QWidget* context, AppScope& scope, UsbImport import)
     if (!file || !caller.isShown())
         co_return;
     const FileExchange exchange(scope.fileExchangeLinks());
-    const QString refusal = caller.texts().noDataReturnedFromThisFile();
+    const AppLocalizations* texts = &caller.texts();
     PasswordDialog::Attempt attempt = [=](QString password) {
-        return tryUsbPassword(import, exchange, *file, std::move(password), refusal);
+        return tryUsbPassword(import, exchange, *file, std::move(password), texts);
     };
     QCoro::Task<> asked = PasswordDialog::ask(caller.widget(), std::move(attempt));
     co_await std::move(asked);
