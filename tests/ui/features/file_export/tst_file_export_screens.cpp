@@ -650,6 +650,36 @@ private slots:
         QVERIFY(noneShown<DownloadCheckDialog>() && noneShown<GenericDialog>());
     }
 
+    // While the back-end decodes, neither the close button, Escape nor the window system
+    // closes the dialog: the settings it decodes still come, and it closes once they did.
+    void usbPasswordBeingTriedKeepsTheDialog() {
+        prepare(*m_scope);
+        const QJsonObject fileSettings = writeUsbSettingsFile(1);
+        m_world->backend().script("POST", "/Ovens/usbsystemdata",
+                                  FakeResponse::json(200, fileSettings).withDelay(600));
+        const auto before = snapshot();
+        m_files->answerNext(path("usbset.bin"));
+        choose(m_importSettings, FileMenuButton::usbEntry);
+        auto* dialog = awaitShown<PasswordDialog>();
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->form()->passwordInput()->lineEdit(), demoPassword);
+        QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
+
+        QVERIFY(!dialog->titleBar()->closeButton()->isEnabled());
+        QTest::mouseClick(dialog->titleBar()->closeButton(), Qt::LeftButton);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        dialog->close();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(m_scope->ovenSettingsCubit()->state().ovenSettings, before.settings.ovenSettings);
+        QVERIFY(screenshot::save(dialog, "usb_password_being_tried"));
+        QTRY_VERIFY(noneShown<PasswordDialog>());
+        OvenSettings expected = OvenSettings::fromJson(fileSettings).value();
+        expected.id = before.settings.ovenSettings->id;
+        expected.ovenId = before.settings.ovenSettings->ovenId;
+        QCOMPARE(m_scope->ovenSettingsCubit()->state().ovenSettings,
+                 std::optional<OvenSettings>(expected));
+    }
+
     // A failure that is no refused password says why under the field and keeps the dialog open.
     void usbImportFailureSaysWhy_data() {
         QTest::addColumn<bool>("settings");   // the settings import, else the menu import
