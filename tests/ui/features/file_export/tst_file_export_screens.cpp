@@ -12,6 +12,7 @@
 #include "scripted_file_dialog_service.h"
 #include "ui/app/app_router.h"
 #include "ui/app/app_routes.h"
+#include "ui/features/file_export/utils/file_export_handlers.h"
 #include "ui/features/file_export/view/dialogs/export_progress_dialog.h"
 #include "ui/features/file_export/view/dialogs/password_dialog.h"
 #include "ui/features/file_export/view/dialogs/password_form.h"
@@ -814,12 +815,14 @@ private slots:
     }
 
     // The page goes while the file is made: nothing more is asked or shown.
+    // The button's own handler, awaited to its end: the file was made, and then nothing asked.
     void exportWhoseButtonWentAway() {
         prepare(*m_scope);
         m_files->answerNext(path("menu"));
-        choose(m_exportRecipes, FileMenuButton::kmv3Entry);
+        QCoro::Task<> exporting = handleKMV3FileExport(m_exportRecipes, *m_scope);
+        QVERIFY(m_window->findChild<ExportProgressDialog*>()); // the file is being made
         m_window.reset();
-        QTest::qWait(300);
+        QCoro::waitFor(std::move(exporting));
         QCOMPARE(m_files->asked().size(), 0);
         QVERIFY(!QFile::exists(path("menu.kmv3")));
     }
