@@ -6,6 +6,7 @@
 #include "core/features/file_export/file_exchange.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/features/recipes/utils/recipe_action.h"
 #include "core/shared/service_registry.h"
 #include "menu_data.h"
 #include "screenshot.h"
@@ -649,6 +650,56 @@ private slots:
         }
         QCOMPARE(m_world->backend().requestsTo("POST", endpoint).size(), 2);
         QVERIFY(noneShown<DownloadCheckDialog>() && noneShown<GenericDialog>());
+    }
+
+    void recipeImportAsksFirstAboutATitleEditNotApplied_data() {
+        QTest::addColumn<bool>("usb"); // the USB file, else the .kmv3 file
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow(".kmv3, cancel") << false << false;
+        QTest::newRow(".kmv3, discard") << false << true;
+        QTest::newRow("USB, cancel") << true << false;
+        QTest::newRow("USB, discard") << true << true;
+    }
+
+    // The imported recipes leave nothing selected, so a name typed and not applied is asked
+    // about first; a cancel picks no file and changes nothing.
+    void recipeImportAsksFirstAboutATitleEditNotApplied() {
+        QFETCH(bool, usb);
+        QFETCH(bool, confirm);
+        prepare(*m_scope);
+        RecipeCubit& recipes = *m_scope->recipeCubit();
+        recipes.selectRecipe(recipes.state().recipes->first().deviceUuid);
+        recipes.updateSelectedRecipe(SetRecipeName{"Typed"});
+        QVERIFY(recipes.state().hasPendingTitleEdit());
+        writeUsbMenuFile();
+        const auto before = snapshot();
+
+        // The .kmv3 file picker is cancelled: past the question the import is its own.
+        m_files->answerNext(usb ? std::optional<QString>(path("usbmenu.bin")) : std::nullopt);
+        choose(m_importRecipes, usb ? FileMenuButton::usbEntry : FileMenuButton::kmv3Entry);
+        auto* question = awaitShown<GenericDialog>();
+        QVERIFY(question);
+        QCOMPARE(question->messageLabel()->text(), english().discardTitleEditMessage());
+        QCOMPARE(m_files->asked().size(), 0);
+        QTest::mouseClick(confirm ? question->confirmButton() : question->dismissButton(),
+                          Qt::LeftButton);
+        if (!confirm) {
+            QTRY_VERIFY(noneShown<GenericDialog>());
+            QTest::qWait(50);
+            QCOMPARE(m_files->asked().size(), 0);
+            QCOMPARE(recipes.state(), before.recipes);
+            return;
+        }
+        QTRY_COMPARE(m_files->asked().size(), 1);
+        if (!usb)
+            return;
+        auto* dialog = awaitShown<PasswordDialog>();
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->form()->passwordInput()->lineEdit(), demoPassword);
+        QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
+        QTRY_VERIFY(noneShown<PasswordDialog>());
+        QVERIFY(recipes.state().changes.recipes.size() > before.recipes.changes.recipes.size());
+        QCOMPARE(recipes.state().selectedRecipe, std::nullopt);
     }
 
     // While the back-end decodes, neither the close button, Escape nor the window system

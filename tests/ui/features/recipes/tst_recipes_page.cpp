@@ -244,6 +244,8 @@ private slots:
     void downloadWithChangesAsksFirst();
     void leavingATitleEditNotAppliedAsksFirst_data();
     void leavingATitleEditNotAppliedAsksFirst();
+    void uploadAndDeleteAskFirstAboutATitleEditNotApplied_data();
+    void uploadAndDeleteAskFirstAboutATitleEditNotApplied();
     void createNewStopsWhenEveryNumberIsTaken();
     void filterDialogAppliesAndCancels();
     void deleteDialogCancelDeletesNothing();
@@ -1016,6 +1018,70 @@ void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst() {
     // The edit that was not applied is gone; the list shows the Croissant as it was.
     QCOMPARE(labels(*page->view()->desktopLayout()->list()->model()).first(),
              QString(edit == "applied" ? "001 CroissantX" : "001 Croissant"));
+}
+
+void TestRecipesPage::uploadAndDeleteAskFirstAboutATitleEditNotApplied_data() {
+    QTest::addColumn<QString>("action"); // "upload", or "delete" of another recipe
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("upload, cancel") << "upload" << false;
+    QTest::newRow("upload, discard") << "upload" << true;
+    QTest::newRow("delete of another recipe, cancel") << "delete" << false;
+    QTest::newRow("delete of another recipe, discard") << "delete" << true;
+}
+
+// An upload sends only what Apply recorded and then shows the back-end's list; a delete clears
+// the selection whichever recipes are checked. Both ask before a typed name goes unsent.
+void TestRecipesPage::uploadAndDeleteAskFirstAboutATitleEditNotApplied() {
+    QFETCH(QString, action);
+    QFETCH(bool, confirm);
+    logIn("store");
+    download();
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    RecipesPageDesktopLayout* layout = page->view()->desktopLayout();
+    cubit().toggleEditing();
+    QVERIFY(cubit().createLocalRecipe()); // a recorded change to upload
+    cubit().registerRecipeCheck(serverRecipe("Baguette").deviceUuid);
+    cubit().selectRecipe(serverRecipe("Croissant").deviceUuid);
+    QTest::keyClicks(layout->content()->title()->nameInput()->lineEdit(), "X");
+    QVERIFY(cubit().state().hasPendingTitleEdit());
+    const RecipeCubitState before = cubit().state();
+    m_world->backend().clearRequests();
+
+    QTest::mouseClick(action == "upload" ? static_cast<QWidget*>(layout->footer()->uploadButton())
+                                         : static_cast<QWidget*>(layout->list()->deleteButton()),
+                      Qt::LeftButton);
+    auto* question = shownDialog<GenericDialog>(*page);
+    QVERIFY(question);
+    QCOMPARE(question->messageLabel()->text(),
+             QString("The changes to this recipe's title are not applied yet and will be lost."));
+    QTest::mouseClick(confirm ? question->confirmButton() : question->dismissButton(),
+                      Qt::LeftButton);
+    if (!confirm) {
+        QVERIFY(noDialogOpen(*page));
+        QTest::qWait(50);
+        QVERIFY(noDialogOpen(*page));
+        QCOMPARE(cubit().state(), before);
+        return;
+    }
+    if (action == "upload") {
+        auto* revision = shownDialog<CreateRevisionDialog>(*page);
+        QVERIFY(revision);
+        QTest::keyClicks(revision->form()->nameInput()->lineEdit(), "Rev B");
+        QTest::mouseClick(revision->form()->saveButton(), Qt::LeftButton);
+        auto* uploadDialog = shownDialog<RecipesUploadDialog>(*page);
+        QVERIFY(uploadDialog);
+        QTRY_COMPARE(uploadDialog->variant(), DialogContent::Variant::success);
+        QTest::mouseClick(uploadDialog->content()->okButton(), Qt::LeftButton);
+        QCOMPARE(m_world->backend().requestsTo("POST", "/Recipes").size(), 1);
+    } else {
+        auto* deleteDialog = shownDialog<RecipesDeleteDialog>(*page);
+        QVERIFY(deleteDialog);
+        QTest::mouseClick(deleteDialog->deleteButton(), Qt::LeftButton);
+        QTRY_VERIFY(!labels(*layout->list()->model()).contains("002 Baguette"));
+    }
+    QVERIFY(noDialogOpen(*page));
+    QCOMPARE(cubit().state().selectedRecipe, std::nullopt);
 }
 
 void TestRecipesPage::createNewStopsWhenEveryNumberIsTaken() {

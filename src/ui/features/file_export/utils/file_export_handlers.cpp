@@ -3,6 +3,7 @@
 #include "core/app/app_scope.h"
 #include "core/features/file_export/file_exchange.h"
 #include "core/features/file_export/utils/export_file_codec.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/shared/utils/file_reading.h"
 #include "core/shared/utils/file_writing.h"
 #include "core/shared/utils/permissions_utils.h"
@@ -11,6 +12,7 @@
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/dialogs/download_check_dialog.h"
 #include "ui/shared/dialogs/generic_dialog.h"
+#include "ui/shared/dialogs/title_edit_question.h"
 #include "ui/shared/file_dialogs/file_dialog_service.h"
 
 #include <QDebug>
@@ -175,6 +177,15 @@ QCoro::Task<> importUsbFile(QWidget* context, AppScope& scope, UsbImport import)
     co_await std::move(asked);
 }
 
+// Imported recipes leave nothing selected: false when the user keeps a title edit not applied
+// that this would drop, or when the caller went meanwhile.
+QCoro::Task<bool> mayTakeRecipes(QWidget* context, AppScope& scope) {
+    const Caller caller(context);
+    QCoro::Task<bool> asked = TitleEditQuestion::mayDrop(context, *scope.recipeCubit());
+    const bool agreed = co_await std::move(asked);
+    co_return agreed&& caller.isShown();
+}
+
 } // namespace
 
 QCoro::Task<> handleKMV3FileExport(QWidget* context, AppScope& scope) {
@@ -200,6 +211,9 @@ QCoro::Task<> handleKMV3FileExport(QWidget* context, AppScope& scope) {
 }
 
 QCoro::Task<> handleKMV3RecipesFileImport(QWidget* context, AppScope& scope) {
+    QCoro::Task<bool> agreed = mayTakeRecipes(context, scope);
+    if (!co_await std::move(agreed))
+        co_return;
     co_await importKmv3File(context, scope, &FileExchange::importRecipesFile);
 }
 
@@ -208,6 +222,9 @@ QCoro::Task<> handleKMV3SettingsFileImport(QWidget* context, AppScope& scope) {
 }
 
 QCoro::Task<> handleUSBRecipesFileImport(QWidget* context, AppScope& scope) {
+    QCoro::Task<bool> agreed = mayTakeRecipes(context, scope);
+    if (!co_await std::move(agreed))
+        co_return;
     const QPointer<QObject> requester(context);
     UsbImport import = [requester](const FileExchange& exchange, QByteArray file,
                                    QString password) {
