@@ -211,8 +211,9 @@ QCoro::Task<> handleKMV3FileExport(QWidget* context, AppScope& scope) {
 }
 
 QCoro::Task<> handleKMV3RecipesFileImport(QWidget* context, AppScope& scope) {
-    QCoro::Task<bool> agreed = mayTakeRecipes(context, scope);
-    if (!co_await std::move(agreed))
+    QCoro::Task<bool> asked = mayTakeRecipes(context, scope);
+    const bool agreed = co_await std::move(asked);
+    if (!agreed)
         co_return;
     co_await importKmv3File(context, scope, &FileExchange::importRecipesFile);
 }
@@ -222,8 +223,9 @@ QCoro::Task<> handleKMV3SettingsFileImport(QWidget* context, AppScope& scope) {
 }
 
 QCoro::Task<> handleUSBRecipesFileImport(QWidget* context, AppScope& scope) {
-    QCoro::Task<bool> agreed = mayTakeRecipes(context, scope);
-    if (!co_await std::move(agreed))
+    QCoro::Task<bool> asked = mayTakeRecipes(context, scope);
+    const bool agreed = co_await std::move(asked);
+    if (!agreed)
         co_return;
     const QPointer<QObject> requester(context);
     UsbImport import = [requester](const FileExchange& exchange, QByteArray file,

@@ -40,7 +40,8 @@ QCoro::Task<> download(QWidget* context, RecipeCubit& cubit) {
 
 QCoro::Task<> leaveRecipe(QWidget* context, RecipeCubit& cubit, std::function<void()> leave) {
     QCoro::Task<bool> asked = TitleEditQuestion::mayDrop(context, cubit);
-    if (co_await std::move(asked))
+    const bool agreed = co_await std::move(asked);
+    if (agreed)
         leave();
 }
 
@@ -76,10 +77,12 @@ QCoro::Task<> filter(QWidget* context, RecipeCubit& cubit) {
 }
 
 QCoro::Task<> deleteChecked(QWidget* context, RecipeCubit& cubit) {
+    QPointer<QWidget> page(context);
     QPointer<RecipeCubit> holder(&cubit);
     // The delete clears the selection, whichever recipes are checked.
     QCoro::Task<bool> asked = TitleEditQuestion::mayDrop(context, cubit);
-    if (!co_await std::move(asked))
+    const bool agreed = co_await std::move(asked);
+    if (!agreed || !page)
         co_return;
     std::optional<QString> standardMessage;
     const bool confirmed = co_await RecipesDeleteDialog::show(context, std::move(standardMessage));
@@ -92,7 +95,8 @@ QCoro::Task<> upload(QWidget* context, RecipeCubit& cubit) {
     QPointer<RecipeCubit> holder(&cubit);
     // The upload sends what Apply recorded, and the back-end's list then replaces the selection.
     QCoro::Task<bool> asked = TitleEditQuestion::mayDrop(context, cubit);
-    if (!co_await std::move(asked) || !page)
+    const bool agreed = co_await std::move(asked);
+    if (!agreed || !page)
         co_return;
     const std::optional<QString> name = co_await CreateRevisionDialog::show(context);
     if (!name || !page || !page->isVisible() || !holder)
