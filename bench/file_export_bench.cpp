@@ -5,15 +5,20 @@
 // cost at most 1.5 times its baseline.
 //
 // The recipes an export writes when every one of 10,000 and of 100,000 server recipes has a local
-// change, beside a plain hash merge of the same lists; the export of those recipes as a whole. The
-// time must grow with the count: 100,000 at most 12 times 10,000.
+// change, beside a plain hash merge of the same lists: the time must grow with the count, 100,000
+// at most 12 times 10,000. A file takes no more than 999 recipes, so the export of changed
+// recipes as a whole is measured at 99 and at 999 of them, each with its title picture: 999 at
+// most 15 times 99.
 #include "core/configs/environment_config.h"
 #include "core/data/convertors/json_record_reading.h"
 #include "core/features/file_export/file_exchange.h"
+#include "core/features/file_export/utils/imported_records.h"
 #include "core/features/recipes/cubit/state/recipe_cubit_state.h"
+#include "core/features/recipes/utils/menu_row_limits.h"
 #include "core/features/recipes/utils/recipe_limits.h"
 #include "core/foundation/crypto/aes_cbc_cipher.h"
 #include "core/foundation/service_registry.h"
+#include "core/l10n/app_localizations.h"
 #include "support/benchmark_main.h"
 
 #include <QBuffer>
@@ -131,10 +136,15 @@ FileExchangeLinks links(Sink& sink) {
         .selectRecipe = [](const QString&) {},
         .selectStep = [](const QString&) {},
         .recipeOutsideItsRanges = &recipe_limits::firstBreak,
+        .menuRowOutsideItsRanges = &menu_row_limits::firstBreak,
         .resources = [] { return QList<menu::HierarchyItem>{}; },
         .setResources = [](const QList<menu::HierarchyItem>&) { return Outcome<void>::success(); },
         .ovenSettings = [] { return std::optional<OvenSettings>(settings); },
     };
+}
+
+const AppLocalizations& english() {
+    return *lookupAppLocalizations(QStringLiteral("en"));
 }
 
 void registerConfiguration() {
@@ -175,7 +185,7 @@ void BM_ExportFile(benchmark::State& state) {
     const FileExchange exchange(links(sink));
     qsizetype size = 0;
     for (auto _ : state) {
-        const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile());
+        const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile(english()));
         if (!file.ok())
             state.SkipWithError(qPrintable(file.error));
         size = file.value->size();
@@ -208,7 +218,7 @@ void BM_ImportRecipesFile(benchmark::State& state) {
     registerConfiguration();
     Sink sink;
     const FileExchange exchange(links(sink));
-    const QByteArray file = *QCoro::waitFor(exchange.exportFile()).value;
+    const QByteArray file = *QCoro::waitFor(exchange.exportFile(english())).value;
     for (auto _ : state) {
         const Outcome<void> imported = exchange.importRecipesFile(file);
         if (!imported.ok() || sink.recipes.size() != recipeCount)
@@ -216,23 +226,29 @@ void BM_ImportRecipesFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ImportRecipesFile)->Unit(benchmark::kMillisecond);
-// A state whose every server recipe has a local change, and a tenth of them more new recipes.
-RecipeCubitState changedState(qint64 count) {
+// A state whose every one of count server recipes has a local change, and added new recipes,
+// each with picture as its title picture.
+RecipeCubitState changedState(qint64 count, qint64 added, const QString& picture = QString()) {
     QList<Recipe> server;
     QList<Recipe> changed;
     server.reserve(count);
     for (qint64 index = 0; index < count; ++index) {
-        server.append(makeRecipe(index, QString()));
+        server.append(makeRecipe(index, picture));
         Recipe edited = server.last();
         edited.name = QStringLiteral("Edited %1").arg(index % 1000);
         changed.append(edited);
     }
-    for (qint64 index = 0; index < count / 10; ++index)
-        changed.append(makeRecipe(count + index, QString()));
+    for (qint64 index = 0; index < added; ++index)
+        changed.append(makeRecipe(count + index, picture));
     RecipeCubitState state;
     state.recipes = server;
     state.changes.recipes = RecipeChangeList(changed);
     return state;
+}
+
+// A tenth of the server recipes' count more new recipes.
+RecipeCubitState changedState(qint64 count) {
+    return changedState(count, count / 10);
 }
 
 void BM_RecipesAfterUpload(benchmark::State& state) {
@@ -266,22 +282,28 @@ void BM_HashMergeOfTheSameLists(benchmark::State& state) {
 }
 BENCHMARK(BM_HashMergeOfTheSameLists)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// The whole export, collected from the state and encrypted on the pool.
+// The whole export of that many changed recipes, nine in ten changed server recipes and the rest
+// new ones, collected from the state and encrypted on the pool.
 void BM_ExportOfChangedRecipes(benchmark::State& state) {
     registerConfiguration();
-    const RecipeCubitState recipes = changedState(state.range(0));
+    const qint64 count = state.range(0);
+    const RecipeCubitState recipes = changedState(count - count / 10, count / 10, titlePicture(7));
     Sink sink;
     FileExchangeLinks exportLinks = links(sink);
     exportLinks.getRecipesWithChanges = [&recipes] { return recipes.recipesAfterUpload(); };
     const FileExchange exchange(exportLinks);
     for (auto _ : state) {
-        const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile());
+        const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile(english()));
         if (!file.ok())
             state.SkipWithError(qPrintable(file.error));
         benchmark::DoNotOptimize(file);
     }
+    state.counters["exported"] = double(recipes.recipesAfterUpload().size());
 }
-BENCHMARK(BM_ExportOfChangedRecipes)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportOfChangedRecipes)
+    ->Arg(99)
+    ->Arg(file_import::mostRecipes)
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {

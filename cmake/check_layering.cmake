@@ -17,6 +17,8 @@
 set(KMV_UI_FEATURE_EXCEPTIONS
   # The app bar opens the manual of the current page.
   "src/ui/features/oven/view/widgets/oven_app_bar[a-z_]*\\.(h|cpp) may include src/ui/features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
+  # The menu editor's "Create new" makes a recipe as the recipe page does, asking first.
+  "src/ui/features/category/view/category_page_header\\.cpp may include src/ui/features/recipes/view/recipe_page_actions.h"
   # The oven link's send button and its handlers stand in the footers of several pages.
   "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/oven_communication/view/widgets/send_recipe_set_button.h"
   "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/oven_communication/utils/oven_communication_handlers.h"

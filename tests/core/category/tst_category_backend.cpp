@@ -336,6 +336,51 @@ void TestCategoryBackend::theBackEndRefusesMoreThanAHundredRecipes() {
     QCOMPARE(m_world->backend().collection("RecipeListHistory").size(), storedBefore + 1);
 }
 
+void TestCategoryBackend::menuNotUploaded_data() {
+    // What the user does, in order: "download", "use" (the reference copied to work), "add" (a
+    // category), "delete" (the first working row), "clear" (every working row), "upload".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("notUploaded");
+    QTest::newRow("nothing done") << QStringList{} << false;
+    QTest::newRow("downloaded only") << QStringList{"download"} << false;
+    QTest::newRow("downloaded and put to work") << QStringList{"download", "use"} << false;
+    QTest::newRow("a row of the downloaded menu deleted")
+        << QStringList{"download", "use", "delete"} << true;
+    QTest::newRow("a row added before the download") << QStringList{"add", "download"} << true;
+    QTest::newRow("a row added after the download") << QStringList{"download", "add"} << true;
+    QTest::newRow("uploaded") << QStringList{"add", "upload"} << false;
+    QTest::newRow("uploaded, then every row deleted")
+        << QStringList{"add", "upload", "clear"} << true;
+}
+
+// Whether the working menu holds an edit that the back-end, and so the oven, does not have.
+void TestCategoryBackend::menuNotUploaded() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, notUploaded);
+    CategoryCubit cubit;
+    m_world->backend().script("GET", kMenuPath, FakeResponse::json(200, smallMenu()));
+    for (const QString& step : steps) {
+        if (step == "download")
+            QCoro::waitFor(cubit.downloadRecipe());
+        if (step == "use")
+            cubit.useReferenceRecipe();
+        if (step == "add")
+            cubit.addCategoryToWorking(menu::CategoryModel{.name = "Soups", .color = "Red"});
+        if (step == "delete")
+            cubit.deleteCategory({cubit.state().working.items.first().rowId});
+        if (step == "clear") {
+            QList<MenuRowId> all;
+            for (const MenuRow& row : cubit.state().working.items)
+                all.append(row.rowId);
+            cubit.deleteCategory(all);
+        }
+        if (step == "upload")
+            QVERIFY(QCoro::waitFor(cubit.uploadToCloud("Spring")));
+    }
+    QCOMPARE(cubit.state().errorMessage, std::nullopt);
+    QCOMPARE(cubit.hasUnuploadedMenu(), notUploaded);
+}
+
 void TestCategoryBackend::onePressOneRevision() {
     CategoryCubit cubit;
     prepare(cubit);

@@ -24,6 +24,8 @@ private slots:
     void refusedUploadKeepsTheWorkingMenu();
     void theBackEndRefusesMoreThanAHundredRecipes();
     void onePressOneRevision();
+    void menuNotUploaded_data();
+    void menuNotUploaded();
     void recipesReloadAfterUpload_data();
     void recipesReloadAfterUpload();
     void unsavedRecipeEditsAreNeverReloadedAway();

@@ -1,8 +1,6 @@
 #include "export_samples.h"
 
 #include "../category/menu_samples.h"
-#include "core/features/recipes/cubit/recipe_cubit.h"
-#include "core/features/recipes/utils/recipe_limits.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -65,24 +63,18 @@ ExportFileContent content() {
                           .callForCavityCleaning = 1,
                           .firstLanguage = 12,
                           .secondLanguage = 22};
-    return ExportFileContent{
-        .recipes = {pizza, toast},
-        .categories = menuSamples::fromOutline({"C Snacks#5", "  R Pizza#21/3", "R Toast#9/4"}),
-        .settings = settings};
+    // The menu rows keep the editors' ranges: their recipes have the three steps of the pizza.
+    QList<menu::HierarchyItem> rows =
+        menuSamples::fromOutline({"C Snacks#5", "  R Pizza#21/3", "R Toast#9/4"});
+    for (menu::HierarchyItem& row : rows) {
+        if (row.recipe)
+            row.recipe->recipeSteps = menu::RecipeModel::fromRecipe(pizza).recipeSteps;
+    }
+    return ExportFileContent{.recipes = {pizza, toast}, .categories = rows, .settings = settings};
 }
 
 QByteArray fileOf(const QByteArray& plain, const AesCbcCipher& cipher) {
     return cipher.encrypt(plain).value->toBase64();
-}
-
-void shortenLongNames(RecipeCubit& recipes) {
-    for (const Recipe& recipe : recipes.state().recipesWithChanges()) {
-        if (recipe.name.size() <= recipe_limits::longestName)
-            continue;
-        recipes.selectRecipe(recipe.deviceUuid);
-        recipes.updateSelectedRecipe(SetRecipeName{recipe.name.left(recipe_limits::longestName)});
-        recipes.applyChanges();
-    }
 }
 
 std::optional<QByteArray> openssl(const QStringList& arguments, const QByteArray& input,

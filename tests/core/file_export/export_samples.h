@@ -6,8 +6,6 @@
 #include <QByteArray>
 #include <QStringList>
 
-class RecipeCubit;
-
 // Export files for the tests, and the openssl command-line tool as a second implementation of
 // their format.
 namespace export_samples {
@@ -24,10 +22,6 @@ AesCbcCipher cipher(const QByteArray& key = export_samples::key,
 ExportFileContent content();
 // The export file's bytes under the cipher.
 QByteArray fileOf(const QByteArray& plain, const AesCbcCipher& cipher = export_samples::cipher());
-
-// Every recipe whose name is longer than the title editor takes gets its name cut to that
-// length, as a local change, so that an export of the recipes imports again.
-void shortenLongNames(RecipeCubit& recipes);
 
 // Runs "openssl enc" with the arguments, feeding it the input; the output, or none when the
 // tool failed (its error output is then in *error).

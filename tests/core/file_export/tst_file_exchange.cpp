@@ -7,10 +7,12 @@
 #include "core/configs/environment_config.h"
 #include "core/features/category/cubit/category_cubit.h"
 #include "core/features/file_export/file_exchange.h"
+#include "core/features/file_export/utils/export_file_codec.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/recipe_limits.h"
 #include "core/foundation/service_registry.h"
+#include "core/l10n/app_localizations.h"
 #include "export_samples.h"
 #include "menu_data.h"
 #include "usb_file.h"
@@ -25,17 +27,21 @@
 
 using namespace export_samples;
 Q_DECLARE_METATYPE(FakeResponse)
+using BackendChange = std::function<void(FakeBackend&)>;
+Q_DECLARE_METATYPE(BackendChange)
 
 namespace {
 const QString demoPassword = QString::fromLatin1(UsbFile::kDemoPassword);
 const QString importError = FileExchange::importErrorText;
-const QString usbError = FileExchange::usbImportErrorText;
+
+const AppLocalizations& english() {
+    return *lookupAppLocalizations(QStringLiteral("en"));
+}
 
 // What a person has open: the server's recipes with one of them selected and a new local one,
 // the menu of the back-end as the reference list, and the settings of an oven.
 void prepare(AppScope& scope, std::optional<qint64> ovenId = 1) {
     QCoro::waitFor(scope.recipeCubit()->getRecipes());
-    shortenLongNames(*scope.recipeCubit());
     scope.recipeCubit()->createLocalRecipe();
     scope.recipeCubit()->selectRecipe(scope.recipeCubit()->state().recipes->first().deviceUuid);
     QCoro::waitFor(scope.categoryCubit()->downloadRecipe());
@@ -165,6 +171,94 @@ QList<menu::HierarchyItem> rowsOfCurrentMenu(const FakeBackend& backend) {
     return CategoryCubit::mapRestModelToInternal(
         menu::RecipeHierarchy::fromJson(currentMenu(backend)).value());
 }
+
+// The rows of a menu that the editors could hold, a category and a recipe in it, as a file
+// holds them after change.
+QJsonObject menuRowsFile(const std::function<void(QList<menu::HierarchyItem>&)>& change) {
+    QList<menu::HierarchyItem> rows{menuSamples::category(5, "Bakery")};
+    rows.append(menu::HierarchyItem{.name = "Croissant",
+                                    .id = 21,
+                                    .recipeNumber = 4,
+                                    .parent = rows.first().uniqueId(),
+                                    .type = menu::HierarchyItem::recipeType,
+                                    .depth = 1,
+                                    .recipe = menu::RecipeModel::fromJson(keptRecipe(4)).value()});
+    change(rows);
+    QJsonArray array;
+    for (const menu::HierarchyItem& row : rows)
+        array.append(row.toJson().toJsonObject());
+    return QJsonObject{{"categories", array}};
+}
+
+// A decoded USB menu as the back-end answers it: a category with a recipe in it, after change.
+FakeResponse usbMenuAnswer(const std::function<void(QJsonObject&, QJsonObject&)>& change) {
+    QJsonObject recipe = keptRecipe(1, false);
+    recipe.insert("indexNumber", 1);
+    recipe.insert("name", "Croissant");
+    QJsonObject category{{"id", 10},
+                         {"name", "Bakery"},
+                         {"indexNumber", 0},
+                         {"color", "Yellow"},
+                         {"categoryLevel", 1}};
+    change(category, recipe);
+    category.insert("recipes", QJsonArray{recipe});
+    return FakeResponse::json(200, QJsonObject{{"recipesRoot", QJsonArray{}},
+                                               {"recipeCategories", QJsonArray{category}}});
+}
+
+// A setting of the recipe's step n.
+void setStep(QJsonObject& recipe, int n, const QString& key, const QJsonValue& value) {
+    QJsonArray steps = recipe.value("recipeSteps").toArray();
+    QJsonObject step = steps.at(n - 1).toObject();
+    step.insert(key, value);
+    steps.replace(n - 1, step);
+    recipe.insert("recipeSteps", steps);
+}
+
+// The downloads of a person who has changed nothing: the recipes, the menu as the reference list
+// and the settings of the Celsius oven.
+void download(AppScope& scope) {
+    QCoro::waitFor(scope.recipeCubit()->getRecipes());
+    QCoro::waitFor(scope.categoryCubit()->downloadRecipe());
+    QCoro::waitFor(scope.ovenSettingsCubit()->getSettings(1));
+}
+
+// The back-end's recipe with that id, after change.
+void changeRecipe(FakeBackend& backend, qint64 id,
+                  const std::function<void(QJsonObject&)>& change) {
+    QJsonArray recipes = backend.collection("Recipes");
+    for (qsizetype index = 0; index < recipes.size(); ++index) {
+        QJsonObject recipe = recipes.at(index).toObject();
+        if (recipe.value("id").toInteger() != id)
+            continue;
+        change(recipe);
+        recipes.replace(index, recipe);
+    }
+    backend.setCollection("Recipes", recipes);
+}
+
+// The first category of the back-end's menu after change, and the first recipe in it.
+void changeMenu(FakeBackend& backend,
+                const std::function<void(QJsonObject& category, QJsonObject& recipe)>& change) {
+    QJsonObject menu = currentMenu(backend);
+    QJsonArray categories = menu.value("recipeCategories").toArray();
+    QJsonObject category = categories.first().toObject();
+    QJsonArray recipes = category.value("recipes").toArray();
+    QJsonObject recipe = recipes.first().toObject();
+    change(category, recipe);
+    recipes.replace(0, recipe);
+    category.insert("recipes", recipes);
+    categories.replace(0, category);
+    menu.insert("recipeCategories", categories);
+    setCurrentMenu(backend, menu);
+}
+
+const QString hugeName(100000, QChar('x'));
+// One character more than a name is kept.
+const QString longName(recipe_limits::longestKeptName + 1, QChar('n'));
+const QString shownHugeName = QString(32, QChar('x')) + QStringLiteral("…");
+const QString nulName = QStringLiteral("Pi") + QChar(0) + QStringLiteral("zza");
+const QString loneSurrogateName = QString(QChar(0xD800)) + QStringLiteral("Bakery");
 } // namespace
 
 TestFileExchange::TestFileExchange() = default;
@@ -191,7 +285,7 @@ void TestFileExchange::exportHoldsTheThreeParts() {
     QVERIFY(!scope.recipeCubit()->state().changes.recipes.isEmpty());
 
     const Outcome<QByteArray> file =
-        QCoro::waitFor(FileExchange(scope.fileExchangeLinks()).exportFile());
+        QCoro::waitFor(FileExchange(scope.fileExchangeLinks()).exportFile(english()));
 
     QVERIFY2(file.ok(), qPrintable(file.error));
     const QByteArray plain = *cipher().decrypt(QByteArray::fromBase64(*file.value)).value;
@@ -203,11 +297,108 @@ void TestFileExchange::exportHoldsTheThreeParts() {
     QCOMPARE(plain, expected.toJson().toJsonText());
 }
 
+void TestFileExchange::demoDataImportsBack() {
+    AppScope from;
+    download(from);
+    const QList<Recipe> exported = from.recipeCubit()->getRecipesWithChanges();
+    const QList<menu::HierarchyItem> rows = itemsOf(from.categoryCubit()->state().resources.items);
+    // The back-end keeps names longer than the title editor lets a person type.
+    QVERIFY(std::any_of(exported.cbegin(), exported.cend(), [](const Recipe& recipe) {
+        return recipe.name.size() > recipe_limits::longestName;
+    }));
+
+    const Outcome<QByteArray> file =
+        QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english()));
+
+    QVERIFY2(file.ok(), qPrintable(file.error));
+    AppScope to;
+    QCoro::waitFor(to.ovenSettingsCubit()->getSettings(1));
+    const FileExchange exchange(to.fileExchangeLinks());
+    const Outcome<void> recipes = exchange.importRecipesFile(*file.value);
+    QVERIFY2(recipes.ok(), qPrintable(recipes.error));
+    const Outcome<void> settings = exchange.importSettingsFile(*file.value);
+    QVERIFY2(settings.ok(), qPrintable(settings.error));
+    const QList<Recipe> imported = to.recipeCubit()->state().changes.recipes.toList();
+    QCOMPARE(imported.size(), exported.size());
+    for (qsizetype index = 0; index < imported.size(); ++index)
+        QCOMPARE(withoutIdentity(imported.at(index)), withoutIdentity(exported.at(index)));
+    QCOMPARE(itemsOf(to.categoryCubit()->state().resources.items), rows);
+    QCOMPARE(to.ovenSettingsCubit()->state().ovenSettings,
+             from.ovenSettingsCubit()->state().ovenSettings);
+}
+
+void TestFileExchange::exportRefusesWhatAnImportRefuses_data() {
+    QTest::addColumn<BackendChange>("change"); // what the back-end holds beyond the ranges
+    QTest::addColumn<bool>("row");             // a row of the reference list, else a recipe
+    QTest::addColumn<QString>("record");       // as the export names it
+    QTest::addColumn<QString>("reason");
+    const auto recipe = [](const char* name, const char* key, const QJsonValue& value,
+                           const QString& record, const QString& reason) {
+        BackendChange change = [key = QString(key), value](FakeBackend& backend) {
+            changeRecipe(backend, 3, [&](QJsonObject& pizza) { pizza.insert(key, value); });
+        };
+        QTest::newRow(name) << change << false << record << reason;
+    };
+    recipe("a recipe numbered 1000", "number", 1000, "1000 \"Pizza Margherita\"",
+           "the number 1000 is outside 0 to 999");
+    recipe("a recipe name longer than a name is kept", "name", longName,
+           "3 \"" + longName.left(32) + "…\"", "the name is longer than 256 characters");
+    recipe("a tab in a recipe name", "name", "Pizza\tMargherita", "3",
+           "the name holds a control character");
+    recipe("a recipe picture that is no picture", "imageData",
+           "bm8gcGljdHVyZQ==", "3 \"Pizza Margherita\"", "the picture data is no picture");
+    const auto row = [](const char* name, void (*change)(QJsonObject&, QJsonObject&),
+                        const QString& record, const QString& reason) {
+        BackendChange changed = [change](FakeBackend& backend) { changeMenu(backend, change); };
+        QTest::newRow(name) << changed << true << record << reason;
+    };
+    row(
+        "a category name longer than a name is kept",
+        [](QJsonObject& category, QJsonObject&) { category.insert("name", longName); },
+        "1 \"" + longName.left(32) + "…\"", "the name is longer than 256 characters");
+    row(
+        "a menu recipe step outside its table",
+        [](QJsonObject&, QJsonObject& recipe) { setStep(recipe, 1, "grill", 3); }, "2 \"Baguette\"",
+        "its recipe: step 1: the grill is 3");
+}
+
+// The export writes no file that the recipe import would refuse, and says which record and why.
+void TestFileExchange::exportRefusesWhatAnImportRefuses() {
+    QFETCH(BackendChange, change);
+    QFETCH(bool, row);
+    QFETCH(QString, record);
+    QFETCH(QString, reason);
+    change(m_world->backend());
+    AppScope from;
+    download(from);
+    QCOMPARE(from.categoryCubit()->state().errorMessage, std::nullopt);
+
+    const Outcome<QByteArray> file =
+        QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english()));
+
+    const QString refused =
+        row ? english().exportMenuRowRefused(record) : english().exportRecipeRefused(record);
+    QCOMPARE(file.error, refused + '\n' + reason);
+    // The same records in a file written without the check: the import refuses them for the
+    // same reason.
+    const ExportFileContent content{.recipes = from.recipeCubit()->getRecipesWithChanges(),
+                                    .categories =
+                                        itemsOf(from.categoryCubit()->state().resources.items),
+                                    .settings = from.ovenSettingsCubit()->state().ovenSettings};
+    AppScope to;
+    const Outcome<void> imported =
+        FileExchange(to.fileExchangeLinks())
+            .importRecipesFile(*ExportFileCodec::encode(content, cipher()).value);
+    QVERIFY2(imported.error.startsWith(importError + (row ? "Menu row " : "Recipe ")),
+             qPrintable(imported.error));
+    QVERIFY2(imported.error.endsWith(": " + reason), qPrintable(imported.error));
+}
+
 void TestFileExchange::recipeImportMakesNewRecipes() {
     AppScope from;
     prepare(from, 3);
     const QByteArray file =
-        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english())).value;
     const QList<Recipe> exported = from.recipeCubit()->getRecipesWithChanges();
     AppScope to;
     prepare(to);
@@ -242,7 +433,7 @@ void TestFileExchange::importingTwiceAppendsTwice() {
     AppScope from;
     prepare(from);
     const QByteArray file =
-        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english())).value;
     const qsizetype exported = from.recipeCubit()->getRecipesWithChanges().size();
     AppScope to;
     const FileExchange exchange(to.fileExchangeLinks());
@@ -266,7 +457,7 @@ void TestFileExchange::settingsImportKeepsTheLoadedIds() {
     AppScope from;
     prepare(from, 3); // the Fahrenheit oven
     const QByteArray file =
-        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english())).value;
     AppScope to;
     prepare(to, 1);
     const Snapshot before(to);
@@ -289,7 +480,7 @@ void TestFileExchange::exportWithoutSettings() {
     AppScope from;
     prepare(from, std::nullopt);
     const QByteArray file =
-        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english())).value;
     const QByteArray plain = *cipher().decrypt(QByteArray::fromBase64(file)).value;
     QVERIFY(plain.endsWith(",\"settings\":null}"));
     AppScope to;
@@ -376,9 +567,76 @@ void TestFileExchange::badFileChangesNothing_data() {
         return rowsOnly(rows);
     };
     recipesRow("two categories with one id", twice("C Snacks#5", "C Bakery#5"),
-               "Menu row 2 of the file has the id 5 of a category before it");
+               "Menu row 2 of the file (\"Bakery\"): it has the id 5 of a category before it");
     recipesRow("two recipe rows with one id", twice("R Pizza#21/3", "R Toast#21/4"),
-               "Menu row 2 of the file has the id 21 of a recipe before it");
+               "Menu row 2 of the file (\"Toast\"): it has the id 21 of a recipe before it");
+
+    // Menu rows are held to the editors' ranges before any of their texts is taken.
+    using Rows = QList<menu::HierarchyItem>;
+    const auto menuRow = [&recipesRow](const char* name, void (*change)(Rows&),
+                                       const QString& reason) {
+        recipesRow(name, menuRowsFile(change), reason);
+    };
+    const QString recipeRow = QStringLiteral("Menu row 2 of the file (\"Croissant\"): ");
+    const QString categoryRow = QStringLiteral("Menu row 1 of the file (\"Bakery\"): ");
+    menuRow(
+        "a row name longer than a name is kept", [](Rows& rows) { rows[1].name = longName; },
+        "Menu row 2 of the file (\"" + longName.left(32) +
+            "…\"): the name is longer than 256 characters");
+    menuRow(
+        "a row name of 100,000 characters", [](Rows& rows) { rows[1].name = hugeName; },
+        "Menu row 2 of the file (\"" + shownHugeName +
+            "\"): the name is longer than 256 characters");
+    menuRow(
+        "a NUL in a row name", [](Rows& rows) { rows[1].name = nulName; },
+        "Menu row 2 of the file: the name holds a control character");
+    menuRow(
+        "a lone surrogate in a row name", [](Rows& rows) { rows[1].name = loneSurrogateName; },
+        "Menu row 2 of the file: the name is no whole text");
+    menuRow(
+        "a parent key of 100,000 characters", [](Rows& rows) { rows[1].parent = hugeName; },
+        recipeRow + "the parent key is longer than 277 characters");
+    menuRow(
+        "a recipe number beyond three digits", [](Rows& rows) { rows[1].recipeNumber = 1000; },
+        recipeRow + "the recipe number 1000 is outside 0 to 999");
+    menuRow(
+        "a row picture that is no picture",
+        [](Rows& rows) { rows[1].imageData = "/9j/4AAQSkZJRgABAQ=="; },
+        recipeRow + "the picture data is no picture");
+    menuRow(
+        "a category colour of no table", [](Rows& rows) { rows[0].category->color = "Sunset"; },
+        categoryRow + "its category: the colour is none of the colour table");
+    menuRow(
+        "a category payload name of 100,000 characters",
+        [](Rows& rows) { rows[0].category->name = hugeName; },
+        categoryRow + "its category: the name is longer than 256 characters");
+    menuRow(
+        "a category picture beyond a title picture",
+        [](Rows& rows) {
+            rows[0].category->imageData =
+                QString(recipe_limits::longestPictureText + 4, QChar('A'));
+        },
+        categoryRow + "its category: the picture is larger than a title picture can be");
+    menuRow(
+        "a category transparency of -1", [](Rows& rows) { rows[0].category->transparency = -1; },
+        categoryRow + "its category: the transparency is -1");
+    menuRow(
+        "a recipe step outside its table",
+        [](Rows& rows) { rows[1].recipe->recipeSteps[0].grill = 3; },
+        recipeRow + "its recipe: step 1: the grill is 3");
+    menuRow(
+        "a recipe of two steps", [](Rows& rows) { rows[1].recipe->recipeSteps.removeLast(); },
+        recipeRow + "its recipe: it has 2 steps instead of 3");
+    menuRow(
+        "a recipe image zoom of 201", [](Rows& rows) { rows[1].recipe->imageZoom = 201; },
+        recipeRow + "its recipe: the image zoom is 201");
+    QJsonObject numberForAName = menuRowsFile([](Rows&) {});
+    QJsonArray rows = numberForAName.value("categories").toArray();
+    QJsonObject named = rows.at(1).toObject();
+    named.insert("name", 5);
+    rows.replace(1, named);
+    numberForAName.insert("categories", rows);
+    recipesRow("a row name that is a number", numberForAName, "export file");
 }
 
 void TestFileExchange::badFileChangesNothing() {
@@ -411,11 +669,7 @@ void TestFileExchange::recipeOutsideTheRangesIsRefused_data() {
     const auto stepRow = [&good](const char* name, int step, const QString& key,
                                  const QJsonValue& value, const QString& reason) {
         QJsonObject recipe = good;
-        QJsonArray steps = recipe.value("recipeSteps").toArray();
-        QJsonObject changed = steps.at(step - 1).toObject();
-        changed.insert(key, value);
-        steps.replace(step - 1, changed);
-        recipe.insert("recipeSteps", steps);
+        setStep(recipe, step, key, value);
         QTest::newRow(name) << recipe << reason;
     };
     const QJsonArray steps = good.value("recipeSteps").toArray();
@@ -428,10 +682,10 @@ void TestFileExchange::recipeOutsideTheRangesIsRefused_data() {
         "step 2: the step number is 3");
     row("number -5", "number", -5, "the number -5 is outside 0 to 999");
     row("number 1000", "number", 1000, "the number 1000 is outside 0 to 999");
-    row("a name longer than the title editor takes", "name", "Thirteen char",
-        "the name is longer than 12 characters");
+    row("a name longer than a name is kept", "name", longName,
+        "the name is longer than 256 characters");
     row("a name of 100,000 characters", "name", QString(100000, QChar('x')),
-        "the name is longer than 12 characters");
+        "the name is longer than 256 characters");
     row("a NUL in the name", "name", QStringLiteral("Pizza") + QChar(0) + QStringLiteral("x"),
         "the name holds a control character");
     row("a lone surrogate in the name", "name", QString(QChar(0xD800)) + "Pizza",
@@ -477,7 +731,7 @@ void TestFileExchange::recipeOutsideTheRangesIsRefused() {
     QVERIFY2(imported.error.startsWith(importError + "Recipe 2 of the file (number " + number),
              qPrintable(imported.error));
     QVERIFY2(imported.error.endsWith(": " + reason), qPrintable(imported.error));
-    // The message shows no more of a name than the title editor would.
+    // The message shows no more of a name than the menu editor's name field takes.
     QVERIFY2(imported.error.size() < importError.size() + 200, qPrintable(imported.error));
     QCOMPARE(Snapshot(scope), before);
 }
@@ -486,9 +740,12 @@ void TestFileExchange::recipesWithinTheRangesAreTaken() {
     AppScope scope;
     prepare(scope);
     const qsizetype changesBefore = scope.recipeCubit()->state().changes.recipes.size();
+    QJsonObject lowest = keptRecipe(0);
+    // As long as a name is kept, far beyond what the title editor lets a person type.
+    lowest.insert("name", QString(recipe_limits::longestKeptName, QChar(0x65E5)));
     QJsonObject highest = keptRecipe(999);
     highest.insert("name", QStringLiteral("Crêpe \"日本\"!"));
-    QJsonObject file = withKey("recipes", QJsonArray{keptRecipe(0), highest});
+    QJsonObject file = withKey("recipes", QJsonArray{lowest, highest});
 
     const Outcome<void> imported =
         FileExchange(scope.fileExchangeLinks()).importRecipesFile(jsonFile(file));
@@ -496,6 +753,7 @@ void TestFileExchange::recipesWithinTheRangesAreTaken() {
     QVERIFY2(imported.ok(), qPrintable(imported.error));
     const QList<Recipe> added = scope.recipeCubit()->state().changes.recipes.mid(changesBefore);
     QCOMPARE(added.size(), 2);
+    QCOMPARE(added.first().name, lowest.value("name").toString());
     QCOMPARE(added.last().name, highest.value("name").toString());
     QVERIFY(added.last().decodedImage());
 }
@@ -532,6 +790,41 @@ void TestFileExchange::recipeCountIsBounded() {
     QCOMPARE(Snapshot(scope), before);
 }
 
+void TestFileExchange::exportHoldsNoMoreRecipesThanAnImportTakes_data() {
+    QTest::addColumn<int>("count"); // recipes to export
+    QTest::addColumn<bool>("written");
+    QTest::newRow("as many as the oven numbers") << 999 << true;
+    QTest::newRow("one more") << 1000 << false;
+}
+
+void TestFileExchange::exportHoldsNoMoreRecipesThanAnImportTakes() {
+    QFETCH(int, count);
+    QFETCH(bool, written);
+    AppScope from;
+    const FileExchange exchange(from.fileExchangeLinks());
+    // Made new recipes by two imports, since one file takes no more than 999.
+    for (int first = 0; first < count; first += 999) {
+        QJsonArray recipes;
+        for (int index = first; index < std::min(count, first + 999); ++index)
+            recipes.append(keptRecipe(index % 1000, false));
+        QVERIFY(exchange.importRecipesFile(jsonFile(QJsonObject{{"recipes", recipes}})).ok());
+    }
+    QCOMPARE(from.recipeCubit()->getRecipesWithChanges().size(), count);
+
+    const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile(english()));
+
+    if (!written) {
+        QCOMPARE(file.error, english().exportTooManyRecipes("999"));
+        return;
+    }
+    QVERIFY2(file.ok(), qPrintable(file.error));
+    AppScope to;
+    const Outcome<void> imported =
+        FileExchange(to.fileExchangeLinks()).importRecipesFile(*file.value);
+    QVERIFY2(imported.ok(), qPrintable(imported.error));
+    QCOMPARE(to.recipeCubit()->state().changes.recipes.size(), count);
+}
+
 void TestFileExchange::fileWithoutRowsKeepsTheReferenceList() {
     AppScope scope;
     prepare(scope);
@@ -546,6 +839,29 @@ void TestFileExchange::fileWithoutRowsKeepsTheReferenceList() {
     QCOMPARE(scope.categoryCubit()->state().resources, before.menu.resources);
     QCOMPARE(scope.recipeCubit()->state().changes.recipes.size(),
              before.recipes.changes.recipes.size() + 1);
+}
+
+void TestFileExchange::menuRowsWithinTheRangesAreTaken() {
+    AppScope scope;
+    prepare(scope);
+    const QJsonObject file = menuRowsFile([](QList<menu::HierarchyItem>& rows) {
+        rows[0].name = QString(recipe_limits::longestKeptName, QChar(0x65E5));
+        rows[0].category->name = rows[0].name;
+        rows[0].category->imageData = keptRecipe(1).value("imageData").toString();
+        rows[1].parent = rows[0].uniqueId();
+        rows[1].name = QStringLiteral("Pain au chocolat");
+        rows[1].recipe->name = rows[1].name;
+        rows[1].recipeNumber = 999;
+    });
+
+    const Outcome<void> imported =
+        FileExchange(scope.fileExchangeLinks()).importRecipesFile(jsonFile(file));
+
+    QVERIFY2(imported.ok(), qPrintable(imported.error));
+    const QList<MenuRow>& taken = scope.categoryCubit()->state().resources.items;
+    QCOMPARE(taken.size(), 2);
+    QCOMPARE(taken.first().item->name, QString(recipe_limits::longestKeptName, QChar(0x65E5)));
+    QCOMPARE(taken.last().item->name, QStringLiteral("Pain au chocolat"));
 }
 
 void TestFileExchange::settingsOutsideTheirTablesAreKept_data() {
@@ -597,7 +913,7 @@ void TestFileExchange::exportOfSettingsOutsideTheirTablesImportsBack() {
     from.ovenSettingsCubit()->updateLoudness(7);
     from.ovenSettingsCubit()->updateFirstLanguage(99);
     const QByteArray file =
-        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile()).value;
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english())).value;
     AppScope to;
     prepare(to, 1);
 
@@ -620,7 +936,7 @@ void TestFileExchange::noKeyInTheConfiguration() {
     const QString missing =
         QStringLiteral("The configuration key ENCRYPTION_KEY is missing in test");
 
-    QCOMPARE(QCoro::waitFor(exchange.exportFile()).error, missing);
+    QCOMPARE(QCoro::waitFor(exchange.exportFile(english())).error, missing);
     QCOMPARE(exchange.importRecipesFile(jsonFile({})).error, importError + missing);
     QCOMPARE(exchange.importSettingsFile(jsonFile({})).error, importError + missing);
     QCOMPARE(Snapshot(scope), before);
@@ -664,32 +980,97 @@ void TestFileExchange::usbMenuFile() {
 void TestFileExchange::usbMenuFileRefused_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<std::optional<FakeResponse>>("answer");
-    QTest::newRow("wrong password") << "4&2#1 x+%" << std::optional<FakeResponse>();
+    // Why the import refused the rows, as logged; empty when the back-end or the menu editor
+    // refused them, which then holds the error.
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("wrong password") << "4&2#1 x+%" << std::optional<FakeResponse>() << QString();
     QTest::newRow("no menu in the answer")
-        << demoPassword << std::optional<FakeResponse>(FakeResponse::empty(204));
+        << demoPassword << std::optional<FakeResponse>(FakeResponse::empty(204)) << QString();
+    QTest::newRow("a server failure")
+        << demoPassword << std::optional<FakeResponse>(FakeResponse::raw(500, "down", "text/plain"))
+        << QString();
     QTest::newRow("an answer that is no menu")
         << demoPassword
-        << std::optional<FakeResponse>(FakeResponse::json(200, QJsonObject{{"recipesRoot", 1}}));
-    // Rows beyond what any oven menu holds.
-    QJsonArray recipes;
+        << std::optional<FakeResponse>(FakeResponse::json(200, QJsonObject{{"recipesRoot", 1}}))
+        << QString();
+    // Rows beyond what any oven menu holds, each within the editors' ranges.
+    QJsonArray categories;
     for (int index = 0; index <= 10000; ++index) {
-        recipes.append(QJsonObject{{"id", index},
-                                   {"name", "R"},
-                                   {"indexNumber", index},
-                                   {"number", index},
-                                   {"imageZoom", 0},
-                                   {"transparency", 0},
-                                   {"color", "Red"}});
+        categories.append(QJsonObject{{"id", index},
+                                      {"name", "C"},
+                                      {"indexNumber", index},
+                                      {"color", "Red"},
+                                      {"categoryLevel", 1}});
     }
     QTest::newRow("more rows than a menu holds")
         << demoPassword
         << std::optional<FakeResponse>(FakeResponse::json(
-               200, QJsonObject{{"recipesRoot", recipes}, {"recipeCategories", QJsonArray{}}}));
+               200, QJsonObject{{"recipesRoot", QJsonArray{}}, {"recipeCategories", categories}}))
+        << QString();
+    const QJsonValue steps = keptRecipe(0, false).value("recipeSteps");
+    const auto topRecipes = [&steps](int count, int (*idOf)(int)) {
+        QJsonArray recipes;
+        for (int index = 0; index < count; ++index) {
+            recipes.append(QJsonObject{{"id", idOf(index)},
+                                       {"name", "R"},
+                                       {"indexNumber", index},
+                                       {"number", index % 1000},
+                                       {"imageZoom", 0},
+                                       {"transparency", 0},
+                                       {"color", "Red"},
+                                       {"recipeSteps", steps}});
+        }
+        return std::optional<FakeResponse>(FakeResponse::json(
+            200, QJsonObject{{"recipesRoot", recipes}, {"recipeCategories", QJsonArray{}}}));
+    };
+    QTest::newRow("more recipes than the oven numbers")
+        << demoPassword << topRecipes(1000, [](int index) { return index; })
+        << "The file holds 1000 recipes; the oven numbers at most 999";
+    QTest::newRow("two recipe rows with one id")
+        << demoPassword << topRecipes(2, [](int) { return 7; })
+        << "Menu row 2 of the file (\"R\"): it has the id 7 of a recipe before it";
+
+    using Change = void (*)(QJsonObject & category, QJsonObject & recipe);
+    const auto decoded = [](const char* name, Change change, const QString& reason) {
+        QTest::newRow(name) << demoPassword << std::optional<FakeResponse>(usbMenuAnswer(change))
+                            << reason;
+    };
+    const QString recipeRow = QStringLiteral("Menu row 2 of the file (\"Croissant\"): ");
+    decoded(
+        "a category name of 100,000 characters",
+        [](QJsonObject& category, QJsonObject&) { category.insert("name", hugeName); },
+        "Menu row 1 of the file (\"" + shownHugeName +
+            "\"): the name is longer than 256 characters");
+    decoded(
+        "a lone surrogate in a category name",
+        [](QJsonObject& category, QJsonObject&) { category.insert("name", loneSurrogateName); },
+        "Menu row 1 of the file: the name is no whole text");
+    decoded(
+        "a NUL in a recipe name",
+        [](QJsonObject&, QJsonObject& recipe) { recipe.insert("name", nulName); },
+        "Menu row 2 of the file: the name holds a control character");
+    decoded(
+        "a category picture that is no picture",
+        [](QJsonObject& category, QJsonObject&) { category.insert("imageData", "not base64!"); },
+        "Menu row 1 of the file (\"Bakery\"): its category: the picture data is no picture");
+    decoded(
+        "a recipe number beyond three digits",
+        [](QJsonObject&, QJsonObject& recipe) { recipe.insert("number", 1000); },
+        recipeRow + "the recipe number 1000 is outside 0 to 999");
+    decoded(
+        "a recipe colour of no table",
+        [](QJsonObject&, QJsonObject& recipe) { recipe.insert("color", "Sunset"); },
+        recipeRow + "its recipe: the colour is none of the colour table");
+    decoded(
+        "a recipe step outside its table",
+        [](QJsonObject&, QJsonObject& recipe) { setStep(recipe, 1, "convectionOven", 99999); },
+        recipeRow + "its recipe: step 1: the convection is 99999");
 }
 
 void TestFileExchange::usbMenuFileRefused() {
     QFETCH(QString, password);
     QFETCH(std::optional<FakeResponse>, answer);
+    QFETCH(QString, reason);
     if (answer)
         m_world->backend().script("POST", "/Ovens/usbrecipeset", *answer);
     AppScope scope;
@@ -702,12 +1083,22 @@ void TestFileExchange::usbMenuFileRefused() {
         FileExchange(scope.fileExchangeLinks())
             .importUsbRecipesFile(demoUsbMenuFile(m_world->backend()), password, &page));
 
-    QCOMPARE(imported.error, usbError);
     QCOMPARE(scope.recipeCubit()->state(), before.recipes);
     QCOMPARE(scope.categoryCubit()->state().resources, before.menu.resources);
     QCOMPARE(scope.categoryCubit()->state().working, before.menu.working);
-    QVERIFY(scope.categoryCubit()->state().errorMessage);
+    // The import fails with why, as logged: the menu editor's error when the back-end or the
+    // menu editor refused the rows.
+    const std::optional<QString> held = scope.categoryCubit()->state().errorMessage;
+    const QString why = reason.isEmpty() ? held.value_or(QString()) : reason;
+    QVERIFY(!why.isEmpty());
+    QCOMPARE(imported.error, why);
     const QString logged = log.everything().join('\n');
+    QVERIFY2(logged.contains("The USB file could not be imported: " + why),
+             qPrintable(logged.left(2000)));
+    if (!reason.isEmpty())
+        QCOMPARE(held, before.menu.errorMessage);
+    // Only the back-end's refusal of the password carries its error answer.
+    QCOMPARE(imported.errorBody.has_value(), password != demoPassword);
     if (password != demoPassword) {
         QCOMPARE(m_world->backend().requests().last().queryValue("password"),
                  std::optional<QString>(password));
@@ -736,31 +1127,39 @@ void TestFileExchange::usbMenuAnswerAfterThePageWentAway() {
 void TestFileExchange::usbSettingsFile_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<std::optional<FakeResponse>>("answer");
-    QTest::addColumn<QString>("error");         // of the import
-    QTest::addColumn<bool>("holderHasAnError"); // the settings holder keeps the refusal
+    // The import fails with the error the settings holder keeps.
+    QTest::addColumn<bool>("failed");
+    // The back-end refused the password: its error answer comes with the failure.
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("applied");
-    QTest::newRow("decoded") << demoPassword << std::optional<FakeResponse>() << QString() << false
+    QTest::newRow("decoded") << demoPassword << std::optional<FakeResponse>() << false << false
                              << true;
-    // The holder shows the refusal; the import adds no message of its own.
+    // The import fails so that the password can be retried.
     QTest::newRow("wrong password")
-        << "9&9#9" << std::optional<FakeResponse>() << QString() << true << false;
+        << "9&9#9" << std::optional<FakeResponse>() << true << true << false;
+    QTest::newRow("no settings came")
+        << demoPassword << std::optional<FakeResponse>(FakeResponse::empty(200)) << true << false
+        << false;
     QTest::newRow("an answer that is no settings record")
         << demoPassword
         << std::optional<FakeResponse>(FakeResponse::json(200, QJsonObject{{"loudness", 1}}))
-        << usbError << true << false;
+        << true << false << false;
     // As in a ".kmv3" file, a value that is no number is refused; one outside its table is not.
     QJsonObject textForANumber = content().settings->toJson().toJsonObject();
     textForANumber.insert("loudness", "2");
     QTest::newRow("a text for a number")
         << demoPassword << std::optional<FakeResponse>(FakeResponse::json(200, textForANumber))
-        << usbError << true << false;
+        << true << false << false;
+    QTest::newRow("a server failure")
+        << demoPassword << std::optional<FakeResponse>(FakeResponse::raw(500, "down", "text/plain"))
+        << true << false << false;
 }
 
 void TestFileExchange::usbSettingsFile() {
     QFETCH(QString, password);
     QFETCH(std::optional<FakeResponse>, answer);
-    QFETCH(QString, error);
-    QFETCH(bool, holderHasAnError);
+    QFETCH(bool, failed);
+    QFETCH(bool, refused);
     QFETCH(bool, applied);
     FakeBackend& backend = m_world->backend();
     if (answer)
@@ -779,12 +1178,13 @@ void TestFileExchange::usbSettingsFile() {
     const Outcome<void> imported = QCoro::waitFor(
         FileExchange(scope.fileExchangeLinks()).importUsbSettingsFile(file, password));
 
-    QCOMPARE(imported.error, error);
     const FakeRequest request = backend.requestsTo("POST", "/Ovens/usbsystemdata").first();
     QCOMPARE(request.queryValue("password"), std::optional<QString>(password));
     QCOMPARE(request.body, '"' + file.toBase64() + '"');
     const OvenSettingsCubitState& state = scope.ovenSettingsCubit()->state();
-    QCOMPARE(state.errorMessage.has_value(), holderHasAnError);
+    QCOMPARE(state.errorMessage.has_value(), failed);
+    QCOMPARE(imported.error, state.errorMessage.value_or(QString()));
+    QCOMPARE(imported.errorBody.has_value(), refused);
     OvenSettings expected = *before.settings.ovenSettings;
     if (applied) {
         expected = OvenSettings::fromJson(oven3).value();

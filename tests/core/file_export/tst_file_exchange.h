@@ -17,6 +17,9 @@ private slots:
     void init();
     void cleanup();
     void exportHoldsTheThreeParts();
+    void demoDataImportsBack();
+    void exportRefusesWhatAnImportRefuses_data();
+    void exportRefusesWhatAnImportRefuses();
     void recipeImportMakesNewRecipes();
     void importingTwiceAppendsTwice();
     void settingsImportKeepsTheLoadedIds();
@@ -28,7 +31,10 @@ private slots:
     void recipesWithinTheRangesAreTaken();
     void recipeCountIsBounded_data();
     void recipeCountIsBounded();
+    void exportHoldsNoMoreRecipesThanAnImportTakes_data();
+    void exportHoldsNoMoreRecipesThanAnImportTakes();
     void fileWithoutRowsKeepsTheReferenceList();
+    void menuRowsWithinTheRangesAreTaken();
     void settingsOutsideTheirTablesAreKept_data();
     void settingsOutsideTheirTablesAreKept();
     void exportOfSettingsOutsideTheirTablesImportsBack();

@@ -28,6 +28,14 @@ QString valueText(const AppLocalizations& texts, const QString& key, const QStri
         return texts.ovenLanguageNumber(value);
     if (key == u"fileTooLarge")
         return texts.fileTooLarge(value);
+    if (key == u"exportTooManyRecipes")
+        return texts.exportTooManyRecipes(value);
+    if (key == u"exportRecipeRefused")
+        return texts.exportRecipeRefused(value);
+    if (key == u"exportMenuRowRefused")
+        return texts.exportMenuRowRefused(value);
+    if (key == u"usbImportFailed")
+        return texts.usbImportFailed(value);
     qFatal("not a key with a value: %s", qPrintable(key));
 }
 
@@ -79,9 +87,9 @@ class TestAppLocalizations : public QObject {
     Q_OBJECT
 private slots:
     void catalogueHoldsEveryKey() {
-        // 320 plain texts, 5 texts with a value and 4 keys that repeat another key's text.
+        // 320 plain texts, 9 texts with a value and 4 keys that repeat another key's text.
         QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(324));
-        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(5));
+        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(9));
     }
 
     void everyKeyHasATextInEveryLanguage_data() { addRowPerLanguage(); }

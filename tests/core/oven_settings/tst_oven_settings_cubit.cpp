@@ -324,7 +324,8 @@ void TestOvenSettingsCubit::decodeSettingsUsbFile_data() {
     QTest::addColumn<bool>("loadFirst");
     QTest::addColumn<QString>("password");
     QTest::addColumn<std::optional<FakeResponse>>("answer");
-    QTest::addColumn<std::optional<QString>>("error"); // a part of the error text
+    // A part of the error text, which the result fails with as well.
+    QTest::addColumn<std::optional<QString>>("error");
     QTest::addColumn<bool>("applied");
 
     const std::optional<FakeResponse> real;
@@ -367,11 +368,16 @@ void TestOvenSettingsCubit::decodeSettingsUsbFile() {
     const Outcome<void> result = QCoro::waitFor(
         cubit->decodeSettingsUsbFile(usbSettingsFile(fromFile.toJson().toJsonObject()), password));
 
-    QVERIFY2(result.ok(), qPrintable(result.error));
     const std::optional<QString> message = cubit->state().errorMessage;
     QCOMPARE(message.has_value(), error.has_value());
-    if (error)
+    QCOMPARE(result.ok(), !error);
+    if (error) {
         QVERIFY2(message->contains(*error), qPrintable(*message));
+        QCOMPARE(result.error, *message);
+        const QStringList traces = log.entries().filter("; Trace: ");
+        QCOMPARE(traces.size(), 1);
+        QVERIFY2(traces.first().startsWith("Error: " + *message), qPrintable(traces.first()));
+    }
     OvenSettingsCubitState rest = cubit->state();
     rest.errorMessage.reset();
     QCOMPARE(rest, expected);

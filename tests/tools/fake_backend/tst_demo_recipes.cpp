@@ -1,6 +1,6 @@
 #include "core/data/models/recipe/recipe.h"
-#include "core/features/recipes/utils/recipe_commands.h"
-#include "core/features/recipes/utils/recipe_settings_options.h"
+#include "core/features/recipes/utils/recipe_limits.h"
+#include "core/features/recipes/utils/recipe_repair.h"
 #include "core/features/recipes/utils/recipe_validator.h"
 #include "fake_backend.h"
 
@@ -9,88 +9,27 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSet>
 #include <QTest>
 
 namespace {
 
-// The values a setting of step 1 takes from off: the first press, then the next one until it
-// stops changing, as the step editor's buttons step it.
-QSet<qint64> reachable(const RecipeAction& first, const RecipeAction& next,
-                       qint64 RecipeStep::*setting) {
-    Recipe recipe{.recipeSteps = {RecipeStep{.stepNumber = 1}}};
-    QSet<qint64> values{0};
-    recipe.recipeSteps = RecipeCommands::applyToStepNumber(first, recipe, 1);
-    while (!values.contains(recipe.recipeSteps.first().*setting)) {
-        values.insert(recipe.recipeSteps.first().*setting);
-        recipe.recipeSteps = RecipeCommands::applyToStepNumber(next, recipe, 1);
-    }
-    return values;
-}
-
-template <typename Value>
-QSet<qint64> offered(const QList<RecipeSettingsOption<Value>>& options) {
-    QSet<qint64> values;
-    for (const RecipeSettingsOption<Value>& option : options)
-        values.insert(option.value);
-    return values;
-}
-
-// What the oven refuses of a recipe: a value that no button of the step editor sets, or a
-// setting that the validator disables for the recipe as it stands.
+// What the application does not take as it is: the first range the recipe leaves, which an
+// import refuses, or a change that the editor's repair makes at the next step edit.
 QStringList refusedSettings(const Recipe& recipe) {
-    using namespace RecipeSettingsOptions;
-    static const QSet<qint64> fanSpeeds =
-        reachable(SetFanSpeed{FanSpeedOptionValue::increment},
-                  SetFanSpeed{FanSpeedOptionValue::decrement}, &RecipeStep::fanSpeed);
-    static const QSet<qint64> temperatures =
-        reachable(SetConvection{ConvectionOptionValue::increment},
-                  SetConvection{ConvectionOptionValue::decrement}, &RecipeStep::convectionOven);
-    static const QSet<qint64> powers = offered(microwaveOptions());
-    static const QSet<qint64> grills = offered(grillOptions());
-    const RecipeConstraintSet disabled = RecipeValidator().validate(recipe);
-    const auto isDisabled = [&disabled](const std::optional<RecipeConstraints>& constraint) {
-        return constraint && disabled.contains(*constraint);
-    };
-    QStringList refused;
-    for (const RecipeStep& step : recipe.recipeSteps) {
-        const qint64 n = step.stepNumber;
-        const auto check = [&](bool broken, const char* what) {
-            if (broken)
-                refused << QString("%1 step %2: %3").arg(recipe.name).arg(n).arg(what);
-        };
-        check(!fanSpeeds.contains(step.fanSpeed), "fan speed out of range");
-        check(!temperatures.contains(step.convectionOven), "temperature out of range");
-        check(!powers.contains(step.microwavePower), "microwave power out of range");
-        check(!grills.contains(step.grill), "grill out of range");
-        check(step.grill != 0 && (isDisabled(constraintsMapping(PanelItem::grill, n)) ||
-                                  isDisabled(grillOptionConstraint(n, step.grill))),
-              "grill disabled");
-        check(step.microwavePower != 0 &&
-                  (isDisabled(constraintsMapping(PanelItem::microwavePower, n)) ||
-                   isDisabled(microwaveOptionConstraint(n, step.microwavePower))),
-              "microwave power disabled");
-        check(step.convectionOven != 0 &&
-                  isDisabled(constraintsMapping(PanelItem::convectionOven, n)),
-              "convection disabled");
-        check(step.fanSpeed != 0 && isDisabled(constraintsMapping(PanelItem::fanSpeed, n)),
-              "fan on without heat");
-        check(step.fanSpeed == 0 && isDisabled(fanOptionConstraint(n, FanSpeedOptionValue::off)),
-              "fan off with heat");
-        check(step.cookingTime != 0 && isDisabled(constraintsMapping(PanelItem::timer, n)),
-              "timer disabled");
-        // Setting the same power again caps the time at the microwave's limit.
-        check(RecipeCommands::applyToStepNumber(SetMicrowavePower{step.microwavePower}, recipe,
-                                                n) != recipe.recipeSteps,
-              "longer than the microwave allows");
-        const RecipeConstraints stepOff =
-            n == 2 ? RecipeConstraints::disableStep2 : RecipeConstraints::disableStep3;
-        check(n != 1 && disabled.contains(stepOff) &&
-                  RecipeCommands::applyToStepNumber(ClearRecipeStep{}, recipe, n) !=
-                      recipe.recipeSteps,
-              "set in a step that cannot run");
-    }
-    return refused;
+    if (const std::optional<QString> broken = recipe_limits::firstBreak(recipe))
+        return {recipe.name + ": " + *broken};
+    if (RecipeRepair::applyConstraints(RecipeValidator(), recipe).recipe != recipe)
+        return {recipe.name + ": the editor's repair changes it"};
+    return {};
+}
+
+RecipeStep step(qint64 n, qint64 time, qint64 power, qint64 fan, qint64 convection, qint64 grill) {
+    return RecipeStep{.stepNumber = n,
+                      .cookingTime = time,
+                      .microwavePower = power,
+                      .fanSpeed = fan,
+                      .convectionOven = convection,
+                      .grill = grill};
 }
 
 // Every object under value that carries recipe steps, read as a recipe.
@@ -165,20 +104,30 @@ private slots:
         QCOMPARE(refused, QStringList());
     }
 
-    // The check itself: what the revisions held before, fan speeds of 1 to 3 and grill 3.
+    // The check itself: what the revisions held before (fan speeds of 1 to 3, grill 3) and a
+    // step that cannot run after a step without time.
+    void levelsInPlaceOfPercentAreRefused_data() {
+        QTest::addColumn<QList<RecipeStep>>("steps");
+        QTest::addColumn<QString>("refused");
+        const RecipeStep off3 = step(3, 0, 0, 0, 0, 0);
+        QTest::newRow("a fan level")
+            << QList<RecipeStep>{step(1, 60, 500, 2, 180, 0), step(2, 0, 0, 0, 0, 0), off3}
+            << "Croissant: step 1: the fan speed is 2";
+        QTest::newRow("a grill level")
+            << QList<RecipeStep>{step(1, 60, 0, 0, 0, 0), step(2, 30, 0, 0, 0, 3), off3}
+            << "Croissant: step 2: the grill is 3";
+        QTest::newRow("a step after one without time")
+            << QList<RecipeStep>{step(1, 0, 0, 0, 0, 0), step(2, 60, 0, 100, 180, 0), off3}
+            << "Croissant: the editor's repair changes it";
+        QTest::newRow("taken as it is")
+            << QList<RecipeStep>{step(1, 60, 500, 100, 180, 0), step(2, 30, 0, 0, 0, 1), off3}
+            << QString();
+    }
     void levelsInPlaceOfPercentAreRefused() {
-        Recipe recipe{
-            .name = "Croissant",
-            .recipeSteps = {
-                RecipeStep{.stepNumber = 1,
-                           .cookingTime = 60,
-                           .microwavePower = 500,
-                           .fanSpeed = 2,
-                           .convectionOven = 180},
-                RecipeStep{.stepNumber = 2, .cookingTime = 30, .fanSpeed = 0, .grill = 3}}};
-        QCOMPARE(refusedSettings(recipe), (QStringList{"Croissant step 1: fan speed out of range",
-                                                       "Croissant step 2: grill out of range",
-                                                       "Croissant step 2: fan off with heat"}));
+        QFETCH(QList<RecipeStep>, steps);
+        QFETCH(QString, refused);
+        const Recipe recipe{.name = "Croissant", .color = "Red", .recipeSteps = steps};
+        QCOMPARE(refusedSettings(recipe).join('\n'), refused);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "ui/shared/widgets/atoms/navigation_button.h"
 #include "ui/shared/widgets/molecules/layout_switcher.h"
 
+#include <QCoro/QCoroTask>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -46,8 +47,11 @@ Holdings holdings(AppScope& scope) {
             scope.ovenSettingsCubit()->state(), scope.authCubit()->state().user};
 }
 
-// Edits that are not uploaded, made as the pages make them.
+// Edits that are not uploaded, made as the pages make them; "downloaded" is the stored menu
+// downloaded into the menu editor's reference list, which is no edit.
 void edit(AppScope& scope, const QString& what) {
+    if (what.contains("downloaded"))
+        QCoro::waitFor(scope.categoryCubit()->downloadRecipe());
     if (what.contains("recipe"))
         QVERIFY(scope.recipeCubit()->createLocalRecipe());
     if (what.contains("menu"))
@@ -127,7 +131,8 @@ App* TestUnsavedEdits::startLoggedIn(QSize size) {
 }
 
 void TestUnsavedEdits::askedOnceBeforeDropping_data() {
-    QTest::addColumn<QString>("edits");   // "recipe", "menu", "settings", any of them, or none
+    // "recipe", "menu", "settings", any of them, "downloaded" or none
+    QTest::addColumn<QString>("edits");
     QTest::addColumn<QString>("leaving"); // "log-out" or "close"
     QTest::addColumn<bool>("discard");
     for (const char* edits : {"recipe", "menu", "settings"}) {
@@ -144,6 +149,10 @@ void TestUnsavedEdits::askedOnceBeforeDropping_data() {
                                               << "log-out" << true;
     QTest::newRow("nothing unsaved, close") << ""
                                             << "close" << true;
+    QTest::newRow("the menu downloaded only, log-out") << "downloaded"
+                                                       << "log-out" << true;
+    QTest::newRow("the menu downloaded only, close") << "downloaded"
+                                                     << "close" << true;
 }
 
 void TestUnsavedEdits::askedOnceBeforeDropping() {
@@ -159,7 +168,9 @@ void TestUnsavedEdits::askedOnceBeforeDropping() {
     edit(scope, edits);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(scope.hasUnsavedEdits(), !edits.isEmpty());
+    const bool unsaved =
+        edits.contains("recipe") || edits.contains("menu") || edits.contains("settings");
+    QCOMPARE(scope.hasUnsavedEdits(), unsaved);
     const Holdings before = holdings(scope);
     const QString path = root->router().currentPath();
 
@@ -170,7 +181,7 @@ void TestUnsavedEdits::askedOnceBeforeDropping() {
             root->close();
     };
     leave();
-    if (edits.isEmpty()) {
+    if (!unsaved) {
         QVERIFY(root->findChildren<GenericDialog*>().isEmpty());
         if (options)
             QTRY_COMPARE(root->router().currentPath(), QString("/login"));

@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroFuture>
 #include <QDebug>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -15,9 +16,10 @@ Outcome<void> importFailure(const QString& reason) {
     return Outcome<void>::failure(FileExchange::importErrorText + reason);
 }
 
-Outcome<void> usbImportFailure(const QString& reason) {
+Outcome<void> usbImportFailure(const QString& reason,
+                               std::optional<QJsonObject> refusal = std::nullopt) {
     qWarning().noquote() << QStringLiteral("The USB file could not be imported: %1").arg(reason);
-    return Outcome<void>::failure(QString(FileExchange::usbImportErrorText));
+    return Outcome<void>::failure(reason, std::move(refusal));
 }
 
 // The back-end takes the file as base64 text; a file far beyond any oven's is not sent.
@@ -27,14 +29,57 @@ std::optional<QString> usbFileText(const QByteArray& file) {
     return QString::fromLatin1(base64_text::encode(file));
 }
 
-// Serialises and encrypts on a thread of the pool; nothing thrown there leaves it.
-Outcome<QByteArray> encodedExport(const ExportFileContent& content, const AesCbcCipher& cipher) {
+file_import::Checks checksOf(const FileExchangeLinks& links) {
+    return file_import::Checks{.recipe = links.recipeOutsideItsRanges,
+                               .row = links.menuRowOutsideItsRanges};
+}
+
+// The record by which the user finds it, with its name when it is plain text.
+QString named(qint64 numberOrPlace, const QString& shownName) {
+    const QString number = QString::number(numberOrPlace);
+    return shownName.isEmpty() ? number : number + QLatin1Char(' ') + shownName;
+}
+
+// Why an export is not written, in the user's language; what the record breaks follows on a
+// line of its own in the import's words.
+QString exportRefusalText(const file_import::Refusal& refusal, const AppLocalizations& texts) {
+    using Kind = file_import::Refusal::Kind;
+    switch (refusal.kind) {
+    case Kind::tooManyRecipes:
+        return texts.exportTooManyRecipes(QString::number(file_import::mostRecipes));
+    case Kind::recipe:
+        return texts.exportRecipeRefused(named(refusal.number, refusal.shownName)) +
+               QLatin1Char('\n') + refusal.reason;
+    case Kind::menuRow:
+        return texts.exportMenuRowRefused(named(refusal.place, refusal.shownName)) +
+               QLatin1Char('\n') + refusal.reason;
+    }
+    return refusal.reason;
+}
+
+// Serialises and encrypts; nothing thrown there leaves it.
+Outcome<QByteArray> encodedFile(const ExportFileContent& content, const AesCbcCipher& cipher) {
     try {
         return ExportFileCodec::encode(content, cipher);
     } catch (const std::exception& failure) {
         return Outcome<QByteArray>::failure(QStringLiteral("The export file could not be made: %1")
                                                 .arg(QString::fromLocal8Bit(failure.what())));
     }
+}
+
+// On a thread of the pool: the check runs beside the encoding, as the two take about as long
+// and nearly every export passes it.
+Outcome<QByteArray> encodedExport(const ExportFileContent& content, const AesCbcCipher& cipher,
+                                  const file_import::Checks& checks,
+                                  const AppLocalizations* texts) {
+    QFuture<std::optional<file_import::Refusal>> checking = QtConcurrent::run(
+        [&] { return file_import::firstRefusal(content.recipes, content.categories, checks); });
+    // The check reads the content, which goes when this returns.
+    const auto checked = qScopeGuard([&checking] { checking.waitForFinished(); });
+    Outcome<QByteArray> encoded = encodedFile(content, cipher);
+    if (const std::optional<file_import::Refusal> refusal = checking.result())
+        return Outcome<QByteArray>::failure(exportRefusalText(*refusal, *texts));
+    return encoded;
 }
 
 // New recipes are appended to the local changes with nothing selected, so that no edit lands
@@ -49,16 +94,19 @@ void takeRecipes(const FileExchangeLinks& links, const QList<Recipe>& recipes) {
 FileExchange::FileExchange(FileExchangeLinks links)
     : m_links(std::move(links)) {}
 
-QCoro::Task<Outcome<QByteArray>> FileExchange::exportFile() const {
+QCoro::Task<Outcome<QByteArray>> FileExchange::exportFile(const AppLocalizations& texts) const {
+    // Nothing of this exchange is touched after the await: it may be gone by then.
+    const FileExchangeLinks links = m_links;
+    const AppLocalizations* const language = &texts;
     const Outcome<AesCbcCipher> cipher = ExportFileCodec::configuredCipher();
     if (!cipher.ok())
         co_return Outcome<QByteArray>::failure(cipher.error);
-    ExportFileContent content{.recipes = m_links.getRecipesWithChanges(),
-                              .categories = m_links.resources(),
-                              .settings = m_links.ovenSettings()};
+    ExportFileContent content{.recipes = links.getRecipesWithChanges(),
+                              .categories = links.resources(),
+                              .settings = links.ovenSettings()};
     // Started apart from the co_await: GCC 12 destroys the temporaries of a co_await twice.
-    QFuture<Outcome<QByteArray>> encoding =
-        QtConcurrent::run(&encodedExport, std::move(content), *cipher.value);
+    QFuture<Outcome<QByteArray>> encoding = QtConcurrent::run(
+        &encodedExport, std::move(content), *cipher.value, checksOf(links), language);
     co_return co_await encoding;
 }
 
@@ -68,13 +116,17 @@ Outcome<void> FileExchange::importRecipesFile(const QByteArray& file) const {
         return importFailure(object.error);
     if (!file_import::isRecipeFile(*object.value))
         return importFailure(QStringLiteral("The file holds neither recipes nor menu rows"));
-    const Outcome<QList<Recipe>> recipes =
-        file_import::recipesOf(*object.value, m_links.recipeOutsideItsRanges);
+    Outcome<QList<Recipe>> recipes = file_import::recipesOf(*object.value);
     if (!recipes.ok())
         return importFailure(recipes.error);
     const Outcome<QList<menu::HierarchyItem>> rows = file_import::categoriesOf(*object.value);
     if (!rows.ok())
         return importFailure(rows.error);
+    const Outcome<QList<Recipe>> accepted = file_import::acceptedRecipes(
+        std::move(*recipes.value), rows.value.value_or(QList<menu::HierarchyItem>{}),
+        checksOf(m_links));
+    if (!accepted.ok())
+        return importFailure(accepted.error);
     // The rows go first: the menu editor may refuse them, and then nothing is to change. A
     // file without rows leaves the reference list as it is.
     if (rows.value) {
@@ -82,7 +134,7 @@ Outcome<void> FileExchange::importRecipesFile(const QByteArray& file) const {
         if (!taken.ok())
             return importFailure(taken.error);
     }
-    takeRecipes(m_links, *recipes.value);
+    takeRecipes(m_links, *accepted.value);
     return Outcome<void>::success();
 }
 
@@ -108,15 +160,19 @@ QCoro::Task<Outcome<void>> FileExchange::importUsbRecipesFile(QByteArray file, Q
     if (!requester)
         co_return Outcome<void>::success();
     if (!rows.ok())
-        co_return usbImportFailure(rows.error);
+        co_return usbImportFailure(rows.error, rows.errorBody);
     const QList<menu::HierarchyItem> decoded = rows.value.value_or(QList<menu::HierarchyItem>{});
-    const Outcome<QList<Recipe>> recipes = file_import::recipesOfRows(decoded);
+    Outcome<QList<Recipe>> recipes = file_import::recipesOfRows(decoded);
     if (!recipes.ok())
         co_return usbImportFailure(recipes.error);
+    const Outcome<QList<Recipe>> accepted =
+        file_import::acceptedRecipes(std::move(*recipes.value), decoded, checksOf(links));
+    if (!accepted.ok())
+        co_return usbImportFailure(accepted.error);
     const Outcome<void> taken = links.loadUsbFileData(decoded);
     if (!taken.ok())
         co_return usbImportFailure(taken.error);
-    takeRecipes(links, *recipes.value);
+    takeRecipes(links, *accepted.value);
     co_return Outcome<void>::success();
 }
 
@@ -128,7 +184,7 @@ QCoro::Task<Outcome<void>> FileExchange::importUsbSettingsFile(QByteArray file,
         co_return usbImportFailure(QStringLiteral("The file is too large"));
     const Outcome<void> decoded = co_await links.decodeSettingsUsbFile(*text, std::move(password));
     if (!decoded.ok())
-        co_return usbImportFailure(decoded.error);
+        co_return usbImportFailure(decoded.error, decoded.errorBody);
     co_return Outcome<void>::success();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/features/file_export/file_exchange_links.h"
 #include "core/foundation/outcome.h"
+#include "core/l10n/app_localizations.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -15,38 +16,42 @@
 // why; the text never holds the password.
 class FileExchange {
 public:
-    // Fixed English texts, the same in every language.
+    // A fixed English text, the same in every language.
     static constexpr QLatin1StringView importErrorText{
         "An error occurred while importing the data. "};
-    static constexpr QLatin1StringView usbImportErrorText{
-        "An error occurred. Password might be incorrect"};
     // An oven's USB files are small; larger ones are not sent to the back-end.
     static constexpr qsizetype largestUsbFile = qsizetype(16) * 1024 * 1024;
 
     explicit FileExchange(FileExchangeLinks links);
 
     // The file of the recipes with their changes, the reference list and the oven settings,
-    // collected at once and encrypted on a thread of the pool; the result comes back on the
-    // event loop of the caller's thread. Fails when the configuration has no usable key and
-    // when the file would be larger than an import reads.
-    QCoro::Task<Outcome<QByteArray>> exportFile() const;
+    // collected at once, checked and encrypted on a thread of the pool; the result comes back
+    // on the event loop of the caller's thread. Every file written imports back: the export
+    // fails, in the words of texts (which lives for the run) naming the first offending recipe
+    // or row, where the recipe import would refuse the file, and when the file would be larger
+    // than an import reads. It also fails when the configuration has no usable key.
+    QCoro::Task<Outcome<QByteArray>> exportFile(const AppLocalizations& texts) const;
 
     // The file's recipes join the local changes as new recipes, nothing selected afterwards;
     // its menu rows, when it has any, replace the reference list. Its settings are not read.
-    // Refused whole, naming the first offending recipe or row, when the file holds neither
-    // recipes nor rows, more recipes than the oven numbers, a recipe outside the editor's
-    // ranges or two rows of one kind with the same id.
+    // Refused whole when the file holds neither recipes nor rows, or, naming the first
+    // offending recipe or row, as file_import::firstRefusal refuses its records.
     Outcome<void> importRecipesFile(const QByteArray& file) const;
     // The file's settings replace the edited settings, keeping the loaded record's id and oven
     // id. Its recipes and menu rows are not read.
     Outcome<void> importSettingsFile(const QByteArray& file) const;
 
+    // The USB imports fail, logged, with why in words that never hold the password; when the
+    // back-end refused the file or its password, its error answer is the failure's errorBody.
+
     // The back-end decodes the file; its rows become the reference list and its recipes new
-    // local recipes. Nothing changes when requester is gone by the time the answer comes.
+    // local recipes, refused whole as the .kmv3 import refuses them. Nothing changes when
+    // requester is gone by the time the answer comes.
     QCoro::Task<Outcome<void>> importUsbRecipesFile(QByteArray file, QString password,
                                                     QPointer<QObject> requester) const;
-    // The back-end decodes the file and the settings holder applies it; a refusal ends in the
-    // holder's error and counts as done here, an answer that cannot be read fails.
+    // The back-end decodes the file and the settings holder applies it. Every failure (a
+    // refused password, an answer that cannot be read, no settings, none loaded to replace)
+    // stays in the holder's error and fails the import, so that another password can be tried.
     QCoro::Task<Outcome<void>> importUsbSettingsFile(QByteArray file, QString password) const;
 
 private:

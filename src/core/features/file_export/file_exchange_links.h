@@ -24,6 +24,10 @@ struct FileExchangeLinks {
     // it keeps them all. Called from several threads at once.
     std::function<std::optional<QString>(const Recipe&)> recipeOutsideItsRanges;
 
+    // The first of the editors' ranges that a menu row from a file leaves, with its payload;
+    // none when it keeps them all. Called from several threads at once.
+    std::function<std::optional<QString>(const menu::HierarchyItem&)> menuRowOutsideItsRanges;
+
     // The menu editor's reference list.
     std::function<QList<menu::HierarchyItem>()> resources;
     std::function<Outcome<void>(const QList<menu::HierarchyItem>&)> setResources;

@@ -3,6 +3,7 @@
 #include "category_world.h"
 #include "core/features/category/cubit/category_cubit.h"
 #include "core/foundation/service_registry.h"
+#include "core/l10n/app_localizations.h"
 #include "fake_backend.h"
 #include "screenshot.h"
 #include "scripted_file_dialog_service.h"
@@ -275,14 +276,17 @@ void TestCategoryDialogs::categoryDialogCreatesAndEdits() {
 void TestCategoryDialogs::categoryPictureIsCheckedBeforeItIsRead_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("a picture") << "picture" << true;
-    QTest::newRow("over 20 MB") << "large" << false;
-    QTest::newRow("no picture") << "text" << false;
+    QTest::addColumn<QString>("refusal");
+    const AppLocalizations& english = *lookupAppLocalizations(QStringLiteral("en"));
+    QTest::newRow("a picture") << "picture" << true << QString();
+    QTest::newRow("over 20 MB") << "large" << false << english.pictureTooLarge();
+    QTest::newRow("no picture") << "text" << false << english.fileIsNotAPicture();
 }
 
 void TestCategoryDialogs::categoryPictureIsCheckedBeforeItIsRead() {
     QFETCH(QString, kind);
     QFETCH(bool, accepted);
+    QFETCH(QString, refusal);
     CategoryWorld world;
     QVERIFY2(world.problem().isEmpty(), qPrintable(world.problem()));
     QTemporaryDir folder;
@@ -310,7 +314,7 @@ void TestCategoryDialogs::categoryPictureIsCheckedBeforeItIsRead() {
     QCOMPARE(dialog->fileMessage()->isVisible(), !accepted);
     if (!accepted) {
         QCOMPARE(dialog->categoryModel(), before);
-        QVERIFY(!dialog->fileMessage()->text().isEmpty());
+        QCOMPARE(dialog->fileMessage()->text(), refusal);
         QCOMPARE(dialog->fileInput()->pathField()->text(), "No file selected");
         QTest::mouseClick(dialog->resetButton(), Qt::LeftButton);
         return;

@@ -6,12 +6,14 @@
 #include "core/features/file_export/file_exchange.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/features/recipes/utils/recipe_action.h"
 #include "core/foundation/service_registry.h"
 #include "menu_data.h"
 #include "screenshot.h"
 #include "scripted_file_dialog_service.h"
 #include "ui/app/app_router.h"
 #include "ui/app/app_routes.h"
+#include "ui/features/file_export/utils/file_export_handlers.h"
 #include "ui/features/file_export/view/dialogs/export_progress_dialog.h"
 #include "ui/features/file_export/view/dialogs/password_dialog.h"
 #include "ui/features/file_export/view/dialogs/password_form.h"
@@ -34,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -43,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -66,7 +70,6 @@ QString contentText(const ContentDialog* dialog) {
 // list, and the settings of an oven.
 void prepare(AppScope& scope) {
     QCoro::waitFor(scope.recipeCubit()->getRecipes());
-    shortenLongNames(*scope.recipeCubit());
     scope.recipeCubit()->createLocalRecipe();
     QCoro::waitFor(scope.categoryCubit()->downloadRecipe());
     QCoro::waitFor(scope.ovenSettingsCubit()->getSettings(3));
@@ -297,6 +300,71 @@ private slots:
         QVERIFY(noneShown<DownloadCheckDialog>());
     }
 
+    // What an import would refuse: the export says so, naming the record, and writes nothing.
+    void exportThatAnImportWouldRefuseIsNotWritten_data() {
+        QTest::addColumn<QString>("held"); // "too many recipes", "recipe", "row"
+        QTest::addColumn<QString>("message");
+        QTest::newRow("more recipes than a file takes")
+            << "too many recipes" << english().exportTooManyRecipes("999");
+        QTest::newRow("a back-end recipe numbered 1000")
+            << "recipe"
+            << english().exportRecipeRefused("1000 \"Pizza Margherita\"") +
+                   "\nthe number 1000 is outside 0 to 999";
+        QTest::newRow("a back-end category picture that is no picture")
+            << "row"
+            << english().exportMenuRowRefused("1 \"Bakery\"") +
+                   "\nits category: the picture data is no picture";
+    }
+
+    void exportThatAnImportWouldRefuseIsNotWritten() {
+        QFETCH(QString, held);
+        QFETCH(QString, message);
+        FakeBackend& backend = m_world->backend();
+        if (held == "recipe") {
+            QJsonArray recipes = backend.collection("Recipes");
+            QJsonObject pizza = recipes.at(2).toObject();
+            pizza.insert("number", 1000);
+            recipes.replace(2, pizza);
+            backend.setCollection("Recipes", recipes);
+        }
+        if (held == "row") {
+            QJsonObject menu = currentMenu(backend);
+            QJsonArray categories = menu.value("recipeCategories").toArray();
+            QJsonObject bakery = categories.first().toObject();
+            bakery.insert("imageData", "bm8gcGljdHVyZQ==");
+            categories.replace(0, bakery);
+            menu.insert("recipeCategories", categories);
+            setCurrentMenu(backend, menu);
+        }
+        QCoro::waitFor(m_scope->recipeCubit()->getRecipes());
+        QCoro::waitFor(m_scope->categoryCubit()->downloadRecipe());
+        if (held == "too many recipes") {
+            QList<Recipe> recipes;
+            for (qint64 index = 0; index < 1000; ++index) {
+                recipes.append(
+                    Recipe{.name = QString("R%1").arg(index),
+                           .number = index % 1000,
+                           .color = "Blue",
+                           .deviceUuid = QUuid::createUuid().toString(QUuid::WithoutBraces)});
+            }
+            m_scope->recipeCubit()->importFileRecipes(recipes);
+        }
+
+        choose(m_exportRecipes, FileMenuButton::kmv3Entry);
+        auto* dialog = awaitShown<DownloadCheckDialog>();
+        QVERIFY(dialog);
+        QCOMPARE(contentText(dialog), errorPrefix + english().fileSaveError() + '\n' + message);
+        QCOMPARE(dialog->content()->variant(), DialogContent::Variant::error);
+        if (held != "too many recipes")
+            QVERIFY(screenshot::save(dialog, "export_refused_" + held));
+        else
+            QVERIFY(screenshot::save(dialog, "export_too_many_recipes"));
+        QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(noneShown<DownloadCheckDialog>());
+        QCOMPARE(m_files->asked().size(), 0);
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
+    }
+
     void settingsImportKeepsTheOven() {
         prepare(*m_scope);
         const OvenSettings exported = *m_scope->ovenSettingsCubit()->state().ovenSettings;
@@ -328,11 +396,12 @@ private slots:
             << QByteArray("\xff\xfe\x41\x42", 4) << 2 << "The file is not UTF-8 text";
         QTest::newRow("settings null")
             << fileOf(R"({"recipes":[],"categories":[],"settings":null})") << 3 << "";
-        // The sample's first recipe has a name longer than the title editor takes.
+        ExportFileContent outside = content();
+        outside.recipes[0].number = 1000;
         QTest::newRow("a recipe outside the editor's ranges")
-            << fileOf(content().toJsonText()) << 2
-            << "Recipe 1 of the file (number 3, \"Pizza \"Rösti…\"): the name is longer than 12 "
-               "characters";
+            << fileOf(outside.toJsonText()) << 2
+            << "Recipe 1 of the file (number 1000, \"Pizza \"Rösti\" 日本\"): the number 1000 is "
+               "outside 0 to 999";
     }
 
     void badFilesShowTheImportError() {
@@ -512,14 +581,40 @@ private slots:
         usb.write(UsbFile::encode("recipeset", demoPassword, currentMenu(m_world->backend())));
     }
 
+    // The settings of the oven with that id, as its USB file holds them.
+    QJsonObject writeUsbSettingsFile(qint64 ovenId) {
+        QJsonObject settings;
+        for (const QJsonValue& oven : m_world->backend().collection("Ovens")) {
+            if (oven["id"].toInteger() == ovenId)
+                settings = oven["ovenSettings"].toObject();
+        }
+        QFile usb(path("usbset.bin"));
+        if (!usb.open(QIODevice::WriteOnly))
+            return {};
+        usb.write(UsbFile::encode("systemdata", demoPassword, settings));
+        return settings;
+    }
+
+    void usbPasswordRefusedThenTaken_data() {
+        QTest::addColumn<bool>("settings"); // the settings import, else the menu import
+        QTest::newRow("menu") << false;
+        QTest::newRow("settings") << true;
+    }
+
     // A refused password keeps the dialog open with the refusal, and the next one is tried.
     void usbPasswordRefusedThenTaken() {
+        QFETCH(bool, settings);
         prepare(*m_scope);
-        writeUsbMenuFile();
+        // The Celsius oven's settings, imported while the Fahrenheit oven's are loaded.
+        const QJsonObject fileSettings = settings ? writeUsbSettingsFile(1) : QJsonObject();
+        if (!settings)
+            writeUsbMenuFile();
         const auto before = snapshot();
+        const char* endpoint = settings ? "/Ovens/usbsystemdata" : "/Ovens/usbrecipeset";
 
-        m_files->answerNext(path("usbmenu.bin"));
-        choose(m_importRecipes, FileMenuButton::usbEntry);
+        m_files->answerNext(path(settings ? "usbset.bin" : "usbmenu.bin"));
+        choose(settings ? static_cast<FileMenuButton*>(m_importSettings) : m_importRecipes,
+               FileMenuButton::usbEntry);
         auto* dialog = awaitShown<PasswordDialog>();
         QVERIFY(dialog);
         QLineEdit* field = dialog->form()->passwordInput()->lineEdit();
@@ -533,16 +628,173 @@ private slots:
         QVERIFY(noneShown<DownloadCheckDialog>() && noneShown<GenericDialog>());
         QCOMPARE(m_scope->recipeCubit()->state().changes, before.recipes.changes);
         QCOMPARE(m_scope->categoryCubit()->state().resources, before.menu.resources);
-        QVERIFY(screenshot::save(dialog, "usb_password_refused"));
+        QCOMPARE(m_scope->ovenSettingsCubit()->state().ovenSettings, before.settings.ovenSettings);
+        QVERIFY(screenshot::save(dialog, settings ? "usb_settings_password_refused"
+                                                  : "usb_password_refused"));
 
         field->clear();
         QTest::keyClicks(field, demoPassword);
         QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
-        QTRY_VERIFY(m_scope->recipeCubit()->state().changes.recipes.size() >
-                    before.recipes.changes.recipes.size());
         QTRY_VERIFY(noneShown<PasswordDialog>());
-        QCOMPARE(m_world->backend().requestsTo("POST", "/Ovens/usbrecipeset").size(), 2);
+        if (settings) {
+            OvenSettings expected = OvenSettings::fromJson(fileSettings).value();
+            expected.id = before.settings.ovenSettings->id;
+            expected.ovenId = before.settings.ovenSettings->ovenId;
+            QVERIFY(expected != *before.settings.ovenSettings);
+            QCOMPARE(m_scope->ovenSettingsCubit()->state().ovenSettings,
+                     std::optional<OvenSettings>(expected));
+            QCOMPARE(m_scope->ovenSettingsCubit()->state().errorMessage, std::nullopt);
+        } else {
+            QVERIFY(m_scope->recipeCubit()->state().changes.recipes.size() >
+                    before.recipes.changes.recipes.size());
+        }
+        QCOMPARE(m_world->backend().requestsTo("POST", endpoint).size(), 2);
         QVERIFY(noneShown<DownloadCheckDialog>() && noneShown<GenericDialog>());
+    }
+
+    void recipeImportAsksFirstAboutATitleEditNotApplied_data() {
+        QTest::addColumn<bool>("usb"); // the USB file, else the .kmv3 file
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow(".kmv3, cancel") << false << false;
+        QTest::newRow(".kmv3, discard") << false << true;
+        QTest::newRow("USB, cancel") << true << false;
+        QTest::newRow("USB, discard") << true << true;
+    }
+
+    // The imported recipes leave nothing selected, so a name typed and not applied is asked
+    // about first; a cancel picks no file and changes nothing.
+    void recipeImportAsksFirstAboutATitleEditNotApplied() {
+        QFETCH(bool, usb);
+        QFETCH(bool, confirm);
+        prepare(*m_scope);
+        RecipeCubit& recipes = *m_scope->recipeCubit();
+        recipes.selectRecipe(recipes.state().recipes->first().deviceUuid);
+        recipes.updateSelectedRecipe(SetRecipeName{"Typed"});
+        QVERIFY(recipes.state().hasPendingTitleEdit());
+        writeUsbMenuFile();
+        const auto before = snapshot();
+
+        // The .kmv3 file picker is cancelled: past the question the import is its own.
+        m_files->answerNext(usb ? std::optional<QString>(path("usbmenu.bin")) : std::nullopt);
+        choose(m_importRecipes, usb ? FileMenuButton::usbEntry : FileMenuButton::kmv3Entry);
+        auto* question = awaitShown<GenericDialog>();
+        QVERIFY(question);
+        QCOMPARE(question->messageLabel()->text(), english().discardTitleEditMessage());
+        QCOMPARE(m_files->asked().size(), 0);
+        QTest::mouseClick(confirm ? question->confirmButton() : question->dismissButton(),
+                          Qt::LeftButton);
+        if (!confirm) {
+            QTRY_VERIFY(noneShown<GenericDialog>());
+            QTest::qWait(50);
+            QCOMPARE(m_files->asked().size(), 0);
+            QCOMPARE(recipes.state(), before.recipes);
+            return;
+        }
+        QTRY_COMPARE(m_files->asked().size(), 1);
+        if (!usb)
+            return;
+        auto* dialog = awaitShown<PasswordDialog>();
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->form()->passwordInput()->lineEdit(), demoPassword);
+        QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
+        QTRY_VERIFY(noneShown<PasswordDialog>());
+        QVERIFY(recipes.state().changes.recipes.size() > before.recipes.changes.recipes.size());
+        QCOMPARE(recipes.state().selectedRecipe, std::nullopt);
+    }
+
+    // While the back-end decodes, neither the close button, Escape nor the window system
+    // closes the dialog: the settings it decodes still come, and it closes once they did.
+    void usbPasswordBeingTriedKeepsTheDialog() {
+        prepare(*m_scope);
+        const QJsonObject fileSettings = writeUsbSettingsFile(1);
+        m_world->backend().script("POST", "/Ovens/usbsystemdata",
+                                  FakeResponse::json(200, fileSettings).withDelay(600));
+        const auto before = snapshot();
+        m_files->answerNext(path("usbset.bin"));
+        choose(m_importSettings, FileMenuButton::usbEntry);
+        auto* dialog = awaitShown<PasswordDialog>();
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->form()->passwordInput()->lineEdit(), demoPassword);
+        QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
+
+        QVERIFY(!dialog->titleBar()->closeButton()->isEnabled());
+        QTest::mouseClick(dialog->titleBar()->closeButton(), Qt::LeftButton);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        dialog->close();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(m_scope->ovenSettingsCubit()->state().ovenSettings, before.settings.ovenSettings);
+        QVERIFY(screenshot::save(dialog, "usb_password_being_tried"));
+        QTRY_VERIFY(noneShown<PasswordDialog>());
+        OvenSettings expected = OvenSettings::fromJson(fileSettings).value();
+        expected.id = before.settings.ovenSettings->id;
+        expected.ovenId = before.settings.ovenSettings->ovenId;
+        QCOMPARE(m_scope->ovenSettingsCubit()->state().ovenSettings,
+                 std::optional<OvenSettings>(expected));
+    }
+
+    // A failure that is no refused password says why under the field and keeps the dialog open.
+    void usbImportFailureSaysWhy_data() {
+        QTest::addColumn<bool>("settings");   // the settings import, else the menu import
+        QTest::addColumn<QString>("failure"); // "server", "gone" or "row"
+        QTest::addColumn<QString>("why");     // a part of what the refusal says after its start
+        QTest::newRow("menu, a server failure") << false << "server"
+                                                << "status 500";
+        QTest::newRow("settings, a server failure") << true << "server"
+                                                    << "status 500";
+        QTest::newRow("settings, no back-end") << true << "gone"
+                                               << "Connection refused";
+        QTest::newRow("menu, a row outside the ranges")
+            << false << "row"
+            << "Menu row 1 of the file: the name holds a control character";
+    }
+
+    void usbImportFailureSaysWhy() {
+        QFETCH(bool, settings);
+        QFETCH(QString, failure);
+        QFETCH(QString, why);
+        prepare(*m_scope);
+        if (settings)
+            writeUsbSettingsFile(1);
+        else
+            writeUsbMenuFile();
+        const char* endpoint = settings ? "/Ovens/usbsystemdata" : "/Ovens/usbrecipeset";
+        if (failure == "server")
+            m_world->backend().script("POST", endpoint, FakeResponse::raw(500, "down"));
+        if (failure == "row") {
+            QJsonObject menu = currentMenu(m_world->backend());
+            QJsonArray categories = menu.value("recipeCategories").toArray();
+            QJsonObject first = categories.first().toObject();
+            first.insert("name", QString("Bak") + QChar(0x7) + "ery");
+            categories.replace(0, first);
+            menu.insert("recipeCategories", categories);
+            m_world->backend().script("POST", endpoint, FakeResponse::json(200, menu));
+        }
+        const auto before = snapshot();
+
+        m_files->answerNext(path(settings ? "usbset.bin" : "usbmenu.bin"));
+        choose(settings ? static_cast<FileMenuButton*>(m_importSettings) : m_importRecipes,
+               FileMenuButton::usbEntry);
+        auto* dialog = awaitShown<PasswordDialog>();
+        QVERIFY(dialog);
+        if (failure == "gone")
+            m_world->pointAtClosedPort();
+        QTest::keyClicks(dialog->form()->passwordInput()->lineEdit(), demoPassword);
+        QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
+        LineClampLabel* refusal = dialog->form()->refusalLabel();
+        QTRY_VERIFY(refusal->isVisible());
+        const QString shown = refusal->text();
+        QVERIFY2(shown.startsWith(english().usbImportFailed(QString())), qPrintable(shown));
+        QVERIFY2(shown.contains(why), qPrintable(shown));
+        QVERIFY(!shown.contains(demoPassword));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->form()->importButton()->isEnabled());
+        QCOMPARE(m_scope->recipeCubit()->state().changes, before.recipes.changes);
+        QCOMPARE(m_scope->categoryCubit()->state().resources, before.menu.resources);
+        QCOMPARE(m_scope->ovenSettingsCubit()->state().ovenSettings, before.settings.ovenSettings);
+        if (failure == "row")
+            QVERIFY(screenshot::save(dialog, "usb_import_failure"));
+        QTest::mouseClick(dialog->titleBar()->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(noneShown<PasswordDialog>());
     }
 
     void usbEmptyPasswordEndsTheImport() {
@@ -614,12 +866,14 @@ private slots:
     }
 
     // The page goes while the file is made: nothing more is asked or shown.
+    // The button's own handler, awaited to its end: the file was made, and then nothing asked.
     void exportWhoseButtonWentAway() {
         prepare(*m_scope);
         m_files->answerNext(path("menu"));
-        choose(m_exportRecipes, FileMenuButton::kmv3Entry);
+        QCoro::Task<> exporting = handleKMV3FileExport(m_exportRecipes, *m_scope);
+        QVERIFY(m_window->findChild<ExportProgressDialog*>()); // the file is being made
         m_window.reset();
-        QTest::qWait(300);
+        QCoro::waitFor(std::move(exporting));
         QCOMPARE(m_files->asked().size(), 0);
         QVERIFY(!QFile::exists(path("menu.kmv3")));
     }

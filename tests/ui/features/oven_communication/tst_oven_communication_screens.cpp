@@ -809,7 +809,8 @@ private slots:
     // that are not uploaded make the button ask first; a cancel sends nothing.
     void editsNotUploadedAreAskedAbout_data() {
         QTest::addColumn<QString>("child");
-        // "none", "recipe", "title", "menu", "stored menu" (the downloaded menu put to work)
+        // "none", "recipe", "title", "menu", "stored menu" (the downloaded menu put to work),
+        // "downloaded" (the menu downloaded only)
         QTest::addColumn<QString>("edit");
         QTest::addColumn<bool>("asks");
         QTest::addColumn<bool>("confirm");
@@ -821,6 +822,8 @@ private slots:
                                                        << "title" << true << false;
         QTest::newRow("recipes, nothing edited") << "recipes"
                                                  << "none" << false << true;
+        QTest::newRow("recipes, the menu downloaded only") << "recipes"
+                                                           << "downloaded" << false << true;
         QTest::newRow("menu editor, a menu not uploaded, cancel") << "recipe_category"
                                                                   << "menu" << true << false;
         QTest::newRow("menu editor, a new recipe, send anyway") << "recipe_category"
@@ -829,6 +832,8 @@ private slots:
                                                      << "none" << false << true;
         QTest::newRow("menu editor, the stored menu in use") << "recipe_category"
                                                              << "stored menu" << false << true;
+        QTest::newRow("menu editor, the menu downloaded only") << "recipe_category"
+                                                               << "downloaded" << false << true;
         QTest::newRow("history, a new recipe") << "menu_transfer"
                                                << "recipe" << false << true;
     }
@@ -845,6 +850,8 @@ private slots:
             recipes.selectRecipe(recipes.state().recipes->first().deviceUuid);
             recipes.updateSelectedRecipe(SetRecipeName{"Typed"});
         }
+        if (edit == "downloaded")
+            QCoro::waitFor(m_scope->categoryCubit()->downloadRecipe());
         if (edit == "menu" || edit == "stored menu") {
             CategoryCubit& menu = *m_scope->categoryCubit();
             QCoro::waitFor(menu.downloadRecipe());

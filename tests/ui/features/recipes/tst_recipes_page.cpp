@@ -3,6 +3,7 @@
 #include "core/data/local/authenticated_user_isar.h"
 #include "core/data/local/local_database.h"
 #include "core/features/auth/cubit/auth_cubit.h"
+#include "core/features/category/cubit/category_cubit.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/format_cooking_time.h"
@@ -11,6 +12,7 @@
 #include "screenshot.h"
 #include "scripted_file_dialog_service.h"
 #include "ui/app/app_router.h"
+#include "ui/features/category/view/category_page_header.h"
 #include "ui/features/recipes/view/dialogs/edit/convection_edit_dialog.h"
 #include "ui/features/recipes/view/dialogs/edit/microwave_edit_dialog.h"
 #include "ui/features/recipes/view/dialogs/edit/recipe_setting_edit_dialog.h"
@@ -242,6 +244,8 @@ private slots:
     void downloadWithChangesAsksFirst();
     void leavingATitleEditNotAppliedAsksFirst_data();
     void leavingATitleEditNotAppliedAsksFirst();
+    void uploadAndDeleteAskFirstAboutATitleEditNotApplied_data();
+    void uploadAndDeleteAskFirstAboutATitleEditNotApplied();
     void createNewStopsWhenEveryNumberIsTaken();
     void filterDialogAppliesAndCancels();
     void deleteDialogCancelDeletesNothing();
@@ -888,8 +892,9 @@ void TestRecipesPage::downloadWithChangesAsksFirst() {
 
 void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst_data() {
     QTest::addColumn<QSize>("window");
-    QTest::addColumn<QString>("edit");  // "name", "number", "colour", "picture", "applied"
-    QTest::addColumn<QString>("leave"); // "row", "recipe list", "create new"
+    QTest::addColumn<QString>("edit"); // "name", "number", "colour", "picture", "applied"
+    // "row", "recipe list", "create new", "menu create new" (the menu editor's header)
+    QTest::addColumn<QString>("leave");
     QTest::addColumn<bool>("confirm");
     const QSize desktop(1280, 800);
     const QSize phone(400, 800);
@@ -905,6 +910,10 @@ void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst_data() {
                                                         << "create new" << false;
     QTest::newRow("create new, a typed number, discard") << desktop << "number"
                                                          << "create new" << true;
+    QTest::newRow("menu create new, a typed name, cancel") << desktop << "name"
+                                                           << "menu create new" << false;
+    QTest::newRow("menu create new, a picked picture, discard") << desktop << "picture"
+                                                                << "menu create new" << true;
     QTest::newRow("recipe list, a chosen colour, cancel") << phone << "colour"
                                                           << "recipe list" << false;
     QTest::newRow("recipe list, a typed name, discard") << phone << "name"
@@ -955,6 +964,16 @@ void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst() {
         QVERIFY(noDialogOpen(*page));
     }
     const RecipeCubitState before = cubit().state();
+    // The menu editor's header in a window of its own, as the menu page shows it.
+    CategoryPageHeader menuHeader(*m_scope, false);
+    QWidget* asking = page;
+    if (leave == "menu create new") {
+        m_scope->categoryCubit()->toggleEditing();
+        menuHeader.resize(window);
+        menuHeader.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menuHeader));
+        asking = &menuHeader;
+    }
 
     if (leave == "row") {
         RecipeList* list = page->view()->desktopLayout()->list();
@@ -962,20 +981,24 @@ void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst() {
                           rowRect(*list, "002 Baguette").center());
     } else if (leave == "create new") {
         QTest::mouseClick(page->view()->desktopLayout()->header()->createButton(), Qt::LeftButton);
+    } else if (leave == "menu create new") {
+        QTest::mouseClick(menuHeader.createNewButton(), Qt::LeftButton);
     } else {
         QTest::mouseClick(page->view()->mobileLayout()->breadcrumbButton(), Qt::LeftButton);
     }
     if (edit != "applied") {
-        auto* question = shownDialog<GenericDialog>(*page);
+        auto* question = shownDialog<GenericDialog>(*asking);
         QVERIFY(question);
         QCOMPARE(question->titleLabel()->text(), QString("Discard changes?"));
         QCOMPARE(question->messageLabel()->text(),
                  QString("The changes to this recipe's title are not applied yet and will be "
                          "lost."));
         QCOMPARE(cubit().state(), before);
+        if (leave == "menu create new" && !confirm)
+            QVERIFY(screenshot::save(question, "menu_create_new_asks_first"));
         QTest::mouseClick(confirm ? question->confirmButton() : question->dismissButton(),
                           Qt::LeftButton);
-        QVERIFY(noDialogOpen(*page));
+        QVERIFY(noDialogOpen(*asking));
     }
     if (!confirm) {
         QCOMPARE(cubit().state(), before);
@@ -987,7 +1010,7 @@ void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst() {
     const std::optional<Recipe>& shown = cubit().state().selectedRecipe;
     if (leave == "row")
         QCOMPARE(shown->name, QString("Baguette"));
-    if (leave == "create new")
+    if (leave.endsWith("create new"))
         QCOMPARE(shown->name, QString("New recipe"));
     if (leave == "recipe list")
         QCOMPARE(shown, std::nullopt);
@@ -995,6 +1018,70 @@ void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst() {
     // The edit that was not applied is gone; the list shows the Croissant as it was.
     QCOMPARE(labels(*page->view()->desktopLayout()->list()->model()).first(),
              QString(edit == "applied" ? "001 CroissantX" : "001 Croissant"));
+}
+
+void TestRecipesPage::uploadAndDeleteAskFirstAboutATitleEditNotApplied_data() {
+    QTest::addColumn<QString>("action"); // "upload", or "delete" of another recipe
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("upload, cancel") << "upload" << false;
+    QTest::newRow("upload, discard") << "upload" << true;
+    QTest::newRow("delete of another recipe, cancel") << "delete" << false;
+    QTest::newRow("delete of another recipe, discard") << "delete" << true;
+}
+
+// An upload sends only what Apply recorded and then shows the back-end's list; a delete clears
+// the selection whichever recipes are checked. Both ask before a typed name goes unsent.
+void TestRecipesPage::uploadAndDeleteAskFirstAboutATitleEditNotApplied() {
+    QFETCH(QString, action);
+    QFETCH(bool, confirm);
+    logIn("store");
+    download();
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    RecipesPageDesktopLayout* layout = page->view()->desktopLayout();
+    cubit().toggleEditing();
+    QVERIFY(cubit().createLocalRecipe()); // a recorded change to upload
+    cubit().registerRecipeCheck(serverRecipe("Baguette").deviceUuid);
+    cubit().selectRecipe(serverRecipe("Croissant").deviceUuid);
+    QTest::keyClicks(layout->content()->title()->nameInput()->lineEdit(), "X");
+    QVERIFY(cubit().state().hasPendingTitleEdit());
+    const RecipeCubitState before = cubit().state();
+    m_world->backend().clearRequests();
+
+    QTest::mouseClick(action == "upload" ? static_cast<QWidget*>(layout->footer()->uploadButton())
+                                         : static_cast<QWidget*>(layout->list()->deleteButton()),
+                      Qt::LeftButton);
+    auto* question = shownDialog<GenericDialog>(*page);
+    QVERIFY(question);
+    QCOMPARE(question->messageLabel()->text(),
+             QString("The changes to this recipe's title are not applied yet and will be lost."));
+    QTest::mouseClick(confirm ? question->confirmButton() : question->dismissButton(),
+                      Qt::LeftButton);
+    if (!confirm) {
+        QVERIFY(noDialogOpen(*page));
+        QTest::qWait(50);
+        QVERIFY(noDialogOpen(*page));
+        QCOMPARE(cubit().state(), before);
+        return;
+    }
+    if (action == "upload") {
+        auto* revision = shownDialog<CreateRevisionDialog>(*page);
+        QVERIFY(revision);
+        QTest::keyClicks(revision->form()->nameInput()->lineEdit(), "Rev B");
+        QTest::mouseClick(revision->form()->saveButton(), Qt::LeftButton);
+        auto* uploadDialog = shownDialog<RecipesUploadDialog>(*page);
+        QVERIFY(uploadDialog);
+        QTRY_COMPARE(uploadDialog->variant(), DialogContent::Variant::success);
+        QTest::mouseClick(uploadDialog->content()->okButton(), Qt::LeftButton);
+        QCOMPARE(m_world->backend().requestsTo("POST", "/Recipes").size(), 1);
+    } else {
+        auto* deleteDialog = shownDialog<RecipesDeleteDialog>(*page);
+        QVERIFY(deleteDialog);
+        QTest::mouseClick(deleteDialog->deleteButton(), Qt::LeftButton);
+        QTRY_VERIFY(!labels(*layout->list()->model()).contains("002 Baguette"));
+    }
+    QVERIFY(noDialogOpen(*page));
+    QCOMPARE(cubit().state().selectedRecipe, std::nullopt);
 }
 
 void TestRecipesPage::createNewStopsWhenEveryNumberIsTaken() {

@@ -160,6 +160,7 @@ bool CategoryCubit::isResourcesDataEmpty() const {
 
 void CategoryCubit::resetEditing() {
     m_storedMenu.clear();
+    m_untouchedWorking.clear();
     emitState(CategoryCubitState{});
 }
 
@@ -228,6 +229,9 @@ QCoro::Task<> CategoryCubit::downloadRecipe() {
         failLoad(linked.error, "downloadRecipe");
         co_return;
     }
+    // A download fills the reference list only: it adds no edit to the working menu.
+    if (!hasUnuploadedMenu())
+        m_untouchedWorking = MenuUpload::numberedRows(state().working.items);
     m_storedMenu = MenuUpload::numberedRows(*linked.value);
     update([&](CategoryCubitState& state) {
         state.resources = CategoryRecipeState::showingTopLevel(std::move(*linked.value));
@@ -473,6 +477,7 @@ QCoro::Task<bool> CategoryCubit::uploadToCloud(QString revisionName) {
         });
         co_return false;
     }
+    m_untouchedWorking = sent;
     m_storedMenu = std::move(sent);
     update([](CategoryCubitState& state) {
         state.isLoading = false;
@@ -485,7 +490,8 @@ QCoro::Task<bool> CategoryCubit::uploadToCloud(QString revisionName) {
 }
 
 bool CategoryCubit::hasUnuploadedMenu() const {
-    return MenuUpload::numberedRows(state().working.items) != m_storedMenu;
+    const QList<menu::HierarchyItem> working = MenuUpload::numberedRows(state().working.items);
+    return working != m_storedMenu && working != m_untouchedWorking;
 }
 
 void CategoryCubit::preview() {

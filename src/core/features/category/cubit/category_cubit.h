@@ -117,9 +117,10 @@ public:
     // Posts the working menu as a new named revision. One upload at a time: a call while
     // one runs does nothing and gives false. True when the back-end took it.
     QCoro::Task<bool> uploadToCloud(QString revisionName);
-    // The working menu, as an upload would send it, differs from the menu last downloaded or
-    // uploaded in this run (an empty one at the start): what the back-end holds, and so what
-    // the oven gets, is not this menu.
+    // The working menu, as an upload would send it, holds an edit not uploaded: it differs
+    // from the menu last downloaded or uploaded in this run, and from what it was when it last
+    // held none (empty at the start, as uploaded, as it was when a download came). What the
+    // back-end holds, and so what the oven gets, is not this menu.
     bool hasUnuploadedMenu() const;
     void preview();
     void previewOven();
@@ -140,5 +141,6 @@ private:
     RecipeListReload m_recipeListReload;
     MenuRowIds m_rowIds;
     bool m_uploading = false;
-    QList<menu::HierarchyItem> m_storedMenu; // as downloaded or uploaded last
+    QList<menu::HierarchyItem> m_storedMenu;       // as downloaded or uploaded last
+    QList<menu::HierarchyItem> m_untouchedWorking; // the working menu when it last held no edit
 };

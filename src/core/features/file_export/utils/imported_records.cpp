@@ -12,8 +12,8 @@ constexpr const char* fileRecordName = "export file";
 constexpr const char* recipesKey = "recipes";
 constexpr const char* categoriesKey = "categories";
 constexpr qsizetype minimumPiece = 256;
-// A name is shown only as far as the title editor would show it.
-constexpr qsizetype shownNameLength = 12;
+// A message shows a name only as far as the menu editor's name field takes it.
+constexpr qsizetype shownNameLength = 32;
 
 bool holds(const QJsonObject& file, const char* key) {
     const QJsonValue value = file.value(QLatin1String(key));
@@ -44,41 +44,65 @@ QList<Recipe> madeNew(QList<Recipe> recipes) {
     return recipes;
 }
 
-// The recipe by its place in the file, its number and, when it is plain text, its name.
-QString recipeName(qsizetype index, const Recipe& recipe) {
-    QString name =
-        QStringLiteral("Recipe %1 of the file (number %2").arg(index + 1).arg(recipe.number);
-    const QString shown = recipe.name.left(shownNameLength);
+// The name in quotes as far as shown, when it is plain text; else the empty text.
+QString quoted(const QString& name) {
+    // A character of two UTF-16 units is shown whole or not at all.
+    const bool splitsAPair =
+        name.size() > shownNameLength && name.at(shownNameLength - 1).isHighSurrogate();
+    const QString shown = name.left(shownNameLength - (splitsAPair ? 1 : 0));
     const bool plain = QStringView(shown).isValidUtf16() &&
                        std::none_of(shown.cbegin(), shown.cend(), [](QChar character) {
                            return character.category() == QChar::Other_Control;
                        });
-    if (plain && !shown.isEmpty())
-        name +=
-            QStringLiteral(", \"%1%2\"")
-                .arg(shown, recipe.name.size() > shownNameLength ? QStringLiteral("…") : QString());
-    return name + QLatin1Char(')');
+    if (!plain || shown.isEmpty())
+        return QString();
+    return QStringLiteral("\"%1%2\"")
+        .arg(shown, name.size() > shownNameLength ? QStringLiteral("…") : QString());
 }
 
-// The first recipe that fails the check, checked in pieces side by side (pictures decode).
-std::optional<QString> firstRefused(const QList<Recipe>& recipes, const RecipeCheck& check) {
-    const QList<std::optional<QString>> pieces = inParallelPieces<std::optional<QString>>(
-        recipes.size(), minimumPiece, [&](qsizetype begin, qsizetype end) {
+Refusal recipeRefusal(qsizetype index, const Recipe& recipe, QString reason) {
+    return Refusal{.kind = Refusal::Kind::recipe,
+                   .place = index + 1,
+                   .number = recipe.number,
+                   .shownName = quoted(recipe.name),
+                   .reason = std::move(reason)};
+}
+
+Refusal rowRefusal(qsizetype index, const menu::HierarchyItem& row, QString reason) {
+    return Refusal{.kind = Refusal::Kind::menuRow,
+                   .place = index + 1,
+                   .shownName = quoted(row.name),
+                   .reason = std::move(reason)};
+}
+
+std::optional<Refusal> countRefusal(qsizetype count) {
+    if (count <= mostRecipes)
+        return std::nullopt;
+    return Refusal{.kind = Refusal::Kind::tooManyRecipes, .count = count};
+}
+
+// The first record that fails the check, as refusalOf describes it, checked in pieces side by
+// side (pictures decode).
+template <typename Record, typename Check, typename Describe>
+std::optional<Refusal> firstRefused(const QList<Record>& records, const Check& check,
+                                    const Describe& refusalOf) {
+    const QList<std::optional<Refusal>> pieces = inParallelPieces<std::optional<Refusal>>(
+        records.size(), minimumPiece, [&](qsizetype begin, qsizetype end) {
             for (qsizetype index = begin; index < end; ++index) {
-                if (std::optional<QString> broken = check(recipes.at(index)))
-                    return std::optional<QString>(recipeName(index, recipes.at(index)) +
-                                                  QStringLiteral(": ") + *broken);
+                if (std::optional<QString> broken = check(records.at(index)))
+                    return std::optional<Refusal>(
+                        refusalOf(index, records.at(index), std::move(*broken)));
             }
-            return std::optional<QString>();
+            return std::optional<Refusal>();
         });
-    for (const std::optional<QString>& piece : pieces) {
+    for (const std::optional<Refusal>& piece : pieces) {
         if (piece)
             return piece;
     }
     return std::nullopt;
 }
 
-std::optional<QString> duplicateRow(const QList<menu::HierarchyItem>& rows) {
+std::optional<Refusal> duplicateRow(const QList<menu::HierarchyItem>& rows) {
     QSet<std::pair<qint64, qint64>> seen;
     seen.reserve(rows.size());
     for (qsizetype index = 0; index < rows.size(); ++index) {
@@ -87,11 +111,11 @@ std::optional<QString> duplicateRow(const QList<menu::HierarchyItem>& rows) {
             seen.insert({row.type, row.id});
             continue;
         }
-        return QStringLiteral("Menu row %1 of the file has the id %2 of a %3 before it")
-            .arg(index + 1)
-            .arg(row.id)
-            .arg(row.type == menu::HierarchyItem::categoryType ? QStringLiteral("category")
-                                                               : QStringLiteral("recipe"));
+        const QString kind = row.type == menu::HierarchyItem::categoryType
+                                 ? QStringLiteral("category")
+                                 : QStringLiteral("recipe");
+        return rowRefusal(
+            index, row, QStringLiteral("it has the id %1 of a %2 before it").arg(row.id).arg(kind));
     }
     return std::nullopt;
 }
@@ -109,38 +133,65 @@ Recipe asNewRecipe(Recipe recipe, RandomUuids& uuids) {
     return recipe;
 }
 
+QString Refusal::text() const {
+    switch (kind) {
+    case Kind::tooManyRecipes:
+        return QStringLiteral("The file holds %1 recipes; the oven numbers at most %2")
+            .arg(count)
+            .arg(mostRecipes);
+    case Kind::recipe: {
+        QString name = QStringLiteral("Recipe %1 of the file (number %2").arg(place).arg(number);
+        if (!shownName.isEmpty())
+            name += QStringLiteral(", ") + shownName;
+        return name + QStringLiteral("): ") + reason;
+    }
+    case Kind::menuRow: {
+        QString name = QStringLiteral("Menu row %1 of the file").arg(place);
+        if (!shownName.isEmpty())
+            name += QStringLiteral(" (") + shownName + QLatin1Char(')');
+        return name + QStringLiteral(": ") + reason;
+    }
+    }
+    return reason;
+}
+
 bool isRecipeFile(const QJsonObject& file) {
     return holds(file, recipesKey) || holds(file, categoriesKey);
 }
 
-Outcome<QList<Recipe>> recipesOf(const QJsonObject& file, const RecipeCheck& check) {
+std::optional<Refusal> firstRefusal(const QList<Recipe>& recipes,
+                                    const QList<menu::HierarchyItem>& rows, const Checks& checks) {
+    if (std::optional<Refusal> count = countRefusal(recipes.size()))
+        return count;
+    // The rows first: a row's refusal names the row of a decoded USB file whose recipe payload
+    // is refused, rather than the recipe made of it.
+    if (std::optional<Refusal> duplicate = duplicateRow(rows))
+        return duplicate;
+    if (std::optional<Refusal> row = firstRefused(rows, checks.row, &rowRefusal))
+        return row;
+    return firstRefused(recipes, checks.recipe, &recipeRefusal);
+}
+
+Outcome<QList<Recipe>> acceptedRecipes(QList<Recipe> recipes,
+                                       const QList<menu::HierarchyItem>& rows,
+                                       const Checks& checks) {
+    if (const std::optional<Refusal> refusal = firstRefusal(recipes, rows, checks))
+        return Outcome<QList<Recipe>>::failure(refusal->text());
+    return Outcome<QList<Recipe>>::success(madeNew(std::move(recipes)));
+}
+
+Outcome<QList<Recipe>> recipesOf(const QJsonObject& file) {
     // Counted before a single record is read.
     const qsizetype count = file.value(QLatin1String(recipesKey)).toArray().size();
-    if (count > mostRecipes) {
-        return Outcome<QList<Recipe>>::failure(
-            QStringLiteral("The file holds %1 recipes; the oven numbers at most %2")
-                .arg(count)
-                .arg(mostRecipes));
-    }
-    Outcome<QList<Recipe>> read = listOf<Recipe>(file, recipesKey);
-    if (!read.ok())
-        return read;
-    if (std::optional<QString> refused = firstRefused(*read.value, check))
-        return Outcome<QList<Recipe>>::failure(*refused);
-    read.value = madeNew(std::move(*read.value));
-    return read;
+    if (const std::optional<Refusal> refusal = countRefusal(count))
+        return Outcome<QList<Recipe>>::failure(refusal->text());
+    return listOf<Recipe>(file, recipesKey);
 }
 
 Outcome<QList<menu::HierarchyItem>> categoriesOf(const QJsonObject& file) {
-    using Result = Outcome<QList<menu::HierarchyItem>>;
     if (!holds(file, categoriesKey))
-        return Result::success(std::nullopt);
-    Result rows = listOf<menu::HierarchyItem>(file, categoriesKey);
-    if (!rows.ok())
-        return rows;
-    if (std::optional<QString> duplicate = duplicateRow(*rows.value))
-        return Result::failure(*duplicate);
-    return rows;
+        return Outcome<QList<menu::HierarchyItem>>::success(std::nullopt);
+    return listOf<menu::HierarchyItem>(file, categoriesKey);
 }
 
 Outcome<OvenSettings> settingsOf(const QJsonObject& file) {
@@ -163,7 +214,7 @@ Outcome<QList<Recipe>> recipesOfRows(const QList<menu::HierarchyItem>& rows) {
             return Outcome<QList<Recipe>>::failure(recipe.error());
         recipes.append(std::move(recipe).value());
     }
-    return Outcome<QList<Recipe>>::success(madeNew(std::move(recipes)));
+    return Outcome<QList<Recipe>>::success(std::move(recipes));
 }
 
 } // namespace file_import

@@ -158,26 +158,19 @@ QCoro::Task<Outcome<void>> OvenSettingsCubit::decodeSettingsUsbFile(QString file
         repository.decodeSettingsUsbFile(std::move(fileContent), std::move(password)));
     if (!result || load != m_latestLoad)
         co_return Outcome<void>::success();
-    // A refusal carries no answer of the back-end; an answer with an error could not be read.
-    if (result->message && result->response) {
+    const std::optional<OvenSettings> decoded =
+        result->data ? forLoadedOven(*result->data) : std::nullopt;
+    if (result->message || !decoded) {
+        // A refusal (a wrong password), an answer that is no settings record, no settings
+        // at all, or nothing loaded to apply them to.
+        const QString error = result->message ? *result->message
+                              : result->data  ? QString::fromLatin1(noOvenAvailable)
+                                              : QString::fromLatin1(noData);
         qWarning().noquote() << QStringLiteral("Error: %1; Trace: OvenSettingsCubit::"
                                                "decodeSettingsUsbFile")
-                                    .arg(*result->message);
-        fail(*result->message);
-        co_return Outcome<void>::failure(*result->message);
-    }
-    if (result->message) {
-        fail(*result->message);
-        co_return Outcome<void>::success();
-    }
-    if (!result->data) {
-        fail(QString::fromLatin1(noData));
-        co_return Outcome<void>::success();
-    }
-    const std::optional<OvenSettings> decoded = forLoadedOven(*result->data);
-    if (!decoded) {
-        fail(QString::fromLatin1(noOvenAvailable));
-        co_return Outcome<void>::success();
+                                    .arg(error);
+        fail(error);
+        co_return Outcome<void>::failure(error, result->errorBody);
     }
     update([&decoded](OvenSettingsCubitState& state) {
         state.ovenSettings = decoded;

@@ -58,9 +58,10 @@ public:
     void setOvenSettings(const OvenSettings& settings);
 
     // Has the back-end decode a USB settings file (its bytes in base64) and takes the result
-    // as setOvenSettings does. A refusal of the back-end, NO_DATA (no settings came) and
-    // NO_OVEN_AVAILABLE end as errorMessage with a successful result; an answer that is not a
-    // settings record also fails the result, so that the import can say so.
+    // as setOvenSettings does. A refusal of the back-end (a wrong password), an answer that is
+    // not a settings record, NO_DATA (no settings came) and NO_OVEN_AVAILABLE each end as
+    // errorMessage, are logged and fail the result with the same text, so that the import can
+    // say so; a refusal also with the back-end's error answer as errorBody.
     QCoro::Task<Outcome<void>> decodeSettingsUsbFile(QString fileContent, QString password);
 
     void clearError();

@@ -57,9 +57,11 @@ Break stepBreak(const RecipeStep& step, qint64 n) {
     return std::nullopt;
 }
 
-Break nameBreak(const QString& name) {
-    if (name.size() > longestName)
-        return QStringLiteral("the name is longer than %1 characters").arg(longestName);
+} // namespace
+
+std::optional<QString> nameBreak(const QString& name) {
+    if (name.size() > longestKeptName)
+        return QStringLiteral("the name is longer than %1 characters").arg(longestKeptName);
     if (!QStringView(name).isValidUtf16())
         return QStringLiteral("the name is no whole text");
     const bool control = std::any_of(name.cbegin(), name.cend(), [](QChar character) {
@@ -70,7 +72,7 @@ Break nameBreak(const QString& name) {
     return std::nullopt;
 }
 
-Break pictureBreak(const std::optional<QString>& imageData) {
+std::optional<QString> pictureBreak(const std::optional<QString>& imageData) {
     if (!imageData || imageData->isEmpty())
         return std::nullopt;
     if (imageData->size() > longestPictureText)
@@ -81,28 +83,20 @@ Break pictureBreak(const std::optional<QString>& imageData) {
     return std::nullopt;
 }
 
-Break titleBreak(const Recipe& recipe) {
-    if (recipe.number < lowestRecipeNumber || recipe.number > highestRecipeNumber) {
-        return QStringLiteral("the number %1 is outside %2 to %3")
-            .arg(recipe.number)
-            .arg(lowestRecipeNumber)
-            .arg(highestRecipeNumber);
-    }
-    if (Break name = nameBreak(recipe.name))
+std::optional<QString> titleBreak(const Title& title) {
+    if (Break name = nameBreak(title.name))
         return name;
-    if (recipe.color.size() > longestColourName || ColorTable::indexOfStoredValue(recipe.color) < 0)
+    if (title.color.size() > longestColourName || ColorTable::indexOfStoredValue(title.color) < 0)
         return QStringLiteral("the colour is none of the colour table");
-    if (recipe.transparency < 0 || recipe.transparency > highestTransparency)
-        return QStringLiteral("the transparency is %1").arg(recipe.transparency);
-    if (recipe.imageZoom < 0 || recipe.imageZoom > highestImageZoom)
-        return QStringLiteral("the image zoom is %1").arg(recipe.imageZoom);
-    if (recipe.image && recipe.image->size() > longestImageReference)
+    if (title.transparency < 0 || title.transparency > highestTransparency)
+        return QStringLiteral("the transparency is %1").arg(title.transparency);
+    if (title.imageZoom < 0 || title.imageZoom > highestImageZoom)
+        return QStringLiteral("the image zoom is %1").arg(title.imageZoom);
+    if (title.image && title.image->size() > longestImageReference)
         return QStringLiteral("the picture reference is longer than %1 characters")
             .arg(longestImageReference);
-    return pictureBreak(recipe.imageData);
+    return pictureBreak(title.imageData);
 }
-
-} // namespace
 
 qint64 timeLimit(const RecipeStep& step, qint64 n) {
     if (step.microwavePower <= 0)
@@ -111,8 +105,20 @@ qint64 timeLimit(const RecipeStep& step, qint64 n) {
 }
 
 std::optional<QString> firstBreak(const Recipe& recipe) {
-    if (Break title = titleBreak(recipe))
-        return title;
+    if (recipe.number < lowestRecipeNumber || recipe.number > highestRecipeNumber) {
+        return QStringLiteral("the number %1 is outside %2 to %3")
+            .arg(recipe.number)
+            .arg(lowestRecipeNumber)
+            .arg(highestRecipeNumber);
+    }
+    const Title title{.name = recipe.name,
+                      .color = recipe.color,
+                      .transparency = recipe.transparency,
+                      .imageZoom = recipe.imageZoom,
+                      .image = recipe.image,
+                      .imageData = recipe.imageData};
+    if (Break broken = titleBreak(title))
+        return broken;
     if (recipe.recipeSteps.size() != stepCount)
         return QStringLiteral("it has %1 steps instead of %2")
             .arg(recipe.recipeSteps.size())

@@ -5,10 +5,9 @@
 #include "core/features/auth/utils/lock_toggle.h"
 #include "core/features/category/cubit/category_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
-#include "core/features/recipes/utils/recipe_utils.h"
+#include "ui/features/recipes/view/recipe_page_actions.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
-#include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/styles/app_icons.h"
 #include "ui/shared/widgets/atoms/styled_outlined_icon_button.h"
 #include "ui/shared/widgets/molecules/page_header.h"
@@ -31,12 +30,10 @@ CategoryPageHeader::CategoryPageHeader(AppScope& scope, bool isMobile, QWidget* 
             AppIcons::icon(AppIcons::Glyph::FolderOpen, ThemeGetter::colorScheme(this).primary, 18),
             this);
         m_createNew->setObjectName(QStringLiteral("createNewButton"));
-        // The recipe holder is looked up only when a recipe is created.
-        connect(m_createNew, &QPushButton::clicked, this, [this] {
-            RecipeUtils::buildHandleCreateNew(*m_scope.recipeCubit(), [this] {
-                GenericDialog::showError(this, LocalizationsGetter::of(this).noFreeRecipeNumber());
-            })();
-        });
+        // The recipe holder is looked up only when a recipe is created. A title edit that the
+        // recipe page has not applied yet is not dropped without asking.
+        connect(m_createNew, &QPushButton::clicked, this,
+                [this] { RecipePageActions::createNew(this, *m_scope.recipeCubit()); });
         m_header->addAction(m_createNew);
     }
     connect(m_header, &PageHeader::lockPressed, this, &CategoryPageHeader::handleEditingChange);

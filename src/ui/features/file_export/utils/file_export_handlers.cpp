@@ -3,6 +3,7 @@
 #include "core/app/app_scope.h"
 #include "core/features/file_export/file_exchange.h"
 #include "core/features/file_export/utils/export_file_codec.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/foundation/utils/file_reading.h"
 #include "core/foundation/utils/file_writing.h"
 #include "core/shared/utils/permissions_utils.h"
@@ -11,6 +12,7 @@
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/dialogs/download_check_dialog.h"
 #include "ui/shared/dialogs/generic_dialog.h"
+#include "ui/shared/dialogs/title_edit_question.h"
 #include "ui/shared/file_dialogs/file_dialog_service.h"
 
 #include <QDebug>
@@ -144,14 +146,20 @@ QCoro::Task<std::optional<QByteArray>> pickUsbFile(Caller caller) {
     co_return std::move(file.value);
 }
 
-// One password tried: none when the file was imported, else the refusal to show. Everything
-// it needs is its own, since the dialog that asked may close while the back-end decodes.
+// One password tried: none when the file was imported, else what to show: that no data came
+// when the back-end refused the file or its password, else why the import failed (logged by the
+// exchange). Everything it needs is its own, since the dialog that asked may go while the
+// back-end decodes; texts live for the run.
 QCoro::Task<std::optional<QString>> tryUsbPassword(UsbImport import, FileExchange exchange,
                                                    QByteArray file, QString password,
-                                                   QString refusal) {
+                                                   const AppLocalizations* texts) {
     QCoro::Task<Outcome<void>> importing = import(exchange, std::move(file), std::move(password));
     const Outcome<void> imported = co_await std::move(importing);
-    co_return imported.ok() ? std::nullopt : std::optional<QString>(refusal);
+    if (imported.ok())
+        co_return std::nullopt;
+    if (imported.errorBody)
+        co_return texts->noDataReturnedFromThisFile();
+    co_return texts->usbImportFailed(imported.error);
 }
 
 // The password dialog stays open over a refused password, so that the user can try another.
@@ -161,12 +169,21 @@ QCoro::Task<> importUsbFile(QWidget* context, AppScope& scope, UsbImport import)
     if (!file || !caller.isShown())
         co_return;
     const FileExchange exchange(scope.fileExchangeLinks());
-    const QString refusal = caller.texts().noDataReturnedFromThisFile();
+    const AppLocalizations* texts = &caller.texts();
     PasswordDialog::Attempt attempt = [=](QString password) {
-        return tryUsbPassword(import, exchange, *file, std::move(password), refusal);
+        return tryUsbPassword(import, exchange, *file, std::move(password), texts);
     };
     QCoro::Task<> asked = PasswordDialog::ask(caller.widget(), std::move(attempt));
     co_await std::move(asked);
+}
+
+// Imported recipes leave nothing selected: false when the user keeps a title edit not applied
+// that this would drop, or when the caller went meanwhile.
+QCoro::Task<bool> mayTakeRecipes(QWidget* context, AppScope& scope) {
+    const Caller caller(context);
+    QCoro::Task<bool> asked = TitleEditQuestion::mayDrop(context, *scope.recipeCubit());
+    const bool agreed = co_await std::move(asked);
+    co_return agreed&& caller.isShown();
 }
 
 } // namespace
@@ -177,7 +194,8 @@ QCoro::Task<> handleKMV3FileExport(QWidget* context, AppScope& scope) {
         co_return;
     // Made off the window's thread; the page may be gone by the time the file is ready. Each
     // call is made apart from its co_await: GCC 12 destroys the temporaries of a co_await twice.
-    QCoro::Task<Outcome<QByteArray>> making = FileExchange(scope.fileExchangeLinks()).exportFile();
+    const FileExchange exchange(scope.fileExchangeLinks());
+    QCoro::Task<Outcome<QByteArray>> making = exchange.exportFile(caller.texts());
     QCoro::Task<Outcome<QByteArray>> shown =
         ExportProgressDialog::whileMaking(caller.widget(), std::move(making));
     const Outcome<QByteArray> file = co_await std::move(shown);
@@ -193,6 +211,10 @@ QCoro::Task<> handleKMV3FileExport(QWidget* context, AppScope& scope) {
 }
 
 QCoro::Task<> handleKMV3RecipesFileImport(QWidget* context, AppScope& scope) {
+    QCoro::Task<bool> asked = mayTakeRecipes(context, scope);
+    const bool agreed = co_await std::move(asked);
+    if (!agreed)
+        co_return;
     co_await importKmv3File(context, scope, &FileExchange::importRecipesFile);
 }
 
@@ -201,6 +223,10 @@ QCoro::Task<> handleKMV3SettingsFileImport(QWidget* context, AppScope& scope) {
 }
 
 QCoro::Task<> handleUSBRecipesFileImport(QWidget* context, AppScope& scope) {
+    QCoro::Task<bool> asked = mayTakeRecipes(context, scope);
+    const bool agreed = co_await std::move(asked);
+    if (!agreed)
+        co_return;
     const QPointer<QObject> requester(context);
     UsbImport import = [requester](const FileExchange& exchange, QByteArray file,
                                    QString password) {

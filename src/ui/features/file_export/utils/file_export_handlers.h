@@ -15,7 +15,8 @@ class QWidget;
 // user chooses, ".kmv3" appended when the chosen path lacks it.
 QCoro::Task<> handleKMV3FileExport(QWidget* context, AppScope& scope);
 // The picked file's recipes join the local changes as new recipes; its menu rows become the
-// reference list.
+// reference list. Both recipe imports first ask as the recipe page does before they drop a
+// title edit not applied.
 QCoro::Task<> handleKMV3RecipesFileImport(QWidget* context, AppScope& scope);
 // The picked file's settings become the current oven's edited settings.
 QCoro::Task<> handleKMV3SettingsFileImport(QWidget* context, AppScope& scope);

@@ -9,6 +9,7 @@
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/dialogs/create_revision_dialog.h"
 #include "ui/shared/dialogs/generic_dialog.h"
+#include "ui/shared/dialogs/title_edit_question.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -38,16 +39,10 @@ QCoro::Task<> download(QWidget* context, RecipeCubit& cubit) {
 }
 
 QCoro::Task<> leaveRecipe(QWidget* context, RecipeCubit& cubit, std::function<void()> leave) {
-    QPointer<RecipeCubit> holder(&cubit);
-    if (cubit.state().hasPendingTitleEdit()) {
-        const AppLocalizations& texts = LocalizationsGetter::of(context);
-        auto question = GenericDialog::ask(context, texts.ok(), texts.discardTitleEditMessage(),
-                                           texts.discardRecipeChangesTitle());
-        const bool confirmed = co_await std::move(question);
-        if (!confirmed || !holder)
-            co_return;
-    }
-    leave();
+    QCoro::Task<bool> asked = TitleEditQuestion::mayDrop(context, cubit);
+    const bool agreed = co_await std::move(asked);
+    if (agreed)
+        leave();
 }
 
 QCoro::Task<> selectRecipe(QWidget* context, RecipeCubit& cubit, QString deviceUuid) {
@@ -82,7 +77,13 @@ QCoro::Task<> filter(QWidget* context, RecipeCubit& cubit) {
 }
 
 QCoro::Task<> deleteChecked(QWidget* context, RecipeCubit& cubit) {
+    QPointer<QWidget> page(context);
     QPointer<RecipeCubit> holder(&cubit);
+    // The delete clears the selection, whichever recipes are checked.
+    QCoro::Task<bool> asked = TitleEditQuestion::mayDrop(context, cubit);
+    const bool agreed = co_await std::move(asked);
+    if (!agreed || !page)
+        co_return;
     std::optional<QString> standardMessage;
     const bool confirmed = co_await RecipesDeleteDialog::show(context, std::move(standardMessage));
     if (confirmed && holder)
@@ -92,6 +93,11 @@ QCoro::Task<> deleteChecked(QWidget* context, RecipeCubit& cubit) {
 QCoro::Task<> upload(QWidget* context, RecipeCubit& cubit) {
     QPointer<QWidget> page(context);
     QPointer<RecipeCubit> holder(&cubit);
+    // The upload sends what Apply recorded, and the back-end's list then replaces the selection.
+    QCoro::Task<bool> asked = TitleEditQuestion::mayDrop(context, cubit);
+    const bool agreed = co_await std::move(asked);
+    if (!agreed || !page)
+        co_return;
     const std::optional<QString> name = co_await CreateRevisionDialog::show(context);
     if (!name || !page || !page->isVisible() || !holder)
         co_return;

@@ -17,8 +17,8 @@ namespace RecipePageActions {
 // error when the dialog has closed.
 QCoro::Task<> download(QWidget* context, RecipeCubit& cubit);
 // Leaves the selected recipe through leave (select another, clear the selection, create a
-// new one), after asking while its title editor holds an edit not applied yet; a cancel
-// keeps the recipe and its edit.
+// new one), after asking while its title editor holds an edit not applied yet
+// (TitleEditQuestion); a cancel keeps the recipe and its edit.
 QCoro::Task<> leaveRecipe(QWidget* context, RecipeCubit& cubit, std::function<void()> leave);
 // Selects the recipe with that deviceUuid, asking first as leaveRecipe does; a tap on the
 // recipe being edited keeps its pending edit.
@@ -28,10 +28,12 @@ QCoro::Task<> selectRecipe(QWidget* context, RecipeCubit& cubit, QString deviceU
 QCoro::Task<> createNew(QWidget* context, RecipeCubit& cubit);
 // The filter dialog preset with the current filter; its answer becomes the filter.
 QCoro::Task<> filter(QWidget* context, RecipeCubit& cubit);
-// The delete confirmation; on DELETE the checked recipes are deleted locally.
+// The delete confirmation; on DELETE the checked recipes are deleted locally. Asks first as
+// leaveRecipe does, since the delete clears the selection.
 QCoro::Task<> deleteChecked(QWidget* context, RecipeCubit& cubit);
 // The revision name, then the upload with the upload dialog open from before the request
-// until the user closes it.
+// until the user closes it. Asks first as leaveRecipe does: a title edit not applied is not
+// sent, and the uploaded list replaces the selection.
 QCoro::Task<> upload(QWidget* context, RecipeCubit& cubit);
 
 } // namespace RecipePageActions

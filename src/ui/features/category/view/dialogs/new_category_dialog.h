@@ -2,6 +2,7 @@
 
 #include "core/data/models/category/category_model.h"
 #include "core/features/category/cubit/state/menu_row.h"
+#include "core/features/recipes/utils/menu_row_limits.h"
 #include "core/shared/utils/crop_controller.h"
 #include "ui/shared/dialogs/dialog_host.h"
 
@@ -31,7 +32,7 @@ class ThumbnailContent;
 class NewCategoryDialog : public DialogHost {
     Q_OBJECT
 public:
-    static constexpr int nameMaximumLength = 32;
+    static constexpr int nameMaximumLength = int(menu_row_limits::longestName);
     static constexpr int maximumWidth = 800;
 
     // selectedItem none creates; a row edits its category payload.
