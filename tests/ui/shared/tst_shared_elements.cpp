@@ -12,6 +12,7 @@
 #include "ui/shared/widgets/molecules/color_input.h"
 #include "ui/shared/widgets/molecules/controlled_expansion_tile.h"
 #include "ui/shared/widgets/molecules/file_path_input.h"
+#include "ui/shared/widgets/molecules/flow_layout.h"
 #include "ui/shared/widgets/molecules/grid_layout.h"
 #include "ui/shared/widgets/molecules/page_footer.h"
 #include "ui/shared/widgets/molecules/page_header.h"
@@ -36,6 +37,24 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+// A part of a flowing row with the width it asks for.
+class Block : public QWidget {
+public:
+    Block(int preferredWidth, QWidget* parent)
+        : QWidget(parent)
+        , m_preferredWidth(preferredWidth) {}
+    QSize sizeHint() const override { return {m_preferredWidth, blockHeight}; }
+
+    static constexpr int blockHeight = 20;
+
+private:
+    int m_preferredWidth;
+};
+
+} // namespace
 
 class TestSharedElements : public QObject {
     Q_OBJECT
@@ -66,6 +85,10 @@ private slots:
     void primaryContainerTitle_data();
     void primaryContainerTitle();
     void gridLayoutRows();
+    void flowLayoutRows_data();
+    void flowLayoutRows();
+    void flowLayoutColumns_data();
+    void flowLayoutColumns();
     void lineClampLabelCutsATextOfMegabytes();
 };
 
@@ -509,6 +532,120 @@ void TestSharedElements::gridLayoutRows() {
     QCOMPARE(built, (QList<QList<int>>{{1, 2, 3}, {4, 5, 6}, {7}}));
     GridLayout empty(3, QList<int>{}, builder);
     QCOMPARE(empty.rowCount(), 0);
+}
+
+void TestSharedElements::flowLayoutRows_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<int>>("preferred");
+    // The least width of every part; the largest width of the first part.
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("firstMost");
+    QTest::addColumn<bool>("grows");
+    QTest::addColumn<int>("rowAlignment");
+    QTest::addColumn<QList<QRect>>("placed");
+    constexpr int any = QWIDGETSIZE_MAX;
+    constexpr int high = Block::blockHeight;
+    constexpr int centre = Qt::AlignHCenter;
+    QTest::newRow("one row shares the room")
+        << 400 << QList<int>{100, 100} << 0 << any << true << centre
+        << QList<QRect>{{0, 0, 196, high}, {204, 0, 196, high}};
+    QTest::newRow("a share stops at the largest width")
+        << 400 << QList<int>{100, 100} << 0 << 150 << true << centre
+        << QList<QRect>{{0, 0, 150, high}, {158, 0, 242, high}};
+    QTest::newRow("what does not fit wraps, rows centred")
+        << 250 << QList<int>{100, 100, 100} << 0 << any << false << centre
+        << QList<QRect>{{21, 0, 100, high}, {129, 0, 100, high}, {75, high + 8, 100, high}};
+    QTest::newRow("parts narrow to their least widths before they wrap")
+        << 250 << QList<int>{100, 100, 100} << 60 << any << true << centre
+        << QList<QRect>{{0, 0, 78, high}, {86, 0, 78, high}, {172, 0, 78, high}};
+    QTest::newRow("rows at the left")
+        << 250 << QList<int>{100, 100, 100} << 0 << any << false << int(Qt::AlignLeft)
+        << QList<QRect>{{0, 0, 100, high}, {108, 0, 100, high}, {0, high + 8, 100, high}};
+    QTest::newRow("a lone part narrows to its least width")
+        << 90 << QList<int>{120} << 100 << any << false << centre
+        << QList<QRect>{{0, 0, 100, high}};
+}
+
+void TestSharedElements::flowLayoutRows() {
+    QFETCH(int, width);
+    QFETCH(QList<int>, preferred);
+    QFETCH(int, least);
+    QFETCH(int, firstMost);
+    QFETCH(bool, grows);
+    QFETCH(int, rowAlignment);
+    QFETCH(QList<QRect>, placed);
+    QWidget holder;
+    auto* flow = new FlowLayout(&holder, Qt::Alignment(rowAlignment));
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setSpacing(8);
+    QList<Block*> blocks;
+    for (const int wanted : preferred) {
+        auto* block = new Block(wanted, &holder);
+        block->setMinimumWidth(least);
+        block->setSizePolicy(grows ? QSizePolicy::Preferred : QSizePolicy::Fixed,
+                             QSizePolicy::Fixed);
+        flow->addWidget(block);
+        blocks.append(block);
+    }
+    blocks.first()->setMaximumWidth(firstMost);
+    auto* hidden = new Block(500, &holder);
+    flow->addWidget(hidden);
+    hidden->hide();
+    flow->setGeometry(QRect(0, 0, width, 200));
+    QList<QRect> geometries;
+    for (const Block* block : blocks)
+        geometries.append(block->geometry());
+    QCOMPARE(geometries, placed);
+    QCOMPARE(flow->heightForWidth(width), placed.last().bottom() + 1);
+}
+
+void TestSharedElements::flowLayoutColumns_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("fills");
+    QTest::addColumn<QList<QRect>>("placed");
+    constexpr int high = Block::blockHeight;
+    QTest::newRow("cells of one width") << QSize(400, 100) << 2 << 0 << 2 << false
+                                        << QList<QRect>{{0, 0, 196, high}, {204, 0, 196, high}};
+    QTest::newRow("fewer columns than the widest part needs")
+        << QSize(250, 100) << 3 << 100 << 3 << false
+        << QList<QRect>{{0, 0, 121, high}, {129, 0, 121, high}, {0, high + 8, 121, high}};
+    QTest::newRow("one row takes the whole height")
+        << QSize(400, 100) << 2 << 150 << 2 << true
+        << QList<QRect>{{0, 0, 196, 100}, {204, 0, 196, 100}};
+    QTest::newRow("stacked rows share the height")
+        << QSize(250, 100) << 2 << 150 << 2 << true
+        << QList<QRect>{{0, 0, 250, 46}, {0, 54, 250, 46}};
+}
+
+// The parts ask for different widths; the cells give them one.
+void TestSharedElements::flowLayoutColumns() {
+    QFETCH(QSize, size);
+    QFETCH(int, parts);
+    QFETCH(int, least);
+    QFETCH(int, columns);
+    QFETCH(bool, fills);
+    QFETCH(QList<QRect>, placed);
+    QWidget holder;
+    auto* flow = new FlowLayout(&holder);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setSpacing(8);
+    flow->setUniformColumns(columns);
+    flow->setFillsHeight(fills);
+    QList<Block*> blocks;
+    for (int part = 0; part < parts; ++part) {
+        auto* block = new Block(50 + 100 * part, &holder);
+        block->setMinimumSize(least, Block::blockHeight);
+        flow->addWidget(block);
+        blocks.append(block);
+    }
+    flow->setGeometry(QRect(QPoint(0, 0), size));
+    QList<QRect> geometries;
+    for (const Block* block : blocks)
+        geometries.append(block->geometry());
+    QCOMPARE(geometries, placed);
 }
 
 void TestSharedElements::lineClampLabelCutsATextOfMegabytes() {
