@@ -541,29 +541,34 @@ void TestSharedElements::flowLayoutRows_data() {
     QTest::addColumn<int>("least");
     QTest::addColumn<int>("firstMost");
     QTest::addColumn<bool>("grows");
+    // Whether the layout lets the parts that may grow do so.
+    QTest::addColumn<bool>("layoutGrows");
     QTest::addColumn<int>("rowAlignment");
     QTest::addColumn<QList<QRect>>("placed");
     constexpr int any = QWIDGETSIZE_MAX;
     constexpr int high = Block::blockHeight;
     constexpr int centre = Qt::AlignHCenter;
     QTest::newRow("one row shares the room")
-        << 400 << QList<int>{100, 100} << 0 << any << true << centre
+        << 400 << QList<int>{100, 100} << 0 << any << true << true << centre
         << QList<QRect>{{0, 0, 196, high}, {204, 0, 196, high}};
     QTest::newRow("a share stops at the largest width")
-        << 400 << QList<int>{100, 100} << 0 << 150 << true << centre
+        << 400 << QList<int>{100, 100} << 0 << 150 << true << true << centre
         << QList<QRect>{{0, 0, 150, high}, {158, 0, 242, high}};
     QTest::newRow("what does not fit wraps, rows centred")
-        << 250 << QList<int>{100, 100, 100} << 0 << any << false << centre
+        << 250 << QList<int>{100, 100, 100} << 0 << any << false << true << centre
         << QList<QRect>{{21, 0, 100, high}, {129, 0, 100, high}, {75, high + 8, 100, high}};
     QTest::newRow("parts narrow to their least widths before they wrap")
-        << 250 << QList<int>{100, 100, 100} << 60 << any << true << centre
+        << 250 << QList<int>{100, 100, 100} << 60 << any << true << true << centre
         << QList<QRect>{{0, 0, 78, high}, {86, 0, 78, high}, {172, 0, 78, high}};
     QTest::newRow("rows at the left")
-        << 250 << QList<int>{100, 100, 100} << 0 << any << false << int(Qt::AlignLeft)
+        << 250 << QList<int>{100, 100, 100} << 0 << any << false << true << int(Qt::AlignLeft)
         << QList<QRect>{{0, 0, 100, high}, {108, 0, 100, high}, {0, high + 8, 100, high}};
     QTest::newRow("a lone part narrows to its least width")
-        << 90 << QList<int>{120} << 100 << any << false << centre
+        << 90 << QList<int>{120} << 100 << any << false << true << centre
         << QList<QRect>{{0, 0, 100, high}};
+    QTest::newRow("parts that may grow keep their widths where the layout says so")
+        << 400 << QList<int>{100, 100} << 0 << any << true << false << int(Qt::AlignRight)
+        << QList<QRect>{{192, 0, 100, high}, {300, 0, 100, high}};
 }
 
 void TestSharedElements::flowLayoutRows() {
@@ -572,10 +577,12 @@ void TestSharedElements::flowLayoutRows() {
     QFETCH(int, least);
     QFETCH(int, firstMost);
     QFETCH(bool, grows);
+    QFETCH(bool, layoutGrows);
     QFETCH(int, rowAlignment);
     QFETCH(QList<QRect>, placed);
     QWidget holder;
     auto* flow = new FlowLayout(&holder, Qt::Alignment(rowAlignment));
+    flow->setGrowsItems(layoutGrows);
     flow->setContentsMargins(0, 0, 0, 0);
     flow->setSpacing(8);
     QList<Block*> blocks;

@@ -51,15 +51,16 @@ void share(QList<int>& widths, const QList<int>& limits, int& left) {
 }
 
 // The widths of one row's items within room: each its least width, then the room in equal
-// shares up to the preferred widths, then to the items that may grow up to their largest.
-QList<int> rowWidths(const QList<QLayoutItem*>& row, int room) {
+// shares up to the preferred widths, then, where growing is allowed, to the items that may
+// grow up to their largest.
+QList<int> rowWidths(const QList<QLayoutItem*>& row, int room, bool grows) {
     QList<int> widths;
     QList<int> preferred;
     QList<int> largest;
     for (const QLayoutItem* item : row) {
         widths.append(leastWidth(item));
         preferred.append(preferredWidth(item));
-        largest.append(mayGrow(item) ? largestWidth(item) : preferred.last());
+        largest.append(grows && mayGrow(item) ? largestWidth(item) : preferred.last());
     }
     int left = room - std::accumulate(widths.begin(), widths.end(), 0);
     share(widths, preferred, left);
@@ -80,6 +81,11 @@ FlowLayout::~FlowLayout() {
 
 void FlowLayout::setUniformColumns(int columns) {
     m_uniformColumns = std::max(columns, 0);
+    invalidate();
+}
+
+void FlowLayout::setGrowsItems(bool grows) {
+    m_growsItems = grows;
     invalidate();
 }
 
@@ -201,7 +207,7 @@ QList<FlowLayout::Row> FlowLayout::ownWidthRows(const QList<QLayoutItem*>& items
             used += gap + leastWidth(items[end++]);
         const QList<QLayoutItem*> members = items.mid(start, end - start);
         const int gaps = gap * int(members.size() - 1);
-        const QList<int> widths = rowWidths(members, width - gaps);
+        const QList<int> widths = rowWidths(members, width - gaps, m_growsItems);
         const int rowWidth = std::accumulate(widths.begin(), widths.end(), gaps);
         int left = offsetOf(std::max(width - rowWidth, 0));
         Row row;

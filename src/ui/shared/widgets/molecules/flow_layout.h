@@ -21,6 +21,9 @@ public:
     // many as the widest least width allows; an item that cannot fill its cell is placed in
     // it by rowAlignment.
     void setUniformColumns(int columns);
+    // Off: no item grows past its preferred width, whatever its size policy allows, as a row
+    // of buttons at one side keeps its buttons' own widths.
+    void setGrowsItems(bool grows);
     // Panels that scroll inside: each row is as high as its items' least heights, and the
     // height given beyond that goes to the rows in equal shares.
     void setFillsHeight(bool fills);
@@ -63,6 +66,7 @@ private:
     QList<QLayoutItem*> m_items;
     Qt::Alignment m_rowAlignment;
     int m_uniformColumns = 0;
+    bool m_growsItems = true;
     bool m_fillsHeight = false;
     // The last width asked about and its height: the layouts above ask many times a pass.
     mutable std::pair<int, int> m_heightForWidth{-1, 0};

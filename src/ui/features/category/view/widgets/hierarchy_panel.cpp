@@ -43,10 +43,12 @@ QWidget* HierarchyPanel::createButtonRow(std::initializer_list<QWidget*> buttons
             shares->addWidget(button, 1);
         layout = shares;
     } else {
-        // At the right end; in a narrow panel the buttons that do not fit wrap.
-        layout = new FlowLayout(row, Qt::AlignRight);
+        // At the right end at their own widths; in a narrow panel those that do not fit wrap.
+        auto* flow = new FlowLayout(row, Qt::AlignRight);
+        flow->setGrowsItems(false);
         for (QWidget* button : buttons)
-            layout->addWidget(button);
+            flow->addWidget(button);
+        layout = flow;
     }
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
