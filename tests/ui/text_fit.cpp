@@ -146,7 +146,8 @@ QString sectionNeed(const QHeaderView& header, int section) {
 QString wrappingSectionNeed(const WrappingHeader& header, int section) {
     const QString title = header.model()->headerData(section, header.orientation()).toString();
     const QString shown = header.shownTitle(section);
-    if (letters(shown) != letters(title))
+    // A hyphen that marks a break inside a word is not a letter of the title.
+    if (letters(shown).remove('-') != letters(title).remove('-'))
         return QStringLiteral("cut to \"%1\"").arg(shown);
     const int height = int(shown.count('\n') + 1) * header.fontMetrics().lineSpacing();
     return header.height() < height ? tooLow(height) : QString();

@@ -1,4 +1,5 @@
 #include "screenshot.h"
+#include "ui/shared/admin/wrapping_header.h"
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/widgets/atoms/color_dropdown.h"
 #include "ui/shared/widgets/atoms/dropdown_input.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -89,6 +91,8 @@ private slots:
     void flowLayoutRows();
     void flowLayoutColumns_data();
     void flowLayoutColumns();
+    void wrappingHeaderBreaksALongWord_data();
+    void wrappingHeaderBreaksALongWord();
     void lineClampLabelCutsATextOfMegabytes();
 };
 
@@ -653,6 +657,28 @@ void TestSharedElements::flowLayoutColumns() {
     for (const Block* block : blocks)
         geometries.append(block->geometry());
     QCOMPARE(geometries, placed);
+}
+
+void TestSharedElements::wrappingHeaderBreaksALongWord_data() {
+    QTest::addColumn<QString>("title");
+    // As drawn in a section as wide as the first line.
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("a hyphen marks the break") << "Seriennummer" << QStringList{"Seriennum-", "mer"};
+    QTest::newRow("the word's own hyphen is the mark")
+        << "Installations-datum" << QStringList{"Installations-", "datum"};
+}
+
+void TestSharedElements::wrappingHeaderBreaksALongWord() {
+    QFETCH(QString, title);
+    QFETCH(QStringList, lines);
+    // The room the header leaves left and right of a title.
+    constexpr int insets = 8;
+    QStandardItemModel model(0, 1);
+    model.setHorizontalHeaderLabels({title});
+    WrappingHeader header;
+    header.setModel(&model);
+    header.resizeSection(0, header.fontMetrics().horizontalAdvance(lines.first()) + insets);
+    QCOMPARE(header.shownTitle(0), lines.join('\n'));
 }
 
 void TestSharedElements::lineClampLabelCutsATextOfMegabytes() {

@@ -14,16 +14,23 @@ constexpr int topInset = 2;
 
 constexpr int maximumLines = 2;
 
-// The longest start of word that fits the width, at least one character.
+// The start of a word as drawn before a break inside it: a hyphen marks the break unless the
+// start ends in one of the word's own.
+QString markedStart(const QString& word, qsizetype length) {
+    const QString start = word.left(length);
+    return start.endsWith(QLatin1Char('-')) ? start : start + QLatin1Char('-');
+}
+
+// The longest start of word that fits the width with its mark, at least one character.
 qsizetype fittingStart(const QString& word, const QFontMetrics& metrics, int width) {
     qsizetype fitting = word.size() - 1;
-    while (fitting > 1 && metrics.horizontalAdvance(word.left(fitting)) > width)
+    while (fitting > 1 && metrics.horizontalAdvance(markedStart(word, fitting)) > width)
         --fitting;
     return std::max(fitting, qsizetype(1));
 }
 
-// What fits two lines of the width: whole words, a word wider than a whole line broken where
-// it stops fitting, the rest on the last line cut with an ellipsis.
+// What fits two lines of the width: whole words, a word wider than a whole line broken with
+// a hyphen where it stops fitting, the rest on the last line cut with an ellipsis.
 QString twoLines(const QString& title, const QFontMetrics& metrics, int width) {
     QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList lines;
@@ -39,7 +46,7 @@ QString twoLines(const QString& title, const QFontMetrics& metrics, int width) {
             line.clear();
         } else {
             const qsizetype fitting = fittingStart(words[next], metrics, width);
-            lines.append(words[next].left(fitting));
+            lines.append(markedStart(words[next], fitting));
             words[next] = words[next].mid(fitting);
         }
     }
