@@ -15,6 +15,9 @@
 namespace {
 
 constexpr int dropdownMaximumHeight = 30;
+// Between two choices squeezed to their texts, so that a label does not run into the next
+// circle.
+constexpr int choiceGap = 12;
 
 // A radio button of the given width, narrower only when it is alone in a row too short for
 // it; its whole width takes the click, not only the circle and the label.
@@ -56,7 +59,7 @@ void SettingChoiceInput::buildRadioButtons(int buttonWidth) {
     // The buttons that do not fit beside the others go on to a second row.
     auto* row = new FlowLayout(this, Qt::AlignLeft);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    row->setSpacing(choiceGap);
     m_buttons = new QButtonGroup(this);
     const QList<qint64> values = m_table.values();
     for (int index = 0; index < values.size(); ++index) {
