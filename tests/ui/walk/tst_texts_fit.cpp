@@ -29,6 +29,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -330,7 +331,7 @@ void TestTextsFit::picture(App* root, const QString& language, const QString& wh
     if (!qEnvironmentVariableIsSet("KMV_SCREENSHOT_DIR") ||
         !QStringList{"en", "de", "sv"}.contains(language))
         return;
-    // The pictures and the pages fade in once shown.
+    // The pictures, the pages and the opened panels fade in once shown.
     for (ImageButton* image : root->findChildren<ImageButton*>()) {
         if (auto* fade = image->findChild<QVariantAnimation*>())
             QTRY_VERIFY(fade->state() == QAbstractAnimation::Stopped);
@@ -339,6 +340,8 @@ void TestTextsFit::picture(App* root, const QString& language, const QString& wh
         if (QWidget* page = stack->currentWidget())
             QTRY_VERIFY(!page->graphicsEffect());
     }
+    for (ControlledExpansionTile* panel : root->findChildren<ControlledExpansionTile*>())
+        QTRY_VERIFY(panel->findChildren<QGraphicsOpacityEffect*>().isEmpty());
     settleLayouts();
     QString name = what;
     name.replace(' ', '_');
