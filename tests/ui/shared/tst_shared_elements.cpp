@@ -91,6 +91,8 @@ private slots:
     void flowLayoutRows();
     void flowLayoutColumns_data();
     void flowLayoutColumns();
+    void flowLayoutFirstItemYields_data();
+    void flowLayoutFirstItemYields();
     void wrappingHeaderBreaksALongWord_data();
     void wrappingHeaderBreaksALongWord();
     void lineClampLabelCutsATextOfMegabytes();
@@ -657,6 +659,37 @@ void TestSharedElements::flowLayoutColumns() {
     for (const Block* block : blocks)
         geometries.append(block->geometry());
     QCOMPARE(geometries, placed);
+}
+
+void TestSharedElements::flowLayoutFirstItemYields_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<QRect>>("placed");
+    constexpr int high = Block::blockHeight;
+    // A title that prefers 300 and needs 100, then an action of 200.
+    QTest::newRow("the first takes what the others leave")
+        << 600 << QList<QRect>{{0, 0, 392, high}, {400, 0, 200, high}};
+    QTest::newRow("the first narrows while the others keep their widths")
+        << 400 << QList<QRect>{{0, 0, 192, high}, {200, 0, 200, high}};
+    QTest::newRow("the others wrap rather than narrow")
+        << 250 << QList<QRect>{{0, 0, 250, high}, {50, high + 8, 200, high}};
+}
+
+void TestSharedElements::flowLayoutFirstItemYields() {
+    QFETCH(int, width);
+    QFETCH(QList<QRect>, placed);
+    QWidget holder;
+    auto* flow = new FlowLayout(&holder, Qt::AlignRight);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setSpacing(8);
+    flow->setFirstItemYields(true);
+    auto* title = new Block(300, &holder);
+    title->setMinimumWidth(100);
+    auto* action = new Block(200, &holder);
+    action->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    flow->addWidget(title);
+    flow->addWidget(action);
+    flow->setGeometry(QRect(0, 0, width, 100));
+    QCOMPARE(QList<QRect>({title->geometry(), action->geometry()}), placed);
 }
 
 void TestSharedElements::wrappingHeaderBreaksALongWord_data() {

@@ -68,6 +68,21 @@ QList<int> rowWidths(const QList<QLayoutItem*>& row, int room, bool grows) {
     return widths;
 }
 
+// The widths of a row whose first item gives up room first: the others at their preferred
+// widths, the first with what they leave, within its own limits.
+QList<int> yieldingRowWidths(const QList<QLayoutItem*>& row, int room) {
+    QList<int> widths{0};
+    int others = 0;
+    for (qsizetype index = 1; index < row.size(); ++index) {
+        widths.append(preferredWidth(row[index]));
+        others += widths.last();
+    }
+    const QLayoutItem* first = row.first();
+    const int most = mayGrow(first) ? largestWidth(first) : preferredWidth(first);
+    widths.first() = std::clamp(room - others, leastWidth(first), most);
+    return widths;
+}
+
 } // namespace
 
 FlowLayout::FlowLayout(QWidget* parent, Qt::Alignment rowAlignment)
@@ -86,6 +101,11 @@ void FlowLayout::setUniformColumns(int columns) {
 
 void FlowLayout::setGrowsItems(bool grows) {
     m_growsItems = grows;
+    invalidate();
+}
+
+void FlowLayout::setFirstItemYields(bool yields) {
+    m_firstItemYields = yields;
     invalidate();
 }
 
@@ -200,14 +220,20 @@ QList<FlowLayout::Row> FlowLayout::ownWidthRows(const QList<QLayoutItem*>& items
     const int gap = std::max(spacing(), 0);
     QList<Row> rows;
     for (qsizetype start = 0; start < items.size();) {
-        // As many as fit at their least widths, and at least one.
+        // As many as fit at their least widths, or where the first yields, the others at their
+        // preferred widths; at least one.
+        const auto joining = [this](const QLayoutItem* item) {
+            return m_firstItemYields ? preferredWidth(item) : leastWidth(item);
+        };
         qsizetype end = start + 1;
         int used = leastWidth(items[start]);
-        while (end < items.size() && used + gap + leastWidth(items[end]) <= width)
-            used += gap + leastWidth(items[end++]);
+        while (end < items.size() && used + gap + joining(items[end]) <= width)
+            used += gap + joining(items[end++]);
         const QList<QLayoutItem*> members = items.mid(start, end - start);
         const int gaps = gap * int(members.size() - 1);
-        const QList<int> widths = rowWidths(members, width - gaps, m_growsItems);
+        const QList<int> widths = m_firstItemYields && members.size() > 1
+                                      ? yieldingRowWidths(members, width - gaps)
+                                      : rowWidths(members, width - gaps, m_growsItems);
         const int rowWidth = std::accumulate(widths.begin(), widths.end(), gaps);
         int left = offsetOf(std::max(width - rowWidth, 0));
         Row row;

@@ -24,6 +24,10 @@ public:
     // Off: no item grows past its preferred width, whatever its size policy allows, as a row
     // of buttons at one side keeps its buttons' own widths.
     void setGrowsItems(bool grows);
+    // On: the first item of a row gives up room before the others narrow, as a title beside
+    // its actions wraps before the actions do; an item joins the row only at its preferred
+    // width, and the first takes what is left.
+    void setFirstItemYields(bool yields);
     // Panels that scroll inside: each row is as high as its items' least heights, and the
     // height given beyond that goes to the rows in equal shares.
     void setFillsHeight(bool fills);
@@ -67,6 +71,7 @@ private:
     Qt::Alignment m_rowAlignment;
     int m_uniformColumns = 0;
     bool m_growsItems = true;
+    bool m_firstItemYields = false;
     bool m_fillsHeight = false;
     // The last width asked about and its height: the layouts above ask many times a pass.
     mutable std::pair<int, int> m_heightForWidth{-1, 0};

@@ -34,10 +34,13 @@ PageHeader::PageHeader(const QString& title, const std::optional<QString>& subti
     left->addLayout(m_titleRow);
     left->addWidget(m_subtitle);
 
-    // In a narrow window the actions go under the title, and those that do not fit beside
-    // each other wrap again.
+    // The title wraps before the actions do; in a narrow window the actions go under it in a
+    // row of their own, and those that do not fit beside each other wrap again.
     m_actions->setSpacing(actionGap);
+    // Each action at its own width, also alone on a row.
+    m_actions->setGrowsItems(false);
     auto* row = new FlowLayout(this, Qt::AlignRight);
+    row->setFirstItemYields(true);
     row->setContentsMargins(0, 8, 0, 0);
     row->setSpacing(actionGap);
     row->addLayout(left);
@@ -64,7 +67,5 @@ void PageHeader::showLock(std::optional<bool> editingEnabled) {
 }
 
 void PageHeader::addAction(QWidget* action) {
-    // At its own width, also alone on a row.
-    action->setSizePolicy(QSizePolicy::Maximum, action->sizePolicy().verticalPolicy());
     m_actions->addWidget(action);
 }
