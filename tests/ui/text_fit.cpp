@@ -1,13 +1,17 @@
 #include "text_fit.h"
 
 #include "ui/features/oven/view/widgets/oven_drawer_button.h"
+#include "ui/shared/admin/wrapping_header.h"
 #include "ui/shared/widgets/atoms/elided_label.h"
 #include "ui/shared/widgets/atoms/line_clamp_label.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyleOptionHeader>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -31,18 +35,21 @@ QString tooLow(int needed) {
 
 // The widest run that a wrapped line cannot break: a word, or in Japanese a few characters,
 // as the toolkit's line breaking finds them.
-int longestWord(const QLabel& label) {
-    const QString text = label.text();
+int longestWord(const QFontMetrics& metrics, const QString& text) {
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     int longest = 0;
     qsizetype start = 0;
     while (breaks.toNextBoundary() != -1) {
         const qsizetype end = breaks.position();
         const QString run = text.mid(start, end - start).trimmed();
-        longest = std::max(longest, label.fontMetrics().horizontalAdvance(run));
+        longest = std::max(longest, metrics.horizontalAdvance(run));
         start = end;
     }
     return longest;
+}
+
+int longestWord(const QLabel& label) {
+    return longestWord(label.fontMetrics(), label.text());
 }
 
 QString labelNeed(const QLabel& label) {
@@ -69,11 +76,15 @@ QString clampedNeed(const LineClampLabel& label) {
     return label.height() < height ? tooLow(height) : QString();
 }
 
+// A radio button may ask for more than its text so that a row of them lines up; its text
+// needs what its least size gives.
 QString buttonNeed(const QAbstractButton& button) {
     if (button.hasHeightForWidth() && button.height() < button.heightForWidth(button.width()))
         return tooLow(button.heightForWidth(button.width()));
-    if (!button.text().isEmpty() && button.width() < button.sizeHint().width())
-        return tooNarrow(button.sizeHint().width());
+    const int needed = qobject_cast<const QRadioButton*>(&button) ? button.minimumSizeHint().width()
+                                                                  : button.sizeHint().width();
+    if (!button.text().isEmpty() && button.width() < needed)
+        return tooNarrow(needed);
     return {};
 }
 
@@ -102,6 +113,66 @@ std::optional<ShownText> shownText(const QWidget& widget) {
     return std::nullopt;
 }
 
+// A heading in its section: the style's margins and padding around the text, which stays on
+// one line unless the model asks for it to wrap at its words.
+QString sectionNeed(const QHeaderView& header, int section) {
+    const QAbstractItemModel& model = *header.model();
+    const QString text = model.headerData(section, header.orientation()).toString();
+    if (text.isEmpty())
+        return {};
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.text = text;
+    const QSize whole =
+        header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header);
+    const QFontMetrics& metrics = option.fontMetrics;
+    const int width = header.sectionSize(section);
+    const int alignment =
+        model.headerData(section, header.orientation(), Qt::TextAlignmentRole).toInt();
+    if (!(alignment & Qt::TextWordWrap))
+        return width < whole.width() ? tooNarrow(whole.width()) : QString();
+    const int overhead = whole.width() - metrics.horizontalAdvance(text);
+    const int room = width - overhead;
+    if (room < longestWord(metrics, text))
+        return tooNarrow(longestWord(metrics, text) + overhead);
+    const int lines =
+        metrics.boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), Qt::TextWordWrap, text).height();
+    const int height = lines + whole.height() - metrics.height();
+    return header.height() < height ? tooLow(height) : QString();
+}
+
+// A header that draws its titles itself says what it draws: every letter, on lines that
+// fit its height.
+QString wrappingSectionNeed(const WrappingHeader& header, int section) {
+    const QString title = header.model()->headerData(section, header.orientation()).toString();
+    const QString shown = header.shownTitle(section);
+    // A hyphen that marks a break inside a word is not a letter of the title.
+    if (letters(shown).remove('-') != letters(title).remove('-'))
+        return QStringLiteral("cut to \"%1\"").arg(shown);
+    const int height = int(shown.count('\n') + 1) * header.fontMetrics().lineSpacing();
+    return header.height() < height ? tooLow(height) : QString();
+}
+
+void appendCutHeadings(const QHeaderView& header, QStringList& cut) {
+    if (!header.model())
+        return;
+    const auto* wrapping = qobject_cast<const WrappingHeader*>(&header);
+    for (int section = 0; section < header.count(); ++section) {
+        if (header.isSectionHidden(section) || header.sectionSize(section) == 0)
+            continue;
+        const QString need =
+            wrapping ? wrappingSectionNeed(*wrapping, section) : sectionNeed(header, section);
+        if (!need.isEmpty())
+            cut.append(
+                QStringLiteral("%1 heading \"%2\" is %3x%4, %5")
+                    .arg(header.parentWidget()->objectName(),
+                         header.model()->headerData(section, header.orientation()).toString())
+                    .arg(header.sectionSize(section))
+                    .arg(header.height())
+                    .arg(need));
+    }
+}
+
 } // namespace
 
 QStringList cutTexts(const QWidget* root) {
@@ -109,6 +180,8 @@ QStringList cutTexts(const QWidget* root) {
     for (const QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisible() || widget->window() != root->window())
             continue;
+        if (const auto* header = qobject_cast<const QHeaderView*>(widget))
+            appendCutHeadings(*header, cut);
         const std::optional<ShownText> shown = shownText(*widget);
         if (shown && !shown->need.isEmpty())
             cut.append(QStringLiteral("%1 \"%2\" is %3x%4, %5")

@@ -1,4 +1,5 @@
 #include "screenshot.h"
+#include "ui/shared/admin/wrapping_header.h"
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/widgets/atoms/color_dropdown.h"
 #include "ui/shared/widgets/atoms/dropdown_input.h"
@@ -12,6 +13,7 @@
 #include "ui/shared/widgets/molecules/color_input.h"
 #include "ui/shared/widgets/molecules/controlled_expansion_tile.h"
 #include "ui/shared/widgets/molecules/file_path_input.h"
+#include "ui/shared/widgets/molecules/flow_layout.h"
 #include "ui/shared/widgets/molecules/grid_layout.h"
 #include "ui/shared/widgets/molecules/page_footer.h"
 #include "ui/shared/widgets/molecules/page_header.h"
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,6 +39,24 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+// A part of a flowing row with the width it asks for.
+class Block : public QWidget {
+public:
+    Block(int preferredWidth, QWidget* parent)
+        : QWidget(parent)
+        , m_preferredWidth(preferredWidth) {}
+    QSize sizeHint() const override { return {m_preferredWidth, blockHeight}; }
+
+    static constexpr int blockHeight = 20;
+
+private:
+    int m_preferredWidth;
+};
+
+} // namespace
 
 class TestSharedElements : public QObject {
     Q_OBJECT
@@ -66,6 +87,14 @@ private slots:
     void primaryContainerTitle_data();
     void primaryContainerTitle();
     void gridLayoutRows();
+    void flowLayoutRows_data();
+    void flowLayoutRows();
+    void flowLayoutColumns_data();
+    void flowLayoutColumns();
+    void flowLayoutFirstItemYields_data();
+    void flowLayoutFirstItemYields();
+    void wrappingHeaderBreaksALongWord_data();
+    void wrappingHeaderBreaksALongWord();
     void lineClampLabelCutsATextOfMegabytes();
 };
 
@@ -509,6 +538,180 @@ void TestSharedElements::gridLayoutRows() {
     QCOMPARE(built, (QList<QList<int>>{{1, 2, 3}, {4, 5, 6}, {7}}));
     GridLayout empty(3, QList<int>{}, builder);
     QCOMPARE(empty.rowCount(), 0);
+}
+
+void TestSharedElements::flowLayoutRows_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<int>>("preferred");
+    // The least width of every part; the largest width of the first part.
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("firstMost");
+    QTest::addColumn<bool>("grows");
+    // Whether the layout lets the parts that may grow do so.
+    QTest::addColumn<bool>("layoutGrows");
+    QTest::addColumn<int>("rowAlignment");
+    QTest::addColumn<QList<QRect>>("placed");
+    constexpr int any = QWIDGETSIZE_MAX;
+    constexpr int high = Block::blockHeight;
+    constexpr int centre = Qt::AlignHCenter;
+    QTest::newRow("one row shares the room")
+        << 400 << QList<int>{100, 100} << 0 << any << true << true << centre
+        << QList<QRect>{{0, 0, 196, high}, {204, 0, 196, high}};
+    QTest::newRow("a share stops at the largest width")
+        << 400 << QList<int>{100, 100} << 0 << 150 << true << true << centre
+        << QList<QRect>{{0, 0, 150, high}, {158, 0, 242, high}};
+    QTest::newRow("what does not fit wraps, rows centred")
+        << 250 << QList<int>{100, 100, 100} << 0 << any << false << true << centre
+        << QList<QRect>{{21, 0, 100, high}, {129, 0, 100, high}, {75, high + 8, 100, high}};
+    QTest::newRow("parts narrow to their least widths before they wrap")
+        << 250 << QList<int>{100, 100, 100} << 60 << any << true << true << centre
+        << QList<QRect>{{0, 0, 78, high}, {86, 0, 78, high}, {172, 0, 78, high}};
+    QTest::newRow("rows at the left")
+        << 250 << QList<int>{100, 100, 100} << 0 << any << false << true << int(Qt::AlignLeft)
+        << QList<QRect>{{0, 0, 100, high}, {108, 0, 100, high}, {0, high + 8, 100, high}};
+    QTest::newRow("a lone part narrows to its least width")
+        << 90 << QList<int>{120} << 100 << any << false << true << centre
+        << QList<QRect>{{0, 0, 100, high}};
+    QTest::newRow("parts that may grow keep their widths where the layout says so")
+        << 400 << QList<int>{100, 100} << 0 << any << true << false << int(Qt::AlignRight)
+        << QList<QRect>{{192, 0, 100, high}, {300, 0, 100, high}};
+}
+
+void TestSharedElements::flowLayoutRows() {
+    QFETCH(int, width);
+    QFETCH(QList<int>, preferred);
+    QFETCH(int, least);
+    QFETCH(int, firstMost);
+    QFETCH(bool, grows);
+    QFETCH(bool, layoutGrows);
+    QFETCH(int, rowAlignment);
+    QFETCH(QList<QRect>, placed);
+    QWidget holder;
+    auto* flow = new FlowLayout(&holder, Qt::Alignment(rowAlignment));
+    flow->setGrowsItems(layoutGrows);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setSpacing(8);
+    QList<Block*> blocks;
+    for (const int wanted : preferred) {
+        auto* block = new Block(wanted, &holder);
+        block->setMinimumWidth(least);
+        block->setSizePolicy(grows ? QSizePolicy::Preferred : QSizePolicy::Fixed,
+                             QSizePolicy::Fixed);
+        flow->addWidget(block);
+        blocks.append(block);
+    }
+    blocks.first()->setMaximumWidth(firstMost);
+    auto* hidden = new Block(500, &holder);
+    flow->addWidget(hidden);
+    hidden->hide();
+    flow->setGeometry(QRect(0, 0, width, 200));
+    QList<QRect> geometries;
+    for (const Block* block : blocks)
+        geometries.append(block->geometry());
+    QCOMPARE(geometries, placed);
+    QCOMPARE(flow->heightForWidth(width), placed.last().bottom() + 1);
+}
+
+void TestSharedElements::flowLayoutColumns_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("fills");
+    QTest::addColumn<QList<QRect>>("placed");
+    constexpr int high = Block::blockHeight;
+    QTest::newRow("cells of one width") << QSize(400, 100) << 2 << 0 << 2 << false
+                                        << QList<QRect>{{0, 0, 196, high}, {204, 0, 196, high}};
+    QTest::newRow("fewer columns than the widest part needs")
+        << QSize(250, 100) << 3 << 100 << 3 << false
+        << QList<QRect>{{0, 0, 121, high}, {129, 0, 121, high}, {0, high + 8, 121, high}};
+    QTest::newRow("one row takes the whole height")
+        << QSize(400, 100) << 2 << 150 << 2 << true
+        << QList<QRect>{{0, 0, 196, 100}, {204, 0, 196, 100}};
+    QTest::newRow("stacked rows share the height")
+        << QSize(250, 100) << 2 << 150 << 2 << true
+        << QList<QRect>{{0, 0, 250, 46}, {0, 54, 250, 46}};
+}
+
+// The parts ask for different widths; the cells give them one.
+void TestSharedElements::flowLayoutColumns() {
+    QFETCH(QSize, size);
+    QFETCH(int, parts);
+    QFETCH(int, least);
+    QFETCH(int, columns);
+    QFETCH(bool, fills);
+    QFETCH(QList<QRect>, placed);
+    QWidget holder;
+    auto* flow = new FlowLayout(&holder);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setSpacing(8);
+    flow->setUniformColumns(columns);
+    flow->setFillsHeight(fills);
+    QList<Block*> blocks;
+    for (int part = 0; part < parts; ++part) {
+        auto* block = new Block(50 + 100 * part, &holder);
+        block->setMinimumSize(least, Block::blockHeight);
+        flow->addWidget(block);
+        blocks.append(block);
+    }
+    flow->setGeometry(QRect(QPoint(0, 0), size));
+    QList<QRect> geometries;
+    for (const Block* block : blocks)
+        geometries.append(block->geometry());
+    QCOMPARE(geometries, placed);
+}
+
+void TestSharedElements::flowLayoutFirstItemYields_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<QRect>>("placed");
+    constexpr int high = Block::blockHeight;
+    // A title that prefers 300 and needs 100, then an action of 200.
+    QTest::newRow("the first takes what the others leave")
+        << 600 << QList<QRect>{{0, 0, 392, high}, {400, 0, 200, high}};
+    QTest::newRow("the first narrows while the others keep their widths")
+        << 400 << QList<QRect>{{0, 0, 192, high}, {200, 0, 200, high}};
+    QTest::newRow("the others wrap rather than narrow")
+        << 250 << QList<QRect>{{0, 0, 250, high}, {50, high + 8, 200, high}};
+}
+
+void TestSharedElements::flowLayoutFirstItemYields() {
+    QFETCH(int, width);
+    QFETCH(QList<QRect>, placed);
+    QWidget holder;
+    auto* flow = new FlowLayout(&holder, Qt::AlignRight);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setSpacing(8);
+    flow->setFirstItemYields(true);
+    auto* title = new Block(300, &holder);
+    title->setMinimumWidth(100);
+    auto* action = new Block(200, &holder);
+    action->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    flow->addWidget(title);
+    flow->addWidget(action);
+    flow->setGeometry(QRect(0, 0, width, 100));
+    QCOMPARE(QList<QRect>({title->geometry(), action->geometry()}), placed);
+}
+
+void TestSharedElements::wrappingHeaderBreaksALongWord_data() {
+    QTest::addColumn<QString>("title");
+    // As drawn in a section as wide as the first line.
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("a hyphen marks the break") << "Seriennummer" << QStringList{"Seriennum-", "mer"};
+    QTest::newRow("the word's own hyphen is the mark")
+        << "Installations-datum" << QStringList{"Installations-", "datum"};
+}
+
+void TestSharedElements::wrappingHeaderBreaksALongWord() {
+    QFETCH(QString, title);
+    QFETCH(QStringList, lines);
+    // The room the header leaves left and right of a title.
+    constexpr int insets = 8;
+    QStandardItemModel model(0, 1);
+    model.setHorizontalHeaderLabels({title});
+    WrappingHeader header;
+    header.setModel(&model);
+    header.resizeSection(0, header.fontMetrics().horizontalAdvance(lines.first()) + insets);
+    QCOMPARE(header.shownTitle(0), lines.join('\n'));
 }
 
 void TestSharedElements::lineClampLabelCutsATextOfMegabytes() {

@@ -4,11 +4,12 @@ kmv_add_qtest(NAME test_ui_daily_walk
   LIBS kmv_bootstrap kmv_fake_backend)
 add_dependencies(test_ui_daily_walk hub kmv_assets)
 
-# Every text of the login, the bar and the drawer fits, in all nine languages.
+# Every page of the login and the frame stays whole, in all nine languages and three sizes.
 kmv_add_qtest(NAME test_ui_texts_fit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_texts_fit.cpp
           ${CMAKE_CURRENT_LIST_DIR}/app_walk.cpp ${CMAKE_CURRENT_LIST_DIR}/app_walk.h
           ${CMAKE_CURRENT_LIST_DIR}/../text_fit.cpp ${CMAKE_CURRENT_LIST_DIR}/../text_fit.h
+          ${CMAKE_CURRENT_LIST_DIR}/../layout_fit.cpp ${CMAKE_CURRENT_LIST_DIR}/../layout_fit.h
   LIBS kmv_bootstrap kmv_fake_backend)
 target_include_directories(test_ui_texts_fit PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 add_dependencies(test_ui_texts_fit hub kmv_assets)

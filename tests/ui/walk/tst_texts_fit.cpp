@@ -1,10 +1,16 @@
 #include "app_walk.h"
 #include "core/app/app_scope.h"
 #include "core/app/cubit/app_cubit.h"
+#include "core/features/category/cubit/category_cubit.h"
+#include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
+#include "core/features/recipes/cubit/recipe_cubit.h"
+#include "layout_fit.h"
 #include "screenshot.h"
 #include "text_fit.h"
 #include "ui/app/app_router.h"
 #include "ui/app/kmv_application.h"
+#include "ui/app/route_stack.h"
 #include "ui/app/view/app.h"
 #include "ui/features/login/view/forms/select_form.h"
 #include "ui/features/oven/view/oven_page.h"
@@ -12,32 +18,47 @@
 #include "ui/features/oven/view/widgets/build_app_bar_labels.h"
 #include "ui/features/oven/view/widgets/oven_app_bar.h"
 #include "ui/features/oven/view/widgets/oven_app_bar_desktop.h"
+#include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview.h"
+#include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview_desktop.h"
+#include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview_mobile.h"
+#include "ui/features/recipes/view/widgets/recipe_step_panel/recipe_step_panel.h"
 #include "ui/shared/widgets/atoms/image_button.h"
+#include "ui/shared/widgets/molecules/controlled_expansion_tile.h"
 #include "ui/shared/widgets/molecules/language_menu_button.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTest>
+#include <QToolButton>
 #include <QVariantAnimation>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
-const QSize smallestDesktop(800, 600);
-const QSize mobile(400, 800);
+constexpr int stepCount = 3;
+// Enough to read every fault of a run without drowning the log.
+constexpr qsizetype reportedProblems = 40;
 
-void verifyTextsFit(QWidget* root, const QString& where) {
-    settleLayouts();
-    const QStringList cut = cutTexts(root);
-    QVERIFY2(cut.isEmpty(), qPrintable(where + ": " + cut.join(" | ")));
+template <typename Widget>
+Widget* shown(const QWidget* root, const QString& name = QString()) {
+    for (Widget* widget : root->findChildren<Widget*>(name)) {
+        if (widget->isVisible())
+            return widget;
+    }
+    return nullptr;
 }
 
-// Through the language menu of the login page, as the user switches.
+// Through a shown language menu, as the user switches; the phone's bar has none, and there
+// the choice goes to the holder that the user options' list also sets.
 void chooseLanguage(App* root, const QString& code) {
-    for (LanguageMenuButton* button : root->findChildren<LanguageMenuButton*>()) {
-        if (!button->isVisible())
-            continue;
+    if (auto* button = shown<LanguageMenuButton>(root)) {
         for (QAction* action : button->languageMenu()->actions()) {
             if (action->data() == code) {
                 action->trigger();
@@ -45,14 +66,28 @@ void chooseLanguage(App* root, const QString& code) {
             }
         }
     }
-    QFAIL("no visible language menu");
+    root->scope().appCubit()->change(code);
+}
+
+// The holders a page fills from the back-end have answered.
+bool pageSettled(AppScope& scope) {
+    const auto& settings = scope.ovenSettingsCubit()->state();
+    return !scope.recipeCubit()->state().isLoading && !scope.categoryCubit()->state().isLoading &&
+           !scope.menuTransferCubit()->state().isLoading && !settings.isLoading;
+}
+
+QString whole(const QWidget* widget) {
+    return QStringLiteral("%1x%2").arg(widget->width()).arg(widget->height());
 }
 
 } // namespace
 
-// Every text of the login steps, the bar, the drawer and the frame's pages fits where it is
-// shown, in each of the nine languages, on the smallest desktop window and on a phone-sized
-// one.
+// Every page of the login and of the frame stays whole in each of the nine languages, on
+// the widest and the smallest desktop window and on a phone-sized one: no text is cut, the
+// window keeps its size, no page needs sideways scrolling, no two parts of a layout lie over
+// each other, the bar's buttons stay on screen and the recipe editor shows its three step
+// cards as its layout means to. Each page is built once per size and then switched through
+// the languages, as a user switches them.
 class TestTextsFit : public QObject {
     Q_OBJECT
 private slots:
@@ -62,15 +97,28 @@ private slots:
     void everyTextFits();
 
 private:
-    void walkTheLogin(App* root, const QString& language);
-    void walkTheFrame(App* root, const QString& language);
+    void walkTheLogin(App* root);
+    void walkTheFrame(App* root);
+    void walkTheEditor(App* root, OvenPage* frame, const QString& where);
+    void visit(App* root, OvenPage* frame, const QString& child, const QString& where);
+    void goTo(App* root, OvenPage* frame, const QString& child);
+    void inEveryLanguage(App* root, const QString& where,
+                         const std::function<void()>& alsoCheck = {});
+    void audit(App* root, const QString& where);
+    QStringList barButtonsOffScreen(const App* root) const;
+    void checkStepCards(App* root, const QString& where);
+    void noteCard(const QWidget* card, int stepNumber, const QString& where);
     void picture(App* root, const QString& language, const QString& what);
 
     std::unique_ptr<AppWalk> m_walk;
+    QSize m_size;
+    bool m_editorBesideDrawer = false;
+    QStringList m_problems;
 };
 
 void TestTextsFit::init() {
     m_walk = std::make_unique<AppWalk>();
+    m_problems.clear();
 }
 
 void TestTextsFit::cleanup() {
@@ -78,100 +126,229 @@ void TestTextsFit::cleanup() {
 }
 
 void TestTextsFit::everyTextFits_data() {
-    QTest::addColumn<QString>("language");
     QTest::addColumn<QSize>("size");
-    for (const auto& [code, name] : LanguageMenuButton::languages()) {
-        QTest::newRow(qPrintable(code + " desktop")) << code << smallestDesktop;
-        QTest::newRow(qPrintable(code + " mobile")) << code << mobile;
-    }
+    // Beside the open drawer the smallest desktop leaves the editor too little room for its
+    // cards; there only the list is looked at.
+    QTest::addColumn<bool>("editorBesideDrawer");
+    QTest::newRow("wide desktop") << QSize(1280, 800) << true;
+    QTest::newRow("smallest desktop") << QSize(800, 600) << false;
+    QTest::newRow("phone") << QSize(400, 800) << false;
 }
 
 void TestTextsFit::everyTextFits() {
-    QFETCH(QString, language);
     QFETCH(QSize, size);
+    QFETCH(bool, editorBesideDrawer);
+    m_size = size;
+    m_editorBesideDrawer = editorBesideDrawer;
     App* root = m_walk->start();
     QVERIFY(root);
     root->resize(size);
     QTRY_COMPARE_WITH_TIMEOUT(root->router().currentPath(), QString("/login"), 5000);
-    chooseLanguage(root, language);
-    QCOMPARE(root->scope().appCubit()->state().languageCode(), language);
-    walkTheLogin(root, language);
+    walkTheLogin(root);
     if (QTest::currentTestFailed())
         return;
-    walkTheFrame(root, language);
+    walkTheFrame(root);
+    if (QTest::currentTestFailed())
+        return;
+    const qsizetype count = m_problems.size();
+    QVERIFY2(count == 0, qPrintable(QStringLiteral("%1 faults:\n").arg(count) +
+                                    m_problems.mid(0, reportedProblems).join('\n')));
 }
 
-void TestTextsFit::walkTheLogin(App* root, const QString& language) {
-    verifyTextsFit(root, "login");
-    if (QTest::currentTestFailed())
-        return;
-    picture(root, language, "login");
+void TestTextsFit::walkTheLogin(App* root) {
+    inEveryLanguage(root, "login");
     AppWalk::logIn(root, "admin");
     for (const char* step : {"selectRegionForm", "selectChainForm", "selectStoreForm"}) {
         SelectForm* form = nullptr;
         QTRY_VERIFY((form = root->findChild<SelectForm*>(step)) &&
                     form->variant() == SelectForm::Variant::List);
-        verifyTextsFit(root, step);
-        if (QTest::currentTestFailed())
-            return;
+        inEveryLanguage(root, step);
         AppWalk::chooseFirstAndGoOn(root, step);
     }
     QTRY_COMPARE_WITH_TIMEOUT(root->router().currentPath(), QString("/oven/home"), 5000);
 }
 
-void TestTextsFit::walkTheFrame(App* root, const QString& language) {
+void TestTextsFit::walkTheFrame(App* root) {
     auto* frame = root->findChild<OvenPage*>();
     QVERIFY(frame);
     if (frame->appBar()->showsMobile()) {
-        // Each page title of the mobile bar.
-        for (const QString& child : buildAppBarLabels(frame).keys()) {
-            frame->goToChild(child);
-            QTRY_COMPARE(frame->path(), child);
-            verifyTextsFit(root, "mobile bar on " + child);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        frame->goToChild("recipes");
-        QTRY_COMPARE(frame->path(), QString("recipes"));
-        picture(root, language, "frame");
+        for (const QString& child : buildAppBarLabels(frame).keys())
+            visit(root, frame, child, child);
+        walkTheEditor(root, frame, "editor");
         return;
     }
     QTRY_VERIFY(frame->appBar()->desktop()->scopeLookedUp());
     QCOMPARE(frame->appBar()->desktop()->selectionLabels().size(), 3);
-    verifyTextsFit(root, "bar");
+    inEveryLanguage(root, "bar");
+    walkTheEditor(root, frame, "editor");
     if (QTest::currentTestFailed())
         return;
     AppNavigationDrawer* drawer = frame->drawer();
     QTest::mouseClick(drawer->toggleButton(), Qt::LeftButton);
     QTRY_COMPARE(drawer->width(), AppNavigationDrawer::expandedWidth);
-    frame->replaceChild("recipes");
-    QTRY_COMPARE(frame->path(), QString("recipes"));
-    verifyTextsFit(root, "expanded drawer");
+    if (m_editorBesideDrawer)
+        walkTheEditor(root, frame, "editor beside the drawer");
     if (QTest::currentTestFailed())
         return;
-    picture(root, language, "frame");
-    // The pages of the frame that are built, beside the expanded drawer.
-    for (const QString child : {"home", "support", "user_options", "menu_transfer"}) {
-        frame->goToChild(child);
-        QTRY_COMPARE(frame->path(), child);
-        verifyTextsFit(root, child);
+    root->scope().recipeCubit()->clearSelectedRecipe();
+    inEveryLanguage(root, "recipes beside the drawer");
+    for (const QString child : {"home", "support", "user_options", "menu_transfer",
+                                "recipe_category", "oven_settings", "system_settings"})
+        visit(root, frame, child, child + " beside the drawer");
+}
+
+// The editor of a recipe with three steps, with its title panel open and then its oven
+// preview.
+void TestTextsFit::walkTheEditor(App* root, OvenPage* frame, const QString& where) {
+    goTo(root, frame, "recipes");
+    if (QTest::currentTestFailed())
+        return;
+    RecipeCubit* recipes = root->scope().recipeCubit();
+    if (recipes->state().recipes.value_or(QList<Recipe>()).isEmpty())
+        QCoro::waitFor(recipes->getRecipes());
+    QVERIFY(recipes->state().recipes && !recipes->state().recipes->isEmpty());
+    const Recipe recipe = recipes->state().recipes->first();
+    QVERIFY(recipe.getStep(stepCount));
+    recipes->selectRecipe(recipe.deviceUuid);
+    ControlledExpansionTile* ovenPanel = nullptr;
+    QTRY_VERIFY((ovenPanel = shown<ControlledExpansionTile>(root, "ovenPreview")));
+    if (ovenPanel->isExpanded())
+        QTest::mouseClick(ovenPanel->header(), Qt::LeftButton);
+    QTRY_VERIFY(!ovenPanel->isExpanded());
+    inEveryLanguage(root, where);
+    QTest::mouseClick(ovenPanel->header(), Qt::LeftButton);
+    QTRY_VERIFY(ovenPanel->isExpanded());
+    inEveryLanguage(root, where + " with the oven preview",
+                    [&] { checkStepCards(root, where + " with the oven preview"); });
+}
+
+void TestTextsFit::visit(App* root, OvenPage* frame, const QString& child, const QString& where) {
+    goTo(root, frame, child);
+    inEveryLanguage(root, where);
+}
+
+void TestTextsFit::goTo(App* root, OvenPage* frame, const QString& child) {
+    if (QTest::currentTestFailed())
+        return;
+    frame->goToChild(child);
+    QTRY_COMPARE(frame->path(), child);
+    QTRY_VERIFY(pageSettled(root->scope()));
+}
+
+void TestTextsFit::inEveryLanguage(App* root, const QString& where,
+                                   const std::function<void()>& alsoCheck) {
+    if (QTest::currentTestFailed())
+        return;
+    for (const auto& [code, name] : LanguageMenuButton::languages()) {
+        chooseLanguage(root, code);
+        QCOMPARE(root->scope().appCubit()->state().languageCode(), code);
+        audit(root, code + ' ' + where);
+        picture(root, code, where);
+        if (alsoCheck)
+            alsoCheck();
         if (QTest::currentTestFailed())
             return;
     }
 }
 
-// The languages whose texts ran out of room before, for a person to look at.
-void TestTextsFit::picture(App* root, const QString& language, const QString& what) {
-    if (language != "de" && language != "sv")
+void TestTextsFit::audit(App* root, const QString& where) {
+    root->resize(m_size);
+    settleLayouts();
+    QStringList found;
+    if (root->size() != m_size)
+        found.append(QStringLiteral("the window is %1, held by its least size %2x%3")
+                         .arg(whole(root))
+                         .arg(root->minimumSizeHint().width())
+                         .arg(root->minimumSizeHint().height()));
+    found << cutTexts(root) << sidewaysScrolling(root) << overlappingSiblings(root)
+          << widgetsCutByParent(root) << barButtonsOffScreen(root);
+    for (const QString& problem : found)
+        m_problems.append(where + ": " + problem);
+}
+
+// The bar's buttons are the only way to the user options, the language and the log-out.
+QStringList TestTextsFit::barButtonsOffScreen(const App* root) const {
+    QStringList found;
+    const auto* bar = shown<OvenAppBar>(root);
+    if (!bar)
+        return found;
+    const QRect screen(QPoint(0, 0), m_size);
+    for (const QAbstractButton* button : bar->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible())
+            continue;
+        const QRect part = shownPart(button, screen);
+        if (part.size() != button->size())
+            found.append(QStringLiteral("%1 of the bar shows %2x%3 of %4")
+                             .arg(describe(button))
+                             .arg(part.width())
+                             .arg(part.height())
+                             .arg(whole(button)));
+    }
+    return found;
+}
+
+// Scrolled to as the user would, each card shows whole: side by side on the desktop, paged
+// one at a time on the phone.
+void TestTextsFit::checkStepCards(App* root, const QString& where) {
+    auto* preview = shown<RecipeOvenPreview>(root);
+    auto* editor = shown<QScrollArea>(root, "recipeEditor");
+    QVERIFY(preview && editor);
+    if (!preview->isMobileLayout()) {
+        for (int step = 1; step <= stepCount; ++step) {
+            RecipeStepPanel* card = preview->desktop()->card(step);
+            QVERIFY(card);
+            editor->ensureWidgetVisible(card, 0, 0);
+            noteCard(card, step, where);
+        }
         return;
-    // The pictures fade in once shown.
+    }
+    RecipeOvenPreviewMobile* mobile = preview->mobile();
+    for (int step = 1; step <= stepCount; ++step) {
+        QTRY_VERIFY(mobile->indicatorLabel()->text().startsWith(QString::number(step)));
+        editor->ensureWidgetVisible(mobile->card(), 0, 0);
+        noteCard(mobile->card(), step, where);
+        QTest::mouseClick(mobile->nextButton(), Qt::LeftButton);
+    }
+    for (int step = stepCount; step > 1; --step)
+        QTest::mouseClick(mobile->previousButton(), Qt::LeftButton);
+    QTRY_VERIFY(mobile->indicatorLabel()->text().startsWith(QString::number(1)));
+}
+
+void TestTextsFit::noteCard(const QWidget* card, int stepNumber, const QString& where) {
+    settleLayouts();
+    const QRect part = shownPart(card, QRect(QPoint(0, 0), m_size));
+    if (part.size() != card->size())
+        m_problems.append(QStringLiteral("%1: the card of step %2 shows %3x%4 of %5")
+                              .arg(where)
+                              .arg(stepNumber)
+                              .arg(part.width())
+                              .arg(part.height())
+                              .arg(whole(card)));
+}
+
+// English and the languages whose texts ran out of room before, for a person to look at.
+void TestTextsFit::picture(App* root, const QString& language, const QString& what) {
+    if (!qEnvironmentVariableIsSet("KMV_SCREENSHOT_DIR") ||
+        !QStringList{"en", "de", "sv"}.contains(language))
+        return;
+    // The pictures, the pages and the opened panels fade in once shown.
     for (ImageButton* image : root->findChildren<ImageButton*>()) {
         if (auto* fade = image->findChild<QVariantAnimation*>())
             QTRY_VERIFY(fade->state() == QAbstractAnimation::Stopped);
     }
+    for (RouteStack* stack : root->findChildren<RouteStack*>()) {
+        if (QWidget* page = stack->currentWidget())
+            QTRY_VERIFY(!page->graphicsEffect());
+    }
+    for (ControlledExpansionTile* panel : root->findChildren<ControlledExpansionTile*>())
+        QTRY_VERIFY(panel->findChildren<QGraphicsOpacityEffect*>().isEmpty());
     settleLayouts();
-    const QString size = QStringLiteral("%1x%2").arg(root->width()).arg(root->height());
-    QVERIFY(screenshot::save(root, QStringLiteral("texts_%1_%2_%3").arg(language, what, size)));
+    QString name = what;
+    name.replace(' ', '_');
+    QVERIFY(screenshot::save(root, QStringLiteral("texts_%1_%2_%3x%4")
+                                       .arg(language, name)
+                                       .arg(m_size.width())
+                                       .arg(m_size.height())));
 }
 
 int main(int argc, char** argv) {

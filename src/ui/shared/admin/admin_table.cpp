@@ -1,6 +1,7 @@
 #include "ui/shared/admin/admin_table.h"
 
 #include "ui/shared/admin/admin_table_model.h"
+#include "ui/shared/admin/wrapping_header.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 
@@ -11,6 +12,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 // Button cells read as text buttons in the primary colour; every cell gets a line under it.
@@ -35,58 +38,18 @@ public:
         painter->restore();
     }
 };
-// Column titles on up to two lines, the rest cut with an ellipsis, in the muted title colour.
-class WrappingHeader : public QHeaderView {
-public:
-    explicit WrappingHeader(QWidget* parent)
-        : QHeaderView(Qt::Horizontal, parent) {}
-
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int section) const override {
-        painter->save();
-        const AppColorScheme colors = ThemeGetter::colorScheme(this);
-        painter->fillRect(rect, colors.surface);
-        QColor text = colors.onSurfaceVariant;
-        text.setAlphaF(0.5f);
-        painter->setPen(text);
-        const QRect room = rect.adjusted(4, 2, -4, -2);
-        const auto alignment = Qt::Alignment(
-            model()->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
-        const QString title = model()->headerData(section, Qt::Horizontal).toString();
-        painter->drawText(room, int(alignment | Qt::TextWordWrap),
-                          twoLines(title, painter->fontMetrics(), room.width()));
-        painter->restore();
-    }
-
-private:
-    // What fits two lines of the width: whole words, the last line cut with an ellipsis.
-    static QString twoLines(const QString& title, const QFontMetrics& metrics, int width) {
-        const QStringList words = title.split(QLatin1Char(' '));
-        QString first;
-        qsizetype index = 0;
-        for (; index < words.size(); ++index) {
-            const QString wider = first.isEmpty() ? words[index] : first + ' ' + words[index];
-            if (!first.isEmpty() && metrics.horizontalAdvance(wider) > width)
-                break;
-            first = wider;
-        }
-        if (index >= words.size())
-            return metrics.elidedText(first, Qt::ElideRight, width);
-        const QString rest = words.mid(index).join(QLatin1Char(' '));
-        return metrics.elidedText(first, Qt::ElideRight, width) + QLatin1Char('\n') +
-               metrics.elidedText(rest, Qt::ElideRight, width);
-    }
-};
 } // namespace
 
 AdminTable::AdminTable(AdminTableModel* model, int headerHeight, int rowHeight, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
     , m_view(new QTableView(this))
-    , m_empty(new QLabel(this)) {
+    , m_header(new WrappingHeader(m_view))
+    , m_empty(new QLabel(this))
+    , m_headerHeight(headerHeight) {
     setObjectName(QStringLiteral("adminTable"));
     m_view->setObjectName(QStringLiteral("adminTableView"));
-    m_view->setHorizontalHeader(new WrappingHeader(m_view));
+    m_view->setHorizontalHeader(m_header);
     m_view->setModel(model);
     m_view->setItemDelegate(new AdminCellDelegate(m_view));
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
@@ -160,23 +123,43 @@ void AdminTable::resizeEvent(QResizeEvent* event) {
     showEmptyText();
 }
 
-// Fixed columns keep their width; the others share what is left equally.
+// Fixed columns keep their width; the others share what is left equally. When an equal
+// share is too narrow for a title, each first gets what its title needs and then an equal
+// part of the rest; a table too narrow even for that gives them the room in proportion.
 void AdminTable::applyWidths() {
     const QList<AdminTableModel::Column>& columns = m_model->columns();
     int fixed = 0;
+    int needed = 0;
     int shares = 0;
+    QList<int> needs(columns.size(), 0);
     for (int index = 0; index < columns.size(); ++index) {
-        if (m_view->isColumnHidden(index))
+        if (m_view->isColumnHidden(index) || columns.at(index).width > 0) {
+            fixed += m_view->isColumnHidden(index) ? 0 : columns.at(index).width;
             continue;
-        fixed += columns.at(index).width;
-        shares += columns.at(index).width == 0 ? 1 : 0;
+        }
+        needs[index] = m_header->wholeTitleWidth(index);
+        needed += needs[index];
+        ++shares;
     }
     const int room = qMax(0, m_view->viewport()->width() - fixed);
-    QHeaderView* header = m_view->horizontalHeader();
+    const int equal = room / qMax(1, shares);
+    const bool fitsEqually =
+        std::all_of(needs.begin(), needs.end(), [equal](int need) { return need <= equal; });
+    const int extra = qMax(0, room - needed) / qMax(1, shares);
+    const double scale = needed > room ? double(room) / needed : 1.0;
     for (int index = 0; index < columns.size(); ++index) {
         const int width = columns.at(index).width;
-        header->resizeSection(index, width > 0 ? width : room / qMax(1, shares));
+        const int flexible = fitsEqually ? equal : int(needs[index] * scale) + extra;
+        m_header->resizeSection(index, width > 0 ? width : flexible);
     }
+    // Two lines of a title may need more than the usual height.
+    int height = m_headerHeight;
+    for (int index = 0; index < columns.size(); ++index) {
+        if (!m_view->isColumnHidden(index))
+            height = qMax(height, m_header->shownTitleHeight(index));
+    }
+    if (m_header->height() != height)
+        m_header->setFixedHeight(height);
 }
 
 void AdminTable::showEmptyText() {

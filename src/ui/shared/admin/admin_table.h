@@ -5,6 +5,7 @@
 class AdminTableModel;
 class QLabel;
 class QTableView;
+class WrappingHeader;
 
 // The table of an administration page: the column titles over one row per record, a line
 // under each row, "No available items" under the titles while there is no row. A tap on a
@@ -36,5 +37,7 @@ private:
 
     AdminTableModel* m_model;
     QTableView* m_view;
+    WrappingHeader* m_header;
     QLabel* m_empty;
+    int m_headerHeight;
 };

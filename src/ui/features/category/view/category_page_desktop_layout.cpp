@@ -6,6 +6,7 @@
 #include "ui/features/category/view/category_page_header.h"
 #include "ui/features/category/view/widgets/recipe_reference_list_screen.h"
 #include "ui/features/file_export/view/widgets/import_recipes_file_button.h"
+#include "ui/shared/widgets/atoms/plain_scroll_area.h"
 #include "ui/shared/widgets/molecules/desktop_scaffold.h"
 
 #include <QVBoxLayout>
@@ -20,7 +21,8 @@ CategoryPageDesktopLayout::CategoryPageDesktopLayout(AppScope& scope, QWidget* p
     auto* scaffold = new DesktopScaffold({}, this);
     scaffold->contentLayout()->setSpacing(4);
     scaffold->addChild(m_header);
-    scaffold->addChild(m_content, 1);
+    // Scrolled when a low window cannot hold both lists with their wrapped buttons.
+    scaffold->addChild(new PlainScrollArea(m_content), 1);
     scaffold->addChild(m_footer);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

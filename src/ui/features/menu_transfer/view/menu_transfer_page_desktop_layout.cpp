@@ -6,10 +6,11 @@
 #include "ui/features/menu_transfer/view/widgets/menu_transfer_page_footer.h"
 #include "ui/features/menu_transfer/view/widgets/menu_transfer_page_header.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/widgets/atoms/plain_scroll_area.h"
+#include "ui/shared/widgets/molecules/flow_layout.h"
 #include "ui/shared/widgets/molecules/primary_container.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,14 +34,19 @@ MenuTransferPageDesktopLayout::MenuTransferPageDesktopLayout(QWidget* parent)
     m_historyPanel = new PrimaryContainer(history, std::nullopt, this);
     m_historyPanel->setObjectName(QStringLiteral("historyPanel"));
 
-    auto* panels = new QHBoxLayout;
+    // Side by side in equal halves; in a window too narrow for both tables, one above the
+    // other, scrolled when the window is also too low for both.
+    auto* panelsBox = new QWidget;
+    auto* panels = new FlowLayout(panelsBox);
+    panels->setUniformColumns(2);
+    panels->setFillsHeight(true);
     panels->setContentsMargins(0, 0, 0, 0);
     panels->setSpacing(gap);
-    panels->addWidget(m_categoryPanel, 1);
-    panels->addWidget(m_historyPanel, 1);
+    panels->addWidget(m_categoryPanel);
+    panels->addWidget(m_historyPanel);
     addChild(header);
     contentLayout()->addSpacing(gap);
-    contentLayout()->addLayout(panels, 1);
+    contentLayout()->addWidget(new PlainScrollArea(panelsBox), 1);
     contentLayout()->addSpacing(gap);
     addChild(footer);
     retranslate();

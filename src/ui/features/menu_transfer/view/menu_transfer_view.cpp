@@ -10,8 +10,7 @@
 #include "ui/features/menu_transfer/view/widgets/menu_transfer_page_footer.h"
 #include "ui/features/menu_transfer/view/widgets/menu_transfer_page_header.h"
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
-
-#include <QStackedLayout>
+#include "ui/shared/widgets/molecules/shown_page_layout.h"
 
 MenuTransferView::MenuTransferView(AppScope& scope,
                                    PreviewDialog::OvenPreviewFactory recipeOvenPreview,
@@ -19,7 +18,7 @@ MenuTransferView::MenuTransferView(AppScope& scope,
     : QWidget(parent)
     , m_desktop(new MenuTransferPageDesktopLayout(this))
     , m_mobile(new MenuTransferPageMobileLayout(this))
-    , m_layouts(new QStackedLayout(this))
+    , m_layouts(new ShownPageLayout(this))
     , m_layoutMode(new LayoutModeWatcher(this)) {
     setObjectName(QStringLiteral("MenuTransferView"));
     MenuTransferCubit& cubit = *scope.menuTransferCubit();

@@ -9,7 +9,7 @@ class AppScope;
 class LayoutModeWatcher;
 class MenuTransferPageDesktopLayout;
 class MenuTransferPageMobileLayout;
-class QStackedLayout;
+class ShownPageLayout;
 
 // The history page's two layouts over one set of parts: the mobile one while the window's
 // shorter side is under the mobile threshold, the desktop one otherwise. The parts move to
@@ -31,6 +31,6 @@ private:
     MenuTransferSections m_sections;
     MenuTransferPageDesktopLayout* m_desktop;
     MenuTransferPageMobileLayout* m_mobile;
-    QStackedLayout* m_layouts;
+    ShownPageLayout* m_layouts;
     LayoutModeWatcher* m_layoutMode;
 };

@@ -3,13 +3,12 @@
 #include "ui/features/recipes/view/recipes_page_desktop_layout.h"
 #include "ui/features/recipes/view/recipes_page_mobile_layout.h"
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
-
-#include <QStackedLayout>
+#include "ui/shared/widgets/molecules/shown_page_layout.h"
 
 RecipesView::RecipesView(AppScope& scope, const RecipePageSlots& pageSlots, QWidget* parent)
     : QWidget(parent)
     , m_layoutMode(new LayoutModeWatcher(this))
-    , m_layouts(new QStackedLayout(this))
+    , m_layouts(new ShownPageLayout(this))
     , m_desktop(new RecipesPageDesktopLayout(scope, pageSlots, this))
     , m_mobile(new RecipesPageMobileLayout(scope, pageSlots, this)) {
     setObjectName(QStringLiteral("RecipesView"));

@@ -6,9 +6,9 @@
 
 class AppScope;
 class LayoutModeWatcher;
-class QStackedLayout;
 class RecipesPageDesktopLayout;
 class RecipesPageMobileLayout;
+class ShownPageLayout;
 
 // The recipe page in its desktop or mobile layout, chosen by the window's size and
 // switched as the window crosses the threshold.
@@ -25,7 +25,7 @@ private:
     void showLayout(bool isMobile);
 
     LayoutModeWatcher* m_layoutMode;
-    QStackedLayout* m_layouts;
+    ShownPageLayout* m_layouts;
     RecipesPageDesktopLayout* m_desktop;
     RecipesPageMobileLayout* m_mobile;
 };

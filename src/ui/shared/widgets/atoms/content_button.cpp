@@ -62,8 +62,10 @@ void ContentButton::setMaximumLines(int lines) {
 // fallback font gets its lines.
 void ContentButton::limitLabelHeight() {
     m_label->setMaximumHeight(QWIDGETSIZE_MAX);
-    if (m_maximumLines > 1)
-        m_label->setMaximumHeight(m_maximumLines * m_label->heightForWidth(QWIDGETSIZE_MAX));
+    // A label that was never given a text has no line to measure yet (-1).
+    const int lineHeight = m_label->heightForWidth(QWIDGETSIZE_MAX);
+    if (m_maximumLines > 1 && lineHeight > 0)
+        m_label->setMaximumHeight(m_maximumLines * lineHeight);
 }
 
 // The centred row gives the label only its size hint, which is one line: a wrapping label

@@ -23,6 +23,8 @@ NavigationButton::NavigationButton(const QString& label, QWidget* parent)
     bold.setBold(true);
     m_label->setFont(bold);
     m_label->setText(label);
+    // A long entry takes two lines rather than widening a phone's window.
+    m_label->setWordWrap(true);
 
     QLabel* chevron = createPassiveLabel(this);
     chevron->setPixmap(AppIcons::pixmap(AppIcons::Glyph::ChevronRight,

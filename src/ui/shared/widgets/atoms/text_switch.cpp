@@ -45,10 +45,11 @@ QPushButton* TextSwitch::makeButton(const QString& objectName, int reportedValue
 void TextSwitch::setTexts(const QString& firstText, const QString& secondText) {
     m_first->setText(firstText);
     m_second->setText(secondText);
-    // Both sides keep one width, wider than usual only for a text that needs it.
+    // Both sides keep one width, wider than usual only for a text that needs it; measured as
+    // a button measures its text.
     const QFontMetrics metrics = m_first->fontMetrics();
-    const int textWidth =
-        std::max(metrics.horizontalAdvance(firstText), metrics.horizontalAdvance(secondText));
+    const int textWidth = std::max(metrics.size(Qt::TextShowMnemonic, firstText).width(),
+                                   metrics.size(Qt::TextShowMnemonic, secondText).width());
     const int width = std::max(buttonWidth, textWidth + 2 * textInset);
     m_first->setFixedWidth(width);
     m_second->setFixedWidth(width);

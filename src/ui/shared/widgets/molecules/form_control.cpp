@@ -10,6 +10,8 @@ FormControl::FormControl(const QString& label, QWidget* input, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
+    // A long label wraps rather than holding its column wide.
+    m_label->setWordWrap(true);
     column->addWidget(m_label);
     input->setSizePolicy(QSizePolicy::Expanding, input->sizePolicy().verticalPolicy());
     column->addWidget(input);

@@ -1,14 +1,13 @@
 #include "ui/shared/widgets/molecules/layout_switcher.h"
 
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
-
-#include <QStackedLayout>
+#include "ui/shared/widgets/molecules/shown_page_layout.h"
 
 LayoutSwitcher::LayoutSwitcher(QWidget* desktop, QWidget* mobile, QWidget* parent)
     : QWidget(parent)
     , m_desktop(desktop)
     , m_mobile(mobile)
-    , m_layouts(new QStackedLayout(this))
+    , m_layouts(new ShownPageLayout(this))
     , m_layoutMode(new LayoutModeWatcher(this))
     , m_desktopPolicy(desktop->sizePolicy())
     , m_mobilePolicy(mobile->sizePolicy()) {

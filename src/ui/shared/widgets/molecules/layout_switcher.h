@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class LayoutModeWatcher;
-class QStackedLayout;
+class ShownPageLayout;
 
 // A page's two layouts, built once: the mobile one is shown while the window's shorter
 // side is under the mobile threshold, the desktop one otherwise, switching on resize.
@@ -22,7 +22,7 @@ private:
 
     QWidget* m_desktop;
     QWidget* m_mobile;
-    QStackedLayout* m_layouts;
+    ShownPageLayout* m_layouts;
     LayoutModeWatcher* m_layoutMode;
     QSizePolicy m_desktopPolicy;
     QSizePolicy m_mobilePolicy;

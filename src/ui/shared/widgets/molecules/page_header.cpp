@@ -2,10 +2,17 @@
 
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/widgets/atoms/lock_icon_switcher.h"
+#include "ui/shared/widgets/molecules/flow_layout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int actionGap = 8;
+
+} // namespace
 
 PageHeader::PageHeader(const QString& title, const std::optional<QString>& subtitle,
                        QWidget* parent)
@@ -13,7 +20,7 @@ PageHeader::PageHeader(const QString& title, const std::optional<QString>& subti
     , m_titleRow(new QHBoxLayout)
     , m_title(new QLabel(title, this))
     , m_subtitle(new QLabel(this))
-    , m_actions(new QHBoxLayout) {
+    , m_actions(new FlowLayout(nullptr, Qt::AlignRight)) {
     const AppTextTheme text = ThemeGetter::textTheme(this);
     m_title->setFont(ThemeGetter::font(this, text.bodyMedium.bold()));
     m_subtitle->setFont(ThemeGetter::font(this, text.bodySmall));
@@ -27,9 +34,16 @@ PageHeader::PageHeader(const QString& title, const std::optional<QString>& subti
     left->addLayout(m_titleRow);
     left->addWidget(m_subtitle);
 
-    auto* row = new QHBoxLayout(this);
+    // The title wraps before the actions do; in a narrow window the actions go under it in a
+    // row of their own, and those that do not fit beside each other wrap again.
+    m_actions->setSpacing(actionGap);
+    // Each action at its own width, also alone on a row.
+    m_actions->setGrowsItems(false);
+    auto* row = new FlowLayout(this, Qt::AlignRight);
+    row->setFirstItemYields(true);
     row->setContentsMargins(0, 8, 0, 0);
-    row->addLayout(left, 1);
+    row->setSpacing(actionGap);
+    row->addLayout(left);
     row->addLayout(m_actions);
     setSubtitle(subtitle);
 }

@@ -4,12 +4,14 @@
 
 #include <optional>
 
+class FlowLayout;
 class QHBoxLayout;
 class QLabel;
 class LockIconSwitcher;
 
 // A page's title bar: the bold title with an optional padlock beside it and an optional
-// subtitle under it at the left, the action widgets in a row at the right.
+// subtitle under it at the left, the action widgets in a row at the right, or under the
+// title where the window is too narrow for both.
 class PageHeader : public QWidget {
     Q_OBJECT
 public:
@@ -35,5 +37,5 @@ private:
     QLabel* m_title;
     QLabel* m_subtitle;
     LockIconSwitcher* m_lock = nullptr;
-    QHBoxLayout* m_actions;
+    FlowLayout* m_actions;
 };

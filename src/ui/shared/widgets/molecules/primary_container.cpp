@@ -11,6 +11,7 @@ PrimaryContainer::PrimaryContainer(QWidget* child, const std::optional<QString>&
     , m_title(new QLabel(this))
     , m_child(child) {
     m_title->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodyMedium.bold()));
+    m_title->setWordWrap(true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);

@@ -24,6 +24,7 @@ ThumbnailPreview::ThumbnailPreview(const QString& label, QWidget* background, QW
     : QWidget(parent)
     , m_label(new QLabel(label, this))
     , m_box(new QFrame(this)) {
+    m_label->setWordWrap(true);
     m_box->setObjectName(QStringLiteral("thumbnailBox"));
     m_box->setFixedSize(size);
     m_box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -1,6 +1,7 @@
 #include "ui/features/category/view/widgets/hierarchy_panel.h"
 
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/widgets/molecules/flow_layout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@ HierarchyPanel::HierarchyPanel(bool isMobile, QWidget* parent)
     , m_column(new QVBoxLayout(this)) {
     m_title->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).titleLarge.bold()));
     m_title->setVisible(!isMobile);
+    m_title->setWordWrap(true);
     const int padding = isMobile ? 8 : 12;
     m_column->setContentsMargins(padding, padding, padding, padding);
     m_column->setSpacing(8);
@@ -34,12 +36,30 @@ void HierarchyPanel::paintEvent(QPaintEvent*) {
 
 QWidget* HierarchyPanel::createButtonRow(std::initializer_list<QWidget*> buttons) {
     auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
+    QLayout* layout = nullptr;
+    if (m_isMobile) {
+        auto* shares = new QHBoxLayout(row);
+        for (QWidget* button : buttons)
+            shares->addWidget(button, 1);
+        layout = shares;
+    } else {
+        // At the right end at their own widths; in a narrow panel those that do not fit wrap.
+        auto* flow = new FlowLayout(row, Qt::AlignRight);
+        flow->setGrowsItems(false);
+        for (QWidget* button : buttons)
+            flow->addWidget(button);
+        layout = flow;
+    }
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    if (!m_isMobile)
-        layout->addStretch();
-    for (QWidget* button : buttons)
-        layout->addWidget(button, m_isMobile ? 1 : 0);
     return row;
+}
+
+void HierarchyPanel::insertIntoButtonRow(QWidget* row, QWidget* before, QWidget* button) {
+    QLayout* layout = row->layout();
+    const int index = layout->indexOf(before);
+    if (auto* shares = qobject_cast<QHBoxLayout*>(layout))
+        shares->insertWidget(index, button, 1);
+    else
+        static_cast<FlowLayout*>(layout)->insertWidget(index, button);
 }

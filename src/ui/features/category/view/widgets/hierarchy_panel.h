@@ -21,6 +21,8 @@ protected:
     QVBoxLayout* column() const { return m_column; }
     // A row of buttons: at the right on the desktop, sharing the width on a phone.
     QWidget* createButtonRow(std::initializer_list<QWidget*> buttons);
+    // One more button in such a row, before another of its buttons.
+    static void insertIntoButtonRow(QWidget* row, QWidget* before, QWidget* button);
     bool isMobile() const { return m_isMobile; }
     void paintEvent(QPaintEvent* event) override;
 

@@ -11,7 +11,6 @@
 #include "ui/shared/widgets/atoms/content_button.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
@@ -42,24 +41,18 @@ RecipeReferenceListScreen::RecipeReferenceListScreen(CategoryCubit& cubit, bool 
 }
 
 QWidget* RecipeReferenceListScreen::buildTopControls() {
-    auto* row = new QWidget(this);
-    m_topRow = new QHBoxLayout(row);
-    m_topRow->setContentsMargins(0, 0, 0, 0);
-    m_topRow->setSpacing(8);
-    if (!isMobile())
-        m_topRow->addStretch();
     const QIcon icon = isMobile() ? QIcon()
                                   : AppIcons::icon(AppIcons::Glyph::CloudDownload,
                                                    ThemeGetter::colorScheme(this).primary, 18);
-    m_download = createCategoryButton(QStringLiteral("downloadButton"), icon, isMobile(), row);
+    m_download = createCategoryButton(QStringLiteral("downloadButton"), icon, isMobile(), this);
     connect(m_download, &QPushButton::clicked, this, [this] { handleDownload(); });
-    m_topRow->addWidget(m_download, isMobile() ? 1 : 0);
-    return row;
+    m_topRow = createButtonRow({m_download});
+    return m_topRow;
 }
 
 void RecipeReferenceListScreen::placeImportButton(QWidget* button) {
     // Before the download button, with the same share of a mobile row.
-    m_topRow->insertWidget(m_topRow->indexOf(m_download), button, isMobile() ? 1 : 0);
+    insertIntoButtonRow(m_topRow, m_download, button);
 }
 
 QWidget* RecipeReferenceListScreen::buildBottomControls() {

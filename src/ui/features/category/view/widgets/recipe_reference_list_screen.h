@@ -9,7 +9,6 @@
 class CategoryCubit;
 class ContentButton;
 class HierarchyListView;
-class QHBoxLayout;
 class QLabel;
 class QStackedWidget;
 
@@ -47,7 +46,7 @@ private:
 
     CategoryCubit& m_cubit;
     std::function<void()> m_onAfterAction;
-    QHBoxLayout* m_topRow = nullptr;
+    QWidget* m_topRow = nullptr;
     ContentButton* m_download = nullptr;
     ContentButton* m_useReference = nullptr;
     ContentButton* m_addToCategory = nullptr;

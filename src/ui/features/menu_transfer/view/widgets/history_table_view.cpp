@@ -6,6 +6,8 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
 
 #include <array>
 #include <numeric>
@@ -13,6 +15,7 @@
 namespace {
 constexpr int headerHeight = 48;
 constexpr int cellPadding = 8;
+constexpr int headingPadding = 4;
 // The date, time and counts keep at most this share of the width; the version takes the rest.
 constexpr double fixedColumnsShare = 0.8;
 
@@ -49,9 +52,10 @@ HistoryTableView::HistoryTableView(QWidget* parent)
     setStyleSheet(
         QStringLiteral("QTableView { background: transparent; }"
                        "QHeaderView::section { background: transparent; color: %1; border: none;"
-                       " border-bottom: 1px solid %2; padding: 0 8px; }")
+                       " border-bottom: 1px solid %2; padding: 0 %3px; }")
             .arg(colors.onSurface.name(QColor::HexArgb),
-                 ThemeGetter::appColors(this).mutedColor.name(QColor::HexArgb)));
+                 ThemeGetter::appColors(this).mutedColor.name(QColor::HexArgb))
+            .arg(headingPadding));
     viewport()->setAutoFillBackground(false);
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { emit rowTapped(index.row()); });
@@ -83,32 +87,34 @@ bool HistoryTableView::viewportEvent(QEvent* event) {
     return QTableView::viewportEvent(event);
 }
 
+QSize HistoryTableView::minimumSizeHint() const {
+    const QSize least = QTableView::minimumSizeHint();
+    if (!model() || model()->columnCount() != HistoryTableModel::numberOfColumns)
+        return least;
+    const std::array<int, 3> wanted = wantedWidths(false);
+    const int columns = std::accumulate(wanted.begin(), wanted.end(), 0) +
+                        headingWidth(HistoryTableModel::VersionColumn);
+    const int chrome = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    // The header and one row, or the text that stands for none.
+    const int height = horizontalHeader()->height() + HistoryRowDelegate::rowHeight;
+    return {std::max(least.width(), columns + chrome), std::max(least.height(), height)};
+}
+
 // The date and time on one line where there is room, else as wide as the date (the time
-// goes under it), the counts as their widest heading word, the version the rest; on a very
-// narrow table the first three give up room in proportion.
+// goes under it), the counts as their widest heading word, the version the rest but never
+// less than its heading; on a table narrower than all that the first three give up room in
+// proportion.
 void HistoryTableView::fitColumns() {
     if (!model() || model()->columnCount() != HistoryTableModel::numberOfColumns)
         return;
-    const QFontMetrics cells(m_cellFont);
-    const QFontMetrics headings(horizontalHeader()->font());
-    const auto countWidth = [&](int column) {
-        const QString heading = model()->headerData(column, Qt::Horizontal).toString();
-        return std::max(cells.horizontalAdvance(QStringLiteral("0000")),
-                        widestWord(headings, heading)) +
-               2 * cellPadding + 2;
-    };
-    const auto dateWidth = [&](const QString& sample) {
-        return cells.horizontalAdvance(sample) + 2 * cellPadding + 2;
-    };
     const int width = viewport()->width();
-    const int room = int(fixedColumnsShare * width);
-    std::array<int, 3> wanted{dateWidth(QStringLiteral("0000-00-00 00:00:00")),
-                              countWidth(HistoryTableModel::CategoryCountColumn),
-                              countWidth(HistoryTableModel::RecipeCountColumn)};
+    const int room = std::min(int(fixedColumnsShare * width),
+                              width - headingWidth(HistoryTableModel::VersionColumn));
+    std::array<int, 3> wanted = wantedWidths(true);
     if (std::accumulate(wanted.begin(), wanted.end(), 0) > room)
-        wanted[0] = dateWidth(QStringLiteral("0000-00-00"));
+        wanted = wantedWidths(false);
     const int total = std::accumulate(wanted.begin(), wanted.end(), 0);
-    const double scale = std::min(1.0, double(room) / std::max(total, 1));
+    const double scale = std::min(1.0, double(std::max(room, 0)) / std::max(total, 1));
     int used = 0;
     for (int column = 0; column < int(wanted.size()); ++column) {
         const int share = int(wanted.at(column) * scale);
@@ -116,6 +122,54 @@ void HistoryTableView::fitColumns() {
         used += share;
     }
     setColumnWidth(HistoryTableModel::VersionColumn, std::max(width - used, 0));
+    fitHeaderHeight();
+    updateGeometry();
+}
+
+std::array<int, 3> HistoryTableView::wantedWidths(bool dateOnOneLine) const {
+    const QFontMetrics cells(m_cellFont);
+    const auto countWidth = [&](int column) {
+        return std::max(cells.horizontalAdvance(QStringLiteral("0000")) + 2 * cellPadding + 2,
+                        headingWidth(column));
+    };
+    const QString date =
+        dateOnOneLine ? QStringLiteral("0000-00-00 00:00:00") : QStringLiteral("0000-00-00");
+    return {std::max(cells.horizontalAdvance(date) + 2 * cellPadding + 2,
+                     headingWidth(HistoryTableModel::DateTimeColumn)),
+            countWidth(HistoryTableModel::CategoryCountColumn),
+            countWidth(HistoryTableModel::RecipeCountColumn)};
+}
+
+int HistoryTableView::headingWidth(int column) const {
+    const QString heading = model()->headerData(column, Qt::Horizontal).toString();
+    return widestWord(horizontalHeader()->fontMetrics(), heading) + headingOverhead(heading);
+}
+
+// What the style puts around a heading's text: margins, padding and border.
+int HistoryTableView::headingOverhead(const QString& heading) const {
+    const QHeaderView* header = horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.text = heading;
+    const QSize whole =
+        header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+    return whole.width() - option.fontMetrics.horizontalAdvance(heading);
+}
+
+void HistoryTableView::fitHeaderHeight() {
+    QHeaderView* header = horizontalHeader();
+    const QFontMetrics& metrics = header->fontMetrics();
+    int height = headerHeight;
+    for (int column = 0; column < HistoryTableModel::numberOfColumns; ++column) {
+        const QString heading = model()->headerData(column, Qt::Horizontal).toString();
+        const int room = std::max(columnWidth(column) - headingOverhead(heading), 1);
+        const int lines =
+            metrics.boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), Qt::TextWordWrap, heading)
+                .height();
+        height = std::max(height, lines + 2 * cellPadding);
+    }
+    if (header->height() != height)
+        header->setFixedHeight(height);
 }
 
 void HistoryTableView::keyPressEvent(QKeyEvent* event) {

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QTableView>
 
+#include <array>
+
 // The table of stored revisions: the wide date and version columns, the narrow counts; a
 // tap on a row, Enter or Space emit rowTapped, also for the row already chosen.
 class HistoryTableView : public QTableView {
@@ -15,6 +17,10 @@ public:
     void setMobile(bool isMobile);
     const QFont& cellFont() const { return m_cellFont; }
 
+    // As wide as the columns at their narrowest: no heading is cut and nothing scrolls
+    // sideways.
+    QSize minimumSizeHint() const override;
+
 signals:
     void rowTapped(int row);
 
@@ -24,6 +30,13 @@ protected:
 
 private:
     void fitColumns();
+    // The widths the date and the two counts ask for, the date on one line or two.
+    std::array<int, 3> wantedWidths(bool dateOnOneLine) const;
+    // A column's heading with its longest word on one line, and the section's padding.
+    int headingWidth(int column) const;
+    int headingOverhead(const QString& heading) const;
+    // Tall enough for every heading, wrapped at its column's width.
+    void fitHeaderHeight();
 
     QFont m_cellFont;
 };

@@ -114,8 +114,11 @@ QList<SelectionLabel*> OvenAppBarDesktop::selectionLabels() const {
 }
 
 void OvenAppBarDesktop::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        // Again once the buttons of the bar have taken the new language as well.
+        QTimer::singleShot(0, this, &OvenAppBarDesktop::fitToWidth);
+    }
     QWidget::changeEvent(event);
 }
 

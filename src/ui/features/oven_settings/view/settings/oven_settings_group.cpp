@@ -4,10 +4,10 @@
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/widgets/atoms/plain_scroll_area.h"
+#include "ui/shared/widgets/molecules/flow_layout.h"
 #include "ui/shared/widgets/molecules/form_control.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -68,9 +68,17 @@ void OvenSettingsGroup::setRows(const QList<Row>& rows, Arrangement arrangement)
 
 QWidget* OvenSettingsGroup::arrange(const QList<FormControl*>& rows, Arrangement arrangement) {
     auto* holder = new QWidget;
-    QBoxLayout* layout = arrangement == Arrangement::pair && m_form == SettingsForm::wide
-                             ? static_cast<QBoxLayout*>(new QHBoxLayout(holder))
-                             : static_cast<QBoxLayout*>(new QVBoxLayout(holder));
+    if (arrangement == Arrangement::pair && m_form == SettingsForm::wide) {
+        // Side by side, or one under the other in a narrow group.
+        auto* pair = new FlowLayout(holder, Qt::AlignLeft);
+        pair->setUniformColumns(int(rows.size()));
+        pair->setContentsMargins(0, 0, 0, 0);
+        pair->setSpacing(rowSpacing);
+        for (FormControl* row : rows)
+            pair->addWidget(row);
+        return holder;
+    }
+    auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(rowSpacing);
     for (FormControl* row : rows)

@@ -4,6 +4,7 @@
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/widgets/atoms/themed_combo_box.h"
+#include "ui/shared/widgets/molecules/flow_layout.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -14,15 +15,18 @@
 namespace {
 
 constexpr int dropdownMaximumHeight = 30;
+// Between two choices squeezed to their texts, so that a label does not run into the next
+// circle.
+constexpr int choiceGap = 12;
 
-// A radio button of the given width, narrower only when its row is short of room; its whole
-// width takes the click, not only the circle and the label.
+// A radio button of the given width, narrower only when it is alone in a row too short for
+// it; its whole width takes the click, not only the circle and the label.
 class ChoiceRadioButton : public QRadioButton {
 public:
     ChoiceRadioButton(int width, QWidget* parent)
         : QRadioButton(parent)
         , m_width(width) {
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     }
 
     QSize sizeHint() const override {
@@ -44,9 +48,6 @@ SettingChoiceInput::SettingChoiceInput(Setting setting, const OvenSettingTable& 
                                        SettingsForm form, int buttonWidth, QWidget* parent)
     : SettingControl(setting, parent)
     , m_table(table) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
     if (form == SettingsForm::wide)
         buildRadioButtons(buttonWidth);
     else
@@ -55,25 +56,30 @@ SettingChoiceInput::SettingChoiceInput(Setting setting, const OvenSettingTable& 
 }
 
 void SettingChoiceInput::buildRadioButtons(int buttonWidth) {
+    // The buttons that do not fit beside the others go on to a second row.
+    auto* row = new FlowLayout(this, Qt::AlignLeft);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(choiceGap);
     m_buttons = new QButtonGroup(this);
     const QList<qint64> values = m_table.values();
     for (int index = 0; index < values.size(); ++index) {
         auto* button = new ChoiceRadioButton(buttonWidth, this);
         button->setCursor(Qt::PointingHandCursor);
         m_buttons->addButton(button, index);
-        layout()->addWidget(button);
+        row->addWidget(button);
     }
-    static_cast<QHBoxLayout*>(layout())->addStretch();
     connect(m_buttons, &QButtonGroup::idClicked, this,
             [this](int index) { report(m_table, m_table.values().value(index)); });
 }
 
 void SettingChoiceInput::buildDropdown() {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
     m_dropdown = new ThemedComboBox(AppIcons::Glyph::ArrowDropDown, this);
     m_dropdown->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodyMedium));
     m_dropdown->setMaximumHeight(dropdownMaximumHeight);
     m_dropdown->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    layout()->addWidget(m_dropdown);
+    row->addWidget(m_dropdown);
     connect(m_dropdown, &QComboBox::activated, this,
             [this](int index) { report(m_table, m_dropdown->itemData(index).toLongLong()); });
 }

@@ -3,10 +3,16 @@
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/widgets/atoms/passive_label.h"
+#include "ui/shared/widgets/molecules/flow_layout.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
+
+namespace {
+
+constexpr int rowGap = 8;
+
+} // namespace
 
 RecipeCategoryHeader::RecipeCategoryHeader(bool isMobile, QWidget* parent)
     : QWidget(parent)
@@ -20,9 +26,15 @@ RecipeCategoryHeader::RecipeCategoryHeader(bool isMobile, QWidget* parent)
         isMobile ? bold : ThemeGetter::font(this, ThemeGetter::textTheme(this).bodyMedium));
     m_leading->setTextFormat(Qt::PlainText);
     m_category->setTextFormat(Qt::PlainText);
-    auto* row = new QHBoxLayout(this);
+    // Both wrap rather than hold the editor wider than a narrow window; the category goes
+    // under the name when even their longest words do not fit beside each other.
+    m_leading->setWordWrap(true);
+    m_category->setWordWrap(true);
+    m_category->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* row = new FlowLayout(this, Qt::AlignRight | Qt::AlignVCenter);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(m_leading, 1);
+    row->setSpacing(rowGap);
+    row->addWidget(m_leading);
     row->addWidget(m_category);
     m_leading->setVisible(!isMobile);
     render();

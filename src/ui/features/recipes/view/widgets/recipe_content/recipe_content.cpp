@@ -32,6 +32,7 @@ RecipeContent::RecipeContent(RecipeCubit& cubit, OvenSettingsCubit& ovenSettings
     setObjectName(QStringLiteral("RecipeContent"));
     m_message->setObjectName(QStringLiteral("recipeContentMessage"));
     m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true);
     m_message->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodyMedium));
     auto* messageLayout = new QVBoxLayout(m_messagePanel);
     messageLayout->addWidget(m_message);

@@ -4,14 +4,13 @@
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview_desktop.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview_mobile.h"
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
-
-#include <QStackedLayout>
+#include "ui/shared/widgets/molecules/shown_page_layout.h"
 
 RecipeOvenPreview::RecipeOvenPreview(RecipeCubit* cubit, bool showSettings, QWidget* parent)
     : QWidget(parent)
     , m_cubit(cubit)
     , m_layoutMode(new LayoutModeWatcher(this))
-    , m_layouts(new QStackedLayout(this)) {
+    , m_layouts(new ShownPageLayout(this)) {
     setObjectName(QStringLiteral("RecipeOvenPreview"));
     const auto pickStep = [this](const QString& deviceUuid) {
         if (m_cubit)

@@ -7,10 +7,10 @@
 #include <QWidget>
 
 class LayoutModeWatcher;
-class QStackedLayout;
 class RecipeCubit;
 class RecipeOvenPreviewDesktop;
 class RecipeOvenPreviewMobile;
+class ShownPageLayout;
 
 // The oven preview of one recipe, in its desktop or mobile form by the window's size. It
 // keeps nothing of its own: it shows its inputs, and picks and edits go to the recipe holder.
@@ -39,7 +39,7 @@ private:
 
     QPointer<RecipeCubit> m_cubit;
     LayoutModeWatcher* m_layoutMode;
-    QStackedLayout* m_layouts;
+    ShownPageLayout* m_layouts;
     RecipeOvenPreviewDesktop* m_desktop;
     RecipeOvenPreviewMobile* m_mobile;
     RecipeOvenPreviewInputs m_inputs;

@@ -10,6 +10,7 @@
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/styles/monochrome_icon.h"
+#include "ui/shared/widgets/molecules/flow_layout.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@ namespace {
 constexpr int timeIconSize = 16;
 constexpr int settingsRowMinimumHeight = 180;
 constexpr int panelGap = 4;
+constexpr int headerGap = 16;
 
 QFrame* backgroundBox(QWidget* parent) {
     auto* box = new QFrame(parent);
@@ -67,20 +69,28 @@ QWidget* RecipeOvenPreviewDesktop::createBlock() {
     icon->setPixmap(MonochromeIcon::pixmap(QStringLiteral("assets/icons/icon_cs_time.png"),
                                            ThemeGetter::colorScheme(this).onSurface, timeIconSize,
                                            devicePixelRatioF()));
-    auto* header = new QHBoxLayout;
-    header->setSpacing(0);
-    header->addStretch();
+    // The time goes under its caption when the two do not fit beside each other.
+    auto* time = new QHBoxLayout;
+    time->setSpacing(headerGap);
+    time->addWidget(icon);
+    time->addWidget(m_totalTime);
+    auto* header = new FlowLayout(nullptr, Qt::AlignHCenter | Qt::AlignVCenter);
+    header->setSpacing(headerGap);
+    m_totalLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     header->addWidget(m_totalLabel);
-    header->addSpacing(16);
-    header->addWidget(icon);
-    header->addSpacing(16);
-    header->addWidget(m_totalTime);
-    header->addStretch();
+    header->addLayout(time);
 
-    auto* stepSlots = new QHBoxLayout;
+    // Three equal slots in a row where they fit; in a narrow window the cards wrap below.
+    auto* stepSlots = new FlowLayout;
+    stepSlots->setUniformColumns(int(m_cards.size()));
     stepSlots->setSpacing(8);
     for (int index = 0; index < int(m_cards.size()); ++index) {
         auto* card = new RecipeStepPanel(true, false, block);
+        // A card hidden for a missing step keeps its room, so that its slot has the right
+        // height at once when the folded panel around it opens again.
+        QSizePolicy keepsRoom = card->sizePolicy();
+        keepsRoom.setRetainSizeWhenHidden(true);
+        card->setSizePolicy(keepsRoom);
         card->setObjectName(QStringLiteral("stepCard%1").arg(index + 1));
         connect(card, &RecipeStepPanel::cardTapped, this, [this, card] {
             if (m_onPickStep)
@@ -91,7 +101,7 @@ QWidget* RecipeOvenPreviewDesktop::createBlock() {
         auto* slotLayout = new QVBoxLayout(slot);
         slotLayout->setContentsMargins(0, 0, 0, 0);
         slotLayout->addWidget(card, 0, Qt::AlignHCenter | Qt::AlignTop);
-        stepSlots->addWidget(slot, 1);
+        stepSlots->addWidget(slot);
     }
 
     auto* column = new QVBoxLayout(block);
@@ -107,7 +117,8 @@ RecipeOvenPreviewDesktop::createSettingsRow(const RecipeSettingsPanel::ChangeCal
     auto* row = new QWidget(this);
     row->setObjectName(QStringLiteral("settingsRow"));
     row->setMinimumHeight(settingsRowMinimumHeight);
-    auto* layout = new QHBoxLayout(row);
+    // Panels that do not fit beside each other go on to a second row.
+    auto* layout = new FlowLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(panelGap);
     auto* grill = new GrillSettings(true, onEdit, row);
@@ -116,7 +127,7 @@ RecipeOvenPreviewDesktop::createSettingsRow(const RecipeSettingsPanel::ChangeCal
                 new ConvectionSettings(true, onEdit, row), new FanSpeedSettings(true, onEdit, row),
                 new CookingTimeSettings(true, onEdit, row)};
     for (RecipeSettingsPanel* panel : m_panels)
-        layout->addWidget(panel, panel == grill ? 0 : 1, Qt::AlignTop);
+        layout->addWidget(panel);
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/styles/app_icons.h"
+#include "ui/shared/widgets/molecules/flow_layout.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -41,12 +42,13 @@ RecipeOvenPreviewMobile::RecipeOvenPreviewMobile(std::function<void(const QStrin
     m_indicator->setFixedWidth(indicatorWidth);
     connect(m_card, &RecipeStepPanel::tileTapped, this, &RecipeOvenPreviewMobile::settingTapped);
 
-    auto* header = new QHBoxLayout;
+    // The time goes under its caption when the two do not fit beside each other.
+    auto* header = new FlowLayout(nullptr, Qt::AlignHCenter | Qt::AlignVCenter);
     header->setSpacing(8);
-    header->addStretch();
+    m_totalLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    m_totalTime->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     header->addWidget(m_totalLabel);
     header->addWidget(m_totalTime);
-    header->addStretch();
     auto* paging = new QHBoxLayout;
     paging->setSpacing(16);
     paging->addStretch();

@@ -2,8 +2,8 @@
 
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/styles/monochrome_icon.h"
+#include "ui/shared/widgets/molecules/flow_layout.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 
 RecipeStepControlHeader::RecipeStepControlHeader(const QString& iconPath, const QString& title,
@@ -15,11 +15,13 @@ RecipeStepControlHeader::RecipeStepControlHeader(const QString& iconPath, const 
     icon->setPixmap(MonochromeIcon::pixmap(iconPath, ThemeGetter::colorScheme(this).onSurface,
                                            iconSize, devicePixelRatioF()));
     m_title->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodySmall.bold()));
-    auto* row = new QHBoxLayout(this);
+    // A heading too long for a narrow panel goes under the icon and wraps there.
+    m_title->setWordWrap(true);
+    auto* row = new FlowLayout(this, Qt::AlignLeft);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     row->addWidget(icon);
-    row->addWidget(m_title, 1);
+    row->addWidget(m_title);
 }
 
 void RecipeStepControlHeader::setTitle(const QString& title) {

@@ -14,13 +14,13 @@
 #include "ui/shared/widgets/atoms/thumbnail_content.h"
 #include "ui/shared/widgets/molecules/color_input.h"
 #include "ui/shared/widgets/molecules/file_path_input.h"
+#include "ui/shared/widgets/molecules/flow_layout.h"
 #include "ui/shared/widgets/molecules/image_cropper.h"
 #include "ui/shared/widgets/molecules/slider_input.h"
 #include "ui/shared/widgets/molecules/text_input.h"
 #include "ui/shared/widgets/molecules/thumbnail_preview.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,31 +115,32 @@ void RecipeTitle::createFields() {
 }
 
 void RecipeTitle::layOutDesktop() {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(rowGap);
-    grid->setVerticalSpacing(rowGap);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
     auto* previewColumn = new QWidget(this);
     previewColumn->setFixedWidth(previewColumnWidth + 8);
     auto* previewLayout = new QVBoxLayout(previewColumn);
     previewLayout->setContentsMargins(0, 0, 0, 0);
     previewLayout->addWidget(m_preview);
-    grid->addWidget(previewColumn, 0, 0, Qt::AlignLeft);
-    grid->addWidget(m_number, 1, 0);
-    grid->addWidget(m_name, 1, 1);
-    grid->addWidget(m_color, 2, 0, Qt::AlignTop);
-    grid->addWidget(m_transparency, 2, 1, Qt::AlignTop);
-    grid->addWidget(m_file, 3, 0);
-    grid->addWidget(m_cropper, 4, 0, Qt::AlignTop);
-    grid->addWidget(m_zoom, 4, 1, Qt::AlignTop);
+    // Two equal columns, or one in a narrow window; the empty halves keep each pair in its
+    // row.
+    auto* halves = new FlowLayout(nullptr, Qt::AlignLeft);
+    halves->setUniformColumns(2);
+    halves->setSpacing(rowGap);
+    for (QWidget* half :
+         {previewColumn, new QWidget(this), static_cast<QWidget*>(m_number),
+          static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_color),
+          static_cast<QWidget*>(m_transparency), static_cast<QWidget*>(m_file), new QWidget(this),
+          static_cast<QWidget*>(m_cropper), static_cast<QWidget*>(m_zoom)})
+        halves->addWidget(half);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch();
     buttons->addWidget(m_reset);
     buttons->addWidget(m_apply);
-    grid->addLayout(buttons, 5, 0, 1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(rowGap);
+    layout->addLayout(halves);
+    layout->addLayout(buttons);
 }
 
 void RecipeTitle::layOutMobile() {
