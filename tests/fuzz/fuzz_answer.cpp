@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -59,13 +60,24 @@ void exercise(const Record& record) {
         requireWalkableTree(record);
 }
 
-// Read in place from a copy with room after it and copied from the fuzzer's exact buffer, the
-// text reader gives what the document reading gave, or nothing.
+// The text with its room in front, none after it: what the text reader may read past the end
+// lies outside the allocation.
+QByteArray withFrontDropped(const QByteArray& text) {
+    constexpr qsizetype front = 2 * JsonTextValue::padding;
+    QByteArray dropped(front + text.size(), ' ');
+    std::copy(text.cbegin(), text.cend(), dropped.begin() + front);
+    dropped.remove(0, front);
+    return dropped;
+}
+
+// Read in place from a copy with room after it and copied from the fuzzer's exact buffer or
+// from one with room only in front, the text reader gives what the document reading gave, or
+// nothing.
 template <typename Value>
 void requireTextReadingAgrees(const QByteArray& text, const std::optional<Value>& throughDocument) {
     QByteArray roomy(text.constData(), text.size());
     roomy.reserve(text.size() + JsonTextValue::padding);
-    for (const QByteArray& form : {roomy, text}) {
+    for (const QByteArray& form : {roomy, text, withFrontDropped(text)}) {
         const std::optional<Value> read = field_list::readJsonText<Value>(form);
         if (read && !(throughDocument && *read == *throughDocument))
             std::abort();

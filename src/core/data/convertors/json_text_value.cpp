@@ -57,9 +57,14 @@ bool JsonTextValue::readDocument(const QByteArray& text, FunctionRef<bool(JsonTe
     simdjson::padded_string copy;
     ondemand::document document;
     simdjson::error_code error = simdjson::SUCCESS;
-    if (text.capacity() - text.size() >= padding) {
-        error = parser.iterate(text.constData(), size_t(text.size()), size_t(text.capacity()))
-                    .get(document);
+    // Not capacity(): it also counts the room before the data that dropping a front leaves.
+    // Qt 6.4 offers the room after it only on a non-const array; the copy shares the bytes.
+    QByteArray shared = text;
+    const qsizetype roomAfter = shared.data_ptr().freeSpaceAtEnd();
+    if (roomAfter >= padding) {
+        error =
+            parser.iterate(text.constData(), size_t(text.size()), size_t(text.size() + roomAfter))
+                .get(document);
     } else {
         copy = simdjson::padded_string(text.constData(), size_t(text.size()));
         error = parser.iterate(copy).get(document);
