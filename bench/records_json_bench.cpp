@@ -1,6 +1,8 @@
 // Reading a recipe-list answer into records beside parsing the same bytes alone, and
 // writing the upload body beside serialising an equal plain JSON document.
+#include "core/data/convertors/field_list_reading.h"
 #include "core/data/convertors/json_record_reading.h"
+#include "core/data/http/json_body_reader.h"
 #include "core/data/models/recipe/recipe.h"
 #include "core/data/models/recipe_changes/recipe_changes.h"
 #include "support/benchmark_main.h"
@@ -42,11 +44,14 @@ QList<Recipe> makeRecipes() {
     return recipes;
 }
 
+// With the room after it that the reply reader leaves, as the client hands it over.
 QByteArray answerBytes() {
     QJsonArray answer;
     for (const Recipe& recipe : makeRecipes())
         answer.append(recipe.toJson().toJsonObject());
-    return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+    QByteArray bytes = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+    bytes.reserve(bytes.size() + JsonBodyReader::roomAfterBody);
+    return bytes;
 }
 
 void BM_ParseRecipeAnswerOnly(benchmark::State& state) {
@@ -56,7 +61,20 @@ void BM_ParseRecipeAnswerOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseRecipeAnswerOnly)->Unit(benchmark::kMillisecond);
 
+// As the HTTP client hands the answer to its body reader.
 void BM_ReadRecipeAnswerIntoRecords(benchmark::State& state) {
+    const QByteArray bytes = answerBytes();
+    for (auto _ : state) {
+        const auto records = field_list::readJsonText<QList<Recipe>>(bytes);
+        if (!records || records->size() != recipeCount)
+            state.SkipWithError("the answer did not read");
+        benchmark::DoNotOptimize(records);
+    }
+}
+BENCHMARK(BM_ReadRecipeAnswerIntoRecords)->Unit(benchmark::kMillisecond);
+
+// The reading that answers the text reader leaves still take.
+void BM_ReadRecipeAnswerThroughDocument(benchmark::State& state) {
     const QByteArray bytes = answerBytes();
     for (auto _ : state) {
         const auto records = readRecordList<Recipe>(QJsonDocument::fromJson(bytes).array());
@@ -65,7 +83,7 @@ void BM_ReadRecipeAnswerIntoRecords(benchmark::State& state) {
         benchmark::DoNotOptimize(records);
     }
 }
-BENCHMARK(BM_ReadRecipeAnswerIntoRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRecipeAnswerThroughDocument)->Unit(benchmark::kMillisecond);
 
 void BM_SerialisePlainUploadBody(benchmark::State& state) {
     const RecipeChanges changes{

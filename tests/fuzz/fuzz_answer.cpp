@@ -1,7 +1,10 @@
 // One libFuzzer target per back-end answer: KMV_FUZZ_RECORD names the record whose reader
 // the target feeds. Any input must be read or refused without a crash, and whatever is read
-// must write JSON that reads back as the same value.
+// must write JSON that reads back as the same value. The text reader, which reads the bytes
+// without QJsonDocument, must either leave them or give what the document reading gives.
+#include "core/data/convertors/field_list_reading.h"
 #include "core/data/convertors/json_record_reading.h"
+#include "core/data/convertors/json_text_value.h"
 #include "core/data/models/category/hierarchy_item.h"
 #include "core/data/models/category/recipe_hierarchy.h"
 #include "core/data/models/dashboard_export/dashboard_export.h"
@@ -21,8 +24,10 @@
 #include <QJsonDocument>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -55,22 +60,58 @@ void exercise(const Record& record) {
         requireWalkableTree(record);
 }
 
+// The text with its room in front, none after it: what the text reader may read past the end
+// lies outside the allocation.
+QByteArray withFrontDropped(const QByteArray& text) {
+    constexpr qsizetype front = 2 * JsonTextValue::padding;
+    QByteArray dropped(front + text.size(), ' ');
+    std::copy(text.cbegin(), text.cend(), dropped.begin() + front);
+    dropped.remove(0, front);
+    return dropped;
+}
+
+// Read in place from a copy with room after it and copied from the fuzzer's exact buffer or
+// from one with room only in front, the text reader gives what the document reading gave, or
+// nothing.
+template <typename Value>
+void requireTextReadingAgrees(const QByteArray& text, const std::optional<Value>& throughDocument) {
+    QByteArray roomy(text.constData(), text.size());
+    roomy.reserve(text.size() + JsonTextValue::padding);
+    for (const QByteArray& form : {roomy, text, withFrontDropped(text)}) {
+        const std::optional<Value> read = field_list::readJsonText<Value>(form);
+        if (read && !(throughDocument && *read == *throughDocument))
+            std::abort();
+    }
+}
+
+template <typename Value, typename Read>
+std::optional<Value> valueOf(const Read& read) {
+    if (!read)
+        return std::nullopt;
+    return *read;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using Record = KMV_FUZZ_RECORD;
-    const QJsonDocument document = QJsonDocument::fromJson(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
-    if (document.isArray()) {
-        const auto records = readRecordList<Record>(QJsonValue(document.array()));
-        if (records) {
-            for (const Record& record : *records)
-                exercise(record);
-        }
-    } else if (document.isObject()) {
-        const auto record = readRecord<Record>(QJsonValue(document.object()));
-        if (record)
-            exercise(*record);
+    const QByteArray text =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    const bool parsed = error.error == QJsonParseError::NoError;
+    std::optional<QList<Record>> list;
+    std::optional<Record> one;
+    if (parsed && document.isArray()) {
+        list = valueOf<QList<Record>>(readRecordList<Record>(QJsonValue(document.array())));
+        for (const Record& record : list.value_or(QList<Record>()))
+            exercise(record);
+    } else if (parsed && document.isObject()) {
+        one = valueOf<Record>(readRecord<Record>(QJsonValue(document.object())));
+        if (one)
+            exercise(*one);
     }
+    requireTextReadingAgrees(text, list);
+    requireTextReadingAgrees(text, one);
     return 0;
 }

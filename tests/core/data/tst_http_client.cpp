@@ -53,6 +53,22 @@ QCoro::Task<DataRepositoryResult<QJsonValue>> call(DataRepository& repository, Q
     co_return co_await repository.get(path);
 }
 
+// Shown each body it is given; takes it, or leaves it to the decoding.
+class ScriptedBodyReader : public JsonBodyReader {
+public:
+    explicit ScriptedBodyReader(bool takes)
+        : m_takes(takes) {}
+    bool read(const QByteArray& body) override {
+        shown.append(body);
+        return m_takes;
+    }
+
+    QList<QByteArray> shown;
+
+private:
+    bool m_takes;
+};
+
 class CountingInterceptor : public HttpInterceptor {
 public:
     CountingInterceptor(int& requests, int& errors)
@@ -486,6 +502,46 @@ private slots:
         QCOMPARE(result.error().message, message);
         QVERIFY(!result.error().response);
         QCOMPARE(capture.entries().join("|"), "ERROR[null] => PATH: " + server.url("/api"));
+    }
+
+    // A body reader is shown successful JSON answers only. What it leaves is decoded, and
+    // refused, exactly as without one; what it takes is neither decoded nor lost.
+    void bodyReaderSeesOnlySuccessfulJsonAnswers_data() {
+        QTest::addColumn<FakeResponse>("answer");
+        QTest::addColumn<bool>("takes");
+        QTest::addColumn<bool>("shown");
+        const FakeResponse list = FakeResponse::json(200, QJsonArray{1, 2});
+        const FakeResponse broken = FakeResponse::raw(201, "[1,", "application/json");
+        QTest::newRow("200 JSON, taken") << list << true << true;
+        QTest::newRow("200 JSON, left") << list << false << true;
+        QTest::newRow("201 broken JSON, left") << broken << false << true;
+        QTest::newRow("500 JSON") << FakeResponse::json(500, QJsonObject{{"message", "m"}}) << true
+                                  << false;
+        QTest::newRow("200 text") << FakeResponse::raw(200, "[1]") << true << false;
+        QTest::newRow("200 without a body") << FakeResponse::empty(200) << true << false;
+    }
+
+    void bodyReaderSeesOnlySuccessfulJsonAnswers() {
+        QFETCH(FakeResponse, answer);
+        QFETCH(bool, takes);
+        QFETCH(bool, shown);
+        m_backend->script("GET", "/Ovens", answer);
+        HttpClient client;
+        const HttpResult plain = QCoro::waitFor(client.get(m_endpoints.ovens()));
+        const auto reader = std::make_shared<ScriptedBodyReader>(takes);
+        const HttpResult read = QCoro::waitFor(client.get(m_endpoints.ovens(), {}, reader));
+        QCOMPARE(reader->shown, shown ? QList<QByteArray>{answer.body} : QList<QByteArray>());
+        QCOMPARE(read.isOk(), plain.isOk());
+        if (!read.isOk()) {
+            QCOMPARE(read.error().toString(), plain.error().toString());
+            QCOMPARE(read.error().bodyObject(), plain.error().bodyObject());
+            return;
+        }
+        const bool taken = takes && shown;
+        QCOMPARE(read.response().bodyTaken, taken);
+        QCOMPARE(read.response().body, plain.response().body);
+        QCOMPARE(read.response().data(), taken ? std::nullopt : plain.response().data());
+        QCOMPARE(read.response().bodyForLog(), plain.response().bodyForLog());
     }
 
     void logShowsOnlyTheStartOfALargeBody() {

@@ -22,3 +22,8 @@ kmv_add_qtest(NAME test_core_models_fields
 kmv_add_qtest(NAME test_core_models_json_pieces
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_json_object_in_pieces.cpp
   LIBS tavrolin_core)
+kmv_add_qtest(NAME test_core_models_text_reading
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_record_text_reading.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/fixture_reader.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/fixture_reader.h
+  LIBS tavrolin_core)

@@ -22,6 +22,11 @@ private slots:
             << QJsonValue(QString("a\nb\tc") + QChar(0x01)) << QByteArray("\"a\\nb\\tc\\u0001\"");
         QTest::newRow("non-ASCII") << QJsonValue(QString::fromUtf8("Crème brûlée 焼き"))
                                    << QString::fromUtf8("\"Crème brûlée 焼き\"").toUtf8();
+        // As Qt's writer keeps them: in UTF-8 a lone surrogate would come back as a '?'.
+        const QString pair = QString::fromUtf8("\xf0\x9f\x8d\x9e");
+        QTest::newRow("lone surrogates beside a pair")
+            << QJsonValue(QChar(0xdf5e) + pair + QChar(0xd83c) + "x" + QChar(0xd83c))
+            << "\"\\udf5e" + pair.toUtf8() + "\\ud83cx\\ud83c\"";
     }
 
     void scalarsReadBackAsWritten() {

@@ -562,6 +562,37 @@ private slots:
         QCOMPARE(texts, QStringList(texts.size(), "-"));
     }
 
+    // Whether the text reader takes a list or leaves it to the document reading, the stores
+    // and the error texts come out as that reading gives them.
+    void readsStoreListsAsTheDocumentReadingDoes_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("expected"); // the stores as "id name", or the error text
+        QTest::newRow("keys in any order, an unknown one")
+            << QByteArray(R"([{"id":1,"name":"A"},{"name":"B","legacy":{"x":[1]},"id":2}])")
+            << "1 A, 2 B";
+        QTest::newRow("a key twice") << QByteArray(R"([{"id":1,"name":"A","id":2.5}])") << "2 A";
+        QTest::newRow("a number only Qt takes")
+            << QByteArray(R"([{"id":1,"name":"A","x":.5}])") << "1 A";
+        QTest::newRow("a store without name")
+            << QByteArray(R"([{"id":1,"name":"A"},{"id":2}])")
+            << R"(The answer of the back-end could not be read: [1]: Store: "name" is missing)";
+        QTest::newRow("broken under an unknown key")
+            << QByteArray(R"([{"id":1,"name":"A","x":[1 2]}])")
+            << "HttpError [invalid answer]: The answer declared as JSON does not decode: "
+               "missing value separator";
+    }
+
+    void readsStoreListsAsTheDocumentReadingDoes() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, expected);
+        backend().script("GET", "/Stores", FakeResponse::raw(200, answer, "application/json"));
+        const auto read = listOf(StoreRepository());
+        QStringList stores;
+        for (const Store& store : read.data.value_or(QList<Store>()))
+            stores.append(QString::number(store.id) + ' ' + store.name);
+        QCOMPARE(read.isSuccess() ? stores.join(", ") : *read.message, expected);
+    }
+
     void writesDashesBack() {
         Store store{.id = 0, .name = "Bare"};
         store.country = store.city = store.zipCode = store.address = "-";

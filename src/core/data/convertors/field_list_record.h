@@ -1,17 +1,20 @@
 #pragma once
 
+#include "core/data/convertors/field_list_reading.h"
+#include "core/data/convertors/json_result.h"
 #include "core/data/convertors/json_text_writer.h"
 #include "core/data/convertors/ordered_json_object.h"
 #include "core/data/convertors/record_field.h"
 #include "core/data/convertors/record_hash.h"
 #include "core/data/convertors/record_text.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <cstddef>
 
-// The base of every record: its JSON writer, its text form and its hash, all from the one
-// ordered field list the record declares (Record::fields, see record_field.h) under
+// The base of every record: its JSON writer and reader, its text form and its hash, all from
+// the one ordered field list the record declares (Record::fields, see record_field.h) under
 // Record::recordName. A field added to the struct but not to the list is caught by the
 // record tests, which count both.
 template <typename Record>
@@ -26,6 +29,11 @@ public:
         return out;
     }
     QString toString() const { return RecordText::fromFields(self()); }
+
+    // The fields in list order; the first that fails names the error.
+    static JsonResult<Record> fromJson(const QJsonObject& json) {
+        return field_list::readFromObject<Record>(json);
+    }
 
     bool operator==(const FieldListRecord&) const = default;
 

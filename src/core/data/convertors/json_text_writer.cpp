@@ -9,8 +9,14 @@
 namespace json_text {
 namespace {
 
-void appendEscaped(QByteArray& out, unsigned char byte) {
+void appendUnicodeEscape(QByteArray& out, char16_t code) {
     static const char hex[] = "0123456789abcdef";
+    out.append("\\u");
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out.append(hex[(code >> shift) & 0xF]);
+}
+
+void appendEscaped(QByteArray& out, unsigned char byte) {
     switch (byte) {
     case '"':
         out.append("\\\"");
@@ -34,9 +40,7 @@ void appendEscaped(QByteArray& out, unsigned char byte) {
         out.append("\\t");
         break;
     default:
-        out.append("\\u00");
-        out.append(hex[byte >> 4]);
-        out.append(hex[byte & 0xF]);
+        appendUnicodeEscape(out, byte);
     }
 }
 
@@ -93,13 +97,10 @@ void appendArray(QByteArray& out, const QCborArray& array) {
     out.append(']');
 }
 
-} // namespace
-
 // The runs between the bytes to escape are copied whole: a byte at a time made long texts,
 // such as pictures, the slowest part of writing a body.
-void appendString(QByteArray& out, const QString& text) {
+void appendUtf8(QByteArray& out, QStringView text) {
     const QByteArray utf8 = text.toUtf8();
-    out.append('"');
     const char* run = utf8.constData();
     const char* const end = run + utf8.size();
     for (const char* at = run; at != end; ++at) {
@@ -111,6 +112,35 @@ void appendString(QByteArray& out, const QString& text) {
         run = at + 1;
     }
     out.append(run, end - run);
+}
+
+// As Qt's writer does, a surrogate without its partner is kept as an escape; in UTF-8 it
+// would become a '?'.
+void appendWithLoneSurrogates(QByteArray& out, QStringView text) {
+    qsizetype run = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text[at];
+        if (!character.isSurrogate())
+            continue;
+        if (character.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            ++at;
+            continue;
+        }
+        appendUtf8(out, text.sliced(run, at - run));
+        appendUnicodeEscape(out, character.unicode());
+        run = at + 1;
+    }
+    appendUtf8(out, text.sliced(run));
+}
+
+} // namespace
+
+void appendString(QByteArray& out, const QString& text) {
+    out.append('"');
+    if (QStringView(text).isValidUtf16())
+        appendUtf8(out, text);
+    else
+        appendWithLoneSurrogates(out, text);
     out.append('"');
 }
 

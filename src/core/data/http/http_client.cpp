@@ -39,6 +39,19 @@ std::optional<QByteArray> unsafeHeader(const HttpRequest& request) {
     return std::nullopt;
 }
 
+// Why the JSON body does not decode; none once the body reader took it or it decoded.
+std::optional<QString> readJsonBody(HttpResponse& response, JsonBodyReader* bodyReader) {
+    const bool successful = response.statusCode >= 200 && response.statusCode <= 299;
+    response.bodyTaken = bodyReader && successful && bodyReader->read(response.body);
+    if (response.bodyTaken)
+        return std::nullopt;
+    QString why;
+    response.json = decodeJsonValue(response.body, &why);
+    if (!response.json)
+        return why;
+    return std::nullopt;
+}
+
 QString badStatusMessage(const HttpResponse& response) {
     if (response.statusMessage.isEmpty())
         return QStringLiteral("The request failed with the status %1").arg(response.statusCode);
@@ -76,7 +89,8 @@ void HttpClient::addInterceptor(std::unique_ptr<HttpInterceptor> interceptor) {
 }
 
 QCoro::Task<HttpResult> HttpClient::request(HttpMethod method, QString path, JsonBody body,
-                                            HttpQuery query) {
+                                            HttpQuery query,
+                                            std::shared_ptr<JsonBodyReader> bodyReader) {
     HttpRequest request = prepare(method, std::move(path), std::move(body), std::move(query));
     if (std::optional<HttpError> refused = refusal(request))
         co_return failed(std::move(*refused));
@@ -95,18 +109,21 @@ QCoro::Task<HttpResult> HttpClient::request(HttpMethod method, QString path, Jso
                             std::nullopt, request.loggablePath()};
     }
     std::erase(m_running, &reader);
-    HttpResult result = readReply(reader, request);
+    HttpResult result = readReply(reader, request, bodyReader.get());
     if (!result.isOk())
         co_return failed(result.error());
     co_return afterAnswer(result.response(), request);
 }
 
-QCoro::Task<HttpResult> HttpClient::get(QString path, HttpQuery query) {
-    return request(HttpMethod::Get, std::move(path), {}, std::move(query));
+QCoro::Task<HttpResult> HttpClient::get(QString path, HttpQuery query,
+                                        std::shared_ptr<JsonBodyReader> bodyReader) {
+    return request(HttpMethod::Get, std::move(path), {}, std::move(query), std::move(bodyReader));
 }
 
-QCoro::Task<HttpResult> HttpClient::post(QString path, JsonBody body, HttpQuery query) {
-    return request(HttpMethod::Post, std::move(path), std::move(body), std::move(query));
+QCoro::Task<HttpResult> HttpClient::post(QString path, JsonBody body, HttpQuery query,
+                                         std::shared_ptr<JsonBodyReader> bodyReader) {
+    return request(HttpMethod::Post, std::move(path), std::move(body), std::move(query),
+                   std::move(bodyReader));
 }
 
 QCoro::Task<HttpResult> HttpClient::put(QString path, JsonBody body, HttpQuery query) {
@@ -190,7 +207,8 @@ QNetworkReply* HttpClient::send(const HttpRequest& request) {
     return m_network->get(networkRequest);
 }
 
-HttpResult HttpClient::readReply(ReplyReader& reader, const HttpRequest& request) const {
+HttpResult HttpClient::readReply(ReplyReader& reader, const HttpRequest& request,
+                                 JsonBodyReader* bodyReader) const {
     const QNetworkReply& reply = reader.reply();
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (reader.stopReason() != ReplyReader::Stop::None || !status.isValid() ||
@@ -204,12 +222,10 @@ HttpResult HttpClient::readReply(ReplyReader& reader, const HttpRequest& request
     response.headers = reply.rawHeaderPairs();
     response.body = reader.takeBody();
     if (response.hasBody() && isJsonMediaType(response.header("Content-Type"))) {
-        QString why;
-        response.json = decodeJsonValue(response.body, &why);
-        if (!response.json) {
+        if (const std::optional<QString> why = readJsonBody(response, bodyReader)) {
             return HttpError{
                 HttpErrorKind::InvalidAnswer,
-                QStringLiteral("The answer declared as JSON does not decode: %1").arg(why),
+                QStringLiteral("The answer declared as JSON does not decode: %1").arg(*why),
                 std::move(response), request.loggablePath()};
         }
     }

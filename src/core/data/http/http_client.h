@@ -5,6 +5,7 @@
 #include "core/data/http/http_request.h"
 #include "core/data/http/http_result.h"
 #include "core/data/http/json_body.h"
+#include "core/data/http/json_body_reader.h"
 
 #include <QCoro/QCoroTask>
 
@@ -35,10 +36,15 @@ public:
     void setHeader(const QByteArray& name, const QByteArray& value);
     void addInterceptor(std::unique_ptr<HttpInterceptor> interceptor);
 
+    // bodyReader, when given, reads a successful JSON answer's body instead of the decoding;
+    // the request keeps it alive while it runs.
     QCoro::Task<HttpResult> request(HttpMethod method, QString path, JsonBody body = {},
-                                    HttpQuery query = {});
-    QCoro::Task<HttpResult> get(QString path, HttpQuery query = {});
-    QCoro::Task<HttpResult> post(QString path, JsonBody body = {}, HttpQuery query = {});
+                                    HttpQuery query = {},
+                                    std::shared_ptr<JsonBodyReader> bodyReader = {});
+    QCoro::Task<HttpResult> get(QString path, HttpQuery query = {},
+                                std::shared_ptr<JsonBodyReader> bodyReader = {});
+    QCoro::Task<HttpResult> post(QString path, JsonBody body = {}, HttpQuery query = {},
+                                 std::shared_ptr<JsonBodyReader> bodyReader = {});
     QCoro::Task<HttpResult> put(QString path, JsonBody body = {}, HttpQuery query = {});
     QCoro::Task<HttpResult> del(QString path, HttpQuery query = {});
 
@@ -51,7 +57,8 @@ private:
     std::optional<HttpError> refusal(const HttpRequest& request) const;
     std::optional<HttpError> runRequestHooks(HttpRequest& request);
     QNetworkReply* send(const HttpRequest& request);
-    HttpResult readReply(ReplyReader& reader, const HttpRequest& request) const;
+    HttpResult readReply(ReplyReader& reader, const HttpRequest& request,
+                         JsonBodyReader* bodyReader) const;
     HttpError noAnswer(const ReplyReader& reader, const HttpRequest& request) const;
     HttpResult afterAnswer(HttpResponse response, const HttpRequest& request);
     HttpError failed(HttpError error);

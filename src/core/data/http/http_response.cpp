@@ -44,7 +44,7 @@ QString formatted(const QJsonValue& value) {
 std::optional<QJsonValue> HttpResponse::data() const {
     if (json)
         return json;
-    if (!hasBody())
+    if (!hasBody() || bodyTaken)
         return std::nullopt;
     return QJsonValue(text());
 }
@@ -63,8 +63,11 @@ QString HttpResponse::bodyForLog() const {
     if (!hasBody())
         return QStringLiteral("null");
     const bool large = body.size() > kMaximumLoggedBodyLength;
+    const auto value = [this] {
+        return bodyTaken ? decodeJsonValue(body).value_or(QJsonValue(text())) : *data();
+    };
     QString text =
-        large ? QString::fromUtf8(body.first(kMaximumLoggedBodyLength)) : formatted(*data());
+        large ? QString::fromUtf8(body.first(kMaximumLoggedBodyLength)) : formatted(value());
     if (!large && text.size() <= kMaximumLoggedBodyLength)
         return text;
     text.truncate(kMaximumLoggedBodyLength);

@@ -15,10 +15,12 @@ struct HttpResponse {
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
     std::optional<QJsonValue> json;
+    // The request's body reader took the JSON body (JsonBodyReader): json stays none.
+    bool bodyTaken = false;
 
     bool hasBody() const { return !body.isEmpty(); }
     QString text() const { return QString::fromUtf8(body); }
-    // The decoded JSON, else the body as a JSON string; none for an empty body.
+    // The decoded JSON, else the body as a JSON string; none for an empty body or a taken one.
     std::optional<QJsonValue> data() const;
     QByteArray header(const QByteArray& name) const;
     // The body in the developer log: JSON indented by two blanks, "null" without a body;

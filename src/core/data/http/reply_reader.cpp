@@ -1,5 +1,7 @@
 #include "core/data/http/reply_reader.h"
 
+#include "core/data/http/json_body_reader.h"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -37,8 +39,10 @@ void ReplyReader::stop(Stop reason) {
 QByteArray ReplyReader::takeBody() {
     readAvailable();
     // A declared length far above what came would otherwise stay reserved with the answer.
-    if (m_body.capacity() > 2 * m_body.size())
+    if (m_body.capacity() > 2 * m_body.size() + JsonBodyReader::roomAfterBody)
         m_body.squeeze();
+    if (!m_body.isEmpty() && m_body.capacity() - m_body.size() < JsonBodyReader::roomAfterBody)
+        m_body.reserve(m_body.size() + JsonBodyReader::roomAfterBody);
     return std::exchange(m_body, QByteArray());
 }
 
@@ -51,9 +55,10 @@ void ReplyReader::checkDeclaredSize() {
         stop(Stop::TooLarge);
         return;
     }
-    // One allocation for a body that declares its length; growth is still checked as it comes.
+    // One allocation for a body that declares its length, with the room a body reader may
+    // read past its end; growth is still checked as it comes.
     if (m_body.isEmpty() && length > 0)
-        m_body.reserve(length);
+        m_body.reserve(length + JsonBodyReader::roomAfterBody);
 }
 
 void ReplyReader::readAvailable() {

@@ -46,9 +46,11 @@ void DataRepository::reportError(const HttpError& error, const QString& stack) {
                                 .arg(body, error.toString(), stack);
 }
 
-QCoro::Task<DataRepositoryResult<QJsonValue>> DataRepository::wrapped(HttpMethod method,
-                                                                      QString path, JsonBody body) {
-    const HttpResult result = co_await m_client->request(method, std::move(path), std::move(body));
+QCoro::Task<DataRepositoryResult<QJsonValue>>
+DataRepository::wrapped(HttpMethod method, QString path, JsonBody body,
+                        std::shared_ptr<JsonBodyReader> bodyReader) {
+    const HttpResult result = co_await m_client->request(method, std::move(path), std::move(body),
+                                                         {}, std::move(bodyReader));
     if (!result.isOk()) {
         const HttpError& error = result.error();
         reportError(error, QStringLiteral("DataRepository %1 %2")

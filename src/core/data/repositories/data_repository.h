@@ -2,11 +2,16 @@
 
 #include "core/data/http/http_client.h"
 #include "core/data/repositories/data_repository_result.h"
+#include "core/data/repositories/repository_support/answer_reading.h"
+#include "core/data/repositories/repository_support/text_body.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonValue>
+#include <QList>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 // The base of every repository: owns its client, filters statuses through an
 // ErrorInterceptor and sends "Content-Type: application/json" on every request.
@@ -26,11 +31,40 @@ public:
     void close();
 
 protected:
+    // A wrapped call whose answer is read straight from its text into records (TextBody), and
+    // as listRead and recordRead read it when the text reader leaves it.
+    template <typename Record>
+    QCoro::Task<DataRepositoryResult<QList<Record>>>
+    requestList(HttpMethod method, QString path, JsonBody body = {},
+                ErrorBody errorBody = ErrorBody::Drop) {
+        auto [answer, taken] =
+            co_await readingText<QList<Record>>(method, std::move(path), std::move(body));
+        co_return listRead<Record>(answer, errorBody, std::move(taken));
+    }
+
+    template <typename Record>
+    QCoro::Task<DataRepositoryResult<Record>> requestRecord(HttpMethod method, QString path) {
+        auto [answer, taken] = co_await readingText<Record>(method, std::move(path), {});
+        co_return recordRead<Record>(answer, ErrorBody::Drop, std::move(taken));
+    }
+
     static void reportError(const HttpError& error, const QString& stack);
 
 private:
-    QCoro::Task<DataRepositoryResult<QJsonValue>> wrapped(HttpMethod method, QString path,
-                                                          JsonBody body);
+    template <typename Value>
+    using TextAnswer = std::pair<DataRepositoryResult<QJsonValue>, std::optional<Value>>;
+
+    template <typename Value>
+    QCoro::Task<TextAnswer<Value>> readingText(HttpMethod method, QString path, JsonBody body) {
+        const auto text = std::make_shared<TextBody<Value>>();
+        DataRepositoryResult<QJsonValue> answer =
+            co_await wrapped(method, std::move(path), std::move(body), text);
+        co_return TextAnswer<Value>{std::move(answer), text->take()};
+    }
+
+    QCoro::Task<DataRepositoryResult<QJsonValue>>
+    wrapped(HttpMethod method, QString path, JsonBody body,
+            std::shared_ptr<JsonBodyReader> bodyReader = {});
 
     std::unique_ptr<HttpClient> m_client;
 };

@@ -1,7 +1,5 @@
 #include "core/data/models/category/category_model.h"
 
-#include "core/data/convertors/json_object_reader.h"
-
 namespace menu {
 
 namespace {
@@ -44,22 +42,6 @@ CategoryModel CategoryModel::fromHistoryCategory(const history::RecipeCategory& 
         .imageData = category.imageData,
         .indexNumber = category.indexNumber.value_or(0),
     };
-}
-
-JsonResult<CategoryModel> CategoryModel::fromJson(const QJsonObject& json) {
-    JsonObjectReader read(json, recordName);
-    CategoryModel category{
-        .id = read.integer("id"),
-        .name = read.text("name"),
-        .image = read.optionalText("image"),
-        .color = read.text("color"),
-        .categoryLevel = read.integer("categoryLevel"),
-        .imageZoom = read.integer("imageZoom", defaultImageZoom),
-        .transparency = read.integer("transparency", defaultTransparency),
-        .imageData = read.optionalText("imageData"),
-        .indexNumber = read.integer("indexNumber", 0),
-    };
-    return read.result(std::move(category));
 }
 
 } // namespace menu

@@ -38,10 +38,10 @@ struct CategoryModel : ImageProperties<CategoryModel>, FieldListRecord<CategoryM
         field("image", &CategoryModel::image),
         field("color", &CategoryModel::color),
         field("categoryLevel", &CategoryModel::categoryLevel),
-        field("imageZoom", &CategoryModel::imageZoom),
-        field("transparency", &CategoryModel::transparency),
+        field("imageZoom", &CategoryModel::imageZoom).orElse(defaultImageZoom),
+        field("transparency", &CategoryModel::transparency).orElse(defaultTransparency),
         field("imageData", &CategoryModel::imageData),
-        field("indexNumber", &CategoryModel::indexNumber),
+        field("indexNumber", &CategoryModel::indexNumber).orElse(0),
     };
 
     bool operator==(const CategoryModel&) const = default;
@@ -54,8 +54,6 @@ struct CategoryModel : ImageProperties<CategoryModel>, FieldListRecord<CategoryM
     // text round trip: no image, the default zoom, its indexNumber or 0; its recipes and
     // subcategories stay behind.
     static CategoryModel fromHistoryCategory(const history::RecipeCategory& category);
-
-    static JsonResult<CategoryModel> fromJson(const QJsonObject& json);
 };
 
 } // namespace menu

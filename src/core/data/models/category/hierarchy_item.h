@@ -42,8 +42,8 @@ struct HierarchyItem : FieldListRecord<HierarchyItem> {
         field("depth", &HierarchyItem::depth),
         field("category", &HierarchyItem::category),
         field("recipe", &HierarchyItem::recipe),
-        field("indexNumber", &HierarchyItem::indexNumber),
-        field("parentId", &HierarchyItem::parentId),
+        field("indexNumber", &HierarchyItem::indexNumber).orElse(0),
+        field("parentId", &HierarchyItem::parentId).orElse(noParentId),
         field("imageData", &HierarchyItem::imageData),
     };
 
@@ -59,8 +59,6 @@ struct HierarchyItem : FieldListRecord<HierarchyItem> {
     // and the row's id (and a recipe's number) in the payload. Both the menu upload and the
     // reuse of a stored revision number their rows this way.
     HierarchyItem numberedAt(qint64 position, qint64 parentRowId) const;
-
-    static JsonResult<HierarchyItem> fromJson(const QJsonObject& json);
 };
 
 } // namespace menu

@@ -40,16 +40,14 @@ struct RecipeCategory : FieldListRecord<RecipeCategory> {
         field("image", &RecipeCategory::image),
         field("color", &RecipeCategory::color),
         field("categoryLevel", &RecipeCategory::categoryLevel),
-        field("imageZoom", &RecipeCategory::imageZoom),
-        field("transparency", &RecipeCategory::transparency),
-        field("recipeSubCategories", &RecipeCategory::recipeSubCategories),
-        field("recipes", &RecipeCategory::recipes),
+        field("imageZoom", &RecipeCategory::imageZoom).orElse(defaultImageZoom),
+        field("transparency", &RecipeCategory::transparency).orElse(defaultTransparency),
+        field("recipeSubCategories", &RecipeCategory::recipeSubCategories).orEmpty(),
+        field("recipes", &RecipeCategory::recipes).orEmpty(),
         field("imageData", &RecipeCategory::imageData),
     };
 
     bool operator==(const RecipeCategory&) const = default;
-
-    static JsonResult<RecipeCategory> fromJson(const QJsonObject& json);
 };
 
 } // namespace menu

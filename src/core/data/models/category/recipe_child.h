@@ -40,12 +40,10 @@ struct RecipeChild : FieldListRecord<RecipeChild> {
         field("color", &RecipeChild::color),
         field("imageData", &RecipeChild::imageData),
         field("recipeCategoryId", &RecipeChild::recipeCategoryId),
-        field("recipeSteps", &RecipeChild::recipeSteps),
+        field("recipeSteps", &RecipeChild::recipeSteps).orEmpty(),
     };
 
     bool operator==(const RecipeChild&) const = default;
-
-    static JsonResult<RecipeChild> fromJson(const QJsonObject& json);
 };
 
 } // namespace menu

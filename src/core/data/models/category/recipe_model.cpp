@@ -1,7 +1,5 @@
 #include "core/data/models/category/recipe_model.h"
 
-#include "core/data/convertors/json_object_reader.h"
-
 namespace menu {
 
 namespace {
@@ -42,23 +40,6 @@ RecipeModel RecipeModel::fromRecipe(const Recipe& recipe) {
         .recipeSteps = stepModels(recipe.recipeSteps),
         .indexNumber = 0,
     };
-}
-
-JsonResult<RecipeModel> RecipeModel::fromJson(const QJsonObject& json) {
-    JsonObjectReader read(json, recordName);
-    RecipeModel recipe{
-        .id = read.integer("id"),
-        .name = read.text("name"),
-        .number = read.integer("number"),
-        .image = read.optionalText("image"),
-        .imageZoom = read.integer("imageZoom"),
-        .transparency = read.integer("transparency"),
-        .color = read.text("color"),
-        .imageData = read.optionalText("imageData"),
-        .recipeSteps = read.listOrEmpty<StepModel>("recipeSteps"),
-        .indexNumber = read.integer("indexNumber", 0),
-    };
-    return read.result(std::move(recipe));
 }
 
 } // namespace menu

@@ -40,8 +40,8 @@ struct RecipeModel : FieldListRecord<RecipeModel> {
         field("transparency", &RecipeModel::transparency),
         field("color", &RecipeModel::color),
         field("imageData", &RecipeModel::imageData),
-        field("recipeSteps", &RecipeModel::recipeSteps),
-        field("indexNumber", &RecipeModel::indexNumber),
+        field("recipeSteps", &RecipeModel::recipeSteps).orEmpty(),
+        field("indexNumber", &RecipeModel::indexNumber).orElse(0),
     };
 
     bool operator==(const RecipeModel&) const = default;
@@ -51,8 +51,6 @@ struct RecipeModel : FieldListRecord<RecipeModel> {
     // What reading the recipe's JSON form as a RecipeModel gives, without the text round
     // trip: the client identities, the category and its id are dropped, indexNumber is 0.
     static RecipeModel fromRecipe(const Recipe& recipe);
-
-    static JsonResult<RecipeModel> fromJson(const QJsonObject& json);
 };
 
 } // namespace menu

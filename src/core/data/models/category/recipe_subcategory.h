@@ -39,15 +39,13 @@ struct RecipeSubcategory : FieldListRecord<RecipeSubcategory> {
         field("image", &RecipeSubcategory::image),
         field("color", &RecipeSubcategory::color),
         field("categoryLevel", &RecipeSubcategory::categoryLevel),
-        field("imageZoom", &RecipeSubcategory::imageZoom),
-        field("transparency", &RecipeSubcategory::transparency),
-        field("recipes", &RecipeSubcategory::recipes),
+        field("imageZoom", &RecipeSubcategory::imageZoom).orElse(defaultImageZoom),
+        field("transparency", &RecipeSubcategory::transparency).orElse(defaultTransparency),
+        field("recipes", &RecipeSubcategory::recipes).orEmpty(),
         field("imageData", &RecipeSubcategory::imageData),
     };
 
     bool operator==(const RecipeSubcategory&) const = default;
-
-    static JsonResult<RecipeSubcategory> fromJson(const QJsonObject& json);
 };
 
 } // namespace menu

@@ -42,8 +42,6 @@ struct StepModel : FieldListRecord<StepModel> {
 
     // The step's settings without its deviceUuid.
     static StepModel fromRecipeStep(const RecipeStep& step);
-
-    static JsonResult<StepModel> fromJson(const QJsonObject& json);
 };
 
 } // namespace menu

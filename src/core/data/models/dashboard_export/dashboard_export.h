@@ -52,6 +52,4 @@ struct DashboardExport : FieldListRecord<DashboardExport> {
     };
 
     bool operator==(const DashboardExport&) const = default;
-
-    static JsonResult<DashboardExport> fromJson(const QJsonObject& json);
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/data/convertors/field_list_record.h"
-#include "core/data/convertors/json_object_reader.h"
 #include "core/data/convertors/json_result.h"
 
 #include <QJsonObject>
@@ -23,24 +22,13 @@ struct OrganisationUnit : FieldListRecord<OrganisationUnit<Kind>> {
     QString address;
 
     static constexpr auto fields = std::tuple{
-        field("id", &OrganisationUnit::id),           field("name", &OrganisationUnit::name),
-        field("country", &OrganisationUnit::country), field("city", &OrganisationUnit::city),
-        field("zipCode", &OrganisationUnit::zipCode), field("address", &OrganisationUnit::address),
+        field("id", &OrganisationUnit::id),
+        field("name", &OrganisationUnit::name),
+        field("country", &OrganisationUnit::country).orElse("-"),
+        field("city", &OrganisationUnit::city).orElse("-"),
+        field("zipCode", &OrganisationUnit::zipCode).orElse("-"),
+        field("address", &OrganisationUnit::address).orElse("-"),
     };
 
     bool operator==(const OrganisationUnit&) const = default;
-
-    static JsonResult<OrganisationUnit> fromJson(const QJsonObject& json) {
-        const QString noText = QStringLiteral("-");
-        JsonObjectReader read(json, recordName);
-        OrganisationUnit unit{
-            .id = read.integer("id"),
-            .name = read.text("name"),
-            .country = read.text("country", noText),
-            .city = read.text("city", noText),
-            .zipCode = read.text("zipCode", noText),
-            .address = read.text("address", noText),
-        };
-        return read.result(std::move(unit));
-    }
 };

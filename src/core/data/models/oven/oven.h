@@ -37,6 +37,4 @@ struct Oven : FieldListRecord<Oven> {
     };
 
     bool operator==(const Oven&) const = default;
-
-    static JsonResult<Oven> fromJson(const QJsonObject& json);
 };

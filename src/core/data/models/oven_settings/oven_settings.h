@@ -31,6 +31,7 @@ struct OvenSettings : FieldListRecord<OvenSettings> {
     qint64 firstLanguage = 0;
     qint64 secondLanguage = 0;
 
+    // Every one of the seventeen keys is required.
     static constexpr auto fields = std::tuple{
         field("id", &OvenSettings::id),
         field("ovenId", &OvenSettings::ovenId),
@@ -52,7 +53,4 @@ struct OvenSettings : FieldListRecord<OvenSettings> {
     };
 
     bool operator==(const OvenSettings&) const = default;
-
-    // Every one of the seventeen keys is required.
-    static JsonResult<OvenSettings> fromJson(const QJsonObject& json);
 };

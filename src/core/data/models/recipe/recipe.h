@@ -38,10 +38,10 @@ struct Recipe : ImageProperties<Recipe>, FieldListRecord<Recipe> {
         field("name", &Recipe::name),
         field("number", &Recipe::number),
         field("color", &Recipe::color),
-        field("transparency", &Recipe::transparency),
-        field("imageZoom", &Recipe::imageZoom),
-        field("deviceUuid", &Recipe::deviceUuid),
-        field("recipeSteps", &Recipe::recipeSteps),
+        field("transparency", &Recipe::transparency).orElse(defaultTransparency),
+        field("imageZoom", &Recipe::imageZoom).orElse(defaultImageZoom),
+        field("deviceUuid", &Recipe::deviceUuid).orElse(""),
+        field("recipeSteps", &Recipe::recipeSteps).orEmpty(),
         field("recipeCategory", &Recipe::recipeCategory),
         field("recipeCategoryId", &Recipe::recipeCategoryId),
         field("image", &Recipe::image),
@@ -52,6 +52,4 @@ struct Recipe : ImageProperties<Recipe>, FieldListRecord<Recipe> {
 
     // The first step, in list order, with that step number.
     std::optional<RecipeStep> getStep(qint64 stepNumber) const;
-
-    static JsonResult<Recipe> fromJson(const QJsonObject& json);
 };

@@ -39,17 +39,15 @@ struct RecipeCategory : ImageProperties<RecipeCategory>, FieldListRecord<RecipeC
         field("color", &RecipeCategory::color),
         field("categoryLevel", &RecipeCategory::categoryLevel),
         field("indexNumber", &RecipeCategory::indexNumber),
-        field("recipes", &RecipeCategory::recipes),
-        field("recipeSubCategories", &RecipeCategory::recipeSubCategories),
+        field("recipes", &RecipeCategory::recipes).orEmpty(),
+        field("recipeSubCategories", &RecipeCategory::recipeSubCategories).orEmpty(),
         field("recipeCategoryId", &RecipeCategory::recipeCategoryId),
-        field("transparency", &RecipeCategory::transparency),
+        field("transparency", &RecipeCategory::transparency).orElse(defaultTransparency),
         field("imageData", &RecipeCategory::imageData),
     };
 
     // Defaulted where Recipe is complete.
     bool operator==(const RecipeCategory&) const;
-
-    static JsonResult<RecipeCategory> fromJson(const QJsonObject& json);
 };
 
 } // namespace history

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/data/convertors/field_list_record.h"
-#include "core/data/convertors/json_object_reader.h"
 #include "core/data/convertors/json_result.h"
 
 #include <QJsonObject>
@@ -25,13 +24,4 @@ struct RecipeHierarchyOf : FieldListRecord<RecipeHierarchyOf<RecipeRecord, Categ
     };
 
     bool operator==(const RecipeHierarchyOf&) const = default;
-
-    static JsonResult<RecipeHierarchyOf> fromJson(const QJsonObject& json) {
-        JsonObjectReader read(json, recordName);
-        RecipeHierarchyOf hierarchy{
-            .recipesRoot = read.list<RecipeRecord>("recipesRoot"),
-            .recipeCategories = read.list<CategoryRecord>("recipeCategories"),
-        };
-        return read.result(std::move(hierarchy));
-    }
 };

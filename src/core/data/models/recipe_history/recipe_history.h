@@ -27,6 +27,4 @@ struct RecipeHistory : FieldListRecord<RecipeHistory> {
     };
 
     bool operator==(const RecipeHistory&) const = default;
-
-    static JsonResult<RecipeHistory> fromJson(const QJsonObject& json);
 };

@@ -33,10 +33,8 @@ struct RecipeStep : FieldListRecord<RecipeStep> {
         field("grill", &RecipeStep::grill),
         field("buzzer", &RecipeStep::buzzer),
         field("sequence", &RecipeStep::sequence),
-        field("deviceUuid", &RecipeStep::deviceUuid),
+        field("deviceUuid", &RecipeStep::deviceUuid).orElse(""),
     };
 
     bool operator==(const RecipeStep&) const = default;
-
-    static JsonResult<RecipeStep> fromJson(const QJsonObject& json);
 };

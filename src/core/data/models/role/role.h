@@ -18,6 +18,4 @@ struct Role : FieldListRecord<Role> {
     static constexpr auto fields = std::tuple{field("id", &Role::id), field("name", &Role::name)};
 
     bool operator==(const Role&) const = default;
-
-    static JsonResult<Role> fromJson(const QJsonObject& json);
 };

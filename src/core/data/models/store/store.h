@@ -25,15 +25,13 @@ struct Store : FieldListRecord<Store> {
     static constexpr auto fields = std::tuple{
         field("id", &Store::id),
         field("name", &Store::name),
-        field("storeName", &Store::storeName),
-        field("retailChainName", &Store::retailChainName),
-        field("country", &Store::country),
-        field("city", &Store::city),
-        field("zipCode", &Store::zipCode),
-        field("address", &Store::address),
+        field("storeName", &Store::storeName).orElse("-"),
+        field("retailChainName", &Store::retailChainName).orElse("-"),
+        field("country", &Store::country).orElse("-"),
+        field("city", &Store::city).orElse("-"),
+        field("zipCode", &Store::zipCode).orElse("-"),
+        field("address", &Store::address).orElse("-"),
     };
 
     bool operator==(const Store&) const = default;
-
-    static JsonResult<Store> fromJson(const QJsonObject& json);
 };

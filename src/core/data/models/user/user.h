@@ -42,6 +42,4 @@ struct User : FieldListRecord<User> {
     };
 
     bool operator==(const User&) const = default;
-
-    static JsonResult<User> fromJson(const QJsonObject& json);
 };

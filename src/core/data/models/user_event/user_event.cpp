@@ -1,7 +1,5 @@
 #include "core/data/models/user_event/user_event.h"
 
-#include "core/data/convertors/json_object_reader.h"
-
 namespace {
 UserEvent eventOf(qint64 eventType, qint64 ovenId) {
     return UserEvent{.eventType = eventType, .ovenId = ovenId, .id = std::nullopt};
@@ -30,14 +28,4 @@ UserEvent UserEvent::sendRecipesSuccess(qint64 ovenId) {
 
 UserEvent UserEvent::sendRecipesError(qint64 ovenId) {
     return eventOf(7, ovenId);
-}
-
-JsonResult<UserEvent> UserEvent::fromJson(const QJsonObject& json) {
-    JsonObjectReader read(json, recordName);
-    UserEvent event{
-        .eventType = read.integer("eventType"),
-        .ovenId = read.integer("ovenId"),
-        .id = read.optionalInteger("id"),
-    };
-    return read.result(std::move(event));
 }

@@ -32,6 +32,4 @@ struct UserEvent : FieldListRecord<UserEvent> {
     static UserEvent sendRecipesStarted(qint64 ovenId);
     static UserEvent sendRecipesSuccess(qint64 ovenId);
     static UserEvent sendRecipesError(qint64 ovenId);
-
-    static JsonResult<UserEvent> fromJson(const QJsonObject& json);
 };

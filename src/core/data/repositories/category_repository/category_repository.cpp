@@ -1,10 +1,12 @@
 #include "core/data/repositories/category_repository/category_repository.h"
 
 #include "core/data/repositories/repository_support/direct_reading.h"
+#include "core/data/repositories/repository_support/text_body.h"
 
 QCoro::Task<Outcome<menu::RecipeHierarchy>> CategoryRepository::getAll() {
-    co_return requiredRecord<menu::RecipeHierarchy>(
-        co_await client().get(m_endpoints.recipesHierarchy()));
+    const auto text = std::make_shared<TextBody<menu::RecipeHierarchy>>();
+    const HttpResult result = co_await client().get(m_endpoints.recipesHierarchy(), {}, text);
+    co_return requiredRecord<menu::RecipeHierarchy>(result, text->take());
 }
 
 QCoro::Task<Outcome<void>> CategoryRepository::createRevision(menu::CategoryChanges changes) {
@@ -16,9 +18,11 @@ QCoro::Task<Outcome<void>> CategoryRepository::createRevision(menu::CategoryChan
 
 QCoro::Task<Outcome<menu::RecipeHierarchy>> CategoryRepository::decodeUsbFile(QString fileContent,
                                                                               QString password) {
-    const HttpResult result = co_await client().post(
-        m_endpoints.ovenUsbRecipesetWithPassword(password), JsonBody(QJsonValue(fileContent)));
+    const auto text = std::make_shared<TextBody<menu::RecipeHierarchy>>();
+    const HttpResult result =
+        co_await client().post(m_endpoints.ovenUsbRecipesetWithPassword(password),
+                               JsonBody(QJsonValue(fileContent)), {}, text);
     if (result.isOk() && result.response().statusCode != 200)
         co_return Outcome<menu::RecipeHierarchy>::success(std::nullopt);
-    co_return requiredRecord<menu::RecipeHierarchy>(result);
+    co_return requiredRecord<menu::RecipeHierarchy>(result, text->take());
 }

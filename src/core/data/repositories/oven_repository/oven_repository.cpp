@@ -14,7 +14,7 @@ HttpQuery ovenQuery(qint64 ovenId) {
 } // namespace
 
 QCoro::Task<DataRepositoryResult<QList<Oven>>> OvenRepository::getAll() {
-    co_return listRead<Oven>(co_await get(m_endpoints.ovens()));
+    co_return co_await requestList<Oven>(HttpMethod::Get, m_endpoints.ovens());
 }
 
 QCoro::Task<Outcome<Oven>> OvenRepository::getOvenSettings(qint64 ovenId) {

@@ -29,14 +29,15 @@ RecipeStep emptyStep(qint64 stepNumber) {
 } // namespace
 
 QCoro::Task<DataRepositoryResult<QList<Recipe>>> RecipesRepository::getAll() {
-    co_return withFreshIdentities(listRead<Recipe>(co_await get(m_endpoints.recipesGetAll())));
+    co_return withFreshIdentities(
+        co_await requestList<Recipe>(HttpMethod::Get, m_endpoints.recipesGetAll()));
 }
 
 QCoro::Task<DataRepositoryResult<QList<Recipe>>>
 RecipesRepository::createChanges(RecipeChanges changes) {
-    const auto answer =
-        co_await post(m_endpoints.recipes(), JsonBody::fromText(changes.toJson().toJsonText()));
-    co_return withFreshIdentities(listRead<Recipe>(answer, ErrorBody::Pass));
+    co_return withFreshIdentities(co_await requestList<Recipe>(
+        HttpMethod::Post, m_endpoints.recipes(), JsonBody::fromText(changes.toJson().toJsonText()),
+        ErrorBody::Pass));
 }
 
 Recipe RecipesRepository::createLocal(qint64 number) {

@@ -44,11 +44,17 @@ inline DataRepositoryResult<NoData> messageOnly(const DataRepositoryResult<QJson
 }
 
 // The body read as a list of records; a missing body, also on failure, is the empty list.
+// taken: the records a TextBody read from the body's text, which then has no data.
 template <typename Record>
 DataRepositoryResult<QList<Record>> listRead(const DataRepositoryResult<QJsonValue>& answer,
-                                             ErrorBody errorBody = ErrorBody::Drop) {
+                                             ErrorBody errorBody = ErrorBody::Drop,
+                                             std::optional<QList<Record>> taken = std::nullopt) {
     auto result = withoutPayload<QList<Record>>(answer, errorBody);
     result.data = QList<Record>();
+    if (answer.isSuccess() && taken) {
+        result.data = std::move(taken);
+        return result;
+    }
     if (!answer.isSuccess() || !answer.data)
         return result;
     auto records = readRecordList<Record>(*answer.data);
@@ -59,11 +65,16 @@ DataRepositoryResult<QList<Record>> listRead(const DataRepositoryResult<QJsonVal
     return result;
 }
 
-// The body read as one record when there is a body; none otherwise.
+// The body read as one record when there is a body; none otherwise. taken as for listRead.
 template <typename Record>
 DataRepositoryResult<Record> recordRead(const DataRepositoryResult<QJsonValue>& answer,
-                                        ErrorBody errorBody = ErrorBody::Drop) {
+                                        ErrorBody errorBody = ErrorBody::Drop,
+                                        std::optional<Record> taken = std::nullopt) {
     auto result = withoutPayload<Record>(answer, errorBody);
+    if (answer.isSuccess() && taken) {
+        result.data = std::move(taken);
+        return result;
+    }
     if (!answer.isSuccess() || !answer.data)
         return result;
     auto record = readRecord<Record>(*answer.data);

@@ -10,11 +10,15 @@
 // Readers for the calls a repository makes on its client directly: a failed request comes
 // back as the client's error with its body, an answer that does not fit as the read's error.
 
-// The body must hold the record.
+// The body must hold the record. taken: the record a TextBody read from the body's text,
+// which then has no data.
 template <typename Record>
-Outcome<Record> requiredRecord(const HttpResult& result) {
+Outcome<Record> requiredRecord(const HttpResult& result,
+                               std::optional<Record> taken = std::nullopt) {
     if (!result.isOk())
         return result.error().toOutcome<Record>();
+    if (taken)
+        return Outcome<Record>::success(std::move(*taken));
     const std::optional<QJsonValue> data = result.response().data();
     if (!data)
         return Outcome<Record>::failure(unreadableAnswer(QStringLiteral("the answer has no body")));

@@ -19,7 +19,7 @@ public:
 
     // A missing body is the empty list.
     QCoro::Task<DataRepositoryResult<QList<Record>>> getAll() {
-        co_return listRead<Record>(co_await get((m_endpoints.*All)()));
+        co_return co_await requestList<Record>(HttpMethod::Get, (m_endpoints.*All)());
     }
 
     // Status 200 only; a failure gives the error body's "message" when it has one.

@@ -70,7 +70,7 @@ UserRepository::loginAdmin(QString username, QString password, std::optional<qin
 
 QCoro::Task<DataRepositoryResult<QList<User>>> UserRepository::getAll(QString authorization) {
     authorize(authorization);
-    co_return listRead<User>(co_await get(m_endpoints.users()));
+    co_return co_await requestList<User>(HttpMethod::Get, m_endpoints.users());
 }
 
 QCoro::Task<DataRepositoryResult<User>> UserRepository::createOne(User user) {

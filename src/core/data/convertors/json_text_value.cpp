@@ -1,0 +1,213 @@
+#include "core/data/convertors/json_text_value.h"
+
+#include <simdjson.h>
+
+#include <cmath>
+#include <utility>
+
+namespace ondemand = simdjson::ondemand;
+
+struct JsonTextValue::Parsed {
+    ondemand::value value;
+};
+
+namespace {
+// Well below the 1024 levels of Qt's parser, so that a text this reader refuses for its depth
+// is still decided by that parser; it also bounds the stack these reads take.
+constexpr int deepestNesting = 256;
+// A parser keeps its buffers, sized to the largest text it has read, for the next text; after
+// a text larger than this they are given back.
+constexpr qsizetype largestKeptText = 16 * 1024 * 1024;
+// 2^63: exactly representable as a double, the first value past the qint64 range.
+constexpr double int64Bound = 9223372036854775808.0;
+
+static_assert(JsonTextValue::padding >= simdjson::SIMDJSON_PADDING);
+
+ondemand::parser& threadParser() {
+    thread_local ondemand::parser parser;
+    return parser;
+}
+
+bool succeeded(simdjson::error_code error) {
+    return error == simdjson::SUCCESS;
+}
+
+// Qt's parser refuses a number that has a digit other than zero before its exponent but
+// comes out as zero; simdjson takes it as zero.
+bool underflows(std::string_view token) {
+    for (const char character : token) {
+        if (character == 'e' || character == 'E')
+            return false;
+        if (character >= '1' && character <= '9')
+            return true;
+    }
+    return false;
+}
+
+bool readNumber(ondemand::value& value, ondemand::number& number) {
+    if (!succeeded(value.get_number().get(number)))
+        return false;
+    return !(number.is_double() && number.get_double() == 0.0 &&
+             underflows(value.raw_json_token()));
+}
+} // namespace
+
+bool JsonTextValue::readDocument(const QByteArray& text, FunctionRef<bool(JsonTextValue&)> read) {
+    ondemand::parser& parser = threadParser();
+    simdjson::padded_string copy;
+    ondemand::document document;
+    simdjson::error_code error = simdjson::SUCCESS;
+    // Not capacity(): it also counts the room before the data that dropping a front leaves.
+    // Qt 6.4 offers the room after it only on a non-const array; the copy shares the bytes.
+    QByteArray shared = text;
+    const qsizetype roomAfter = shared.data_ptr().freeSpaceAtEnd();
+    if (roomAfter >= padding) {
+        error =
+            parser.iterate(text.constData(), size_t(text.size()), size_t(text.size() + roomAfter))
+                .get(document);
+    } else {
+        copy = simdjson::padded_string(text.constData(), size_t(text.size()));
+        error = parser.iterate(copy).get(document);
+    }
+    Parsed root;
+    bool taken = succeeded(error) && succeeded(document.get_value().get(root.value));
+    if (taken) {
+        JsonTextValue value(root, 1);
+        // What follows the value must be nothing: simdjson reports the end as out of bounds.
+        const char* after = nullptr;
+        taken = read(value) && document.current_location().get(after) == simdjson::OUT_OF_BOUNDS;
+    }
+    if (text.size() > largestKeptText)
+        parser = ondemand::parser();
+    return taken;
+}
+
+bool JsonTextValue::isNull() {
+    bool null = false;
+    return succeeded(m_parsed.value.is_null().get(null)) && null;
+}
+
+bool JsonTextValue::readInteger(qint64& integer) {
+    ondemand::number number;
+    if (!readNumber(m_parsed.value, number))
+        return false;
+    switch (number.get_number_type()) {
+    case ondemand::number_type::signed_integer:
+        integer = number.get_int64();
+        return true;
+    case ondemand::number_type::unsigned_integer:
+        return false;
+    case ondemand::number_type::floating_point_number:
+        break;
+    }
+    const double truncated = std::trunc(number.get_double());
+    if (truncated < -int64Bound || truncated >= int64Bound)
+        return false;
+    integer = static_cast<qint64>(truncated);
+    return true;
+}
+
+bool JsonTextValue::readText(QString& text) {
+    std::string_view unescaped;
+    if (!succeeded(m_parsed.value.get_string().get(unescaped)))
+        return false;
+    text = QString::fromUtf8(unescaped.data(), qsizetype(unescaped.size()));
+    return true;
+}
+
+bool JsonTextValue::readScalar(QJsonValue& scalar) {
+    ondemand::json_type type{};
+    if (!succeeded(m_parsed.value.type().get(type)))
+        return false;
+    switch (type) {
+    case ondemand::json_type::null:
+        scalar = QJsonValue(QJsonValue::Null);
+        return isNull();
+    case ondemand::json_type::boolean: {
+        bool flag = false;
+        if (!succeeded(m_parsed.value.get_bool().get(flag)))
+            return false;
+        scalar = QJsonValue(flag);
+        return true;
+    }
+    case ondemand::json_type::number: {
+        ondemand::number number;
+        if (!readNumber(m_parsed.value, number))
+            return false;
+        // Qt keeps a whole number within 64 bits as an integer, any other as a double.
+        scalar = number.is_int64() ? QJsonValue(qint64(number.get_int64()))
+                                   : QJsonValue(number.as_double());
+        return true;
+    }
+    case ondemand::json_type::string: {
+        QString text;
+        if (!readText(text))
+            return false;
+        scalar = QJsonValue(text);
+        return true;
+    }
+    case ondemand::json_type::array:
+    case ondemand::json_type::object:
+        break;
+    }
+    return false;
+}
+
+bool JsonTextValue::readElements(FunctionRef<bool(JsonTextValue&)> element) {
+    ondemand::array array;
+    if (m_depth >= deepestNesting || !succeeded(m_parsed.value.get_array().get(array)))
+        return false;
+    for (auto item : array) {
+        Parsed parsed;
+        if (!succeeded(item.get(parsed.value)))
+            return false;
+        JsonTextValue value(parsed, m_depth + 1);
+        if (!element(value))
+            return false;
+    }
+    return true;
+}
+
+bool JsonTextValue::readMembers(FunctionRef<bool(std::string_view key, JsonTextValue&)> member) {
+    ondemand::object object;
+    if (m_depth >= deepestNesting || !succeeded(m_parsed.value.get_object().get(object)))
+        return false;
+    for (auto item : object) {
+        ondemand::field field;
+        std::string_view key;
+        if (!succeeded(std::move(item).get(field)) || !succeeded(field.unescaped_key().get(key)))
+            return false;
+        Parsed parsed{std::move(field.value())};
+        JsonTextValue value(parsed, m_depth + 1);
+        if (!member(key, value))
+            return false;
+    }
+    return true;
+}
+
+bool JsonTextValue::skip() {
+    ondemand::json_type type{};
+    if (!succeeded(m_parsed.value.type().get(type)))
+        return false;
+    switch (type) {
+    case ondemand::json_type::array:
+        return readElements([](JsonTextValue& element) { return element.skip(); });
+    case ondemand::json_type::object:
+        return readMembers([](std::string_view, JsonTextValue& member) { return member.skip(); });
+    case ondemand::json_type::number: {
+        ondemand::number number;
+        return readNumber(m_parsed.value, number);
+    }
+    case ondemand::json_type::string: {
+        std::string_view text;
+        return succeeded(m_parsed.value.get_string().get(text));
+    }
+    case ondemand::json_type::boolean: {
+        bool flag = false;
+        return succeeded(m_parsed.value.get_bool().get(flag));
+    }
+    case ondemand::json_type::null:
+        return isNull();
+    }
+    return false;
+}
