@@ -128,6 +128,7 @@ private slots:
     void barGivesWayGracefully();
     void hostileScopeNameIsCut();
     void languageChoiceRelabels();
+    void pictures_data();
     void pictures();
 
 private:
@@ -767,7 +768,15 @@ void TestOvenFrame::languageChoiceRelabels() {
     QCOMPARE(m_scope->appCubit()->state().currentRoute, QString("recipes"));
 }
 
+void TestOvenFrame::pictures_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("de") << "de";
+}
+
+// The drawer, both bars and the home page's tiles and menu as the user sees them.
 void TestOvenFrame::pictures() {
+    QFETCH(QString, language);
     QVERIFY(
         m_world->database()
             .putAppData({.selectedRegionId = 1, .selectedRetailChainId = 1, .selectedStoreId = 1})
@@ -775,6 +784,10 @@ void TestOvenFrame::pictures() {
     logInDemo("admin");
     loadOrganisation();
     loadOvensOfStore(1);
+    m_scope->appCubit()->change(language);
+    const auto picture = [&language](const char* name) {
+        return QStringLiteral("frame_%1_%2").arg(QLatin1String(name), language);
+    };
     OvenPage* frame = openFrame("stores");
     QVERIFY(frame);
     waitForReport("stores");
@@ -783,13 +796,17 @@ void TestOvenFrame::pictures() {
     QCOMPARE(bar.selectionLabels().size(), 3);
     QTRY_VERIFY(childShown(*frame));
     QCOMPARE(frame->drawer()->width(), AppNavigationDrawer::collapsedWidth);
-    QVERIFY(savePicture(*frame, "frame_desktop_collapsed"));
+    QVERIFY(savePicture(*frame, picture("desktop_collapsed")));
 
     QTest::mouseClick(frame->drawer()->toggleButton(), Qt::LeftButton);
     QVERIFY(frame->drawer()->isExpanded());
     QTRY_COMPARE(frame->drawer()->width(), AppNavigationDrawer::expandedWidth);
     QVERIFY(drawerButton(*frame->drawer(), "stores")->isExpanded());
-    QVERIFY(savePicture(*frame, "frame_desktop_expanded"));
+    QVERIFY(savePicture(*frame, picture("desktop_expanded")));
+    frame->goToChild("home");
+    waitForReport("home");
+    QTRY_VERIFY(childShown(*frame));
+    QVERIFY(savePicture(*frame, picture("desktop_home")));
     QTest::mouseClick(frame->drawer()->toggleButton(), Qt::LeftButton);
     QTRY_COMPARE(frame->drawer()->width(), AppNavigationDrawer::collapsedWidth);
 
@@ -798,11 +815,11 @@ void TestOvenFrame::pictures() {
     frame->goToChild("home");
     waitForReport("home");
     QTRY_VERIFY(childShown(*frame));
-    QVERIFY(savePicture(*frame, "frame_mobile_home"));
+    QVERIFY(savePicture(*frame, picture("mobile_home")));
     frame->goToChild("recipes");
     waitForReport("recipes");
     QTRY_VERIFY(childShown(*frame));
-    QVERIFY(savePicture(*frame, "frame_mobile_recipes"));
+    QVERIFY(savePicture(*frame, picture("mobile_recipes")));
 }
 
 QTEST_MAIN(TestOvenFrame)

@@ -6,6 +6,7 @@
 #include "core/features/category/cubit/category_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/recipe_utils.h"
+#include "core/shared/permissions/permissions.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/dialogs/generic_dialog.h"
@@ -68,5 +69,5 @@ void CategoryPageHeader::refresh() {
 
 void CategoryPageHeader::handleEditingChange() {
     toggleEditingIfPermitted(*m_scope.categoryCubit(), m_scope.authCubit()->state(),
-                             lockPermission);
+                             permissions::categoryLockToggle);
 }

@@ -12,8 +12,6 @@ class PageHeader;
 class CategoryPageHeader : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString lockPermission = QStringLiteral("category.screen.lockToggle");
-
     CategoryPageHeader(AppScope& scope, bool isMobile, QWidget* parent = nullptr);
 
     PageHeader* header() const { return m_header; }

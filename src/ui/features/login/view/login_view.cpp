@@ -8,6 +8,7 @@
 #include "core/features/regions/cubit/regions_cubit.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
+#include "core/shared/permissions/permissions.h"
 #include "ui/app/app_router.h"
 #include "ui/features/login/view/forms/login_form.h"
 #include "ui/features/login/view/forms/select_chain_form.h"
@@ -23,9 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString regionsPermission = QStringLiteral("regions.screen.lockToggle");
-const QString retailChainsPermission = QStringLiteral("retailChains.screen.lockToggle");
-const QString storesPermission = QStringLiteral("dashboard.screen.lockToggle");
 
 enum Step { CredentialsStep = 0, RegionStep = 1, RetailChainStep = 2, StoreStep = 3 };
 } // namespace
@@ -152,17 +150,18 @@ QCoro::Task<> LoginView::onLoginSubmit(LoginCredentials credentials, Authenticat
     m_credentials = std::move(credentials);
     AuthenticationFlows::clearEditableState(m_scope);
     const AuthCubitState& auth = m_scope.authCubit()->state();
-    if (auth.verifyPermission(regionsPermission)) {
+    if (auth.verifyPermission(permissions::regionsLockToggle)) {
         m_scope.regionsCubit()->getAll();
         jumpTo(RegionStep);
         co_return;
     }
-    if (auth.verifyPermission(retailChainsPermission) || !auth.user || !user.retailChainId) {
+    if (auth.verifyPermission(permissions::retailChainsLockToggle) || !auth.user ||
+        !user.retailChainId) {
         m_scope.retailChainCubit()->getAll();
         jumpTo(RetailChainStep);
         co_return;
     }
-    if (!auth.verifyPermission(storesPermission) && user.storeId) {
+    if (!auth.verifyPermission(permissions::dashboardLockToggle) && user.storeId) {
         QPointer<LoginView> self(this);
         co_await m_scope.ovenCubit()->getOvens(*user.storeId);
         if (self)
@@ -230,7 +229,7 @@ QCoro::Task<> LoginView::onStoreNext(qint64 storeId) {
 
 void LoginView::onStoreBack() {
     m_scope.storeCubit()->clearStores();
-    if (m_scope.authCubit()->state().verifyPermission(retailChainsPermission)) {
+    if (m_scope.authCubit()->state().verifyPermission(permissions::retailChainsLockToggle)) {
         jumpTo(RetailChainStep);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/features/auth/utils/login_choices.h"
 #include "core/features/regions/cubit/regions_cubit.h"
+#include "core/shared/permissions/permissions.h"
 
 RegionsPage::RegionsPage(AppScope& scope, AppRouter&, QWidget* parent)
     : RecordListPage(scope, description(scope), parent) {}
@@ -10,7 +11,7 @@ RecordListDescription<Region> RegionsPage::description(AppScope& scope) {
     return addressListDescription<Region>(
         {
             .objectName = QStringLiteral("RegionsRoute"),
-            .lockPermission = QStringLiteral("regions.screen.lockToggle"),
+            .lockPermission = permissions::regionsLockToggle,
             .title = &AppLocalizations::regions,
             .subtitle = &AppLocalizations::manageRegions,
             .listTitle = &AppLocalizations::regionsList,

@@ -8,6 +8,7 @@
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/shared/assets/asset_bundle.h"
+#include "core/shared/permissions/permissions.h"
 #include "ui/app/app_router.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/styles/themed_primary_outlined_button_style.h"
@@ -97,9 +98,9 @@ QCoro::Task<> SplashPage::decide() {
         co_return;
     }
     const AuthCubitState& auth = scope.authCubit()->state();
-    const bool regions = auth.verifyPermission(QStringLiteral("regions.screen.lockToggle"));
-    const bool chains = auth.verifyPermission(QStringLiteral("retailChains.screen.lockToggle"));
-    const bool stores = auth.verifyPermission(QStringLiteral("dashboard.screen.lockToggle"));
+    const bool regions = auth.verifyPermission(permissions::regionsLockToggle);
+    const bool chains = auth.verifyPermission(permissions::retailChainsLockToggle);
+    const bool stores = auth.verifyPermission(permissions::dashboardLockToggle);
     if (regions) {
         co_await scope.regionsCubit()->getAll();
         if (!isMounted(self))

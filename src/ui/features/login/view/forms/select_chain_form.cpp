@@ -2,13 +2,14 @@
 
 #include "core/app/app_scope.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/shared/permissions/permissions.h"
 
 namespace {
 SelectFormConfig config(AppScope& scope) {
     RetailChainCubit* holder = scope.retailChainCubit();
     return SelectFormConfig{
         .objectName = QStringLiteral("selectChainForm"),
-        .permission = QStringLiteral("retailChains.screen.lockToggle"),
+        .permission = permissions::retailChainsLockToggle,
         .listHolder = holder,
         .readList =
             [holder] {

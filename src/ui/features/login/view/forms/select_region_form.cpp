@@ -2,13 +2,14 @@
 
 #include "core/app/app_scope.h"
 #include "core/features/regions/cubit/regions_cubit.h"
+#include "core/shared/permissions/permissions.h"
 
 namespace {
 SelectFormConfig config(AppScope& scope) {
     RegionsCubit* holder = scope.regionsCubit();
     return SelectFormConfig{
         .objectName = QStringLiteral("selectRegionForm"),
-        .permission = QStringLiteral("regions.screen.lockToggle"),
+        .permission = permissions::regionsLockToggle,
         .listHolder = holder,
         .readList =
             [holder] {

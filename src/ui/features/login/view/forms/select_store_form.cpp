@@ -2,13 +2,14 @@
 
 #include "core/app/app_scope.h"
 #include "core/features/store/cubit/store_cubit.h"
+#include "core/shared/permissions/permissions.h"
 
 namespace {
 SelectFormConfig config(AppScope& scope) {
     StoreCubit* holder = scope.storeCubit();
     return SelectFormConfig{
         .objectName = QStringLiteral("selectStoreForm"),
-        .permission = QStringLiteral("dashboard.screen.lockToggle"),
+        .permission = permissions::dashboardLockToggle,
         .listHolder = holder,
         .readList =
             [holder] {

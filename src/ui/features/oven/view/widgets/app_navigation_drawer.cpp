@@ -1,6 +1,7 @@
 #include "ui/features/oven/view/widgets/app_navigation_drawer.h"
 
 #include "core/features/auth/cubit/auth_cubit.h"
+#include "core/shared/permissions/permissions.h"
 #include "ui/features/oven/view/widgets/oven_drawer_button.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
@@ -88,11 +89,11 @@ QList<NavigationButtonArgs> AppNavigationDrawer::buildTopNavigationArgs() const 
     };
     const AuthCubitState& auth = m_authCubit.state();
     const QList<std::pair<QString, NavigationButtonArgs>> guarded{
-        {"regions.screen.view", {navigationIcon("regions"), texts.regions(), "regions"}},
-        {"retailChains.screen.view",
+        {permissions::regionsView, {navigationIcon("regions"), texts.regions(), "regions"}},
+        {permissions::retailChainsView,
          {navigationIcon("retail_chains"), texts.retailChains(), "retail_chains"}},
-        {"dashboard.screen.view", {navigationIcon("stores"), texts.stores(), "stores"}},
-        {"users.screen.view", {navigationIcon("users"), texts.users(), "users"}},
+        {permissions::dashboardView, {navigationIcon("stores"), texts.stores(), "stores"}},
+        {permissions::usersView, {navigationIcon("users"), texts.users(), "users"}},
     };
     for (const auto& [permission, entry] : guarded) {
         if (auth.verifyPermission(permission))

@@ -24,8 +24,6 @@ public:
     StyledOutlinedIconButton* createButton() const { return m_create; }
     StyledOutlinedIconButton* downloadButton() const { return m_download; }
 
-    static const QString lockPermission;
-
 protected:
     void changeEvent(QEvent* event) override;
 
