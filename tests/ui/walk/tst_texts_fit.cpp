@@ -124,7 +124,8 @@ void TestTextsFit::walkTheFrame(App* root, const QString& language) {
     QVERIFY(frame);
     if (frame->appBar()->showsMobile()) {
         // Each page title of the mobile bar.
-        for (const QString& child : buildAppBarLabels(frame).keys()) {
+        for (const QString& child :
+             buildAppBarLabels(frame, AppRouter::childRouteEntries()).keys()) {
             frame->goToChild(child);
             QTRY_COMPARE(frame->path(), child);
             verifyTextsFit(root, "mobile bar on " + child);

@@ -15,7 +15,6 @@
 #include "text_fit.h"
 #include "ui/app/app_router.h"
 #include "ui/app/language_switch.h"
-#include "ui/app/route_stack.h"
 #include "ui/features/oven/view/oven_page.h"
 #include "ui/features/oven/view/widgets/app_navigation_drawer.h"
 #include "ui/features/oven/view/widgets/bar_text_room.h"
@@ -24,9 +23,9 @@
 #include "ui/features/oven/view/widgets/oven_app_bar_desktop.h"
 #include "ui/features/oven/view/widgets/oven_app_bar_mobile.h"
 #include "ui/features/oven/view/widgets/oven_drawer_button.h"
-#include "ui/features/oven/view/widgets/routes.h"
 #include "ui/features/oven/view/widgets/selection_label.h"
 #include "ui/features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
+#include "ui/shared/navigation/route_stack.h"
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/widgets/atoms/progress_indicator.h"
 #include "ui/shared/widgets/atoms/themed_combo_box.h"
@@ -43,6 +42,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -245,23 +245,33 @@ void TestOvenFrame::waitForReport(const QString& childPath) {
 }
 
 void TestOvenFrame::routePagesAndTitles() {
-    const Routes routes;
-    QCOMPARE(routes.routePages().size(), 11);
+    const QList<RouteEntry>& routes = AppRouter::childRouteEntries();
+    QList<std::pair<int, QString>> pages;
+    for (const RouteEntry& route : routes) {
+        if (route.manualPage > 0)
+            pages.append({route.manualPage, route.path});
+    }
+    std::sort(pages.begin(), pages.end());
+    QCOMPARE(pages.size(), 11);
     QStringList order;
-    for (const auto& [path, page] : routes.routePages()) {
+    for (const auto& [page, path] : pages) {
         order.append(path);
         QCOMPARE(page, int(order.size()));
+        QCOMPARE(manualPageOf(routes, path), page);
     }
     QCOMPARE(order, QStringList({"home", "recipes", "recipe_category", "menu_transfer",
                                  "oven_settings", "regions", "retail_chains", "stores", "users",
                                  "system_settings", "support"}));
-    QCOMPARE(routes.pageOf("user_options"), 1);
-    QCOMPARE(routes.pageOf(QString()), 1);
+    QCOMPARE(manualPageOf(routes, "user_options"), 1);
+    QCOMPARE(manualPageOf(routes, QString()), 1);
 
-    const QHash<QString, QString> titles = buildAppBarLabels(nullptr);
-    QCOMPARE(titles.size(), 8);
+    // The mobile bar titles the work areas alone; "user_options" and the administration
+    // pages have the empty title.
+    const QHash<QString, QString> titles = buildAppBarLabels(nullptr, routes);
+    QCOMPARE(titles.size(), 7);
     QCOMPARE(titles.value("home"), QString("Home"));
-    QVERIFY(titles.contains("user_options"));
+    QCOMPARE(titles.value("oven_settings"), QString("Oven Settings"));
+    QVERIFY(!titles.contains("user_options"));
     QVERIFY(!titles.contains("users"));
 }
 
@@ -763,7 +773,8 @@ void TestOvenFrame::languageChoiceRelabels() {
     QVERIFY(texts);
     QTRY_COMPARE(deviceLabel->text(), texts->appBarDeviceLabel());
     QTRY_COMPARE(drawerButton(*frame->drawer(), "home")->label(), texts->navigationHomeLabel());
-    QCOMPARE(buildAppBarLabels(frame).value("recipes"), texts->navigationRecipeLabel());
+    QCOMPARE(buildAppBarLabels(frame, AppRouter::childRouteEntries()).value("recipes"),
+             texts->navigationRecipeLabel());
     QCOMPARE(frame->appBar()->mobile()->title(), texts->navigationRecipeLabel());
     QCOMPARE(m_scope->appCubit()->state().currentRoute, QString("recipes"));
 }

@@ -238,6 +238,7 @@ private slots:
     void mainPathFromDownloadToUpload();
     void refusedUploadKeepsTheChanges();
     void uploadWhileADownloadRunsSaysSo();
+    void failedDownloadShowsItsErrorUntilTheDialogCloses();
     void downloadWithChangesAsksFirst_data();
     void downloadWithChangesAsksFirst();
     void leavingATitleEditNotAppliedAsksFirst_data();
@@ -819,6 +820,25 @@ void TestRecipesPage::uploadWhileADownloadRunsSaysSo() {
     QTRY_COMPARE(cubit().state().errorMessage, std::nullopt);
     QTRY_VERIFY(running.isReady());
     QTRY_VERIFY(flow.isReady());
+}
+
+// The download runs on by itself while its dialog shows it; the error it left goes when the
+// user closes the dialog, not before.
+void TestRecipesPage::failedDownloadShowsItsErrorUntilTheDialogCloses() {
+    logIn("store");
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    m_world->backend().script("GET", "/Recipes/complete", FakeResponse::json(500, QJsonObject()));
+    QTest::mouseClick(page->view()->desktopLayout()->header()->downloadButton(), Qt::LeftButton);
+    QVERIFY(cubit().state().isLoading);
+    auto* downloadDialog = shownDialog<RecipesDownloadDialog>(*page);
+    QVERIFY(downloadDialog);
+    QTRY_COMPARE(downloadDialog->variant(), DialogContent::Variant::error);
+    QVERIFY(cubit().state().errorMessage.has_value());
+    QVERIFY(downloadDialog->isVisible());
+    QTest::mouseClick(downloadDialog->content()->okButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+    QTRY_COMPARE(cubit().state().errorMessage, std::nullopt);
 }
 
 void TestRecipesPage::downloadWithChangesAsksFirst_data() {

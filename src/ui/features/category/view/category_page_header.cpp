@@ -4,12 +4,9 @@
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/auth/utils/lock_toggle.h"
 #include "core/features/category/cubit/category_cubit.h"
-#include "core/features/recipes/cubit/recipe_cubit.h"
-#include "core/features/recipes/utils/recipe_utils.h"
 #include "core/shared/permissions/permissions.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
-#include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/styles/app_icons.h"
 #include "ui/shared/widgets/atoms/styled_outlined_icon_button.h"
 #include "ui/shared/widgets/molecules/page_header.h"
@@ -17,7 +14,9 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
-CategoryPageHeader::CategoryPageHeader(AppScope& scope, bool isMobile, QWidget* parent)
+CategoryPageHeader::CategoryPageHeader(AppScope& scope, bool isMobile,
+                                       std::function<void(QWidget* context)> createNewRecipe,
+                                       QWidget* parent)
     : QWidget(parent)
     , m_scope(scope)
     , m_isMobile(isMobile)
@@ -32,12 +31,11 @@ CategoryPageHeader::CategoryPageHeader(AppScope& scope, bool isMobile, QWidget* 
             AppIcons::icon(AppIcons::Glyph::FolderOpen, ThemeGetter::colorScheme(this).primary, 18),
             this);
         m_createNew->setObjectName(QStringLiteral("createNewButton"));
-        // The recipe holder is looked up only when a recipe is created.
-        connect(m_createNew, &QPushButton::clicked, this, [this] {
-            RecipeUtils::buildHandleCreateNew(*m_scope.recipeCubit(), [this] {
-                GenericDialog::showError(this, LocalizationsGetter::of(this).noFreeRecipeNumber());
-            })();
-        });
+        connect(m_createNew, &QPushButton::clicked, this,
+                [this, createNewRecipe = std::move(createNewRecipe)] {
+                    if (createNewRecipe)
+                        createNewRecipe(this);
+                });
         m_header->addAction(m_createNew);
     }
     connect(m_header, &PageHeader::lockPressed, this, &CategoryPageHeader::handleEditingChange);

@@ -9,7 +9,6 @@
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/shared/permissions/permissions.h"
-#include "ui/app/app_router.h"
 #include "ui/features/login/view/forms/login_form.h"
 #include "ui/features/login/view/forms/select_chain_form.h"
 #include "ui/features/login/view/forms/select_region_form.h"
@@ -17,6 +16,7 @@
 #include "ui/features/login/view/login_desktop_layout.h"
 #include "ui/features/login/view/login_mobile_layout.h"
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
+#include "ui/shared/navigation/navigator.h"
 #include "ui/shared/widgets/molecules/language_menu_button.h"
 
 #include <QPointer>
@@ -28,10 +28,10 @@ namespace {
 enum Step { CredentialsStep = 0, RegionStep = 1, RetailChainStep = 2, StoreStep = 3 };
 } // namespace
 
-LoginView::LoginView(AppScope& scope, AppRouter& router, QWidget* parent)
+LoginView::LoginView(AppScope& scope, Navigator& navigator, QWidget* parent)
     : QWidget(parent)
     , m_scope(scope)
-    , m_router(router)
+    , m_navigator(navigator)
     , m_layoutMode(new LayoutModeWatcher(this))
     , m_layouts(new QStackedLayout(this))
     , m_desktop(new LoginDesktopLayout(this))
@@ -91,17 +91,17 @@ QWidget* LoginView::createStep(int step) {
     switch (step) {
     case RegionStep:
         form = new SelectRegionForm(
-            m_scope, m_router, [this](qint64 id) { onRegionNext(id); }, [this] { onRegionBack(); },
-            m_stepView);
+            m_scope, m_navigator, [this](qint64 id) { onRegionNext(id); },
+            [this] { onRegionBack(); }, m_stepView);
         break;
     case RetailChainStep:
         form = new SelectChainForm(
-            m_scope, m_router, [this](qint64 id) { onChainNext(id); }, [this] { onChainBack(); },
+            m_scope, m_navigator, [this](qint64 id) { onChainNext(id); }, [this] { onChainBack(); },
             m_stepView);
         break;
     case StoreStep:
         form = new SelectStoreForm(
-            m_scope, m_router, [this](qint64 id) { onStoreNext(id); }, [this] { onStoreBack(); },
+            m_scope, m_navigator, [this](qint64 id) { onStoreNext(id); }, [this] { onStoreBack(); },
             m_stepView);
         break;
     default:
@@ -143,7 +143,7 @@ void LoginView::openFrame() {
     m_regionId.reset();
     if (auto* form = qobject_cast<LoginForm*>(m_stepWidget))
         form->clearFields();
-    m_router.push(QStringLiteral("/oven/home"));
+    m_navigator.push(QStringLiteral("/oven/home"));
 }
 
 QCoro::Task<> LoginView::onLoginSubmit(LoginCredentials credentials, AuthenticatedUser user) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/features/menu_transfer/view/menu_transfer_sections.h"
-#include "ui/shared/dialogs/preview_dialog.h"
 
 #include <QWidget>
 
@@ -9,6 +8,7 @@ class AppScope;
 class LayoutModeWatcher;
 class MenuTransferPageDesktopLayout;
 class MenuTransferPageMobileLayout;
+struct MenuTransferPageSlots;
 class QStackedLayout;
 
 // The history page's two layouts over one set of parts: the mobile one while the window's
@@ -17,7 +17,7 @@ class QStackedLayout;
 class MenuTransferView : public QWidget {
     Q_OBJECT
 public:
-    MenuTransferView(AppScope& scope, PreviewDialog::OvenPreviewFactory recipeOvenPreview,
+    MenuTransferView(AppScope& scope, const MenuTransferPageSlots& pageSlots,
                      QWidget* parent = nullptr);
 
     const MenuTransferSections& sections() const { return m_sections; }

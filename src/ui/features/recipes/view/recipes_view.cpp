@@ -6,7 +6,7 @@
 
 #include <QStackedLayout>
 
-RecipesView::RecipesView(AppScope& scope, const RecipePageSlots& pageSlots, QWidget* parent)
+RecipesView::RecipesView(AppScope& scope, const RecipeSetSlots& pageSlots, QWidget* parent)
     : QWidget(parent)
     , m_layoutMode(new LayoutModeWatcher(this))
     , m_layouts(new QStackedLayout(this))

@@ -28,6 +28,6 @@ SelectFormConfig config(AppScope& scope) {
 }
 } // namespace
 
-SelectChainForm::SelectChainForm(AppScope& scope, AppRouter& router, NextHandler onNext,
+SelectChainForm::SelectChainForm(AppScope& scope, Navigator& navigator, NextHandler onNext,
                                  BackHandler onBack, QWidget* parent)
-    : SelectForm(scope, router, config(scope), std::move(onNext), std::move(onBack), parent) {}
+    : SelectForm(scope, navigator, config(scope), std::move(onNext), std::move(onBack), parent) {}

@@ -28,6 +28,6 @@ SelectFormConfig config(AppScope& scope) {
 }
 } // namespace
 
-SelectRegionForm::SelectRegionForm(AppScope& scope, AppRouter& router, NextHandler onNext,
+SelectRegionForm::SelectRegionForm(AppScope& scope, Navigator& navigator, NextHandler onNext,
                                    BackHandler onBack, QWidget* parent)
-    : SelectForm(scope, router, config(scope), std::move(onNext), std::move(onBack), parent) {}
+    : SelectForm(scope, navigator, config(scope), std::move(onNext), std::move(onBack), parent) {}

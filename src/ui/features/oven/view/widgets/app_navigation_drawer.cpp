@@ -1,7 +1,6 @@
 #include "ui/features/oven/view/widgets/app_navigation_drawer.h"
 
 #include "core/features/auth/cubit/auth_cubit.h"
-#include "core/shared/permissions/permissions.h"
 #include "ui/features/oven/view/widgets/oven_drawer_button.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
@@ -18,15 +17,17 @@ namespace {
 constexpr int verticalPadding = 16;
 constexpr int toggleSize = 40;
 
-QString navigationIcon(const char* name) {
-    return QStringLiteral("assets/icons/navigation/icon_%1.png").arg(QLatin1String(name));
+QString navigationIcon(const QString& name) {
+    return QStringLiteral("assets/icons/navigation/icon_%1.png").arg(name);
 }
 
 } // namespace
 
-AppNavigationDrawer::AppNavigationDrawer(AuthCubit& authCubit, const QString& path, QWidget* parent)
+AppNavigationDrawer::AppNavigationDrawer(AuthCubit& authCubit, QList<RouteEntry> routes,
+                                         const QString& path, QWidget* parent)
     : QWidget(parent)
     , m_authCubit(authCubit)
+    , m_routes(std::move(routes))
     , m_path(path)
     , m_toggle(new QToolButton(this))
     , m_top(new QVBoxLayout)
@@ -79,36 +80,24 @@ void AppNavigationDrawer::toggleExpanded() {
 }
 
 QList<NavigationButtonArgs> AppNavigationDrawer::buildTopNavigationArgs() const {
-    const AppLocalizations& texts = LocalizationsGetter::of(this);
-    QList<NavigationButtonArgs> entries{
-        {navigationIcon("home"), texts.navigationHomeLabel(), "home"},
-        {navigationIcon("recipe"), texts.navigationRecipeLabel(), "recipes"},
-        {navigationIcon("category"), texts.navigationCategoryLabel(), "recipe_category"},
-        {navigationIcon("menu_transfer"), texts.navigationMenuTransferLabel(), "menu_transfer"},
-        {navigationIcon("settings"), texts.homeOvenTitle(), "oven_settings"},
-    };
-    const AuthCubitState& auth = m_authCubit.state();
-    const QList<std::pair<QString, NavigationButtonArgs>> guarded{
-        {permissions::regionsView, {navigationIcon("regions"), texts.regions(), "regions"}},
-        {permissions::retailChainsView,
-         {navigationIcon("retail_chains"), texts.retailChains(), "retail_chains"}},
-        {permissions::dashboardView, {navigationIcon("stores"), texts.stores(), "stores"}},
-        {permissions::usersView, {navigationIcon("users"), texts.users(), "users"}},
-    };
-    for (const auto& [permission, entry] : guarded) {
-        if (auth.verifyPermission(permission))
-            entries.append(entry);
-    }
-    return entries;
+    return buildNavigationArgs(RouteEntry::Place::Top);
 }
 
 QList<NavigationButtonArgs> AppNavigationDrawer::buildBottomNavigationArgs() const {
+    return buildNavigationArgs(RouteEntry::Place::Bottom);
+}
+
+QList<NavigationButtonArgs>
+AppNavigationDrawer::buildNavigationArgs(RouteEntry::Place place) const {
     const AppLocalizations& texts = LocalizationsGetter::of(this);
-    return {
-        {navigationIcon("system_settings"), texts.navigationSystemSettingsLabel(),
-         "system_settings"},
-        {navigationIcon("support"), texts.navigationSupportLabel(), "support"},
-    };
+    const AuthCubitState& auth = m_authCubit.state();
+    QList<NavigationButtonArgs> entries;
+    for (const RouteEntry& route : m_routes) {
+        if (route.place == place &&
+            (route.permission.isEmpty() || auth.verifyPermission(route.permission)))
+            entries.append({navigationIcon(route.icon), texts.text(route.labelKey), route.path});
+    }
+    return entries;
 }
 
 OvenDrawerButton*

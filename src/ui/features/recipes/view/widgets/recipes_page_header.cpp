@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 RecipesPageHeader::RecipesPageHeader(AppScope& scope, bool isMobile,
-                                     const RecipePageSlots& pageSlots, QWidget* parent)
+                                     const RecipeSetSlots& pageSlots, QWidget* parent)
     : QWidget(parent)
     , m_scope(scope)
     , m_cubit(*scope.recipeCubit())
@@ -41,7 +41,7 @@ RecipesPageHeader::RecipesPageHeader(AppScope& scope, bool isMobile,
         connect(m_create, &QPushButton::clicked, this,
                 [this] { RecipePageActions::createNew(this, m_cubit); });
         m_header->addAction(m_create);
-        if (QWidget* import = RecipePageSlots::build(pageSlots.importRecipesFile, this))
+        if (QWidget* import = RecipeSetSlots::build(pageSlots.importRecipesFile, this))
             m_header->addAction(import);
         m_download = new StyledOutlinedIconButton(
             QString(), AppIcons::icon(AppIcons::Glyph::CloudDownload, primary), this);
