@@ -17,27 +17,6 @@
 set(KMV_UI_FEATURE_EXCEPTIONS
   # The app bar opens the manual of the current page.
   "src/ui/features/oven/view/widgets/oven_app_bar[a-z_]*\\.(h|cpp) may include src/ui/features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
-  # The menu editor's "Create new" makes a recipe as the recipe page does, asking first.
-  "src/ui/features/category/view/category_page_header\\.cpp may include src/ui/features/recipes/view/recipe_page_actions.h"
-  # The oven link's send button and its handlers stand in the footers of several pages.
-  "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/oven_communication/view/widgets/send_recipe_set_button.h"
-  "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/oven_communication/utils/oven_communication_handlers.h"
-  # The file export and import buttons stand in the headers and footers of several pages.
-  "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/file_export/view/widgets/export_recipes_file_button.h"
-  "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/file_export/view/widgets/export_settings_file_button.h"
-  "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/file_export/view/widgets/import_recipes_file_button.h"
-  "src/ui/features/[a-z_]+/view/.+\\.(h|cpp) may include src/ui/features/file_export/view/widgets/import_settings_file_button.h"
-)
-
-# The pages that still reach the router itself; the list empties as they get a navigation
-# interface of their own.
-set(KMV_UI_APP_PENDING
-  src/ui/features/login/view/forms/select_form.cpp
-  src/ui/features/login/view/login_view.cpp
-  src/ui/features/oven/view/oven_page.cpp
-  src/ui/features/oven/view/oven_page.h
-  src/ui/features/splash/view/splash_page.cpp
-  src/ui/features/user_options/view/user_options_page.cpp
 )
 
 cmake_minimum_required(VERSION 3.25)
@@ -88,7 +67,7 @@ function(broken_rule out file target)
     set(rule "core feature ${from_core_feature} includes another core feature (${to_feature})")
   elseif(file MATCHES "^src/ui/shared/" AND target MATCHES "^src/ui/features/")
     set(rule "src/ui/shared includes nothing from src/ui/features")
-  elseif(from_ui_feature AND target MATCHES "^src/ui/app/" AND NOT file IN_LIST KMV_UI_APP_PENDING)
+  elseif(from_ui_feature AND target MATCHES "^src/ui/app/")
     set(rule "a ui feature includes nothing from src/ui/app")
   elseif(from_ui_feature AND target MATCHES "^src/ui/features/"
          AND NOT to_feature STREQUAL from_ui_feature)

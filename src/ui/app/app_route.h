@@ -1,21 +1,21 @@
 #pragma once
 
+#include "ui/shared/navigation/route_entry.h"
+
 #include <QList>
-#include <QString>
 
 #include <functional>
 
-class AppRouter;
 class AppScope;
+class Navigator;
 class QWidget;
 
-// One row of the route table: the path, the route's name, how its page is built and, for a
-// page with a router of its own, the child routes that page shows.
-struct AppRoute {
-    using PageFactory = std::function<QWidget*(AppScope& scope, AppRouter& router)>;
+// One row of the route table: what the navigation shows of the page (path, name, title,
+// picture, manual page, view right), how its page is built and, for a page with a router of
+// its own, the child routes that page shows.
+struct AppRoute : RouteEntry {
+    using PageFactory = std::function<QWidget*(AppScope& scope, Navigator& navigator)>;
 
-    QString path;
-    QString name;
     PageFactory factory;
     QList<AppRoute> children;
     // At the top: the first page after start-up. Among children: the one shown when the

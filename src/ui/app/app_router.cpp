@@ -1,8 +1,7 @@
 #include "ui/app/app_router.h"
 
 #include "ui/app/app_routes.h"
-#include "ui/app/child_route_host.h"
-#include "ui/app/route_stack.h"
+#include "ui/shared/navigation/route_stack.h"
 
 #include <QDebug>
 
@@ -35,6 +34,12 @@ const AppRoute* findChildRoute(const QString& childPath) {
     return nullptr;
 }
 
+// A page with child routes (the navigation frame) holds their stack as a direct child; the
+// router opens it at a child and reads its current child there, knowing nothing else of it.
+RouteStack* childStackOf(const QWidget* page) {
+    return page ? page->findChild<RouteStack*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 QString initialChildOf(const AppRoute& row) {
     for (const AppRoute& child : row.children) {
         if (child.isInitial)
@@ -60,6 +65,18 @@ QString AppRouter::initialPath() {
 QString AppRouter::routeName(const QString& path) {
     const AppRoute* row = path.startsWith('/') ? findIn(routes(), path) : findChildRoute(path);
     return row ? row->name : QString();
+}
+
+const QList<RouteEntry>& AppRouter::childRouteEntries() {
+    static const QList<RouteEntry> entries = [] {
+        QList<RouteEntry> children;
+        for (const AppRoute& row : routes()) {
+            for (const AppRoute& child : row.children)
+                children.append(child);
+        }
+        return children;
+    }();
+    return entries;
 }
 
 AppRouter::AppRouter(AppScope& scope, QObject* parent)
@@ -107,14 +124,27 @@ bool AppRouter::pop() {
 }
 
 QString AppRouter::currentPath() const {
-    if (const auto* host = dynamic_cast<const ChildRouteHost*>(m_stack->currentPage()))
-        return m_stack->currentPath() + '/' + host->currentChild();
+    if (const RouteStack* children = childStackOf(m_stack->currentPage()))
+        return m_stack->currentPath() + '/' + children->currentPath();
     return m_stack->currentPath();
 }
 
 QWidget* AppRouter::createPage(const QString& routeName) {
     const AppRoute* row = findByName(routes(), routeName);
     return row && row->factory ? row->factory(m_scope, *this) : nullptr;
+}
+
+const QList<RouteEntry>& AppRouter::childRoutes() const {
+    return childRouteEntries();
+}
+
+QWidget* AppRouter::createChild(const QString& childPath) {
+    const QString name = childPath.startsWith('/') ? QString() : routeName(childPath);
+    if (name.isEmpty()) {
+        qWarning() << "Unknown child route" << childPath;
+        return nullptr;
+    }
+    return createPage(name);
 }
 
 // "/oven/home" opens the frame's row and hands it the child; "/oven" alone its initial child.
@@ -133,8 +163,9 @@ QWidget* AppRouter::createTopLevelPage(const QString& path, QString* stackPath) 
         child = initialChildOf(*row);
     }
     QWidget* page = row->factory(m_scope, *this);
-    if (auto* host = dynamic_cast<ChildRouteHost*>(page))
-        host->pushChild(child);
+    RouteStack* children = row->children.isEmpty() ? nullptr : childStackOf(page);
+    if (QWidget* childPage = children ? createChild(child) : nullptr)
+        children->push(child, childPage);
     *stackPath = row->path;
     return page;
 }

@@ -5,7 +5,6 @@
 #include "core/features/recipes/utils/recipe_utils.h"
 #include "recipe_samples.h"
 
-#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -73,13 +72,6 @@ RecipeCubitState editingState() {
 }
 } // namespace
 
-// The user's close of a dialog.
-class DialogCloser : public QObject {
-    Q_OBJECT
-signals:
-    void closed();
-};
-
 class TestRecipeCubit : public QObject {
     Q_OBJECT
 
@@ -113,7 +105,6 @@ private slots:
     void resetChangesRemovesALocalOnlyRecipe();
     void importAndTheListsWithChanges();
     void stateJsonNamesTheConstraints();
-    void downloadHandlerClearsTheErrorWhenTheDialogCloses();
     void nameFilterMatchesTheLabel_data();
     void nameFilterMatchesTheLabel();
 
@@ -647,32 +638,6 @@ void TestRecipeCubit::stateJsonNamesTheConstraints() {
     const QJsonObject json = cubit.state().toJson().toJsonObject();
     QVERIFY(json.value("constraints").toArray().contains(QJsonValue("disableFanStep2Off")));
     QCOMPARE(json.value("constraints").toArray().size(), cubit.state().constraints.size());
-}
-
-void TestRecipeCubit::downloadHandlerClearsTheErrorWhenTheDialogCloses() {
-    RecipeCubit cubit;
-    m_world->backend().script("GET", "/Recipes/complete", FakeResponse::json(500, QJsonObject()));
-    DialogCloser user;
-    bool openedWhileLoading = false;
-    bool closed = false;
-    // Stands in for the download dialog, which stays open until the user closes it.
-    auto dialog = [&]() -> QCoro::Task<> {
-        openedWhileLoading = cubit.state().isLoading;
-        co_await qCoro(&user, &DialogCloser::closed);
-        closed = true;
-    };
-
-    RecipeUtils::buildHandleDownload(cubit, dialog)();
-
-    QVERIFY(openedWhileLoading);
-    QTRY_VERIFY(cubit.state().errorMessage.has_value()); // shown by the open dialog
-    QVERIFY(!closed);
-    emit user.closed();
-    QTRY_VERIFY(closed);
-    QCOMPARE(cubit.state().errorMessage, std::nullopt);
-
-    RecipeUtils::buildHandleCreateNew(cubit, {})();
-    QCOMPARE(cubit.state().changesCount(), 1);
 }
 
 void TestRecipeCubit::nameFilterMatchesTheLabel_data() {

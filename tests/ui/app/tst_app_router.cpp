@@ -1,8 +1,9 @@
 #include "core/app/app_scope.h"
 #include "core/app/cubit/app_cubit.h"
+#include "core/l10n/app_localizations.h"
 #include "ui/app/app_router.h"
-#include "ui/app/route_stack.h"
 #include "ui/features/oven/view/oven_page.h"
+#include "ui/shared/navigation/route_stack.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +16,7 @@ private slots:
     void routeTable_data();
     void routeTable();
     void everyRouteBuildsItsPage();
+    void childRouteTextsAreInEveryCatalogue();
     void startsOnSplash();
     void ovenWithoutChildShowsRecipes();
     void pushKeepsPageBelowAndReplaceDropsIt();
@@ -83,6 +85,25 @@ void TestAppRouter::everyRouteBuildsItsPage() {
         QCOMPARE(page->objectName(), name);
     }
     QVERIFY(!router.createPage("NowhereRoute"));
+}
+
+// The navigation finds the titles by their catalogue keys: a key that names no text would
+// leave an entry, a tile or a bar without its title.
+void TestAppRouter::childRouteTextsAreInEveryCatalogue() {
+    for (const QString& code : AppLocalizations::supportedLanguageCodes()) {
+        const AppLocalizations* texts = lookupAppLocalizations(code);
+        QVERIFY(texts);
+        for (const RouteEntry& route : AppRouter::childRouteEntries()) {
+            const QString where = code + ": " + route.path;
+            QCOMPARE(AppRouter::routeName(route.path), route.name);
+            QVERIFY2(route.place == RouteEntry::Place::None || !route.icon.isEmpty(),
+                     qPrintable(where));
+            for (const QString& key : {route.labelKey, route.tile.subtitleKey}) {
+                if (!key.isEmpty())
+                    QVERIFY2(!texts->text(key).isEmpty(), qPrintable(where + " " + key));
+            }
+        }
+    }
 }
 
 void TestAppRouter::startsOnSplash() {

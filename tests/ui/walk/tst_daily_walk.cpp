@@ -8,7 +8,6 @@
 #include "screenshot.h"
 #include "ui/app/app_router.h"
 #include "ui/app/kmv_application.h"
-#include "ui/app/route_stack.h"
 #include "ui/app/view/app.h"
 #include "ui/features/home/view/home_page.h"
 #include "ui/features/oven/view/widgets/app_navigation_drawer.h"
@@ -16,6 +15,7 @@
 #include "ui/features/user_options/view/user_options_page.h"
 #include "ui/features/user_options/view/user_options_view.h"
 #include "ui/features/user_options/view/widgets/user_details.h"
+#include "ui/shared/navigation/route_stack.h"
 #include "ui/shared/widgets/atoms/image_button.h"
 
 #include <QPushButton>

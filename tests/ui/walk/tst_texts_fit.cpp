@@ -10,7 +10,6 @@
 #include "text_fit.h"
 #include "ui/app/app_router.h"
 #include "ui/app/kmv_application.h"
-#include "ui/app/route_stack.h"
 #include "ui/app/view/app.h"
 #include "ui/features/login/view/forms/select_form.h"
 #include "ui/features/oven/view/oven_page.h"
@@ -22,6 +21,7 @@
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview_desktop.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview_mobile.h"
 #include "ui/features/recipes/view/widgets/recipe_step_panel/recipe_step_panel.h"
+#include "ui/shared/navigation/route_stack.h"
 #include "ui/shared/widgets/atoms/image_button.h"
 #include "ui/shared/widgets/molecules/controlled_expansion_tile.h"
 #include "ui/shared/widgets/molecules/language_menu_button.h"
@@ -172,7 +172,7 @@ void TestTextsFit::walkTheFrame(App* root) {
     auto* frame = root->findChild<OvenPage*>();
     QVERIFY(frame);
     if (frame->appBar()->showsMobile()) {
-        for (const QString& child : buildAppBarLabels(frame).keys())
+        for (const QString& child : buildAppBarLabels(frame, AppRouter::childRouteEntries()).keys())
             visit(root, frame, child, child);
         walkTheEditor(root, frame, "editor");
         return;

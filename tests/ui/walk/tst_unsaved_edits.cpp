@@ -12,12 +12,12 @@
 #include "text_fit.h"
 #include "ui/app/app_router.h"
 #include "ui/app/kmv_application.h"
-#include "ui/app/route_stack.h"
 #include "ui/app/view/app.h"
 #include "ui/features/oven/view/oven_page.h"
 #include "ui/features/user_options/view/user_options_page.h"
 #include "ui/features/user_options/view/user_options_view.h"
 #include "ui/shared/dialogs/generic_dialog.h"
+#include "ui/shared/navigation/route_stack.h"
 #include "ui/shared/widgets/atoms/navigation_button.h"
 #include "ui/shared/widgets/molecules/layout_switcher.h"
 

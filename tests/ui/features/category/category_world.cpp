@@ -32,7 +32,9 @@ CategoryWorld::CategoryWorld(QSize size)
     m_window = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    m_page = new CategoryPage(*m_scope, *m_router, m_window.get());
+    // Built by the route table, with the pieces it hands in.
+    m_page = qobject_cast<CategoryPage*>(m_router->createPage(QStringLiteral("CategoryRoute")));
+    m_page->setParent(m_window.get());
     layout->addWidget(m_page);
     m_window->resize(size);
     m_window->show();

@@ -21,6 +21,7 @@
 #include "ui/features/file_export/view/widgets/export_settings_file_button.h"
 #include "ui/features/file_export/view/widgets/import_recipes_file_button.h"
 #include "ui/features/file_export/view/widgets/import_settings_file_button.h"
+#include "ui/features/oven_communication/utils/oven_communication_handlers.h"
 #include "ui/features/recipes/view/recipes_page.h"
 #include "ui/shared/dialogs/dialog_title_bar.h"
 #include "ui/shared/dialogs/download_check_dialog.h"
@@ -193,8 +194,12 @@ private slots:
         m_window = std::make_unique<QWidget>();
         m_window->resize(1280, 800);
         m_scope = new AppScope(m_window.get());
-        m_exportRecipes = new ExportRecipesFileButton(*m_scope);
-        m_exportSettings = new ExportSettingsFileButton(*m_scope);
+        m_exportRecipes = new ExportRecipesFileButton(*m_scope, [this](QWidget* context) {
+            return buildHandleSaveRecipesFile(context, *m_scope)();
+        });
+        m_exportSettings = new ExportSettingsFileButton(*m_scope, [this](QWidget* context) {
+            return buildHandleSaveSettingsFile(context, *m_scope)();
+        });
         m_importRecipes = new ImportRecipesFileButton(*m_scope);
         m_importSettings = new ImportSettingsFileButton(*m_scope);
         auto* row = new QHBoxLayout(m_window.get());

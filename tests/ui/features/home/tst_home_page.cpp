@@ -1,11 +1,12 @@
 #include "core/app/app_scope.h"
+#include "core/l10n/app_localizations.h"
 #include "screenshot.h"
 #include "ui/app/app_router.h"
-#include "ui/app/route_stack.h"
 #include "ui/features/home/view/home_page.h"
 #include "ui/features/home/view/home_view.h"
 #include "ui/features/home/view/widgets/home_content.h"
 #include "ui/features/oven/view/oven_page.h"
+#include "ui/shared/navigation/route_stack.h"
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/widgets/atoms/image_button.h"
 #include "ui/shared/widgets/atoms/navigation_button.h"
@@ -26,7 +27,7 @@ const QSize desktopSize(1280, 800);
 const QSize mobileSize(400, 800);
 
 struct HomeWorld {
-    HomePage page;
+    HomePage page{AppRouter::childRouteEntries()};
     QSignalSpy requests{&page, &HomePage::childRequested};
 
     explicit HomeWorld(QSize size) {

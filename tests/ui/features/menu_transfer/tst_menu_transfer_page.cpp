@@ -7,6 +7,7 @@
 #include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
 #include "fake_backend.h"
 #include "screenshot.h"
+#include "ui/app/app_router.h"
 #include "ui/features/menu_transfer/view/dialogs/menu_transfer_download_dialog.h"
 #include "ui/features/menu_transfer/view/dialogs/menu_transfer_success_dialog.h"
 #include "ui/features/menu_transfer/view/menu_transfer_page.h"
@@ -234,7 +235,11 @@ void TestMenuTransferPage::logIn(const QStringList& permissions) {
 }
 
 MenuTransferPage* TestMenuTransferPage::openPage(QSize size) {
-    m_page = std::make_unique<MenuTransferPage>(*m_scope, &RecipeOvenPreview::createReadOnly);
+    // Built by the route table, with the pieces it hands in.
+    AppRouter router(*m_scope);
+    m_page.reset(qobject_cast<MenuTransferPage*>(router.createPage("MenuTransferRoute")));
+    if (!m_page)
+        return nullptr;
     m_page->setAttribute(Qt::WA_StyledBackground);
     m_page->resize(size);
     m_page->show();

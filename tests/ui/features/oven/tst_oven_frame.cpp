@@ -15,7 +15,6 @@
 #include "text_fit.h"
 #include "ui/app/app_router.h"
 #include "ui/app/language_switch.h"
-#include "ui/app/route_stack.h"
 #include "ui/features/oven/view/oven_page.h"
 #include "ui/features/oven/view/widgets/app_navigation_drawer.h"
 #include "ui/features/oven/view/widgets/bar_text_room.h"
@@ -24,9 +23,9 @@
 #include "ui/features/oven/view/widgets/oven_app_bar_desktop.h"
 #include "ui/features/oven/view/widgets/oven_app_bar_mobile.h"
 #include "ui/features/oven/view/widgets/oven_drawer_button.h"
-#include "ui/features/oven/view/widgets/routes.h"
 #include "ui/features/oven/view/widgets/selection_label.h"
 #include "ui/features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
+#include "ui/shared/navigation/route_stack.h"
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/widgets/atoms/progress_indicator.h"
 #include "ui/shared/widgets/atoms/themed_combo_box.h"
@@ -43,6 +42,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -128,6 +128,7 @@ private slots:
     void barGivesWayGracefully();
     void hostileScopeNameIsCut();
     void languageChoiceRelabels();
+    void pictures_data();
     void pictures();
 
 private:
@@ -244,23 +245,33 @@ void TestOvenFrame::waitForReport(const QString& childPath) {
 }
 
 void TestOvenFrame::routePagesAndTitles() {
-    const Routes routes;
-    QCOMPARE(routes.routePages().size(), 11);
+    const QList<RouteEntry>& routes = AppRouter::childRouteEntries();
+    QList<std::pair<int, QString>> pages;
+    for (const RouteEntry& route : routes) {
+        if (route.manualPage > 0)
+            pages.append({route.manualPage, route.path});
+    }
+    std::sort(pages.begin(), pages.end());
+    QCOMPARE(pages.size(), 11);
     QStringList order;
-    for (const auto& [path, page] : routes.routePages()) {
+    for (const auto& [page, path] : pages) {
         order.append(path);
         QCOMPARE(page, int(order.size()));
+        QCOMPARE(manualPageOf(routes, path), page);
     }
     QCOMPARE(order, QStringList({"home", "recipes", "recipe_category", "menu_transfer",
                                  "oven_settings", "regions", "retail_chains", "stores", "users",
                                  "system_settings", "support"}));
-    QCOMPARE(routes.pageOf("user_options"), 1);
-    QCOMPARE(routes.pageOf(QString()), 1);
+    QCOMPARE(manualPageOf(routes, "user_options"), 1);
+    QCOMPARE(manualPageOf(routes, QString()), 1);
 
-    const QHash<QString, QString> titles = buildAppBarLabels(nullptr);
-    QCOMPARE(titles.size(), 8);
+    // The mobile bar titles the work areas alone; "user_options" and the administration
+    // pages have the empty title.
+    const QHash<QString, QString> titles = buildAppBarLabels(nullptr, routes);
+    QCOMPARE(titles.size(), 7);
     QCOMPARE(titles.value("home"), QString("Home"));
-    QVERIFY(titles.contains("user_options"));
+    QCOMPARE(titles.value("oven_settings"), QString("Oven Settings"));
+    QVERIFY(!titles.contains("user_options"));
     QVERIFY(!titles.contains("users"));
 }
 
@@ -762,12 +773,21 @@ void TestOvenFrame::languageChoiceRelabels() {
     QVERIFY(texts);
     QTRY_COMPARE(deviceLabel->text(), texts->appBarDeviceLabel());
     QTRY_COMPARE(drawerButton(*frame->drawer(), "home")->label(), texts->navigationHomeLabel());
-    QCOMPARE(buildAppBarLabels(frame).value("recipes"), texts->navigationRecipeLabel());
+    QCOMPARE(buildAppBarLabels(frame, AppRouter::childRouteEntries()).value("recipes"),
+             texts->navigationRecipeLabel());
     QCOMPARE(frame->appBar()->mobile()->title(), texts->navigationRecipeLabel());
     QCOMPARE(m_scope->appCubit()->state().currentRoute, QString("recipes"));
 }
 
+void TestOvenFrame::pictures_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("de") << "de";
+}
+
+// The drawer, both bars and the home page's tiles and menu as the user sees them.
 void TestOvenFrame::pictures() {
+    QFETCH(QString, language);
     QVERIFY(
         m_world->database()
             .putAppData({.selectedRegionId = 1, .selectedRetailChainId = 1, .selectedStoreId = 1})
@@ -775,6 +795,10 @@ void TestOvenFrame::pictures() {
     logInDemo("admin");
     loadOrganisation();
     loadOvensOfStore(1);
+    m_scope->appCubit()->change(language);
+    const auto picture = [&language](const char* name) {
+        return QStringLiteral("frame_%1_%2").arg(QLatin1String(name), language);
+    };
     OvenPage* frame = openFrame("stores");
     QVERIFY(frame);
     waitForReport("stores");
@@ -783,13 +807,17 @@ void TestOvenFrame::pictures() {
     QCOMPARE(bar.selectionLabels().size(), 3);
     QTRY_VERIFY(childShown(*frame));
     QCOMPARE(frame->drawer()->width(), AppNavigationDrawer::collapsedWidth);
-    QVERIFY(savePicture(*frame, "frame_desktop_collapsed"));
+    QVERIFY(savePicture(*frame, picture("desktop_collapsed")));
 
     QTest::mouseClick(frame->drawer()->toggleButton(), Qt::LeftButton);
     QVERIFY(frame->drawer()->isExpanded());
     QTRY_COMPARE(frame->drawer()->width(), AppNavigationDrawer::expandedWidth);
     QVERIFY(drawerButton(*frame->drawer(), "stores")->isExpanded());
-    QVERIFY(savePicture(*frame, "frame_desktop_expanded"));
+    QVERIFY(savePicture(*frame, picture("desktop_expanded")));
+    frame->goToChild("home");
+    waitForReport("home");
+    QTRY_VERIFY(childShown(*frame));
+    QVERIFY(savePicture(*frame, picture("desktop_home")));
     QTest::mouseClick(frame->drawer()->toggleButton(), Qt::LeftButton);
     QTRY_COMPARE(frame->drawer()->width(), AppNavigationDrawer::collapsedWidth);
 
@@ -798,11 +826,11 @@ void TestOvenFrame::pictures() {
     frame->goToChild("home");
     waitForReport("home");
     QTRY_VERIFY(childShown(*frame));
-    QVERIFY(savePicture(*frame, "frame_mobile_home"));
+    QVERIFY(savePicture(*frame, picture("mobile_home")));
     frame->goToChild("recipes");
     waitForReport("recipes");
     QTRY_VERIFY(childShown(*frame));
-    QVERIFY(savePicture(*frame, "frame_mobile_recipes"));
+    QVERIFY(savePicture(*frame, picture("mobile_recipes")));
 }
 
 QTEST_MAIN(TestOvenFrame)

@@ -48,6 +48,7 @@
 #include "ui/shared/dialogs/preview_dialog.h"
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/widgets/atoms/color_dropdown.h"
+#include "ui/shared/widgets/atoms/content_button.h"
 #include "ui/shared/widgets/atoms/crop_view.h"
 #include "ui/shared/widgets/atoms/filled_button.h"
 #include "ui/shared/widgets/atoms/filled_error_button.h"
@@ -240,6 +241,7 @@ private slots:
     void mainPathFromDownloadToUpload();
     void refusedUploadKeepsTheChanges();
     void uploadWhileADownloadRunsSaysSo();
+    void failedDownloadShowsItsErrorUntilTheDialogCloses();
     void downloadWithChangesAsksFirst_data();
     void downloadWithChangesAsksFirst();
     void leavingATitleEditNotAppliedAsksFirst_data();
@@ -825,6 +827,25 @@ void TestRecipesPage::uploadWhileADownloadRunsSaysSo() {
     QTRY_VERIFY(flow.isReady());
 }
 
+// The download runs on by itself while its dialog shows it; the error it left goes when the
+// user closes the dialog, not before.
+void TestRecipesPage::failedDownloadShowsItsErrorUntilTheDialogCloses() {
+    logIn("store");
+    RecipesPage* page = openPage();
+    QVERIFY(page);
+    m_world->backend().script("GET", "/Recipes/complete", FakeResponse::json(500, QJsonObject()));
+    QTest::mouseClick(page->view()->desktopLayout()->header()->downloadButton(), Qt::LeftButton);
+    QVERIFY(cubit().state().isLoading);
+    auto* downloadDialog = shownDialog<RecipesDownloadDialog>(*page);
+    QVERIFY(downloadDialog);
+    QTRY_COMPARE(downloadDialog->variant(), DialogContent::Variant::error);
+    QVERIFY(cubit().state().errorMessage.has_value());
+    QVERIFY(downloadDialog->isVisible());
+    QTest::mouseClick(downloadDialog->content()->okButton(), Qt::LeftButton);
+    QVERIFY(noDialogOpen(*page));
+    QTRY_COMPARE(cubit().state().errorMessage, std::nullopt);
+}
+
 void TestRecipesPage::downloadWithChangesAsksFirst_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("message");
@@ -964,15 +985,21 @@ void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst() {
         QVERIFY(noDialogOpen(*page));
     }
     const RecipeCubitState before = cubit().state();
-    // The menu editor's header in a window of its own, as the menu page shows it.
-    CategoryPageHeader menuHeader(*m_scope, false);
+    // The menu editor in a window of its own, built by the route table as the app builds it.
+    std::unique_ptr<QWidget> menuPage;
+    ContentButton* menuCreateNew = nullptr;
     QWidget* asking = page;
     if (leave == "menu create new") {
         m_scope->categoryCubit()->toggleEditing();
-        menuHeader.resize(window);
-        menuHeader.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&menuHeader));
-        asking = &menuHeader;
+        menuPage.reset(m_router->createPage(QStringLiteral("CategoryRoute")));
+        menuPage->resize(window);
+        menuPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(menuPage.get()));
+        for (auto* header : menuPage->findChildren<CategoryPageHeader*>())
+            if (header->createNewButton() && header->isVisible())
+                menuCreateNew = header->createNewButton();
+        QVERIFY(menuCreateNew);
+        asking = menuPage.get();
     }
 
     if (leave == "row") {
@@ -982,7 +1009,7 @@ void TestRecipesPage::leavingATitleEditNotAppliedAsksFirst() {
     } else if (leave == "create new") {
         QTest::mouseClick(page->view()->desktopLayout()->header()->createButton(), Qt::LeftButton);
     } else if (leave == "menu create new") {
-        QTest::mouseClick(menuHeader.createNewButton(), Qt::LeftButton);
+        QTest::mouseClick(menuCreateNew, Qt::LeftButton);
     } else {
         QTest::mouseClick(page->view()->mobileLayout()->breadcrumbButton(), Qt::LeftButton);
     }

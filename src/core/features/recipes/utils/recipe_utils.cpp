@@ -1,33 +1,13 @@
 #include "core/features/recipes/utils/recipe_utils.h"
 
-#include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/recipe_limits.h"
 #include "core/foundation/utils/three_digit_number.h"
 
-#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
 
-namespace {
-QCoro::Task<> download(QPointer<RecipeCubit> cubit,
-                       std::function<QCoro::Task<>()> openDownloadDialog) {
-    // The dialog shows the download's progress, so the download runs on by itself.
-    cubit->getRecipes();
-    co_await openDownloadDialog();
-    if (cubit)
-        cubit->clearError();
-}
-} // namespace
-
 namespace RecipeUtils {
-
-std::function<void()> buildHandleCreateNew(RecipeCubit& cubit, std::function<void()> noFreeNumber) {
-    return [cubit = QPointer<RecipeCubit>(&cubit), noFreeNumber = std::move(noFreeNumber)] {
-        if (cubit && !cubit->createLocalRecipe() && noFreeNumber)
-            noFreeNumber();
-    };
-}
 
 std::optional<qint64> nextRecipeNumber(const QList<Recipe>& recipes) {
     qint64 highest = 0;
@@ -45,15 +25,6 @@ std::optional<qint64> nextRecipeNumber(const QList<Recipe>& recipes) {
             return number;
     }
     return std::nullopt;
-}
-
-std::function<void()> buildHandleDownload(RecipeCubit& cubit,
-                                          std::function<QCoro::Task<>()> openDownloadDialog) {
-    return [cubit = QPointer<RecipeCubit>(&cubit),
-            openDownloadDialog = std::move(openDownloadDialog)] {
-        if (cubit)
-            download(cubit, openDownloadDialog);
-    };
 }
 
 QString recipeLabel(const Recipe& recipe) {

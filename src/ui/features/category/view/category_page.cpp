@@ -4,9 +4,10 @@
 
 #include <QVBoxLayout>
 
-CategoryPage::CategoryPage(AppScope& scope, AppRouter&, QWidget* parent)
+CategoryPage::CategoryPage(AppScope& scope, Navigator&, const CategoryPageSlots& pageSlots,
+                           QWidget* parent)
     : QWidget(parent)
-    , m_view(new CategoryView(scope, this)) {
+    , m_view(new CategoryView(scope, pageSlots, this)) {
     setObjectName(QStringLiteral("CategoryRoute"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -4,20 +4,23 @@
 #include "ui/features/category/view/category_content.h"
 #include "ui/features/category/view/category_page_footer.h"
 #include "ui/features/category/view/category_page_header.h"
+#include "ui/features/category/view/category_page_slots.h"
 #include "ui/features/category/view/widgets/recipe_reference_list_screen.h"
-#include "ui/features/file_export/view/widgets/import_recipes_file_button.h"
 #include "ui/shared/widgets/atoms/plain_scroll_area.h"
 #include "ui/shared/widgets/molecules/desktop_scaffold.h"
 
 #include <QVBoxLayout>
 
-CategoryPageDesktopLayout::CategoryPageDesktopLayout(AppScope& scope, QWidget* parent)
+CategoryPageDesktopLayout::CategoryPageDesktopLayout(AppScope& scope,
+                                                     const CategoryPageSlots& pageSlots,
+                                                     QWidget* parent)
     : QWidget(parent)
-    , m_header(new CategoryPageHeader(scope, false, this))
+    , m_header(new CategoryPageHeader(scope, false, pageSlots.createNewRecipe, this))
     , m_content(new CategoryContent(*scope.categoryCubit(), this))
-    , m_footer(new CategoryPageFooter(scope, false, this)) {
+    , m_footer(new CategoryPageFooter(scope, false, pageSlots.recipeSet, this)) {
     setObjectName(QStringLiteral("categoryPageDesktopLayout"));
-    m_content->referenceList()->placeImportButton(new ImportRecipesFileButton(scope));
+    if (QWidget* import = RecipeSetSlots::build(pageSlots.recipeSet.importRecipesFile, nullptr))
+        m_content->referenceList()->placeImportButton(import);
     auto* scaffold = new DesktopScaffold({}, this);
     scaffold->contentLayout()->setSpacing(4);
     scaffold->addChild(m_header);

@@ -3,10 +3,9 @@
 #include "core/app/app_scope.h"
 #include "core/features/category/cubit/category_cubit.h"
 #include "ui/features/category/view/dialogs/category_upload_dialog.h"
-#include "ui/features/file_export/view/widgets/export_recipes_file_button.h"
-#include "ui/features/oven_communication/view/widgets/send_recipe_set_button.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/dialogs/create_revision_dialog.h"
+#include "ui/shared/page_slots/recipe_set_slots.h"
 #include "ui/shared/widgets/atoms/styled_outlined_icon_button.h"
 #include "ui/shared/widgets/molecules/page_footer.h"
 
@@ -14,21 +13,22 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-CategoryPageFooter::CategoryPageFooter(AppScope& scope, bool isMobile, QWidget* parent)
+CategoryPageFooter::CategoryPageFooter(AppScope& scope, bool isMobile,
+                                       const RecipeSetSlots& pageSlots, QWidget* parent)
     : QWidget(parent)
-    , m_scope(scope)
-    , m_send(new SendRecipeSetButton(scope, SendRecipeSetButton::EditsNotUploaded::AskFirst, this))
-    , m_save(new ExportRecipesFileButton(scope, this))
-    , m_upload(new StyledOutlinedIconButton(QString(), QIcon(), this))
-    , m_footer(new PageFooter({m_send, m_save, m_upload}, this)) {
+    , m_scope(scope) {
     setObjectName(QStringLiteral("categoryPageFooter"));
+    QList<QWidget*> buttons = pageSlots.buildFooterButtons(this);
+    m_upload = new StyledOutlinedIconButton(QString(), QIcon(), this);
     m_upload->setObjectName(QStringLiteral("cloudUploadButton"));
     // On a phone the three buttons share the row, each label on up to two lines.
     m_upload->setMaximumLines(2);
-    for (QWidget* widget : {m_send, m_save, static_cast<QWidget*>(m_upload)}) {
+    buttons.append(m_upload);
+    for (QWidget* widget : buttons) {
         if (auto* button = qobject_cast<StyledOutlinedIconButton*>(widget))
             button->setFillsWidth(isMobile);
     }
+    m_footer = new PageFooter(buttons, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_footer);

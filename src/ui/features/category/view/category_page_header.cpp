@@ -4,8 +4,7 @@
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/auth/utils/lock_toggle.h"
 #include "core/features/category/cubit/category_cubit.h"
-#include "core/features/recipes/cubit/recipe_cubit.h"
-#include "ui/features/recipes/view/recipe_page_actions.h"
+#include "core/shared/permissions/permissions.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/styles/app_icons.h"
@@ -15,7 +14,9 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
-CategoryPageHeader::CategoryPageHeader(AppScope& scope, bool isMobile, QWidget* parent)
+CategoryPageHeader::CategoryPageHeader(AppScope& scope, bool isMobile,
+                                       std::function<void(QWidget* context)> createNewRecipe,
+                                       QWidget* parent)
     : QWidget(parent)
     , m_scope(scope)
     , m_isMobile(isMobile)
@@ -30,10 +31,11 @@ CategoryPageHeader::CategoryPageHeader(AppScope& scope, bool isMobile, QWidget* 
             AppIcons::icon(AppIcons::Glyph::FolderOpen, ThemeGetter::colorScheme(this).primary, 18),
             this);
         m_createNew->setObjectName(QStringLiteral("createNewButton"));
-        // The recipe holder is looked up only when a recipe is created. A title edit that the
-        // recipe page has not applied yet is not dropped without asking.
         connect(m_createNew, &QPushButton::clicked, this,
-                [this] { RecipePageActions::createNew(this, *m_scope.recipeCubit()); });
+                [this, createNewRecipe = std::move(createNewRecipe)] {
+                    if (createNewRecipe)
+                        createNewRecipe(this);
+                });
         m_header->addAction(m_createNew);
     }
     connect(m_header, &PageHeader::lockPressed, this, &CategoryPageHeader::handleEditingChange);
@@ -65,5 +67,5 @@ void CategoryPageHeader::refresh() {
 
 void CategoryPageHeader::handleEditingChange() {
     toggleEditingIfPermitted(*m_scope.categoryCubit(), m_scope.authCubit()->state(),
-                             lockPermission);
+                             permissions::categoryLockToggle);
 }

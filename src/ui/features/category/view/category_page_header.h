@@ -2,19 +2,21 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class AppScope;
 class ContentButton;
 class PageHeader;
 
 // The menu editor's title bar with the editing lock. The lock changes only for a user who may
 // unlock the menu editor. On the desktop it offers "Create new", which adds a new local recipe
-// to the recipe editor while editing is enabled.
+// to the recipe editor, through the handed-in createNewRecipe, while editing is enabled.
 class CategoryPageHeader : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString lockPermission = QStringLiteral("category.screen.lockToggle");
-
-    CategoryPageHeader(AppScope& scope, bool isMobile, QWidget* parent = nullptr);
+    CategoryPageHeader(AppScope& scope, bool isMobile,
+                       std::function<void(QWidget* context)> createNewRecipe,
+                       QWidget* parent = nullptr);
 
     PageHeader* header() const { return m_header; }
     // nullptr on the mobile layout.

@@ -5,9 +5,9 @@
 #include "ui/features/category/view/category_page_header.h"
 #include "ui/features/category/view/widgets/category_list_screen.h"
 #include "ui/features/category/view/widgets/recipe_reference_list_screen.h"
-#include "ui/features/file_export/view/widgets/import_recipes_file_button.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/page_slots/recipe_set_slots.h"
 #include "ui/shared/widgets/atoms/plain_scroll_area.h"
 #include "ui/shared/widgets/molecules/controlled_expansion_tile.h"
 #include "ui/shared/widgets/molecules/mobile_scaffold.h"
@@ -27,9 +27,10 @@ QLabel* panelTitle(QWidget* parent) {
 }
 } // namespace
 
-CategoryPageMobileLayout::CategoryPageMobileLayout(AppScope& scope, QWidget* parent)
+CategoryPageMobileLayout::CategoryPageMobileLayout(AppScope& scope, const RecipeSetSlots& pageSlots,
+                                                   QWidget* parent)
     : QWidget(parent)
-    , m_header(new CategoryPageHeader(scope, true, this))
+    , m_header(new CategoryPageHeader(scope, true, {}, this))
     , m_categoryList(new CategoryListScreen(*scope.categoryCubit(), true, this))
     , m_referenceList(new RecipeReferenceListScreen(
           *scope.categoryCubit(), true,
@@ -41,9 +42,10 @@ CategoryPageMobileLayout::CategoryPageMobileLayout(AppScope& scope, QWidget* par
     , m_referenceTile(
           createTile(m_referenceTitle, m_referenceList, CategoryExpansionTileKey::referenceList))
     , m_scroll(new PlainScrollArea(new QWidget, this))
-    , m_footer(new CategoryPageFooter(scope, true, this)) {
+    , m_footer(new CategoryPageFooter(scope, true, pageSlots, this)) {
     setObjectName(QStringLiteral("categoryPageMobileLayout"));
-    m_referenceList->placeImportButton(new ImportRecipesFileButton(scope));
+    if (QWidget* import = RecipeSetSlots::build(pageSlots.importRecipesFile, nullptr))
+        m_referenceList->placeImportButton(import);
     auto* column = new QVBoxLayout(m_scroll->widget());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);

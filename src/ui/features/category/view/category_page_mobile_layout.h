@@ -14,6 +14,7 @@ class ControlledExpansionTile;
 class QLabel;
 class QScrollArea;
 class RecipeReferenceListScreen;
+struct RecipeSetSlots;
 
 // The narrow menu editor: the header, the two lists as collapsible panels of which at most
 // one is open (the reference list at first), the footer. "Add to Category" and "Use
@@ -24,7 +25,8 @@ public:
     // The room the header, the footer and the panel titles leave a panel's body.
     static constexpr int reservedHeight = 140;
 
-    explicit CategoryPageMobileLayout(AppScope& scope, QWidget* parent = nullptr);
+    CategoryPageMobileLayout(AppScope& scope, const RecipeSetSlots& pageSlots,
+                             QWidget* parent = nullptr);
 
     std::optional<CategoryExpansionTileKey> openPanel() const { return m_openPanel; }
     ControlledExpansionTile* categoryTile() const { return m_categoryTile; }

@@ -4,14 +4,15 @@
 #include "ui/features/category/view/category_content_listener.h"
 #include "ui/features/category/view/category_page_desktop_layout.h"
 #include "ui/features/category/view/category_page_mobile_layout.h"
+#include "ui/features/category/view/category_page_slots.h"
 #include "ui/shared/widgets/molecules/layout_switcher.h"
 
 #include <QVBoxLayout>
 
-CategoryView::CategoryView(AppScope& scope, QWidget* parent)
+CategoryView::CategoryView(AppScope& scope, const CategoryPageSlots& pageSlots, QWidget* parent)
     : QWidget(parent)
-    , m_desktop(new CategoryPageDesktopLayout(scope, this))
-    , m_mobile(new CategoryPageMobileLayout(scope, this))
+    , m_desktop(new CategoryPageDesktopLayout(scope, pageSlots, this))
+    , m_mobile(new CategoryPageMobileLayout(scope, pageSlots.recipeSet, this))
     , m_layouts(new LayoutSwitcher(m_desktop, m_mobile, this))
     , m_listener(new CategoryContentListener(*scope.categoryCubit(), m_layouts, this)) {
     setObjectName(QStringLiteral("CategoryView"));

@@ -6,6 +6,7 @@ class AppScope;
 class CategoryContentListener;
 class CategoryPageDesktopLayout;
 class CategoryPageMobileLayout;
+struct CategoryPageSlots;
 class LayoutSwitcher;
 
 // The menu editor in the layout the window's size asks for, inside the listener that opens
@@ -13,7 +14,7 @@ class LayoutSwitcher;
 class CategoryView : public QWidget {
     Q_OBJECT
 public:
-    explicit CategoryView(AppScope& scope, QWidget* parent = nullptr);
+    CategoryView(AppScope& scope, const CategoryPageSlots& pageSlots, QWidget* parent = nullptr);
 
     bool isMobileLayout() const;
     CategoryPageDesktopLayout* desktopLayout() const { return m_desktop; }

@@ -4,9 +4,9 @@
 
 #include <QVBoxLayout>
 
-HomePage::HomePage(QWidget* parent)
+HomePage::HomePage(const QList<RouteEntry>& routes, QWidget* parent)
     : QWidget(parent)
-    , m_view(new HomeView(this)) {
+    , m_view(new HomeView(routes, this)) {
     setObjectName(QStringLiteral("HomeRoute"));
     connect(m_view, &HomeView::childRequested, this, &HomePage::childRequested);
     auto* layout = new QVBoxLayout(this);

@@ -3,8 +3,9 @@
 #include "ui/features/home/view/widgets/home_content.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 
-HomeView::HomeView(QWidget* parent)
-    : TilePageView(QStringLiteral("homeHeader"), parent) {
+HomeView::HomeView(QList<RouteEntry> routes, QWidget* parent)
+    : TilePageView(QStringLiteral("homeHeader"), parent)
+    , m_routes(std::move(routes)) {
     setObjectName(QStringLiteral("HomeView"));
     setContents(createContent(false), createContent(true));
     retranslate();
@@ -15,7 +16,7 @@ HomeContent* HomeView::content() const {
 }
 
 HomeContent* HomeView::createContent(bool isMobile) {
-    auto* content = new HomeContent(isMobile, this);
+    auto* content = new HomeContent(isMobile, m_routes, this);
     connect(content, &HomeContent::childRequested, this, &HomeView::childRequested);
     return content;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/shared/navigation/route_entry.h"
 #include "ui/shared/widgets/molecules/tile_page_view.h"
 
 class HomeContent;
@@ -9,7 +10,7 @@ class HomeContent;
 class HomeView : public TilePageView {
     Q_OBJECT
 public:
-    explicit HomeView(QWidget* parent = nullptr);
+    explicit HomeView(QList<RouteEntry> routes, QWidget* parent = nullptr);
 
     // The content of the layout shown now.
     HomeContent* content() const;
@@ -22,4 +23,6 @@ protected:
 
 private:
     HomeContent* createContent(bool isMobile);
+
+    QList<RouteEntry> m_routes;
 };

@@ -4,9 +4,9 @@
 
 #include <QVBoxLayout>
 
-LoginPage::LoginPage(AppScope& scope, AppRouter& router, QWidget* parent)
+LoginPage::LoginPage(AppScope& scope, Navigator& navigator, QWidget* parent)
     : QWidget(parent)
-    , m_view(new LoginView(scope, router, this)) {
+    , m_view(new LoginView(scope, navigator, this)) {
     setObjectName(QStringLiteral("LoginRoute"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

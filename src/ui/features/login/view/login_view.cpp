@@ -8,7 +8,7 @@
 #include "core/features/regions/cubit/regions_cubit.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
-#include "ui/app/app_router.h"
+#include "core/shared/permissions/permissions.h"
 #include "ui/features/login/view/forms/login_form.h"
 #include "ui/features/login/view/forms/select_chain_form.h"
 #include "ui/features/login/view/forms/select_region_form.h"
@@ -16,6 +16,7 @@
 #include "ui/features/login/view/login_desktop_layout.h"
 #include "ui/features/login/view/login_mobile_layout.h"
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
+#include "ui/shared/navigation/navigator.h"
 #include "ui/shared/widgets/molecules/language_menu_button.h"
 
 #include <QPointer>
@@ -23,17 +24,14 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString regionsPermission = QStringLiteral("regions.screen.lockToggle");
-const QString retailChainsPermission = QStringLiteral("retailChains.screen.lockToggle");
-const QString storesPermission = QStringLiteral("dashboard.screen.lockToggle");
 
 enum Step { CredentialsStep = 0, RegionStep = 1, RetailChainStep = 2, StoreStep = 3 };
 } // namespace
 
-LoginView::LoginView(AppScope& scope, AppRouter& router, QWidget* parent)
+LoginView::LoginView(AppScope& scope, Navigator& navigator, QWidget* parent)
     : QWidget(parent)
     , m_scope(scope)
-    , m_router(router)
+    , m_navigator(navigator)
     , m_layoutMode(new LayoutModeWatcher(this))
     , m_layouts(new QStackedLayout(this))
     , m_desktop(new LoginDesktopLayout(this))
@@ -93,17 +91,17 @@ QWidget* LoginView::createStep(int step) {
     switch (step) {
     case RegionStep:
         form = new SelectRegionForm(
-            m_scope, m_router, [this](qint64 id) { onRegionNext(id); }, [this] { onRegionBack(); },
-            m_stepView);
+            m_scope, m_navigator, [this](qint64 id) { onRegionNext(id); },
+            [this] { onRegionBack(); }, m_stepView);
         break;
     case RetailChainStep:
         form = new SelectChainForm(
-            m_scope, m_router, [this](qint64 id) { onChainNext(id); }, [this] { onChainBack(); },
+            m_scope, m_navigator, [this](qint64 id) { onChainNext(id); }, [this] { onChainBack(); },
             m_stepView);
         break;
     case StoreStep:
         form = new SelectStoreForm(
-            m_scope, m_router, [this](qint64 id) { onStoreNext(id); }, [this] { onStoreBack(); },
+            m_scope, m_navigator, [this](qint64 id) { onStoreNext(id); }, [this] { onStoreBack(); },
             m_stepView);
         break;
     default:
@@ -145,24 +143,25 @@ void LoginView::openFrame() {
     m_regionId.reset();
     if (auto* form = qobject_cast<LoginForm*>(m_stepWidget))
         form->clearFields();
-    m_router.push(QStringLiteral("/oven/home"));
+    m_navigator.push(QStringLiteral("/oven/home"));
 }
 
 QCoro::Task<> LoginView::onLoginSubmit(LoginCredentials credentials, AuthenticatedUser user) {
     m_credentials = std::move(credentials);
     AuthenticationFlows::clearEditableState(m_scope);
     const AuthCubitState& auth = m_scope.authCubit()->state();
-    if (auth.verifyPermission(regionsPermission)) {
+    if (auth.verifyPermission(permissions::regionsLockToggle)) {
         m_scope.regionsCubit()->getAll();
         jumpTo(RegionStep);
         co_return;
     }
-    if (auth.verifyPermission(retailChainsPermission) || !auth.user || !user.retailChainId) {
+    if (auth.verifyPermission(permissions::retailChainsLockToggle) || !auth.user ||
+        !user.retailChainId) {
         m_scope.retailChainCubit()->getAll();
         jumpTo(RetailChainStep);
         co_return;
     }
-    if (!auth.verifyPermission(storesPermission) && user.storeId) {
+    if (!auth.verifyPermission(permissions::dashboardLockToggle) && user.storeId) {
         QPointer<LoginView> self(this);
         co_await m_scope.ovenCubit()->getOvens(*user.storeId);
         if (self)
@@ -230,7 +229,7 @@ QCoro::Task<> LoginView::onStoreNext(qint64 storeId) {
 
 void LoginView::onStoreBack() {
     m_scope.storeCubit()->clearStores();
-    if (m_scope.authCubit()->state().verifyPermission(retailChainsPermission)) {
+    if (m_scope.authCubit()->state().verifyPermission(permissions::retailChainsLockToggle)) {
         jumpTo(RetailChainStep);
         return;
     }

@@ -9,12 +9,12 @@
 #include <functional>
 #include <optional>
 
-class AppRouter;
 class AppScope;
 class LayoutModeWatcher;
 class LoginDesktopLayout;
 class LoginLayout;
 class LoginMobileLayout;
+class Navigator;
 class QStackedLayout;
 class QVBoxLayout;
 
@@ -31,7 +31,7 @@ public:
         std::function<void()> store;
     };
 
-    LoginView(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
+    LoginView(AppScope& scope, Navigator& navigator, QWidget* parent = nullptr);
 
     int currentStep() const { return m_step; }
     QWidget* currentStepWidget() const { return m_stepWidget; }
@@ -59,7 +59,7 @@ private:
     void onStoreBack();
 
     AppScope& m_scope;
-    AppRouter& m_router;
+    Navigator& m_navigator;
     LayoutModeWatcher* m_layoutMode;
     QStackedLayout* m_layouts;
     LoginDesktopLayout* m_desktop;

@@ -4,11 +4,10 @@
 
 #include <QVBoxLayout>
 
-MenuTransferPage::MenuTransferPage(AppScope& scope,
-                                   PreviewDialog::OvenPreviewFactory recipeOvenPreview,
+MenuTransferPage::MenuTransferPage(AppScope& scope, const MenuTransferPageSlots& pageSlots,
                                    QWidget* parent)
     : QWidget(parent)
-    , m_view(new MenuTransferView(scope, std::move(recipeOvenPreview), this)) {
+    , m_view(new MenuTransferView(scope, pageSlots, this)) {
     setObjectName(QStringLiteral("MenuTransferRoute"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shared/dialogs/preview_dialog.h"
+#include "ui/features/menu_transfer/view/menu_transfer_page_slots.h"
 
 #include <QWidget>
 
@@ -12,9 +12,7 @@ class MenuTransferView;
 class MenuTransferPage : public QWidget {
     Q_OBJECT
 public:
-    // recipeOvenPreview: the recipe's oven preview that "Preview" shows under a recipe.
-    explicit MenuTransferPage(AppScope& scope,
-                              PreviewDialog::OvenPreviewFactory recipeOvenPreview = {},
+    explicit MenuTransferPage(AppScope& scope, const MenuTransferPageSlots& pageSlots = {},
                               QWidget* parent = nullptr);
 
     MenuTransferView* view() const { return m_view; }

@@ -4,6 +4,7 @@
 #include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
 #include "ui/features/menu_transfer/view/menu_transfer_page_desktop_layout.h"
 #include "ui/features/menu_transfer/view/menu_transfer_page_mobile_layout.h"
+#include "ui/features/menu_transfer/view/menu_transfer_page_slots.h"
 #include "ui/features/menu_transfer/view/widgets/hierarchy_section.h"
 #include "ui/features/menu_transfer/view/widgets/history_section.h"
 #include "ui/features/menu_transfer/view/widgets/history_section_footer.h"
@@ -12,8 +13,7 @@
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
 #include "ui/shared/widgets/molecules/shown_page_layout.h"
 
-MenuTransferView::MenuTransferView(AppScope& scope,
-                                   PreviewDialog::OvenPreviewFactory recipeOvenPreview,
+MenuTransferView::MenuTransferView(AppScope& scope, const MenuTransferPageSlots& pageSlots,
                                    QWidget* parent)
     : QWidget(parent)
     , m_desktop(new MenuTransferPageDesktopLayout(this))
@@ -24,10 +24,10 @@ MenuTransferView::MenuTransferView(AppScope& scope,
     MenuTransferCubit& cubit = *scope.menuTransferCubit();
     m_sections = MenuTransferSections{
         .header = new MenuTransferPageHeader(cubit, *scope.authCubit(), this),
-        .hierarchy = new HierarchySection(cubit, std::move(recipeOvenPreview), this),
+        .hierarchy = new HierarchySection(cubit, pageSlots.recipeOvenPreview, this),
         .history = new HistorySection(cubit, this),
         .historyFooter = new HistorySectionFooter(cubit, this),
-        .footer = new MenuTransferPageFooter(scope, this),
+        .footer = new MenuTransferPageFooter(pageSlots.recipeSet, this),
     };
     m_layouts->addWidget(m_desktop);
     m_layouts->addWidget(m_mobile);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/features/menu_transfer/view/menu_transfer_sections.h"
-#include "ui/shared/dialogs/preview_dialog.h"
 
 #include <QWidget>
 
@@ -10,6 +9,7 @@ class LayoutModeWatcher;
 class MenuTransferPageDesktopLayout;
 class MenuTransferPageMobileLayout;
 class ShownPageLayout;
+struct MenuTransferPageSlots;
 
 // The history page's two layouts over one set of parts: the mobile one while the window's
 // shorter side is under the mobile threshold, the desktop one otherwise. The parts move to
@@ -17,7 +17,7 @@ class ShownPageLayout;
 class MenuTransferView : public QWidget {
     Q_OBJECT
 public:
-    MenuTransferView(AppScope& scope, PreviewDialog::OvenPreviewFactory recipeOvenPreview,
+    MenuTransferView(AppScope& scope, const MenuTransferPageSlots& pageSlots,
                      QWidget* parent = nullptr);
 
     const MenuTransferSections& sections() const { return m_sections; }

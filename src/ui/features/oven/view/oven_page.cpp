@@ -2,23 +2,24 @@
 
 #include "core/app/app_scope.h"
 #include "core/app/cubit/app_cubit.h"
-#include "ui/app/app_router.h"
-#include "ui/app/route_stack.h"
 #include "ui/features/oven/view/widgets/app_navigation_drawer.h"
 #include "ui/features/oven/view/widgets/oven_app_bar.h"
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
+#include "ui/shared/navigation/navigator.h"
+#include "ui/shared/navigation/route_stack.h"
 #include "ui/shared/utils/current_oven_settings_loader.h"
 
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
-OvenPage::OvenPage(AppScope& scope, AppRouter& router, QWidget* parent)
+OvenPage::OvenPage(AppScope& scope, Navigator& navigator, QWidget* parent)
     : QWidget(parent)
     , m_scope(scope)
-    , m_router(router)
-    , m_appBar(new OvenAppBar(scope, QString(), this))
-    , m_drawer(new AppNavigationDrawer(*scope.authCubit(), QString(), this))
+    , m_navigator(navigator)
+    , m_appBar(new OvenAppBar(scope, navigator.childRoutes(), QString(), this))
+    , m_drawer(
+          new AppNavigationDrawer(*scope.authCubit(), navigator.childRoutes(), QString(), this))
     , m_children(new RouteStack(RouteStack::Transition::Fade, this))
     , m_layoutMode(new LayoutModeWatcher(this)) {
     setObjectName(QStringLiteral("OvenRoute"));
@@ -56,35 +57,26 @@ OvenPage* OvenPage::of(const QWidget* context) {
 void OvenPage::pushChild(const QString& childPath) {
     if (uncover(childPath))
         return;
-    if (QWidget* page = createChild(childPath))
+    if (QWidget* page = m_navigator.createChild(childPath))
         m_children->push(childPath, page);
 }
 
 void OvenPage::replaceChild(const QString& childPath) {
     if (uncover(childPath))
         return;
-    if (QWidget* page = createChild(childPath))
+    if (QWidget* page = m_navigator.createChild(childPath))
         m_children->replace(childPath, page);
 }
 
 void OvenPage::goToChild(const QString& childPath) {
     if (uncover(childPath))
         return;
-    if (QWidget* page = createChild(childPath))
+    if (QWidget* page = m_navigator.createChild(childPath))
         m_children->replaceAll(childPath, page);
 }
 
 QString OvenPage::currentChild() const {
     return m_children->currentPath();
-}
-
-QWidget* OvenPage::createChild(const QString& childPath) {
-    const QString name = AppRouter::routeName(childPath);
-    if (name.isEmpty() || childPath.startsWith('/')) {
-        qWarning() << "Unknown child route" << childPath;
-        return nullptr;
-    }
-    return m_router.createPage(name);
 }
 
 // Goes back to the child when it is in the stack already; the pages above it are dropped.

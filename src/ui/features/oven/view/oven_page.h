@@ -1,13 +1,11 @@
 #pragma once
 
-#include "ui/app/child_route_host.h"
-
 #include <QWidget>
 
 class AppNavigationDrawer;
-class AppRouter;
 class AppScope;
 class LayoutModeWatcher;
+class Navigator;
 class OvenAppBar;
 class RouteStack;
 
@@ -19,21 +17,22 @@ class RouteStack;
 //
 // Child pages are keyed by their path: a path stands at most once in the stack, and
 // navigating to a path already there goes back to that page instead of stacking a copy.
-class OvenPage : public QWidget, public ChildRouteHost {
+class OvenPage : public QWidget {
     Q_OBJECT
 public:
-    // Empty until the router (or a test) pushes the first child.
-    OvenPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
+    // Empty until the router (or a test) pushes the first child; the navigator builds each
+    // child page and names the frame's child routes.
+    OvenPage(AppScope& scope, Navigator& navigator, QWidget* parent = nullptr);
 
     // The frame around context, or nullptr outside one; child pages navigate through it.
     static OvenPage* of(const QWidget* context);
 
-    void pushChild(const QString& childPath) override;
+    void pushChild(const QString& childPath);
     // In place of the current child: the stack does not grow.
     void replaceChild(const QString& childPath);
     // That child alone, as the bar's buttons and the mobile menu go.
     void goToChild(const QString& childPath);
-    QString currentChild() const override;
+    QString currentChild() const;
     RouteStack* childStack() const { return m_children; }
 
     // The child path last reported; empty until the first report.
@@ -42,13 +41,12 @@ public:
     AppNavigationDrawer* drawer() const { return m_drawer; }
 
 private:
-    QWidget* createChild(const QString& childPath);
     bool uncover(const QString& childPath);
     void reportCurrentChild(const QString& childPath);
     void applyPath(const QString& childPath);
 
     AppScope& m_scope;
-    AppRouter& m_router;
+    Navigator& m_navigator;
     QString m_path;
     OvenAppBar* m_appBar;
     AppNavigationDrawer* m_drawer;

@@ -1,7 +1,6 @@
 #include "ui/features/recipes/view/recipe_page_actions.h"
 
 #include "core/features/recipes/cubit/recipe_cubit.h"
-#include "core/features/recipes/utils/recipe_utils.h"
 #include "ui/features/recipes/view/dialogs/recipes_delete_dialog.h"
 #include "ui/features/recipes/view/dialogs/recipes_download_dialog.h"
 #include "ui/features/recipes/view/dialogs/recipes_filter_dialog.h"
@@ -32,10 +31,12 @@ QCoro::Task<> download(QWidget* context, RecipeCubit& cubit) {
         if (!confirmed || !page || !holder)
             co_return;
     }
-    RecipeUtils::buildHandleDownload(*holder, [page, holder]() -> QCoro::Task<> {
-        if (page && holder)
-            co_await RecipesDownloadDialog::show(page, *holder);
-    })();
+    // The dialog shows the download's progress, so the download runs on by itself.
+    holder->getRecipes();
+    if (page && holder)
+        co_await RecipesDownloadDialog::show(page, *holder);
+    if (holder)
+        holder->clearError();
 }
 
 QCoro::Task<> leaveRecipe(QWidget* context, RecipeCubit& cubit, std::function<void()> leave) {
@@ -60,11 +61,17 @@ QCoro::Task<> selectRecipe(QWidget* context, RecipeCubit& cubit, QString deviceU
 
 QCoro::Task<> createNew(QWidget* context, RecipeCubit& cubit) {
     QPointer<QWidget> page(context);
-    auto create = RecipeUtils::buildHandleCreateNew(cubit, [page] {
-        if (page)
-            GenericDialog::showError(page, LocalizationsGetter::of(page).noFreeRecipeNumber());
-    });
+    QPointer<RecipeCubit> holder(&cubit);
+    std::function<void()> create = [page, holder] {
+        if (holder)
+            addNewRecipe(page, *holder);
+    };
     co_await leaveRecipe(context, cubit, std::move(create));
+}
+
+void addNewRecipe(QWidget* context, RecipeCubit& cubit) {
+    if (!cubit.createLocalRecipe() && context)
+        GenericDialog::showError(context, LocalizationsGetter::of(context).noFreeRecipeNumber());
 }
 
 QCoro::Task<> filter(QWidget* context, RecipeCubit& cubit) {

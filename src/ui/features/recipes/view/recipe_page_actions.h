@@ -23,9 +23,11 @@ QCoro::Task<> leaveRecipe(QWidget* context, RecipeCubit& cubit, std::function<vo
 // Selects the recipe with that deviceUuid, asking first as leaveRecipe does; a tap on the
 // recipe being edited keeps its pending edit.
 QCoro::Task<> selectRecipe(QWidget* context, RecipeCubit& cubit, QString deviceUuid);
-// "Create new": a new local recipe, asking first as leaveRecipe does; when every number is
-// taken it says so.
+// "Create new": addNewRecipe, asking first as leaveRecipe does.
 QCoro::Task<> createNew(QWidget* context, RecipeCubit& cubit);
+// A new local recipe at once; when every number is taken it says so over context (nothing
+// is said without a context).
+void addNewRecipe(QWidget* context, RecipeCubit& cubit);
 // The filter dialog preset with the current filter; its answer becomes the filter.
 QCoro::Task<> filter(QWidget* context, RecipeCubit& cubit);
 // The delete confirmation; on DELETE the checked recipes are deleted locally. Asks first as

@@ -4,7 +4,7 @@
 
 #include <QVBoxLayout>
 
-RecipesPage::RecipesPage(AppScope& scope, AppRouter&, const RecipePageSlots& pageSlots,
+RecipesPage::RecipesPage(AppScope& scope, Navigator&, const RecipeSetSlots& pageSlots,
                          QWidget* parent)
     : QWidget(parent)
     , m_view(new RecipesView(scope, pageSlots, this)) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/features/recipes/view/recipe_page_slots.h"
+#include "ui/shared/page_slots/recipe_set_slots.h"
 
 #include <QWidget>
 
-class AppRouter;
 class AppScope;
+class Navigator;
 class RecipesView;
 
 // The route target of "recipes": the recipe editor. It loads nothing when opened; it shows
@@ -13,7 +13,7 @@ class RecipesView;
 class RecipesPage : public QWidget {
     Q_OBJECT
 public:
-    RecipesPage(AppScope& scope, AppRouter& router, const RecipePageSlots& pageSlots = {},
+    RecipesPage(AppScope& scope, Navigator& navigator, const RecipeSetSlots& pageSlots = {},
                 QWidget* parent = nullptr);
 
     RecipesView* view() const { return m_view; }

@@ -10,8 +10,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-RecipesPageDesktopLayout::RecipesPageDesktopLayout(AppScope& scope,
-                                                   const RecipePageSlots& pageSlots,
+RecipesPageDesktopLayout::RecipesPageDesktopLayout(AppScope& scope, const RecipeSetSlots& pageSlots,
                                                    QWidget* parent)
     : QWidget(parent)
     , m_header(new RecipesPageHeader(scope, false, pageSlots, this))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/features/recipes/view/recipe_page_slots.h"
+#include "ui/shared/page_slots/recipe_set_slots.h"
 
 #include <QWidget>
 
@@ -14,7 +14,7 @@ class RecipesPageHeader;
 class RecipesPageDesktopLayout : public QWidget {
     Q_OBJECT
 public:
-    RecipesPageDesktopLayout(AppScope& scope, const RecipePageSlots& pageSlots,
+    RecipesPageDesktopLayout(AppScope& scope, const RecipeSetSlots& pageSlots,
                              QWidget* parent = nullptr);
 
     RecipesPageHeader* header() const { return m_header; }

@@ -28,7 +28,7 @@ constexpr int breadcrumbHeight = 24;
 
 } // namespace
 
-RecipesPageMobileLayout::RecipesPageMobileLayout(AppScope& scope, const RecipePageSlots& pageSlots,
+RecipesPageMobileLayout::RecipesPageMobileLayout(AppScope& scope, const RecipeSetSlots& pageSlots,
                                                  QWidget* parent)
     : QWidget(parent)
     , m_cubit(*scope.recipeCubit())
@@ -85,7 +85,7 @@ QWidget* RecipesPageMobileLayout::createBreadcrumb() {
     return line;
 }
 
-QWidget* RecipesPageMobileLayout::createActions(const RecipePageSlots& pageSlots) {
+QWidget* RecipesPageMobileLayout::createActions(const RecipeSetSlots& pageSlots) {
     m_actions = new QWidget(this);
     m_actions->setObjectName(QStringLiteral("recipeListActions"));
     auto* row = new QHBoxLayout(m_actions);
@@ -103,7 +103,7 @@ QWidget* RecipesPageMobileLayout::createActions(const RecipePageSlots& pageSlots
     m_download->setObjectName(QStringLiteral("downloadButton"));
     connect(m_download, &QPushButton::clicked, this,
             [this] { RecipePageActions::download(this, m_cubit); });
-    QWidget* import = RecipePageSlots::build(pageSlots.importRecipesFile, m_actions);
+    QWidget* import = RecipeSetSlots::build(pageSlots.importRecipesFile, m_actions);
     m_create->setFillsWidth(true);
     m_download->setFillsWidth(true);
     row->addWidget(m_create, 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/features/recipes/view/recipe_page_slots.h"
+#include "ui/shared/page_slots/recipe_set_slots.h"
 
 #include <QWidget>
 
@@ -21,7 +21,7 @@ class StyledOutlinedIconButton;
 class RecipesPageMobileLayout : public QWidget {
     Q_OBJECT
 public:
-    RecipesPageMobileLayout(AppScope& scope, const RecipePageSlots& pageSlots,
+    RecipesPageMobileLayout(AppScope& scope, const RecipeSetSlots& pageSlots,
                             QWidget* parent = nullptr);
 
     RecipesPageHeader* header() const { return m_header; }
@@ -40,7 +40,7 @@ protected:
 
 private:
     QWidget* createBreadcrumb();
-    QWidget* createActions(const RecipePageSlots& pageSlots);
+    QWidget* createActions(const RecipeSetSlots& pageSlots);
     void render();
 
     RecipeCubit& m_cubit;

@@ -5,7 +5,7 @@
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
 #include "ui/shared/widgets/molecules/shown_page_layout.h"
 
-RecipesView::RecipesView(AppScope& scope, const RecipePageSlots& pageSlots, QWidget* parent)
+RecipesView::RecipesView(AppScope& scope, const RecipeSetSlots& pageSlots, QWidget* parent)
     : QWidget(parent)
     , m_layoutMode(new LayoutModeWatcher(this))
     , m_layouts(new ShownPageLayout(this))

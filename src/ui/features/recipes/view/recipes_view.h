@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/features/recipes/view/recipe_page_slots.h"
+#include "ui/shared/page_slots/recipe_set_slots.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ class ShownPageLayout;
 class RecipesView : public QWidget {
     Q_OBJECT
 public:
-    RecipesView(AppScope& scope, const RecipePageSlots& pageSlots, QWidget* parent = nullptr);
+    RecipesView(AppScope& scope, const RecipeSetSlots& pageSlots, QWidget* parent = nullptr);
 
     bool isMobileLayout() const;
     RecipesPageDesktopLayout* desktopLayout() const { return m_desktop; }

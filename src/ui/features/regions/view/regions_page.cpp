@@ -2,15 +2,16 @@
 
 #include "core/features/auth/utils/login_choices.h"
 #include "core/features/regions/cubit/regions_cubit.h"
+#include "core/shared/permissions/permissions.h"
 
-RegionsPage::RegionsPage(AppScope& scope, AppRouter&, QWidget* parent)
+RegionsPage::RegionsPage(AppScope& scope, Navigator&, QWidget* parent)
     : RecordListPage(scope, description(scope), parent) {}
 
 RecordListDescription<Region> RegionsPage::description(AppScope& scope) {
     return addressListDescription<Region>(
         {
             .objectName = QStringLiteral("RegionsRoute"),
-            .lockPermission = QStringLiteral("regions.screen.lockToggle"),
+            .lockPermission = permissions::regionsLockToggle,
             .title = &AppLocalizations::regions,
             .subtitle = &AppLocalizations::manageRegions,
             .listTitle = &AppLocalizations::regionsList,

@@ -1,15 +1,16 @@
 #include "ui/features/retail_chain/view/retail_chain_page.h"
 
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/shared/permissions/permissions.h"
 
-RetailChainPage::RetailChainPage(AppScope& scope, AppRouter&, QWidget* parent)
+RetailChainPage::RetailChainPage(AppScope& scope, Navigator&, QWidget* parent)
     : RecordListPage(scope, description(scope), parent) {}
 
 RecordListDescription<RetailChain> RetailChainPage::description(AppScope& scope) {
     return addressListDescription<RetailChain>(
         {
             .objectName = QStringLiteral("RetailChainRoute"),
-            .lockPermission = QStringLiteral("retailChains.screen.lockToggle"),
+            .lockPermission = permissions::retailChainsLockToggle,
             .title = &AppLocalizations::retailChains,
             .subtitle = &AppLocalizations::manageRetailChains,
             .listTitle = &AppLocalizations::retailChainsList,

@@ -8,8 +8,9 @@
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/shared/assets/asset_bundle.h"
-#include "ui/app/app_router.h"
+#include "core/shared/permissions/permissions.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/navigation/navigator.h"
 #include "ui/shared/styles/themed_primary_outlined_button_style.h"
 
 #include <QCoro/QCoroTimer>
@@ -22,13 +23,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-SplashPage::SplashPage(AppScope& scope, AppRouter& router, QWidget* parent)
-    : SplashPage(scope, router, Delays{}, parent) {}
+SplashPage::SplashPage(AppScope& scope, Navigator& navigator, QWidget* parent)
+    : SplashPage(scope, navigator, Delays{}, parent) {}
 
-SplashPage::SplashPage(AppScope& scope, AppRouter& router, Delays delays, QWidget* parent)
+SplashPage::SplashPage(AppScope& scope, Navigator& navigator, Delays delays, QWidget* parent)
     : QWidget(parent)
     , m_scope(scope)
-    , m_router(router)
+    , m_navigator(navigator)
     , m_message(new QLabel(this))
     , m_goToLogin(new QPushButton(this)) {
     setObjectName(QStringLiteral("SplashRoute"));
@@ -93,13 +94,13 @@ QCoro::Task<> SplashPage::decide() {
     if (!isMounted(self))
         co_return;
     if (!user) {
-        m_router.replace(QStringLiteral("/login"));
+        m_navigator.replace(QStringLiteral("/login"));
         co_return;
     }
     const AuthCubitState& auth = scope.authCubit()->state();
-    const bool regions = auth.verifyPermission(QStringLiteral("regions.screen.lockToggle"));
-    const bool chains = auth.verifyPermission(QStringLiteral("retailChains.screen.lockToggle"));
-    const bool stores = auth.verifyPermission(QStringLiteral("dashboard.screen.lockToggle"));
+    const bool regions = auth.verifyPermission(permissions::regionsLockToggle);
+    const bool chains = auth.verifyPermission(permissions::retailChainsLockToggle);
+    const bool stores = auth.verifyPermission(permissions::dashboardLockToggle);
     if (regions) {
         co_await scope.regionsCubit()->getAll();
         if (!isMounted(self))
@@ -119,7 +120,8 @@ QCoro::Task<> SplashPage::decide() {
     if (!isMounted(self))
         co_return;
     const bool noOven = !ovens || ovens->isEmpty();
-    m_router.push(noOven ? QStringLiteral("/oven/system_settings") : QStringLiteral("/oven/home"));
+    m_navigator.push(noOven ? QStringLiteral("/oven/system_settings")
+                            : QStringLiteral("/oven/home"));
 }
 
 bool SplashPage::isMounted(const QPointer<SplashPage>& page) {
@@ -132,8 +134,8 @@ QCoro::Task<> SplashPage::goToLogin() {
         co_return;
     m_left = true;
     QPointer<SplashPage> self(this);
-    AppRouter& router = m_router;
+    Navigator& navigator = m_navigator;
     co_await m_scope.authCubit()->logout();
     if (self)
-        router.replace(QStringLiteral("/login"));
+        navigator.replace(QStringLiteral("/login"));
 }

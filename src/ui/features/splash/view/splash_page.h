@@ -6,8 +6,8 @@
 
 #include <chrono>
 
-class AppRouter;
 class AppScope;
+class Navigator;
 class QLabel;
 class QPushButton;
 
@@ -21,8 +21,8 @@ public:
         std::chrono::milliseconds reconnection{10000};
     };
 
-    SplashPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
-    SplashPage(AppScope& scope, AppRouter& router, Delays delays, QWidget* parent = nullptr);
+    SplashPage(AppScope& scope, Navigator& navigator, QWidget* parent = nullptr);
+    SplashPage(AppScope& scope, Navigator& navigator, Delays delays, QWidget* parent = nullptr);
 
     bool showsReconnection() const { return m_reconnection; }
 
@@ -39,7 +39,7 @@ private:
     void retranslate();
 
     AppScope& m_scope;
-    AppRouter& m_router;
+    Navigator& m_navigator;
     QLabel* m_message;
     QPushButton* m_goToLogin;
     bool m_reconnection = false;

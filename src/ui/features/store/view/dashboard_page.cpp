@@ -3,6 +3,7 @@
 #include "core/features/dashboard/cubit/dashboard_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/features/store/utils/dashboard_cells.h"
+#include "core/shared/permissions/permissions.h"
 #include "ui/features/store/view/dashboard_csv_export.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
@@ -69,7 +70,7 @@ Cell statusCell(StoreCubit* stores) {
 }
 } // namespace
 
-DashboardPage::DashboardPage(AppScope& scope, AppRouter&, QWidget* parent)
+DashboardPage::DashboardPage(AppScope& scope, Navigator&, QWidget* parent)
     : RecordListPage(scope, description(scope), parent) {}
 
 RecordListDescription<Store> DashboardPage::description(AppScope& scope) {
@@ -78,7 +79,7 @@ RecordListDescription<Store> DashboardPage::description(AppScope& scope) {
     RecordListDescription<Store> description = addressListDescription<Store>(
         {
             .objectName = QStringLiteral("DashboardRoute"),
-            .lockPermission = QStringLiteral("dashboard.screen.lockToggle"),
+            .lockPermission = permissions::dashboardLockToggle,
             .title = &AppLocalizations::dashboardTitle,
             .subtitle = &AppLocalizations::dashboardDescription,
             .listTitle = &AppLocalizations::storeList,

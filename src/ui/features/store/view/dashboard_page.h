@@ -3,7 +3,7 @@
 #include "core/data/models/store/store.h"
 #include "ui/shared/admin/address_list_page.h"
 
-class AppRouter;
+class Navigator;
 
 // The stores with their transfer statistics, behind the "dashboard.screen.lockToggle" lock:
 // devices, status, users, attempts and the last success and error per store, the stores'
@@ -11,7 +11,7 @@ class AppRouter;
 // The store the user is logged on cannot be deleted.
 class DashboardPage : public RecordListPage<Store> {
 public:
-    DashboardPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
+    DashboardPage(AppScope& scope, Navigator& navigator, QWidget* parent = nullptr);
 
     static RecordListDescription<Store> description(AppScope& scope);
 };

@@ -3,6 +3,7 @@
 #include "core/features/oven/cubit/oven_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/features/system_settings/cubit/system_settings_cubit.h"
+#include "core/shared/permissions/permissions.h"
 #include "ui/features/system_settings/view/add_oven_form.h"
 #include "ui/shared/admin/record_form_dialog.h"
 
@@ -52,7 +53,7 @@ QCoro::Task<std::optional<Oven>> showOvenDialog(QWidget* context, AddOvenForm::S
 }
 } // namespace
 
-SystemSettingsPage::SystemSettingsPage(AppScope& scope, AppRouter&, QWidget* parent)
+SystemSettingsPage::SystemSettingsPage(AppScope& scope, Navigator&, QWidget* parent)
     : RecordListPage(scope, description(scope), parent) {}
 
 RecordListDescription<Oven> SystemSettingsPage::description(AppScope& scope) {
@@ -77,7 +78,7 @@ RecordListDescription<Oven> SystemSettingsPage::description(AppScope& scope) {
                  .subtitle = &AppLocalizations::manageOvenSettings,
                  .listTitle = &AppLocalizations::ovenList,
                  .addText = &AppLocalizations::addOven},
-        .lockPermission = QStringLiteral("systemSettings.screen.lockToggle"),
+        .lockPermission = permissions::systemSettingsLockToggle,
         .operations = [operations](AppScope&) { return operations; },
         .columns =
             {

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-class AppRouter;
 class AppScope;
+class Navigator;
 class UserOptionsView;
 
 // The child page "user_options" of the navigation frame. Its log-out asks first while edits
@@ -12,7 +12,7 @@ class UserOptionsView;
 class UserOptionsPage : public QWidget {
     Q_OBJECT
 public:
-    UserOptionsPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
+    UserOptionsPage(AppScope& scope, Navigator& navigator, QWidget* parent = nullptr);
 
     UserOptionsView* view() const { return m_view; }
 

@@ -2,6 +2,7 @@
 
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/features/users/cubit/user_cubit.h"
+#include "core/shared/permissions/permissions.h"
 #include "ui/features/users/view/edit_user_form.h"
 #include "ui/shared/admin/record_form_dialog.h"
 
@@ -48,7 +49,7 @@ QCoro::Task<std::optional<User>> showUserDialog(QWidget* context, EditUserForm::
 }
 } // namespace
 
-UsersPage::UsersPage(AppScope& scope, AppRouter&, QWidget* parent)
+UsersPage::UsersPage(AppScope& scope, Navigator&, QWidget* parent)
     : RecordListPage(scope, description(scope), parent) {}
 
 RecordListDescription<User> UsersPage::description(AppScope& scope) {
@@ -66,7 +67,7 @@ RecordListDescription<User> UsersPage::description(AppScope& scope) {
                  .subtitle = &AppLocalizations::usersDescription,
                  .listTitle = &AppLocalizations::userList,
                  .addText = &AppLocalizations::addUser},
-        .lockPermission = QStringLiteral("users.screen.lockToggle"),
+        .lockPermission = permissions::usersLockToggle,
         .operations = [operations](AppScope&) { return operations; },
         .columns =
             {

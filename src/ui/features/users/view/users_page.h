@@ -3,14 +3,14 @@
 #include "core/data/models/user/user.h"
 #include "ui/shared/admin/record_list_page.h"
 
-class AppRouter;
+class Navigator;
 
 // The user accounts the back-end returns for the logged-in user, with their role, store and
 // retail chain, behind the "users.screen.lockToggle" lock. The logged-in user's own account
 // and the last account cannot be deleted.
 class UsersPage : public RecordListPage<User> {
 public:
-    UsersPage(AppScope& scope, AppRouter& router, QWidget* parent = nullptr);
+    UsersPage(AppScope& scope, Navigator& navigator, QWidget* parent = nullptr);
 
     static RecordListDescription<User> description(AppScope& scope);
 };

@@ -1,12 +1,12 @@
 #include "ui/features/file_export/view/widgets/export_recipes_file_button.h"
 
 #include "ui/features/file_export/utils/file_export_handlers.h"
-#include "ui/features/oven_communication/utils/oven_communication_handlers.h"
 
-ExportRecipesFileButton::ExportRecipesFileButton(AppScope& scope, QWidget* parent)
+ExportRecipesFileButton::ExportRecipesFileButton(AppScope& scope, ContextHandler saveUsbFile,
+                                                 QWidget* parent)
     : FileMenuButton(&AppLocalizationsKeys::buttonSave,
                      {&AppLocalizationsKeys::exportUSB,
-                      [this, &scope] { return buildHandleSaveRecipesFile(this, scope)(); }},
+                      [this, saveUsbFile = std::move(saveUsbFile)] { return saveUsbFile(this); }},
                      {&AppLocalizationsKeys::exportKMV3,
                       [this, &scope] { return handleKMV3FileExport(this, scope); }},
                      false, parent) {

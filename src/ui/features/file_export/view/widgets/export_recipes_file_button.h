@@ -8,5 +8,6 @@ class AppScope;
 class ExportRecipesFileButton : public FileMenuButton {
     Q_OBJECT
 public:
-    ExportRecipesFileButton(AppScope& scope, QWidget* parent = nullptr);
+    // saveUsbFile: the oven link's save of the USB menu file, handed in.
+    ExportRecipesFileButton(AppScope& scope, ContextHandler saveUsbFile, QWidget* parent = nullptr);
 };

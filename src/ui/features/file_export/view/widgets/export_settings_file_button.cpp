@@ -1,12 +1,12 @@
 #include "ui/features/file_export/view/widgets/export_settings_file_button.h"
 
 #include "ui/features/file_export/utils/file_export_handlers.h"
-#include "ui/features/oven_communication/utils/oven_communication_handlers.h"
 
-ExportSettingsFileButton::ExportSettingsFileButton(AppScope& scope, QWidget* parent)
+ExportSettingsFileButton::ExportSettingsFileButton(AppScope& scope, ContextHandler saveUsbFile,
+                                                   QWidget* parent)
     : FileMenuButton(&AppLocalizationsKeys::buttonSave,
                      {&AppLocalizationsKeys::exportUSB,
-                      [this, &scope] { return buildHandleSaveSettingsFile(this, scope)(); }},
+                      [this, saveUsbFile = std::move(saveUsbFile)] { return saveUsbFile(this); }},
                      {&AppLocalizationsKeys::exportKMV3,
                       [this, &scope] { return handleKMV3FileExport(this, scope); }},
                      false, parent) {

@@ -8,5 +8,7 @@ class AppScope;
 class ExportSettingsFileButton : public FileMenuButton {
     Q_OBJECT
 public:
-    ExportSettingsFileButton(AppScope& scope, QWidget* parent = nullptr);
+    // saveUsbFile: the oven link's save of the USB settings file, handed in.
+    ExportSettingsFileButton(AppScope& scope, ContextHandler saveUsbFile,
+                             QWidget* parent = nullptr);
 };

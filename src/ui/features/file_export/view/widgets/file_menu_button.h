@@ -16,6 +16,8 @@ class FileMenuButton : public StyledDropdownButton {
 public:
     using CatalogueText = QString (AppLocalizationsKeys::*)() const;
     using Handler = std::function<QCoro::Task<>()>;
+    // A flow started from context, the button that runs it.
+    using ContextHandler = std::function<QCoro::Task<>(QWidget* context)>;
     struct Entry {
         CatalogueText text;
         Handler run;

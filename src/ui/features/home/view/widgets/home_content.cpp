@@ -1,5 +1,6 @@
 #include "ui/features/home/view/widgets/home_content.h"
 
+#include "core/l10n/app_localizations.h"
 #include "core/shared/assets/asset_bundle.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/widgets/atoms/image_button.h"
@@ -9,56 +10,20 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace {
-
-using Text = QString (AppLocalizationsKeys::*)() const;
-
-struct Tile {
-    const char* picture;
-    Text title;
-    Text subtitle;
-    const char* route;
-};
-
-// Read row by row.
-constexpr std::array<Tile, 4> tileTable{{
-    {"assets/images/home_1.jpg", &AppLocalizationsKeys::navigationRecipeLabel,
-     &AppLocalizationsKeys::recipeSubtitle, "recipes"},
-    {"assets/images/home_2.jpg", &AppLocalizationsKeys::navigationCategoryLabel,
-     &AppLocalizationsKeys::categorySubtitle, "recipe_category"},
-    {"assets/images/home_3.jpg", &AppLocalizationsKeys::navigationMenuTransferLabel,
-     &AppLocalizationsKeys::navigationMenuTransferSubtitle, "menu_transfer"},
-    {"assets/images/home_4.jpg", &AppLocalizationsKeys::homeOvenTitle,
-     &AppLocalizationsKeys::homeOvenSubtitle, "oven_settings"},
-}};
 
 constexpr int gap = 8;
 constexpr int tilesPerRow = 2;
 
 } // namespace
 
-HomeContent::HomeContent(bool isMobile, QWidget* parent)
+HomeContent::HomeContent(bool isMobile, const QList<RouteEntry>& routes, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("HomeContent"));
     if (isMobile)
-        buildMenu();
+        buildMenu(routes);
     else
-        buildTiles();
-}
-
-QList<HomeContent::MenuOption> HomeContent::buildMenuTopOptions(const AppLocalizations& texts) {
-    return {{"home", texts.navigationHomeLabel()},
-            {"recipes", texts.navigationRecipeLabel()},
-            {"recipe_category", texts.navigationCategoryLabel()},
-            {"menu_transfer", texts.navigationMenuTransferLabel()},
-            {"oven_settings", texts.homeOvenTitle()}};
-}
-
-QList<HomeContent::MenuOption> HomeContent::buildMenuBottomOptions(const AppLocalizations& texts) {
-    return {{"system_settings", texts.navigationSystemSettingsLabel()},
-            {"support", texts.navigationSupportLabel()}};
+        buildTiles(routes);
 }
 
 void HomeContent::changeEvent(QEvent* event) {
@@ -67,20 +32,25 @@ void HomeContent::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void HomeContent::buildTiles() {
+void HomeContent::buildTiles(const QList<RouteEntry>& routes) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(gap);
     const AppLocalizations& texts = LocalizationsGetter::of(this);
-    for (int index = 0; index < int(tileTable.size()); ++index) {
-        const Tile& tile = tileTable[index];
-        auto* button = new ImageButton(AssetBundle::path(QLatin1String(tile.picture)),
-                                       (texts.*tile.title)(), (texts.*tile.subtitle)(), this);
-        button->setObjectName(QStringLiteral("homeTile_") + QLatin1String(tile.route));
-        const QString route = QLatin1String(tile.route);
-        connect(button, &ImageButton::clicked, this, [this, route] { emit childRequested(route); });
+    for (const RouteEntry& route : routes) {
+        if (route.tile.picture.isEmpty())
+            continue;
+        // Read row by row.
+        const int index = int(m_tiles.size());
+        auto* button =
+            new ImageButton(AssetBundle::path(route.tile.picture), texts.text(route.labelKey),
+                            texts.text(route.tile.subtitleKey), this);
+        button->setObjectName(QStringLiteral("homeTile_") + route.path);
+        connect(button, &ImageButton::clicked, this,
+                [this, path = route.path] { emit childRequested(path); });
         grid->addWidget(button, index / tilesPerRow, index % tilesPerRow);
         m_tiles.append(button);
+        m_shown.append(route);
     }
     for (int line = 0; line < tilesPerRow; ++line) {
         grid->setRowStretch(line, 1);
@@ -88,36 +58,37 @@ void HomeContent::buildTiles() {
     }
 }
 
-// The main entries from the top, System Settings and Support at the bottom.
-void HomeContent::buildMenu() {
+// The work areas from the top, System Settings and Support at the bottom.
+void HomeContent::buildMenu(const QList<RouteEntry>& routes) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     const AppLocalizations& texts = LocalizationsGetter::of(this);
-    const auto addEntries = [&](const QList<MenuOption>& options) {
-        for (const MenuOption& option : options) {
-            auto* entry = new NavigationButton(option.label, this);
-            entry->setObjectName(QStringLiteral("homeEntry_") + option.route);
-            const QString route = option.route;
+    const auto addEntries = [&](RouteEntry::Place place) {
+        for (const RouteEntry& route : routes) {
+            if (!route.isWorkArea() || route.place != place)
+                continue;
+            auto* entry = new NavigationButton(texts.text(route.labelKey), this);
+            entry->setObjectName(QStringLiteral("homeEntry_") + route.path);
             connect(entry, &NavigationButton::clicked, this,
-                    [this, route] { emit childRequested(route); });
+                    [this, path = route.path] { emit childRequested(path); });
             column->addWidget(entry);
             column->addSpacing(gap);
             m_entries.append(entry);
+            m_shown.append(route);
         }
     };
-    addEntries(buildMenuTopOptions(texts));
+    addEntries(RouteEntry::Place::Top);
     column->addStretch(1);
-    addEntries(buildMenuBottomOptions(texts));
+    addEntries(RouteEntry::Place::Bottom);
 }
 
 void HomeContent::retranslate() {
     const AppLocalizations& texts = LocalizationsGetter::of(this);
     for (int index = 0; index < m_tiles.size(); ++index) {
-        m_tiles[index]->setTitle((texts.*tileTable[index].title)());
-        m_tiles[index]->setSubtitle((texts.*tileTable[index].subtitle)());
+        m_tiles[index]->setTitle(texts.text(m_shown[index].labelKey));
+        m_tiles[index]->setSubtitle(texts.text(m_shown[index].tile.subtitleKey));
     }
-    const QList<MenuOption> options = buildMenuTopOptions(texts) + buildMenuBottomOptions(texts);
     for (int index = 0; index < m_entries.size(); ++index)
-        m_entries[index]->setLabel(options.value(index).label);
+        m_entries[index]->setLabel(texts.text(m_shown[index].labelKey));
 }

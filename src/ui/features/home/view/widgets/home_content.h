@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/l10n/app_localizations.h"
+#include "ui/shared/navigation/route_entry.h"
 
 #include <QList>
 #include <QWidget>
@@ -8,21 +8,13 @@
 class ImageButton;
 class NavigationButton;
 
-// Where the home page leads: four picture tiles on the wide layout, the application's
-// navigation menu on the narrow one. Each choice emits childRequested() with its child route.
+// Where the home page leads: the picture tiles of the routes on the wide layout, the
+// application's navigation menu (the work areas, System Settings and Support at the bottom)
+// on the narrow one. Each choice emits childRequested() with its child route.
 class HomeContent : public QWidget {
     Q_OBJECT
 public:
-    struct MenuOption {
-        QString route;
-        QString label;
-        bool operator==(const MenuOption&) const = default;
-    };
-
-    HomeContent(bool isMobile, QWidget* parent = nullptr);
-
-    static QList<MenuOption> buildMenuTopOptions(const AppLocalizations& texts);
-    static QList<MenuOption> buildMenuBottomOptions(const AppLocalizations& texts);
+    HomeContent(bool isMobile, const QList<RouteEntry>& routes, QWidget* parent = nullptr);
 
     QList<ImageButton*> tiles() const { return m_tiles; }
     QList<NavigationButton*> menuEntries() const { return m_entries; }
@@ -34,10 +26,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildTiles();
-    void buildMenu();
+    void buildTiles(const QList<RouteEntry>& routes);
+    void buildMenu(const QList<RouteEntry>& routes);
     void retranslate();
 
+    // The routes of the tiles or of the menu entries, in their order.
+    QList<RouteEntry> m_shown;
     QList<ImageButton*> m_tiles;
     QList<NavigationButton*> m_entries;
 };

@@ -2,13 +2,14 @@
 
 #include "core/app/app_scope.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
+#include "core/shared/permissions/permissions.h"
 
 namespace {
 SelectFormConfig config(AppScope& scope) {
     RetailChainCubit* holder = scope.retailChainCubit();
     return SelectFormConfig{
         .objectName = QStringLiteral("selectChainForm"),
-        .permission = QStringLiteral("retailChains.screen.lockToggle"),
+        .permission = permissions::retailChainsLockToggle,
         .listHolder = holder,
         .readList =
             [holder] {
@@ -27,6 +28,6 @@ SelectFormConfig config(AppScope& scope) {
 }
 } // namespace
 
-SelectChainForm::SelectChainForm(AppScope& scope, AppRouter& router, NextHandler onNext,
+SelectChainForm::SelectChainForm(AppScope& scope, Navigator& navigator, NextHandler onNext,
                                  BackHandler onBack, QWidget* parent)
-    : SelectForm(scope, router, config(scope), std::move(onNext), std::move(onBack), parent) {}
+    : SelectForm(scope, navigator, config(scope), std::move(onNext), std::move(onBack), parent) {}

@@ -6,6 +6,6 @@
 class SelectChainForm : public SelectForm {
     Q_OBJECT
 public:
-    SelectChainForm(AppScope& scope, AppRouter& router, NextHandler onNext, BackHandler onBack,
+    SelectChainForm(AppScope& scope, Navigator& navigator, NextHandler onNext, BackHandler onBack,
                     QWidget* parent = nullptr);
 };

@@ -2,10 +2,10 @@
 
 #include "core/app/app_scope.h"
 #include "core/features/auth/cubit/auth_cubit.h"
-#include "ui/app/app_router.h"
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/navigation/navigator.h"
 #include "ui/shared/styles/app_icons.h"
 #include "ui/shared/widgets/atoms/dropdown_input.h"
 #include "ui/shared/widgets/atoms/filled_button.h"
@@ -69,11 +69,11 @@ QVariantList dropdownItems(const QList<SelectFormEntry>& entries) {
 }
 } // namespace
 
-SelectForm::SelectForm(AppScope& scope, AppRouter& router, SelectFormConfig config,
+SelectForm::SelectForm(AppScope& scope, Navigator& navigator, SelectFormConfig config,
                        NextHandler onNext, BackHandler onBack, QWidget* parent)
     : QWidget(parent)
     , m_scope(scope)
-    , m_router(router)
+    , m_navigator(navigator)
     , m_config(std::move(config))
     , m_onNext(std::move(onNext))
     , m_onBack(std::move(onBack))
@@ -262,9 +262,9 @@ QCoro::Task<> SelectForm::goBack() {
 
 QCoro::Task<> SelectForm::logOut() {
     QPointer<SelectForm> self(this);
-    AppRouter& router = m_router;
+    Navigator& navigator = m_navigator;
     co_await m_scope.authCubit()->logout();
     // The whole stack goes: no older login page, with what was typed there, stays below.
     if (self)
-        router.replaceAll(QStringLiteral("/login"));
+        navigator.replaceAll(QStringLiteral("/login"));
 }

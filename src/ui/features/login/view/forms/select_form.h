@@ -8,11 +8,11 @@
 #include <functional>
 #include <optional>
 
-class AppRouter;
 class AppScope;
 class DropdownInput;
 class FormControl;
 class LayoutModeWatcher;
+class Navigator;
 class QLabel;
 class QPushButton;
 class QStackedLayout;
@@ -34,7 +34,7 @@ public:
     void setCreateHandler(std::function<void()> onCreate);
 
 protected:
-    SelectForm(AppScope& scope, AppRouter& router, SelectFormConfig config, NextHandler onNext,
+    SelectForm(AppScope& scope, Navigator& navigator, SelectFormConfig config, NextHandler onNext,
                BackHandler onBack, QWidget* parent);
 
     void changeEvent(QEvent* event) override;
@@ -52,7 +52,7 @@ private:
     QCoro::Task<> logOut();
 
     AppScope& m_scope;
-    AppRouter& m_router;
+    Navigator& m_navigator;
     SelectFormConfig m_config;
     NextHandler m_onNext;
     BackHandler m_onBack;

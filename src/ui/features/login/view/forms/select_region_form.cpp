@@ -2,13 +2,14 @@
 
 #include "core/app/app_scope.h"
 #include "core/features/regions/cubit/regions_cubit.h"
+#include "core/shared/permissions/permissions.h"
 
 namespace {
 SelectFormConfig config(AppScope& scope) {
     RegionsCubit* holder = scope.regionsCubit();
     return SelectFormConfig{
         .objectName = QStringLiteral("selectRegionForm"),
-        .permission = QStringLiteral("regions.screen.lockToggle"),
+        .permission = permissions::regionsLockToggle,
         .listHolder = holder,
         .readList =
             [holder] {
@@ -27,6 +28,6 @@ SelectFormConfig config(AppScope& scope) {
 }
 } // namespace
 
-SelectRegionForm::SelectRegionForm(AppScope& scope, AppRouter& router, NextHandler onNext,
+SelectRegionForm::SelectRegionForm(AppScope& scope, Navigator& navigator, NextHandler onNext,
                                    BackHandler onBack, QWidget* parent)
-    : SelectForm(scope, router, config(scope), std::move(onNext), std::move(onBack), parent) {}
+    : SelectForm(scope, navigator, config(scope), std::move(onNext), std::move(onBack), parent) {}

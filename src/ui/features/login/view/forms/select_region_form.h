@@ -6,6 +6,6 @@
 class SelectRegionForm : public SelectForm {
     Q_OBJECT
 public:
-    SelectRegionForm(AppScope& scope, AppRouter& router, NextHandler onNext, BackHandler onBack,
+    SelectRegionForm(AppScope& scope, Navigator& navigator, NextHandler onNext, BackHandler onBack,
                      QWidget* parent = nullptr);
 };

@@ -2,13 +2,14 @@
 
 #include "core/app/app_scope.h"
 #include "core/features/store/cubit/store_cubit.h"
+#include "core/shared/permissions/permissions.h"
 
 namespace {
 SelectFormConfig config(AppScope& scope) {
     StoreCubit* holder = scope.storeCubit();
     return SelectFormConfig{
         .objectName = QStringLiteral("selectStoreForm"),
-        .permission = QStringLiteral("dashboard.screen.lockToggle"),
+        .permission = permissions::dashboardLockToggle,
         .listHolder = holder,
         .readList =
             [holder] {
@@ -27,6 +28,6 @@ SelectFormConfig config(AppScope& scope) {
 }
 } // namespace
 
-SelectStoreForm::SelectStoreForm(AppScope& scope, AppRouter& router, NextHandler onNext,
+SelectStoreForm::SelectStoreForm(AppScope& scope, Navigator& navigator, NextHandler onNext,
                                  BackHandler onBack, QWidget* parent)
-    : SelectForm(scope, router, config(scope), std::move(onNext), std::move(onBack), parent) {}
+    : SelectForm(scope, navigator, config(scope), std::move(onNext), std::move(onBack), parent) {}

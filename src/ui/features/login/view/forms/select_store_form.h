@@ -6,6 +6,6 @@
 class SelectStoreForm : public SelectForm {
     Q_OBJECT
 public:
-    SelectStoreForm(AppScope& scope, AppRouter& router, NextHandler onNext, BackHandler onBack,
+    SelectStoreForm(AppScope& scope, Navigator& navigator, NextHandler onNext, BackHandler onBack,
                     QWidget* parent = nullptr);
 };

@@ -2,11 +2,11 @@
 
 #include "ui/shared/widgets/molecules/page_footer.h"
 
-class AppScope;
+struct RecipeSetSlots;
 
-// The page's bar of the oven transfers.
+// The page's bar of the oven transfers: the handed-in send and export buttons.
 class MenuTransferPageFooter : public PageFooter {
     Q_OBJECT
 public:
-    explicit MenuTransferPageFooter(AppScope& scope, QWidget* parent = nullptr);
+    explicit MenuTransferPageFooter(const RecipeSetSlots& pageSlots, QWidget* parent = nullptr);
 };

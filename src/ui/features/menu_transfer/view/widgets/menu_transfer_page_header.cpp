@@ -3,6 +3,7 @@
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/auth/utils/lock_toggle.h"
 #include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
+#include "core/shared/permissions/permissions.h"
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 
@@ -17,7 +18,7 @@ MenuTransferPageHeader::MenuTransferPageHeader(MenuTransferCubit& cubit, const A
     setObjectName(QStringLiteral("MenuTransferPageHeader"));
     showLock(m_cubit.state().isEditingEnabled);
     connect(this, &PageHeader::lockPressed, this, [this] {
-        toggleEditingIfPermitted(m_cubit, m_auth.state(), QString::fromLatin1(lockPermission));
+        toggleEditingIfPermitted(m_cubit, m_auth.state(), permissions::menuTransferLockToggle);
     });
     connect(&m_cubit, &CubitBase::stateChanged, this,
             [this] { showLock(m_cubit.state().isEditingEnabled); });

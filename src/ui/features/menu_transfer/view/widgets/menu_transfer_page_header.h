@@ -11,8 +11,6 @@ class MenuTransferCubit;
 class MenuTransferPageHeader : public PageHeader {
     Q_OBJECT
 public:
-    static constexpr auto lockPermission = "menuTransfer.screen.lockToggle";
-
     MenuTransferPageHeader(MenuTransferCubit& cubit, const AuthCubit& auth,
                            QWidget* parent = nullptr);
 

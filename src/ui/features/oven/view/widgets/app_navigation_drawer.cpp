@@ -17,15 +17,17 @@ namespace {
 constexpr int verticalPadding = 16;
 constexpr int toggleSize = 40;
 
-QString navigationIcon(const char* name) {
-    return QStringLiteral("assets/icons/navigation/icon_%1.png").arg(QLatin1String(name));
+QString navigationIcon(const QString& name) {
+    return QStringLiteral("assets/icons/navigation/icon_%1.png").arg(name);
 }
 
 } // namespace
 
-AppNavigationDrawer::AppNavigationDrawer(AuthCubit& authCubit, const QString& path, QWidget* parent)
+AppNavigationDrawer::AppNavigationDrawer(AuthCubit& authCubit, QList<RouteEntry> routes,
+                                         const QString& path, QWidget* parent)
     : QWidget(parent)
     , m_authCubit(authCubit)
+    , m_routes(std::move(routes))
     , m_path(path)
     , m_toggle(new QToolButton(this))
     , m_top(new QVBoxLayout)
@@ -78,36 +80,24 @@ void AppNavigationDrawer::toggleExpanded() {
 }
 
 QList<NavigationButtonArgs> AppNavigationDrawer::buildTopNavigationArgs() const {
-    const AppLocalizations& texts = LocalizationsGetter::of(this);
-    QList<NavigationButtonArgs> entries{
-        {navigationIcon("home"), texts.navigationHomeLabel(), "home"},
-        {navigationIcon("recipe"), texts.navigationRecipeLabel(), "recipes"},
-        {navigationIcon("category"), texts.navigationCategoryLabel(), "recipe_category"},
-        {navigationIcon("menu_transfer"), texts.navigationMenuTransferLabel(), "menu_transfer"},
-        {navigationIcon("settings"), texts.homeOvenTitle(), "oven_settings"},
-    };
-    const AuthCubitState& auth = m_authCubit.state();
-    const QList<std::pair<QString, NavigationButtonArgs>> guarded{
-        {"regions.screen.view", {navigationIcon("regions"), texts.regions(), "regions"}},
-        {"retailChains.screen.view",
-         {navigationIcon("retail_chains"), texts.retailChains(), "retail_chains"}},
-        {"dashboard.screen.view", {navigationIcon("stores"), texts.stores(), "stores"}},
-        {"users.screen.view", {navigationIcon("users"), texts.users(), "users"}},
-    };
-    for (const auto& [permission, entry] : guarded) {
-        if (auth.verifyPermission(permission))
-            entries.append(entry);
-    }
-    return entries;
+    return buildNavigationArgs(RouteEntry::Place::Top);
 }
 
 QList<NavigationButtonArgs> AppNavigationDrawer::buildBottomNavigationArgs() const {
+    return buildNavigationArgs(RouteEntry::Place::Bottom);
+}
+
+QList<NavigationButtonArgs>
+AppNavigationDrawer::buildNavigationArgs(RouteEntry::Place place) const {
     const AppLocalizations& texts = LocalizationsGetter::of(this);
-    return {
-        {navigationIcon("system_settings"), texts.navigationSystemSettingsLabel(),
-         "system_settings"},
-        {navigationIcon("support"), texts.navigationSupportLabel(), "support"},
-    };
+    const AuthCubitState& auth = m_authCubit.state();
+    QList<NavigationButtonArgs> entries;
+    for (const RouteEntry& route : m_routes) {
+        if (route.place == place &&
+            (route.permission.isEmpty() || auth.verifyPermission(route.permission)))
+            entries.append({navigationIcon(route.icon), texts.text(route.labelKey), route.path});
+    }
+    return entries;
 }
 
 OvenDrawerButton*

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/features/oven/view/widgets/navigation_button_args.h"
+#include "ui/shared/navigation/route_entry.h"
 
 #include <QList>
 #include <QWidget>
@@ -12,8 +13,9 @@ class QVBoxLayout;
 class QVariantAnimation;
 
 // The desktop drawer at the left of the frame: a toggle between narrow (icons) and wide
-// (icons and labels), the work areas the user may open, and at the bottom the system
-// settings and the support. The entry of the current child path is highlighted.
+// (icons and labels), the routes placed at the top that the user may open, and at the bottom
+// those placed there (the system settings and the support). The entry of the current child
+// path is highlighted.
 class AppNavigationDrawer : public QWidget {
     Q_OBJECT
 public:
@@ -21,7 +23,8 @@ public:
     static constexpr int expandedWidth = 240;
     static constexpr int animationMs = 200;
 
-    AppNavigationDrawer(AuthCubit& authCubit, const QString& path, QWidget* parent = nullptr);
+    AppNavigationDrawer(AuthCubit& authCubit, QList<RouteEntry> routes, const QString& path,
+                        QWidget* parent = nullptr);
 
     QString path() const { return m_path; }
     void setPath(const QString& path);
@@ -49,8 +52,10 @@ private:
     void rebuild();
     void fillColumn(QVBoxLayout* column, const QList<NavigationButtonArgs>& entries);
     void showToggle();
+    QList<NavigationButtonArgs> buildNavigationArgs(RouteEntry::Place place) const;
 
     AuthCubit& m_authCubit;
+    QList<RouteEntry> m_routes;
     QString m_path;
     bool m_isExpanded = false;
     QToolButton* m_toggle;

@@ -2,16 +2,12 @@
 
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 
-QHash<QString, QString> buildAppBarLabels(const QWidget* context) {
+QHash<QString, QString> buildAppBarLabels(const QWidget* context, const QList<RouteEntry>& routes) {
     const AppLocalizations& texts = LocalizationsGetter::of(context);
-    return {
-        {"home", texts.navigationHomeLabel()},
-        {"recipes", texts.navigationRecipeLabel()},
-        {"recipe_category", texts.navigationCategoryLabel()},
-        {"menu_transfer", texts.navigationMenuTransferLabel()},
-        {"oven_settings", texts.homeOvenTitle()},
-        {"system_settings", texts.navigationSystemSettingsLabel()},
-        {"support", texts.navigationSupportLabel()},
-        {"user_options", QString()},
-    };
+    QHash<QString, QString> labels;
+    for (const RouteEntry& route : routes) {
+        if (route.isWorkArea())
+            labels.insert(route.path, texts.text(route.labelKey));
+    }
+    return labels;
 }

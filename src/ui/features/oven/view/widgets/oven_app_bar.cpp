@@ -8,11 +8,12 @@
 #include <QPainter>
 #include <QStackedLayout>
 
-OvenAppBar::OvenAppBar(AppScope& scope, const QString& path, QWidget* parent)
+OvenAppBar::OvenAppBar(AppScope& scope, const QList<RouteEntry>& routes, const QString& path,
+                       QWidget* parent)
     : QWidget(parent)
     , m_forms(new QStackedLayout)
-    , m_desktop(new OvenAppBarDesktop(scope))
-    , m_mobile(new OvenAppBarMobile(path))
+    , m_desktop(new OvenAppBarDesktop(scope, routes))
+    , m_mobile(new OvenAppBarMobile(routes, path))
     , m_layoutMode(new LayoutModeWatcher(this)) {
     setObjectName(QStringLiteral("OvenAppBar"));
     setFixedHeight(barHeight);

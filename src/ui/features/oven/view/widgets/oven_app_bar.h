@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shared/navigation/route_entry.h"
+
 #include <QWidget>
 
 class AppScope;
@@ -16,7 +18,9 @@ public:
     static constexpr int barHeight = 44;
     static constexpr int lineWidth = 2;
 
-    OvenAppBar(AppScope& scope, const QString& path, QWidget* parent = nullptr);
+    // routes: the frame's child routes, whose titles and manual pages the bar shows.
+    OvenAppBar(AppScope& scope, const QList<RouteEntry>& routes, const QString& path,
+               QWidget* parent = nullptr);
 
     void setPath(const QString& path);
     bool showsMobile() const;

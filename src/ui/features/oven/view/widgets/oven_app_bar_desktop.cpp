@@ -5,7 +5,6 @@
 #include "core/app/user_scope.h"
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "ui/features/oven/view/widgets/app_bar_button.h"
-#include "ui/features/oven/view/widgets/routes.h"
 #include "ui/features/oven/view/widgets/selection_label.h"
 #include "ui/features/pdf_preview/view/dialogs/preview_pdf_dialog.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
@@ -61,9 +60,10 @@ int overheadOf(const QWidget* widget, const QFontMetrics& metrics, const QString
 
 } // namespace
 
-OvenAppBarDesktop::OvenAppBarDesktop(AppScope& scope, QWidget* parent)
+OvenAppBarDesktop::OvenAppBarDesktop(AppScope& scope, QList<RouteEntry> routes, QWidget* parent)
     : QWidget(parent)
     , m_scope(scope)
+    , m_routes(std::move(routes))
     , m_title(new QLabel(this))
     , m_scopeRow(new QHBoxLayout)
     , m_deviceLabel(new QLabel(this))
@@ -231,7 +231,7 @@ void OvenAppBarDesktop::showScopeLabels() {
 
 QCoro::Task<> OvenAppBarDesktop::openManual() {
     AppCubit& appCubit = *m_scope.appCubit();
-    const int page = Routes().pageOf(appCubit.state().currentRoute);
+    const int page = manualPageOf(m_routes, appCubit.state().currentRoute);
     try {
         co_await PreviewPdfDialog::show(this, appCubit, QStringLiteral("Page %1").arg(page));
     } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include "core/data/models/retail_chain/retail_chain.h"
 #include "core/data/models/store/store.h"
 #include "ui/features/oven/view/widgets/bar_text_room.h"
+#include "ui/shared/navigation/route_entry.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -25,7 +26,8 @@ class SelectionLabel;
 class OvenAppBarDesktop : public QWidget {
     Q_OBJECT
 public:
-    explicit OvenAppBarDesktop(AppScope& scope, QWidget* parent = nullptr);
+    // routes: the frame's child routes, whose manual pages the manual button opens.
+    OvenAppBarDesktop(AppScope& scope, QList<RouteEntry> routes, QWidget* parent = nullptr);
 
     // Taken once, shortly after the bar is first shown; none until then.
     const std::optional<Region>& region() const { return m_region; }
@@ -59,6 +61,7 @@ private:
     QCoro::Task<> openManual();
 
     AppScope& m_scope;
+    QList<RouteEntry> m_routes;
     QLabel* m_title;
     QHBoxLayout* m_scopeRow;
     QLabel* m_deviceLabel;

@@ -9,8 +9,9 @@
 #include <QLabel>
 #include <QToolButton>
 
-OvenAppBarMobile::OvenAppBarMobile(const QString& path, QWidget* parent)
+OvenAppBarMobile::OvenAppBarMobile(QList<RouteEntry> routes, const QString& path, QWidget* parent)
     : QWidget(parent)
+    , m_routes(std::move(routes))
     , m_path(path)
     , m_menu(createAppBarButton(QStringLiteral("menuButton"), AppIcons::Glyph::Menu, this))
     , m_title(new QLabel(this))
@@ -51,7 +52,7 @@ void OvenAppBarMobile::changeEvent(QEvent* event) {
 }
 
 void OvenAppBarMobile::showTitle() {
-    m_title->setText(m_isHome ? QString() : buildAppBarLabels(this).value(m_path));
+    m_title->setText(m_isHome ? QString() : buildAppBarLabels(this, m_routes).value(m_path));
 }
 
 void OvenAppBarMobile::goHome() {

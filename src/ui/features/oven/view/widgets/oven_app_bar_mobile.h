@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shared/navigation/route_entry.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -10,7 +12,7 @@ class QToolButton;
 class OvenAppBarMobile : public QWidget {
     Q_OBJECT
 public:
-    explicit OvenAppBarMobile(const QString& path, QWidget* parent = nullptr);
+    OvenAppBarMobile(QList<RouteEntry> routes, const QString& path, QWidget* parent = nullptr);
 
     QString path() const { return m_path; }
     // A new path from the frame; the title follows it.
@@ -31,6 +33,7 @@ private:
     void showTitle();
     void goHome();
 
+    QList<RouteEntry> m_routes;
     QString m_path;
     bool m_isHome = true;
     QToolButton* m_menu;

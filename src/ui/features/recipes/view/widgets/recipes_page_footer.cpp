@@ -12,22 +12,17 @@
 #include <QVBoxLayout>
 
 RecipesPageFooter::RecipesPageFooter(RecipeCubit& cubit, bool isMobile,
-                                     const RecipePageSlots& pageSlots, QWidget* parent)
+                                     const RecipeSetSlots& pageSlots, QWidget* parent)
     : QWidget(parent)
     , m_cubit(cubit)
     , m_upload(new CloudUploadButton(this)) {
     setObjectName(QStringLiteral("RecipesPageFooter"));
     m_upload->setFillsWidth(isMobile);
-    QList<QWidget*> children;
-    for (const RecipePageSlots::Factory& factory :
-         {pageSlots.sendRecipeSet, pageSlots.exportRecipesFile}) {
-        QWidget* button = RecipePageSlots::build(factory, this);
-        if (!button)
-            continue;
+    QList<QWidget*> children = pageSlots.buildFooterButtons(this);
+    for (QWidget* button : children) {
         // On a phone the footer's buttons share its width.
         if (auto* shared = qobject_cast<StyledOutlinedIconButton*>(button))
             shared->setFillsWidth(isMobile);
-        children.append(button);
     }
     children.append(m_upload);
     m_footer = new PageFooter(children, this);

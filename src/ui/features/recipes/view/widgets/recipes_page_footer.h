@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/features/recipes/view/recipe_page_slots.h"
+#include "ui/shared/page_slots/recipe_set_slots.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -15,7 +15,7 @@ class RecipeCubit;
 class RecipesPageFooter : public QWidget {
     Q_OBJECT
 public:
-    RecipesPageFooter(RecipeCubit& cubit, bool isMobile, const RecipePageSlots& pageSlots,
+    RecipesPageFooter(RecipeCubit& cubit, bool isMobile, const RecipeSetSlots& pageSlots,
                       QWidget* parent = nullptr);
 
     CloudUploadButton* uploadButton() const { return m_upload; }

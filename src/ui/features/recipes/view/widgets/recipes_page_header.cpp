@@ -4,6 +4,7 @@
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/auth/utils/lock_toggle.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/shared/permissions/permissions.h"
 #include "ui/features/recipes/view/recipe_page_actions.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
@@ -14,10 +15,8 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
-const QString RecipesPageHeader::lockPermission = QStringLiteral("recipe.screen.lockToggle");
-
 RecipesPageHeader::RecipesPageHeader(AppScope& scope, bool isMobile,
-                                     const RecipePageSlots& pageSlots, QWidget* parent)
+                                     const RecipeSetSlots& pageSlots, QWidget* parent)
     : QWidget(parent)
     , m_scope(scope)
     , m_cubit(*scope.recipeCubit())
@@ -28,7 +27,8 @@ RecipesPageHeader::RecipesPageHeader(AppScope& scope, bool isMobile,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_header);
     connect(m_header, &PageHeader::lockPressed, this, [this] {
-        toggleEditingIfPermitted(m_cubit, m_scope.authCubit()->state(), lockPermission);
+        toggleEditingIfPermitted(m_cubit, m_scope.authCubit()->state(),
+                                 permissions::recipeLockToggle);
     });
     // The lock exists before the actions, so that Tab reaches it first.
     m_shownLock = m_cubit.state().isEditingEnabled;
@@ -41,7 +41,7 @@ RecipesPageHeader::RecipesPageHeader(AppScope& scope, bool isMobile,
         connect(m_create, &QPushButton::clicked, this,
                 [this] { RecipePageActions::createNew(this, m_cubit); });
         m_header->addAction(m_create);
-        if (QWidget* import = RecipePageSlots::build(pageSlots.importRecipesFile, this))
+        if (QWidget* import = RecipeSetSlots::build(pageSlots.importRecipesFile, this))
             m_header->addAction(import);
         m_download = new StyledOutlinedIconButton(
             QString(), AppIcons::icon(AppIcons::Glyph::CloudDownload, primary), this);

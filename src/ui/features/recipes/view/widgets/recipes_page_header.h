@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/features/recipes/view/recipe_page_slots.h"
+#include "ui/shared/page_slots/recipe_set_slots.h"
 
 #include <QWidget>
 
@@ -16,15 +16,13 @@ class StyledOutlinedIconButton;
 class RecipesPageHeader : public QWidget {
     Q_OBJECT
 public:
-    RecipesPageHeader(AppScope& scope, bool isMobile, const RecipePageSlots& pageSlots,
+    RecipesPageHeader(AppScope& scope, bool isMobile, const RecipeSetSlots& pageSlots,
                       QWidget* parent = nullptr);
 
     PageHeader* pageHeader() const { return m_header; }
     // nullptr on mobile, where the list row carries them.
     StyledOutlinedIconButton* createButton() const { return m_create; }
     StyledOutlinedIconButton* downloadButton() const { return m_download; }
-
-    static const QString lockPermission;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,3 +1,3 @@
 #pragma once
 
-#include "ui/app/child_route_host.h"
+#include "ui/shared/navigation/route_stack.h"

@@ -1,4 +1,4 @@
-#include "ui/app/route_stack.h"
+#include "ui/shared/navigation/route_stack.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>

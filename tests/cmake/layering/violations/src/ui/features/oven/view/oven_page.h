@@ -1,0 +1,3 @@
+#pragma once
+
+#include "ui/app/child_route_host.h"
