@@ -1,7 +1,8 @@
+#include "answer_recorder.h"
 #include "core/features/oven_communication/native/native_bridge.h"
 #include "core/features/oven_communication/native/native_hub_abi.h"
+#include "core/features/oven_communication/native/native_oven_bridge.h"
 #include "oven_simulator.h"
-#include "stream_recorder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -51,7 +52,8 @@ QUrl closedPortUrl() {
 class TestHubEndToEnd : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<StreamRecorder> m_recorder;
+    std::unique_ptr<NativeOvenBridge> m_bridge;
+    std::unique_ptr<AnswerRecorder> m_recorder;
     std::unique_ptr<OvenSimulator> m_oven;
 
     void pointHubAt(const QUrl& url) { qputenv("KMV_HUB_OVEN_URL", url.toString().toUtf8()); }
@@ -62,7 +64,10 @@ class TestHubEndToEnd : public QObject {
     }
 
 private slots:
-    void initTestCase() { m_recorder = std::make_unique<StreamRecorder>(); }
+    void initTestCase() {
+        m_bridge = std::make_unique<NativeOvenBridge>();
+        m_recorder = std::make_unique<AnswerRecorder>(*m_bridge);
+    }
 
     void init() {
         m_recorder->lines.clear();
