@@ -31,6 +31,9 @@ template <typename... Functions>
 struct Overloaded : Functions... {
     using Functions::operator()...;
 };
+// clang 14 does not deduce an aggregate's template arguments by itself.
+template <typename... Functions>
+Overloaded(Functions...) -> Overloaded<Functions...>;
 
 void emitAnswer(OvenBridge& bridge, const NativeMessage& answer) {
     std::visit(
