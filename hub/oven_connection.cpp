@@ -1,6 +1,7 @@
 #include "oven_connection.h"
 
 #include "hub_messages.h"
+#include "json_whole_number.h"
 #include "oven_protocol.h"
 
 #include "native_signal_id.h"
@@ -10,8 +11,6 @@
 #include <QUrl>
 #include <QWebSocket>
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -47,18 +46,6 @@ bool isOvenAddress(const QUrl& url) {
 void initTimer(QTimer& timer, std::chrono::milliseconds interval) {
     timer.setSingleShot(true);
     timer.setInterval(interval);
-}
-
-// JSON numbers are doubles; only a whole number within the range of T counts.
-template <typename T>
-std::optional<T> wholeNumber(const QJsonValue& value) {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number < double(std::numeric_limits<T>::min()) ||
-        number > double(std::numeric_limits<T>::max()) || number != std::trunc(number))
-        return std::nullopt;
-    return T(number);
 }
 } // namespace
 
@@ -201,7 +188,7 @@ void OvenConnection::onStatus(const QJsonObject& frame) {
 
 void OvenConnection::onReady(const QJsonObject& frame) {
     const QJsonValue status = frame.value(QStringLiteral("status"));
-    const std::optional<qint32> code = wholeNumber<qint32>(status);
+    const std::optional<qint32> code = hub_json::wholeNumber<qint32>(status);
     if (!status.isUndefined() && code != 0) {
         failConnection(
             QStringLiteral("The oven at %1 is not ready (status %2)")
@@ -215,14 +202,15 @@ void OvenConnection::onReady(const QJsonObject& frame) {
 }
 
 void OvenConnection::onAnswer(const QJsonObject& frame) {
-    const std::optional<qint32> status = wholeNumber<qint32>(frame.value(QStringLiteral("status")));
+    const std::optional<qint32> status =
+        hub_json::wholeNumber<qint32>(frame.value(QStringLiteral("status")));
     if (!status) {
         // The answer timer turns the missing answer into the timeout status.
         log(QStringLiteral("hub: ignored an oven answer without a whole-number status"));
         return;
     }
     const std::optional<qint64> sequence =
-        wholeNumber<qint64>(frame.value(QLatin1String(OvenProtocol::sequenceKey)));
+        hub_json::wholeNumber<qint64>(frame.value(QLatin1String(OvenProtocol::sequenceKey)));
     const qsizetype answered = sequence ? m_unanswered.indexOf(*sequence) : -1;
     if (answered < 0) {
         // Counting such an answer would take it for the answer to a text still on its way.

@@ -32,3 +32,9 @@ kmv_add_qtest(NAME test_core_oven_communication_cubit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oven_communication_cubit.cpp
           ${CMAKE_CURRENT_LIST_DIR}/fake_oven_bridge.cpp ${CMAKE_CURRENT_LIST_DIR}/fake_oven_bridge.h
   LIBS tavrolin_core kmv_backend_test_support)
+
+# The oven library's JSON number reader, on its own: the bounds cannot be told apart end to end.
+kmv_add_qtest(NAME test_core_oven_communication_hub_whole_number
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hub_whole_number.cpp)
+target_include_directories(test_core_oven_communication_hub_whole_number PRIVATE
+  ${PROJECT_SOURCE_DIR}/hub)

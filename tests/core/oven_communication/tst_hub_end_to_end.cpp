@@ -58,6 +58,14 @@ class TestHubEndToEnd : public QObject {
 
     void pointHubAt(const QUrl& url) { qputenv("KMV_HUB_OVEN_URL", url.toString().toUtf8()); }
 
+    // The connection answer of a connection given up for an answer to no text waiting for one.
+    QString strayAnswerLine(int connectionId) const {
+        return QStringLiteral(
+                   "connect status=\"The oven at %1 sent an answer to no text it was sent\" id=%2")
+            .arg(m_oven->url().toString())
+            .arg(connectionId);
+    }
+
     void start() {
         const auto error = QCoro::waitFor(initializeNativeHub(hubFolder));
         QVERIFY2(!error, qPrintable(error.value_or(QString())));
@@ -82,6 +90,7 @@ private slots:
         QCoro::waitFor(finalizeNativeHub());
         m_oven.reset();
         qunsetenv("KMV_HUB_OVEN_URL");
+        qunsetenv("KMV_HUB_ANSWER_TIMEOUT_MS");
     }
 
     void transferRoundTrip_data() {
@@ -166,7 +175,6 @@ private slots:
         sendText(QStringLiteral("first"));
         QTRY_COMPARE(m_recorder->lines.size(), 2);
         QCOMPARE(m_recorder->lines.last(), QStringLiteral("output status=22"));
-        qunsetenv("KMV_HUB_ANSWER_TIMEOUT_MS");
     }
 
     // Each answer names its text; one that answers no text waiting for it would otherwise be
@@ -187,6 +195,8 @@ private slots:
             << none << std::optional<QJsonValue>(QJsonValue::Undefined) << false;
         QTest::newRow("number as text") << none << std::optional<QJsonValue>("1") << false;
         QTest::newRow("fractional number") << none << std::optional<QJsonValue>(1.5) << false;
+        QTest::newRow("number beyond 64 bits")
+            << none << std::optional<QJsonValue>(0x1p63) << false;
     }
     void answerToNoWaitingTextEndsTheConnection() {
         QFETCH(int, strays);
@@ -205,11 +215,7 @@ private slots:
         if (!unasked)
             sendText(QStringLiteral("first"));
 
-        const QString failure =
-            QStringLiteral(
-                "connect status=\"The oven at %1 sent an answer to no text it was sent\" "
-                "id=6")
-                .arg(m_oven->url().toString());
+        const QString failure = strayAnswerLine(6);
         // The reason comes first; a text still due then gets the time-out status.
         const QString connected = QStringLiteral("connect status=\"\" id=6");
         const QString timeout = QStringLiteral("output status=22");
