@@ -23,6 +23,9 @@ constexpr auto disconnectTimeout = 2s;
 constexpr qint32 timeoutStatus = 22;
 // An oven's frames are a few bytes of JSON; anything longer is not an oven talking.
 constexpr quint64 maxOvenFrameSize = 64 * 1024;
+// The numbers of timed-out texts kept, so that their late answers are known as such; an oven
+// that answers one of the older ones late is taken for one that lost count.
+constexpr qsizetype rememberedTimeouts = 64;
 
 // Tests and trials point the hub at a simulated oven instead of the address it is given.
 QString targetFor(const QString& url) {
@@ -151,6 +154,7 @@ void OvenConnection::closeSocket() {
     m_answerTimer.stop();
     m_disconnectTimer.stop();
     m_unanswered.clear();
+    m_timedOut.clear();
     m_lastSequence = 0;
     m_phase = Phase::Idle;
     if (!m_socket)
@@ -211,6 +215,11 @@ void OvenConnection::onAnswer(const QJsonObject& frame) {
     }
     const std::optional<qint64> sequence =
         hub_json::wholeNumber<qint64>(frame.value(QLatin1String(OvenProtocol::sequenceKey)));
+    if (sequence && m_timedOut.removeOne(*sequence)) {
+        // The text already had its time-out status; this answer comes too late to count.
+        log(QStringLiteral("hub: ignored a late answer to text %1").arg(*sequence));
+        return;
+    }
     const qsizetype answered = sequence ? m_unanswered.indexOf(*sequence) : -1;
     if (answered < 0) {
         // Counting such an answer would take it for the answer to a text still on its way.
@@ -253,7 +262,10 @@ void OvenConnection::onAnswerTimeout() {
     log(QStringLiteral("hub: the oven did not answer within %1 ms")
             .arg(m_answerTimer.intervalAsDuration().count()));
     const qsizetype unanswered = m_unanswered.size();
+    m_timedOut.append(m_unanswered);
     m_unanswered.clear();
+    if (m_timedOut.size() > rememberedTimeouts)
+        m_timedOut.remove(0, m_timedOut.size() - rememberedTimeouts);
     postTimeouts(unanswered);
 }
 

@@ -229,6 +229,36 @@ private slots:
         QCOMPARE(m_recorder->lines.last(), QStringLiteral("disconnect"));
     }
 
+    // An answer that comes after its text timed out is let go, and the transfer goes on; one
+    // numbered as no text sent still ends the connection, with a time-out for the text due.
+    void lateAnswerToATimedOutText_data() {
+        QTest::addColumn<std::optional<QJsonValue>>("sequence"); // of the late answer
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("numbered as its text") << std::optional<QJsonValue>() << true;
+        QTest::newRow("numbered as no text sent") << std::optional<QJsonValue>(99) << false;
+    }
+    void lateAnswerToATimedOutText() {
+        QFETCH(std::optional<QJsonValue>, sequence);
+        QFETCH(bool, ignored);
+        qputenv("KMV_HUB_ANSWER_TIMEOUT_MS", "400");
+        // The second text is sent on the first one's time-out and answered within its own time,
+        // but after the first one's late answer.
+        m_oven->setAnswerFunction([sequence](int textIndex, const QString&) {
+            return textIndex == 0 ? OvenSimulator::Answer{.delay = 550ms, .sequence = sequence}
+                                  : OvenSimulator::Answer{.delay = 250ms};
+        });
+        sendConnect("wss://192.0.2.20:443", 13);
+        QTRY_COMPARE(m_recorder->lines.size(), 1);
+        sendText(QStringLiteral("first"));
+        const QString timeout = QStringLiteral("output status=22");
+        QTRY_COMPARE(m_recorder->lines.mid(1), QStringList{timeout});
+        sendText(QStringLiteral("second"));
+
+        const QStringList rest = ignored ? QStringList{QStringLiteral("output status=0")}
+                                         : QStringList{strayAnswerLine(13), timeout};
+        QTRY_COMPARE(m_recorder->lines.mid(2), rest);
+    }
+
     void readyFrameWithAStatusIsNoReady_data() {
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("status"); // of the connection answer, %1 the oven's address
