@@ -22,7 +22,7 @@ constexpr auto disconnectTimeout = 2s;
 // The oven link's code for an answer that never came.
 constexpr qint32 timeoutStatus = 22;
 // An oven's frames are a few bytes of JSON; anything longer is not an oven talking.
-constexpr quint64 maxOvenFrameSize = 64 * 1024;
+constexpr quint64 maxOvenFrameSize = quint64(64) * 1024;
 // The numbers of timed-out texts kept, so that their late answers are known as such; an oven
 // that answers one of the older ones late is taken for one that lost count.
 constexpr qsizetype rememberedTimeouts = 64;

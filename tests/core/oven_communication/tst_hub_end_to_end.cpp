@@ -291,7 +291,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::newRow("the oven hangs up") << QString() << "The oven at %1 closed the connection";
         QTest::newRow("oversized frame")
-            << QString(100 * 1024, 'x')
+            << QString(qsizetype(100) * 1024, 'x')
             << "The oven at %1 broke the protocol, so the connection was ended";
     }
     void endedConnectionIsReportedAsSuch() {
