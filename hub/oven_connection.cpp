@@ -1,6 +1,7 @@
 #include "oven_connection.h"
 
 #include "hub_messages.h"
+#include "json_whole_number.h"
 #include "oven_protocol.h"
 
 #include "native_signal_id.h"
@@ -10,8 +11,6 @@
 #include <QUrl>
 #include <QWebSocket>
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -23,7 +22,10 @@ constexpr auto disconnectTimeout = 2s;
 // The oven link's code for an answer that never came.
 constexpr qint32 timeoutStatus = 22;
 // An oven's frames are a few bytes of JSON; anything longer is not an oven talking.
-constexpr quint64 maxOvenFrameSize = 64 * 1024;
+constexpr quint64 maxOvenFrameSize = quint64(64) * 1024;
+// The numbers of timed-out texts kept, so that their late answers are known as such; an oven
+// that answers one of the older ones late is taken for one that lost count.
+constexpr qsizetype rememberedTimeouts = 64;
 
 // Tests and trials point the hub at a simulated oven instead of the address it is given.
 QString targetFor(const QString& url) {
@@ -47,18 +49,6 @@ bool isOvenAddress(const QUrl& url) {
 void initTimer(QTimer& timer, std::chrono::milliseconds interval) {
     timer.setSingleShot(true);
     timer.setInterval(interval);
-}
-
-// JSON numbers are doubles; only a whole number within the range of T counts.
-template <typename T>
-std::optional<T> wholeNumber(const QJsonValue& value) {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number < double(std::numeric_limits<T>::min()) ||
-        number > double(std::numeric_limits<T>::max()) || number != std::trunc(number))
-        return std::nullopt;
-    return T(number);
 }
 } // namespace
 
@@ -164,6 +154,7 @@ void OvenConnection::closeSocket() {
     m_answerTimer.stop();
     m_disconnectTimer.stop();
     m_unanswered.clear();
+    m_timedOut.clear();
     m_lastSequence = 0;
     m_phase = Phase::Idle;
     if (!m_socket)
@@ -201,7 +192,7 @@ void OvenConnection::onStatus(const QJsonObject& frame) {
 
 void OvenConnection::onReady(const QJsonObject& frame) {
     const QJsonValue status = frame.value(QStringLiteral("status"));
-    const std::optional<qint32> code = wholeNumber<qint32>(status);
+    const std::optional<qint32> code = hub_json::wholeNumber<qint32>(status);
     if (!status.isUndefined() && code != 0) {
         failConnection(
             QStringLiteral("The oven at %1 is not ready (status %2)")
@@ -215,14 +206,20 @@ void OvenConnection::onReady(const QJsonObject& frame) {
 }
 
 void OvenConnection::onAnswer(const QJsonObject& frame) {
-    const std::optional<qint32> status = wholeNumber<qint32>(frame.value(QStringLiteral("status")));
+    const std::optional<qint32> status =
+        hub_json::wholeNumber<qint32>(frame.value(QStringLiteral("status")));
     if (!status) {
         // The answer timer turns the missing answer into the timeout status.
         log(QStringLiteral("hub: ignored an oven answer without a whole-number status"));
         return;
     }
     const std::optional<qint64> sequence =
-        wholeNumber<qint64>(frame.value(QLatin1String(OvenProtocol::sequenceKey)));
+        hub_json::wholeNumber<qint64>(frame.value(QLatin1String(OvenProtocol::sequenceKey)));
+    if (sequence && m_timedOut.removeOne(*sequence)) {
+        // The text already had its time-out status; this answer comes too late to count.
+        log(QStringLiteral("hub: ignored a late answer to text %1").arg(*sequence));
+        return;
+    }
     const qsizetype answered = sequence ? m_unanswered.indexOf(*sequence) : -1;
     if (answered < 0) {
         // Counting such an answer would take it for the answer to a text still on its way.
@@ -265,7 +262,10 @@ void OvenConnection::onAnswerTimeout() {
     log(QStringLiteral("hub: the oven did not answer within %1 ms")
             .arg(m_answerTimer.intervalAsDuration().count()));
     const qsizetype unanswered = m_unanswered.size();
+    m_timedOut.append(m_unanswered);
     m_unanswered.clear();
+    if (m_timedOut.size() > rememberedTimeouts)
+        m_timedOut.remove(0, m_timedOut.size() - rememberedTimeouts);
     postTimeouts(unanswered);
 }
 

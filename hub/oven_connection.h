@@ -61,6 +61,8 @@ private:
     qint64 m_lastSequence = 0;
     // The numbers of the texts that wait for the oven's answer, oldest first.
     QList<qint64> m_unanswered;
+    // The numbers of the latest texts that timed out, oldest first, whose answers may come late.
+    QList<qint64> m_timedOut;
     int m_pendingDisconnectReplies = 0;
     QTimer m_connectTimer;
     QTimer m_answerTimer;

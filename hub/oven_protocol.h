@@ -9,9 +9,10 @@
 //                 {"type":"status","seq":<n>,"status":<int>}  the answer to data frame n,
 //                                                            0 accepted
 //                 {"type":"disconnected"}                     the answer to a disconnect frame
-// The number ties each answer to its text: an answer to no text that waits for one means the
-// oven and the hub no longer agree, and the hub gives the connection up. A ready frame that
-// carries a status other than 0 is no ready frame. Frames of other types are ignored.
+// The number ties each answer to its text. The late answer to a text that timed out lately is
+// ignored; an answer to any other text that waits for none means the oven and the hub no
+// longer agree, and the hub gives the connection up. A ready frame that carries a status other
+// than 0 is no ready frame. Frames of other types are ignored.
 // The opening handshake carries, in the header below, the address that the application asked
 // for, also when the library was sent elsewhere.
 namespace OvenProtocol {

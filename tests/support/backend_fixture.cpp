@@ -6,7 +6,11 @@
 #include "core/foundation/data_protection/aes_gcm_data_protection.h"
 #include "core/foundation/service_registry.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpServer>
+
+#include <algorithm>
 
 BackendFixture::BackendFixture()
     : m_backend(std::make_unique<FakeBackend>()) {
@@ -46,6 +50,14 @@ void BackendFixture::pointAtClosedPort() {
     const quint16 port = server.serverPort();
     server.close();
     useApiBase(QStringLiteral("http://127.0.0.1:%1/api").arg(port));
+}
+
+QList<qint64> BackendFixture::postedEventTypes() const {
+    QList<qint64> types;
+    for (const FakeRequest& post : m_backend->requestsTo("POST", "/Events"))
+        types.append(QJsonDocument::fromJson(post.body).object().value("eventType").toInteger());
+    std::sort(types.begin(), types.end());
+    return types;
 }
 
 void BackendFixture::useApiBase(const QString& base) {

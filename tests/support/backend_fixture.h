@@ -3,6 +3,7 @@
 #include "fake_backend.h"
 #include "test_environment.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -32,6 +33,10 @@ public:
     bool storeLogin(const QString& token = QString::fromLatin1(kStoredToken));
     // Every address then leads to a loopback port where nobody listens.
     void pointAtClosedPort();
+
+    // The types of the user events posted so far, sorted: posts may overlap, so the back-end
+    // may see them in any order.
+    QList<qint64> postedEventTypes() const;
 
 private:
     void useApiBase(const QString& base);

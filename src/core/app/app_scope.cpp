@@ -52,7 +52,9 @@ OvenCubit* AppScope::ovenCubit() {
     return lookUp(m_oven);
 }
 OvenCommunicationCubit* AppScope::ovenCommunicationCubit() {
-    return lookUp(m_ovenCommunication);
+    if (!m_ovenCommunication)
+        forwardUserEvents(lookUp(m_ovenCommunication));
+    return m_ovenCommunication;
 }
 UserCubit* AppScope::userCubit() {
     return lookUp(m_user);
@@ -89,6 +91,16 @@ bool AppScope::hasEditsNotUploaded() const {
 
 bool AppScope::hasUnsavedEdits() const {
     return hasEditsNotUploaded() || (m_ovenSettings && m_ovenSettings->state().hasUnsavedEdits());
+}
+
+void AppScope::forwardUserEvents(OvenCommunicationCubit* transfers) {
+    // Connected as the publisher is created, so no event goes unrecorded; the recording holder
+    // is created by the first event.
+    connect(transfers, &OvenCommunicationCubit::userEventStream, this,
+            [this](const UserEvent& event) {
+                // Not awaited: two events may be posted at the same time.
+                userEventCubit()->createOne(event);
+            });
 }
 
 RecipeListReload AppScope::recipeListReload() {

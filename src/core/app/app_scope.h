@@ -39,6 +39,7 @@ public:
     AppCubit* appCubit();
     AuthCubit* authCubit() override;
     OvenCubit* ovenCubit();
+    // Every user event that this holder publishes is posted by the user-event holder.
     OvenCommunicationCubit* ovenCommunicationCubit();
     UserCubit* userCubit();
     RecipeCubit* recipeCubit();
@@ -72,6 +73,7 @@ private:
     template <typename T, typename... Arguments>
     T* lookUp(T*& slot, Arguments&&... arguments);
     RecipeListReload recipeListReload();
+    void forwardUserEvents(OvenCommunicationCubit* transfers);
 
     RegionsCubit* m_regions = nullptr;
     RetailChainCubit* m_retailChain = nullptr;

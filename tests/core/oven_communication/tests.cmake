@@ -13,7 +13,8 @@ endif()
 
 kmv_add_qtest(NAME test_core_oven_communication_bridge
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_native_bridge.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/stream_recorder.cpp ${CMAKE_CURRENT_LIST_DIR}/stream_recorder.h
+          ${CMAKE_CURRENT_LIST_DIR}/answer_recorder.cpp ${CMAKE_CURRENT_LIST_DIR}/answer_recorder.h
+          ${CMAKE_CURRENT_LIST_DIR}/fake_oven_bridge.cpp ${CMAKE_CURRENT_LIST_DIR}/fake_oven_bridge.h
   LIBS tavrolin_core)
 add_dependencies(test_core_oven_communication_bridge kmv_test_partial_hub)
 target_compile_definitions(test_core_oven_communication_bridge PRIVATE
@@ -21,7 +22,7 @@ target_compile_definitions(test_core_oven_communication_bridge PRIVATE
 
 kmv_add_qtest(NAME test_core_oven_communication_hub
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hub_end_to_end.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/stream_recorder.cpp ${CMAKE_CURRENT_LIST_DIR}/stream_recorder.h
+          ${CMAKE_CURRENT_LIST_DIR}/answer_recorder.cpp ${CMAKE_CURRENT_LIST_DIR}/answer_recorder.h
   LIBS tavrolin_core kmv_oven_simulator)
 add_dependencies(test_core_oven_communication_hub hub)
 target_compile_definitions(test_core_oven_communication_hub PRIVATE
@@ -31,3 +32,9 @@ kmv_add_qtest(NAME test_core_oven_communication_cubit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oven_communication_cubit.cpp
           ${CMAKE_CURRENT_LIST_DIR}/fake_oven_bridge.cpp ${CMAKE_CURRENT_LIST_DIR}/fake_oven_bridge.h
   LIBS tavrolin_core kmv_backend_test_support)
+
+# The oven library's JSON number reader, on its own: the bounds cannot be told apart end to end.
+kmv_add_qtest(NAME test_core_oven_communication_hub_whole_number
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hub_whole_number.cpp)
+target_include_directories(test_core_oven_communication_hub_whole_number PRIVATE
+  ${PROJECT_SOURCE_DIR}/hub)

@@ -1,7 +1,8 @@
+#include "answer_recorder.h"
 #include "core/features/oven_communication/native/native_bridge.h"
 #include "core/features/oven_communication/native/native_hub_abi.h"
+#include "core/features/oven_communication/native/native_oven_bridge.h"
 #include "oven_simulator.h"
-#include "stream_recorder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -51,10 +52,19 @@ QUrl closedPortUrl() {
 class TestHubEndToEnd : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<StreamRecorder> m_recorder;
+    std::unique_ptr<NativeOvenBridge> m_bridge;
+    std::unique_ptr<AnswerRecorder> m_recorder;
     std::unique_ptr<OvenSimulator> m_oven;
 
     void pointHubAt(const QUrl& url) { qputenv("KMV_HUB_OVEN_URL", url.toString().toUtf8()); }
+
+    // The connection answer of a connection given up for an answer to no text waiting for one.
+    QString strayAnswerLine(int connectionId) const {
+        return QStringLiteral(
+                   "connect status=\"The oven at %1 sent an answer to no text it was sent\" id=%2")
+            .arg(m_oven->url().toString())
+            .arg(connectionId);
+    }
 
     void start() {
         const auto error = QCoro::waitFor(initializeNativeHub(hubFolder));
@@ -62,7 +72,10 @@ class TestHubEndToEnd : public QObject {
     }
 
 private slots:
-    void initTestCase() { m_recorder = std::make_unique<StreamRecorder>(); }
+    void initTestCase() {
+        m_bridge = std::make_unique<NativeOvenBridge>();
+        m_recorder = std::make_unique<AnswerRecorder>(*m_bridge);
+    }
 
     void init() {
         m_recorder->lines.clear();
@@ -77,6 +90,7 @@ private slots:
         QCoro::waitFor(finalizeNativeHub());
         m_oven.reset();
         qunsetenv("KMV_HUB_OVEN_URL");
+        qunsetenv("KMV_HUB_ANSWER_TIMEOUT_MS");
     }
 
     void transferRoundTrip_data() {
@@ -161,7 +175,6 @@ private slots:
         sendText(QStringLiteral("first"));
         QTRY_COMPARE(m_recorder->lines.size(), 2);
         QCOMPARE(m_recorder->lines.last(), QStringLiteral("output status=22"));
-        qunsetenv("KMV_HUB_ANSWER_TIMEOUT_MS");
     }
 
     // Each answer names its text; one that answers no text waiting for it would otherwise be
@@ -182,6 +195,8 @@ private slots:
             << none << std::optional<QJsonValue>(QJsonValue::Undefined) << false;
         QTest::newRow("number as text") << none << std::optional<QJsonValue>("1") << false;
         QTest::newRow("fractional number") << none << std::optional<QJsonValue>(1.5) << false;
+        QTest::newRow("number beyond 64 bits")
+            << none << std::optional<QJsonValue>(0x1p63) << false;
     }
     void answerToNoWaitingTextEndsTheConnection() {
         QFETCH(int, strays);
@@ -200,11 +215,7 @@ private slots:
         if (!unasked)
             sendText(QStringLiteral("first"));
 
-        const QString failure =
-            QStringLiteral(
-                "connect status=\"The oven at %1 sent an answer to no text it was sent\" "
-                "id=6")
-                .arg(m_oven->url().toString());
+        const QString failure = strayAnswerLine(6);
         // The reason comes first; a text still due then gets the time-out status.
         const QString connected = QStringLiteral("connect status=\"\" id=6");
         const QString timeout = QStringLiteral("output status=22");
@@ -216,6 +227,36 @@ private slots:
         sendDisconnect();
         QTRY_COMPARE(m_recorder->lines.size(), expected.size() + 1);
         QCOMPARE(m_recorder->lines.last(), QStringLiteral("disconnect"));
+    }
+
+    // An answer that comes after its text timed out is let go, and the transfer goes on; one
+    // numbered as no text sent still ends the connection, with a time-out for the text due.
+    void lateAnswerToATimedOutText_data() {
+        QTest::addColumn<std::optional<QJsonValue>>("sequence"); // of the late answer
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("numbered as its text") << std::optional<QJsonValue>() << true;
+        QTest::newRow("numbered as no text sent") << std::optional<QJsonValue>(99) << false;
+    }
+    void lateAnswerToATimedOutText() {
+        QFETCH(std::optional<QJsonValue>, sequence);
+        QFETCH(bool, ignored);
+        qputenv("KMV_HUB_ANSWER_TIMEOUT_MS", "400");
+        // The second text is sent on the first one's time-out and answered within its own time,
+        // but after the first one's late answer.
+        m_oven->setAnswerFunction([sequence](int textIndex, const QString&) {
+            return textIndex == 0 ? OvenSimulator::Answer{.delay = 550ms, .sequence = sequence}
+                                  : OvenSimulator::Answer{.delay = 250ms};
+        });
+        sendConnect("wss://192.0.2.20:443", 13);
+        QTRY_COMPARE(m_recorder->lines.size(), 1);
+        sendText(QStringLiteral("first"));
+        const QString timeout = QStringLiteral("output status=22");
+        QTRY_COMPARE(m_recorder->lines.mid(1), QStringList{timeout});
+        sendText(QStringLiteral("second"));
+
+        const QStringList rest = ignored ? QStringList{QStringLiteral("output status=0")}
+                                         : QStringList{strayAnswerLine(13), timeout};
+        QTRY_COMPARE(m_recorder->lines.mid(2), rest);
     }
 
     void readyFrameWithAStatusIsNoReady_data() {
@@ -250,7 +291,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::newRow("the oven hangs up") << QString() << "The oven at %1 closed the connection";
         QTest::newRow("oversized frame")
-            << QString(100 * 1024, 'x')
+            << QString(qsizetype(100) * 1024, 'x')
             << "The oven at %1 broke the protocol, so the connection was ended";
     }
     void endedConnectionIsReportedAsSuch() {

@@ -1,9 +1,12 @@
+#include "answer_recorder.h"
 #include "core/features/oven_communication/native/native_bridge.h"
+#include "core/features/oven_communication/native/native_oven_bridge.h"
 #include "core/features/oven_communication/native/native_receive_port.h"
 #include "core/features/oven_communication/native/native_signal_id.h"
-#include "stream_recorder.h"
+#include "fake_oven_bridge.h"
 #include "test_environment.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
@@ -37,23 +40,42 @@ oc::OvenInputData ovenInput(const std::string& data) {
     return message;
 }
 
+bool postTo(qint64 port, qint64 signalId, const QByteArray* bytes,
+            const QByteArray* attachment = nullptr) {
+    const auto data = [](const QByteArray* item) {
+        return item ? reinterpret_cast<const uint8_t*>(item->constData()) : nullptr;
+    };
+    const KmvNativeMessage message{signalId, data(bytes), bytes ? intptr_t(bytes->size()) : 0,
+                                   data(attachment), attachment ? intptr_t(attachment->size()) : 0};
+    return kmvPostNativeMessage(port, &message) == 1;
+}
+
+bool postStatus(const NativeReceivePort& port, int status) {
+    oc::OvenOutputData message;
+    message.set_status(status);
+    const QByteArray bytes = encoded(message);
+    return postTo(port.nativePort(), NativeSignalId::ovenOutputData, &bytes);
+}
+
+QStringList statusLines(std::initializer_list<int> statuses) {
+    QStringList lines;
+    for (const int status : statuses)
+        lines.append(QStringLiteral("output status=%1").arg(status));
+    return lines;
+}
+
 const QString sentinelLine = QStringLiteral("connect status=\"sentinel\" id=0");
 } // namespace
 
 class TestNativeBridge : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<StreamRecorder> m_recorder;
-    std::unique_ptr<NativeReceivePort> m_port;
+    std::unique_ptr<NativeOvenBridge> m_bridge;
+    std::unique_ptr<AnswerRecorder> m_recorder;
 
+    // To the port that the library is given.
     bool post(qint64 signalId, const QByteArray* bytes, const QByteArray* attachment = nullptr) {
-        const auto data = [](const QByteArray* item) {
-            return item ? reinterpret_cast<const uint8_t*>(item->constData()) : nullptr;
-        };
-        const KmvNativeMessage message{signalId, data(bytes), bytes ? intptr_t(bytes->size()) : 0,
-                                       data(attachment),
-                                       attachment ? intptr_t(attachment->size()) : 0};
-        return kmvPostNativeMessage(m_port->nativePort(), &message) == 1;
+        return postTo(nativeReceivePort().nativePort(), signalId, bytes, attachment);
     }
 
     // A last, valid message: once it has arrived, everything posted before it has been handled.
@@ -81,8 +103,8 @@ class TestNativeBridge : public QObject {
 
 private slots:
     void initTestCase() {
-        m_recorder = std::make_unique<StreamRecorder>();
-        m_port = std::make_unique<NativeReceivePort>(&receiveNativeMessage);
+        m_bridge = std::make_unique<NativeOvenBridge>();
+        m_recorder = std::make_unique<AnswerRecorder>(*m_bridge);
     }
 
     void init() {
@@ -227,41 +249,67 @@ private slots:
                                               0};
         const KmvNativeMessage missingBuffer{NativeSignalId::ovenOutputData, nullptr, 0, nullptr,
                                              3};
-        QCOMPARE(kmvPostNativeMessage(m_port->nativePort(), nullptr), uint8_t(0));
-        QCOMPARE(kmvPostNativeMessage(m_port->nativePort(), &negativeLength), uint8_t(0));
-        QCOMPARE(kmvPostNativeMessage(m_port->nativePort(), &missingBuffer), uint8_t(0));
-        QCOMPARE(kmvPostNativeMessage(m_port->nativePort() + 1000, &valid), uint8_t(0));
+        QCOMPARE(kmvPostNativeMessage(nativeReceivePort().nativePort(), nullptr), uint8_t(0));
+        QCOMPARE(kmvPostNativeMessage(nativeReceivePort().nativePort(), &negativeLength),
+                 uint8_t(0));
+        QCOMPARE(kmvPostNativeMessage(nativeReceivePort().nativePort(), &missingBuffer),
+                 uint8_t(0));
+        QCOMPARE(kmvPostNativeMessage(nativeReceivePort().nativePort() + 1000, &valid), uint8_t(0));
         QCOMPARE(linesUpToSentinel(), QStringList());
     }
 
-    void streamHoldsRecordsUntilFirstSubscriber() {
-        NativeSignalStream<oc::OvenOutputData> stream;
-        const auto add = [&stream](int status) {
-            oc::OvenOutputData message;
-            message.set_status(status);
-            stream.add(message);
-        };
-        add(1);
-        add(2);
-        QList<int> first;
-        QList<int> second;
-        QObject firstListener;
-        stream.subscribe(&firstListener,
-                         [&first](const auto& record) { first.append(record.message.status()); });
-        QVERIFY(first.isEmpty()); // delivered in a later turn of the loop
-        add(3);
-        QTRY_COMPARE(first, (QList<int>{1, 2, 3}));
-        {
-            QObject secondListener;
-            stream.subscribe(&secondListener, [&second](const auto& record) {
-                second.append(record.message.status());
-            });
-            add(4);
-            QTRY_COMPARE(second, QList<int>{4});
-        }
-        add(5);
-        QTRY_COMPARE(first, (QList<int>{1, 2, 3, 4, 5}));
-        QCOMPARE(second, QList<int>{4});
+    // The library may answer before any bridge exists: the first bridge hears those answers,
+    // in order, ahead of later ones; log lines are not held.
+    void portHoldsAnswersUntilFirstBridge() {
+        NativeReceivePort port;
+        QVERIFY(postStatus(port, 1));
+        QVERIFY(postStatus(port, 2));
+        const QByteArray line("hub: before any bridge");
+        QVERIFY(postTo(port.nativePort(), NativeSignalId::logLine, nullptr, &line));
+        QTest::ignoreMessage(QtDebugMsg, line.constData());
+        QCoreApplication::processEvents();
+        // Still on its way when the first bridge comes.
+        QVERIFY(postStatus(port, 3));
+
+        FakeOvenBridge first;
+        AnswerRecorder firstHeard(first);
+        port.attach(&first);
+        QVERIFY(firstHeard.lines.isEmpty()); // handed over in a later turn of the loop
+        QVERIFY(postStatus(port, 4));
+        QTRY_COMPARE(firstHeard.lines, statusLines({1, 2, 3, 4}));
+
+        auto second = std::make_unique<FakeOvenBridge>();
+        AnswerRecorder secondHeard(*second);
+        port.attach(second.get());
+        QVERIFY(postStatus(port, 5));
+        QTRY_COMPARE(secondHeard.lines, statusLines({5}));
+        second.reset();
+        QVERIFY(postStatus(port, 6));
+        QTRY_COMPARE(firstHeard.lines, statusLines({1, 2, 3, 4, 5, 6}));
+        QCOMPARE(secondHeard.lines, statusLines({5}));
+    }
+
+    // A library that floods the port before any bridge exists cannot grow the held answers
+    // without end; the port keeps working afterwards.
+    void heldAnswersAreBounded() {
+        NativeReceivePort port;
+        for (int status = 0; status <= NativeReceivePort::maxHeldAnswers; ++status)
+            QVERIFY(postStatus(port, status));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QStringLiteral("Dropped an answer of the oven library: %1 answers already "
+                                      "wait for the first bridge")
+                           .arg(NativeReceivePort::maxHeldAnswers)));
+        QCoreApplication::processEvents();
+
+        FakeOvenBridge bridge;
+        AnswerRecorder heard(bridge);
+        port.attach(&bridge);
+        QVERIFY(postStatus(port, -7));
+        QTRY_COMPARE(heard.lines.size(), NativeReceivePort::maxHeldAnswers + 1);
+        QCOMPARE(heard.lines.at(NativeReceivePort::maxHeldAnswers - 1),
+                 QStringLiteral("output status=%1").arg(NativeReceivePort::maxHeldAnswers - 1));
+        QCOMPARE(heard.lines.last(), QStringLiteral("output status=-7"));
     }
 
     void setFieldsAreWrittenEvenAtDefault_data() {

@@ -9,7 +9,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 #include <QWidget>
@@ -54,26 +53,15 @@ class TestOvenTransfer : public QObject {
 
     QList<qint64> m_published;
 
-    // The posts overlap, so the back-end may see them in any order.
-    QList<qint64> postedEventTypes() const {
-        QList<qint64> types;
-        for (const FakeRequest& post : m_world->backend().requestsTo("POST", "/Events")) {
-            const QJsonObject event = QJsonDocument::fromJson(post.body).object();
-            types.append(event.value("eventType").toInteger());
-        }
-        std::sort(types.begin(), types.end());
-        return types;
-    }
-
     // Waits until the transfer has ended and its events, published in this order, had time
     // to be posted.
     void awaitEnd(const QList<qint64>& events) {
         QTRY_COMPARE(transfers().state().isLoading, false);
         QList<qint64> posted = events;
         std::sort(posted.begin(), posted.end());
-        QTRY_COMPARE(postedEventTypes(), posted);
+        QTRY_COMPARE(m_world->postedEventTypes(), posted);
         QTest::qWait(100);
-        QCOMPARE(postedEventTypes(), posted);
+        QCOMPARE(m_world->postedEventTypes(), posted);
         QCOMPARE(m_published, events);
     }
 
@@ -105,7 +93,7 @@ private slots:
         m_scope = new AppScope(m_window.get());
         auto* listener = new OvenCommunicationListener(*m_scope, m_window.get());
         m_window->show();
-        QTRY_VERIFY(listener->isSubscribed());
+        QTRY_VERIFY(listener->isListening());
         m_published.clear();
         connect(&transfers(), &OvenCommunicationCubit::userEventStream, this,
                 [this](const UserEvent& event) { m_published.append(event.eventType); });

@@ -80,7 +80,7 @@ private slots:
 
     void stepsRunInOrderAndShowTheSplash();
     void languageSwitchRetitlesAndKeepsHolders();
-    void listenerSubscribesAfterFirstFrame();
+    void listenerCreatesTheTransferHolderAfterFirstFrame();
     void closingStopsTheLibraryBeforeTheWindowCloses();
     void shutDownReleasesWhatStartUpRegistered();
     void firstRunCreatesOneAppDataRowAndSecondRunNone();
@@ -165,13 +165,13 @@ void TestBootstrap::languageSwitchRetitlesAndKeepsHolders() {
     }
 }
 
-void TestBootstrap::listenerSubscribesAfterFirstFrame() {
+void TestBootstrap::listenerCreatesTheTransferHolderAfterFirstFrame() {
     TestEnvironment environment;
     Bootstrap bootstrap(*static_cast<KmvApplication*>(qApp));
     QVERIFY(!QCoro::waitFor(bootstrap.run()));
     App* root = bootstrap.root();
     QVERIFY(!root->scope().createdHolders().contains("OvenCommunicationCubit"));
-    QTRY_VERIFY(root->listener().isSubscribed());
+    QTRY_VERIFY(root->listener().isListening());
     QVERIFY(root->scope().createdHolders().contains("OvenCommunicationCubit"));
 }
 

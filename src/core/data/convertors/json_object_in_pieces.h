@@ -14,7 +14,7 @@
 // names the error. Texts shorter than two pieces give none as well.
 namespace json_in_pieces {
 
-inline constexpr qsizetype defaultPieceBytes = 1024 * 1024;
+inline constexpr qsizetype defaultPieceBytes = qsizetype(1024) * 1024;
 
 std::optional<QJsonObject> parseObject(const QByteArray& text, QLatin1StringView leadingKey,
                                        qsizetype minimumPieceBytes = defaultPieceBytes);

@@ -82,12 +82,10 @@ private:
     // QJsonValue costs more than the rest of writing a large body.
     template <typename T>
     static QCborValue toCbor(const T& value) {
-        if constexpr (std::is_same_v<T, bool>)
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, QString>)
             return QCborValue(value);
         else if constexpr (std::is_integral_v<T>)
             return QCborValue(static_cast<qint64>(value));
-        else if constexpr (std::is_same_v<T, QString>)
-            return QCborValue(value);
         else if constexpr (std::is_same_v<T, OrderedJsonObject>)
             return value.m_fields;
         else if constexpr (JsonWritableRecord<T>)

@@ -34,7 +34,7 @@ size_t hashValue(const std::optional<T>& value) {
 
 template <typename T>
 size_t hashValue(const QList<T>& list) {
-    size_t hash = static_cast<size_t>(list.size());
+    auto hash = static_cast<size_t>(list.size());
     for (const T& element : list)
         hash = combine(hash, hashValue(element));
     return hash;

@@ -10,7 +10,7 @@
 QString EndpointsMapper::api() const {
     const auto& registry = ServiceRegistry::instance();
     if (const auto environment = registry.get<EnvironmentConfig>()) {
-        const QString base =
+        QString base =
             environment->value(QLatin1String(EnvironmentConfig::kApiBase)).value_or(QString());
         if (!base.isEmpty())
             return base;

@@ -30,7 +30,7 @@ const QString createAppData = QStringLiteral(
     "DEFAULT 0)");
 const QString driverName = QStringLiteral("QSQLITE");
 // Two small rows never come near this; a larger file is not ours and is not read.
-constexpr qint64 largestFile = 16 * 1024 * 1024;
+constexpr qint64 largestFile = qint64(16) * 1024 * 1024;
 // SQLite's primary result codes for a file that is damaged or no database at all.
 constexpr int sqliteCorrupt = 11;
 constexpr int sqliteNotADatabase = 26;
@@ -216,13 +216,12 @@ LocalDatabase::open(const QString& folder, std::shared_ptr<const DataProtection>
 }
 
 LocalDatabase::FileCheck LocalDatabase::openChecked() {
-    if (const FileCheck file = checkedFile(); file.verdict != FileCheck::Verdict::usable)
+    if (FileCheck file = checkedFile(); file.verdict != FileCheck::Verdict::usable)
         return file;
     QSqlDatabase database = connection();
     if (!database.open())
         return FileCheck::of(database.lastError());
-    if (const FileCheck integrity = checkedIntegrity();
-        integrity.verdict != FileCheck::Verdict::usable)
+    if (FileCheck integrity = checkedIntegrity(); integrity.verdict != FileCheck::Verdict::usable)
         return integrity;
     return checkedLayout();
 }

@@ -32,7 +32,7 @@ const EVP_CIPHER* cipherFor(qsizetype keyLength) {
 }
 
 // Below this many blocks (a megabyte) one thread decrypts faster than several start.
-constexpr qsizetype blocksPerPiece = 64 * 1024;
+constexpr qsizetype blocksPerPiece = qsizetype(64) * 1024;
 
 // Bytes [begin, end) of the data, decrypted with the block before them, or the IV.
 struct ChainedPiece {

@@ -109,7 +109,7 @@ QString AesGcmDataProtection::defaultKeyFilePath() {
 }
 
 Outcome<QByteArray> AesGcmDataProtection::protect(const QByteArray& plain) const {
-    const Outcome<QByteArray> key = readOrCreateKey();
+    Outcome<QByteArray> key = readOrCreateKey();
     if (!key.ok())
         return key;
     const std::optional<QByteArray> nonce = randomBytes(nonceSize);
@@ -157,7 +157,7 @@ Outcome<QByteArray> AesGcmDataProtection::readOrCreateKey() const {
         return Outcome<QByteArray>::failure(
             QStringLiteral("The damaged token key file %1 could not be replaced: %2")
                 .arg(m_keyFilePath, file.errorString()));
-    const Outcome<QByteArray> created = createKey();
+    Outcome<QByteArray> created = createKey();
     if (created.ok())
         return created;
     // Another process may have made the key at the same moment.

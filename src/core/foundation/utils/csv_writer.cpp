@@ -9,7 +9,7 @@
 #include <utility>
 
 namespace {
-constexpr qsizetype initialBuffer = 64 * 1024;
+constexpr qsizetype initialBuffer = qsizetype(64) * 1024;
 // The most characters of a qint64 in decimal, with its sign.
 constexpr qsizetype numberDigits = 20;
 

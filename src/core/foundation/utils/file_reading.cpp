@@ -5,7 +5,7 @@
 namespace {
 Outcome<QByteArray> tooLarge(qsizetype largest) {
     return Outcome<QByteArray>::failure(
-        QStringLiteral("The file is larger than %1 MB").arg(largest / (1024 * 1024)));
+        QStringLiteral("The file is larger than %1 MB").arg(largest / (qsizetype(1024) * 1024)));
 }
 } // namespace
 

@@ -121,8 +121,8 @@ QImage CropController::cropFramedPart(const QImage& upright, const QTransform& e
     QImage result(cropRect.size(), QImage::Format_RGB888);
     result.fill(Qt::black);
     const double s = editor.m11();
-    const qint64 resizedWidth = static_cast<qint64>(upright.width() * s);
-    const qint64 resizedHeight = static_cast<qint64>(upright.height() * s);
+    const auto resizedWidth = static_cast<qint64>(upright.width() * s);
+    const auto resizedHeight = static_cast<qint64>(upright.height() * s);
     if (upright.isNull() || resizedWidth <= 0 || resizedHeight <= 0)
         return result;
 

@@ -1,24 +1,23 @@
 #pragma once
 
-#include <QMetaObject>
 #include <QObject>
 
 class AppScope;
 class QWidget;
 
-// Forwards every user event that a transfer to an oven publishes to the back-end.
-// It subscribes after the root's first frame, creating the transfer holder then at the latest.
+// Creates the transfer holder after the root's first frame at the latest, so that it hears
+// the oven library's answers for the whole run; the scope posts every user event it publishes.
 class OvenCommunicationListener : public QObject {
     Q_OBJECT
 public:
     OvenCommunicationListener(AppScope& scope, QWidget* window);
-    ~OvenCommunicationListener() override;
 
-    bool isSubscribed() const { return static_cast<bool>(m_subscription); }
+    // True once the transfer holder has been looked up after the first frame.
+    bool isListening() const { return m_listening; }
 
 private:
-    void subscribe();
+    void listen();
 
     AppScope& m_scope;
-    QMetaObject::Connection m_subscription;
+    bool m_listening = false;
 };

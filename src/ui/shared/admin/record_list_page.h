@@ -181,10 +181,11 @@ private:
         QList<AdminTableModel::Column> all;
         for (const auto& [column, cell] : m_description.columns) {
             AdminTableModel::Column shown = column;
-            shown.text = [this, cell](int row) {
+            // Copied under a name of its own: clang 14 cannot capture a structured binding.
+            shown.text = [this, cell = cell](int row) {
                 return cell(m_shown.at(row), Qt::DisplayRole, this).toString();
             };
-            shown.decoration = [this, cell](int row, int role) {
+            shown.decoration = [this, cell = cell](int row, int role) {
                 return cell(m_shown.at(row), role, this);
             };
             all.append(shown);

@@ -27,7 +27,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
@@ -153,24 +152,14 @@ class TestOvenCommunicationScreens : public QObject {
         return appeared ? dialog : nullptr;
     }
 
-    // The posts overlap, so the back-end may see them in any order.
-    QList<qint64> postedEventTypes() const {
-        QList<qint64> types;
-        for (const FakeRequest& post : m_world->backend().requestsTo("POST", "/Events"))
-            types.append(
-                QJsonDocument::fromJson(post.body).object().value("eventType").toInteger());
-        std::sort(types.begin(), types.end());
-        return types;
-    }
-
     // The transfer has ended and its events, published in this order, were posted.
     void awaitEvents(const QList<qint64>& events) {
         QTRY_COMPARE(transfers().state().isLoading, false);
         QList<qint64> posted = events;
         std::sort(posted.begin(), posted.end());
-        QTRY_COMPARE(postedEventTypes(), posted);
+        QTRY_COMPARE(m_world->postedEventTypes(), posted);
         QTest::qWait(100);
-        QCOMPARE(postedEventTypes(), posted);
+        QCOMPARE(m_world->postedEventTypes(), posted);
         QCOMPARE(m_published, events);
     }
 
@@ -254,7 +243,7 @@ private slots:
         frame->addWidget(m_page);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTRY_VERIFY(listener->isSubscribed());
+        QTRY_VERIFY(listener->isListening());
         // Store 1 has "Bakery corner" (id 2, 192.168.10.22) first by name.
         QVERIFY(QCoro::waitFor(m_scope->ovenCubit()->getOvens(1)));
         QCOMPARE(m_scope->ovenCubit()->state().selectedOven->id, 2);

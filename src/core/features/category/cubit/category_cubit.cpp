@@ -291,7 +291,7 @@ Outcome<void> CategoryCubit::loadUsbFileData(const std::optional<QList<Hierarchy
     using namespace CategoryErrors;
     auto linked = rows ? MenuRowLinking::link(*rows, m_rowIds)
                        : Outcome<QList<MenuRow>>::failure(QString(noDataReturnedMessage));
-    const Outcome<void> taken =
+    Outcome<void> taken =
         linked.ok() ? Outcome<void>::success() : Outcome<void>::failure(linked.error);
     update([&](CategoryCubitState& state) {
         state.isLoading = false;

@@ -72,8 +72,8 @@ public:
     // Index numbers that do not rise strictly in display order: repeated ones, or ones that
     // would interleave two subtrees.
     bool isOutOfOrder() const {
-        return std::adjacent_find(m_numbers.cbegin(), m_numbers.cend(),
-                                  std::greater_equal<qint64>()) != m_numbers.cend();
+        return std::adjacent_find(m_numbers.cbegin(), m_numbers.cend(), std::greater_equal<>()) !=
+               m_numbers.cend();
     }
 
 private:

@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 namespace {
+constexpr qsizetype bytesPerMegabyte = qsizetype(1024) * 1024;
 using Decoded = Outcome<QJsonObject>;
 
 bool isUtf8(const QByteArray& bytes) {
@@ -74,7 +75,7 @@ Outcome<QByteArray> ExportFileCodec::encode(const ExportFileContent& content,
     if (fileSizeOf(plain.size()) > largestFile) {
         return Outcome<QByteArray>::failure(
             QStringLiteral("The export would be larger than %1 MB, more than an import reads")
-                .arg(largestFile / (1024 * 1024)));
+                .arg(largestFile / bytesPerMegabyte));
     }
     Outcome<QByteArray> encrypted = cipher.encrypt(std::move(plain));
     if (!encrypted.ok())
@@ -85,7 +86,7 @@ Outcome<QByteArray> ExportFileCodec::encode(const ExportFileContent& content,
 Decoded ExportFileCodec::decode(const QByteArray& file, const AesCbcCipher& cipher) {
     if (file.size() > largestFile) {
         return Decoded::failure(
-            QStringLiteral("The file is larger than %1 MB").arg(largestFile / (1024 * 1024)));
+            QStringLiteral("The file is larger than %1 MB").arg(largestFile / bytesPerMegabyte));
     }
     Outcome<QByteArray> encrypted = fromBase64(file);
     if (!encrypted.ok())

@@ -14,7 +14,7 @@ namespace oc = oven_communication;
 namespace {
 // Far beyond a real menu, small enough that a hostile answer cannot flood the oven link.
 constexpr qsizetype maxPayloadTexts = 20000;
-constexpr qsizetype maxPayloadTextLength = 4 * 1024 * 1024;
+constexpr qsizetype maxPayloadTextLength = qsizetype(4) * 1024 * 1024;
 // The library's connection status is shown to the user; a runaway text is cut.
 constexpr qsizetype maxStatusLength = 1000;
 

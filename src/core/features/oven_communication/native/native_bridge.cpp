@@ -3,9 +3,9 @@
 #include "core/features/oven_communication/native/native_hub_abi.h"
 #include "core/features/oven_communication/native/native_library.h"
 #include "core/features/oven_communication/native/native_receive_port.h"
-#include "core/features/oven_communication/native/native_signal_handlers.h"
 #include "core/features/oven_communication/native/native_signal_id.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -15,7 +15,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace {
 using namespace std::chrono_literals;
@@ -26,7 +25,7 @@ constexpr auto stopGrace = 10ms;
 // application through process-wide callbacks.
 struct BridgeState {
     NativeLibrary library;
-    std::unique_ptr<NativeReceivePort> receivePort;
+    NativeReceivePort receivePort;
 };
 
 BridgeState& bridge() {
@@ -51,10 +50,8 @@ std::optional<QString> startBridge(const QString& libraryFolder) {
     if (auto error =
             callEntry<KmvHubStorePostCallback>("hub_store_post_callback", &kmvPostNativeMessage))
         return error;
-    if (!state.receivePort)
-        state.receivePort = std::make_unique<NativeReceivePort>(&receiveNativeMessage);
     if (auto error = callEntry<KmvHubPreparePort>("hub_prepare_port",
-                                                  intptr_t(state.receivePort->nativePort())))
+                                                  intptr_t(state.receivePort.nativePort())))
         return error;
     return callEntry<KmvHubStartLogic>("hub_start_logic");
 }
@@ -136,24 +133,6 @@ std::optional<QString> sendSignalToNative(const oven_communication::OvenInputDat
     return sendEncoded(NativeSignalId::ovenInputData, message);
 }
 
-template <typename Message>
-NativeSignalStream<Message>& nativeSignalStream() {
-    static NativeSignalStream<Message> controller;
-    return controller;
-}
-
-template NativeSignalStream<oven_communication::ConnectOvenOutputData>&
-nativeSignalStream<oven_communication::ConnectOvenOutputData>();
-template NativeSignalStream<oven_communication::DisconnectOvenOutputData>&
-nativeSignalStream<oven_communication::DisconnectOvenOutputData>();
-template NativeSignalStream<oven_communication::OvenOutputData>&
-nativeSignalStream<oven_communication::OvenOutputData>();
-
-void receiveNativeMessage(qint64 signalId, const QByteArray& bytes, const QByteArray& attachment) {
-    if (signalId == NativeSignalId::logLine) {
-        qDebug().noquote() << QString::fromUtf8(attachment);
-        return;
-    }
-    if (const auto error = handleNativeSignal(signalId, bytes, attachment))
-        qWarning().noquote() << *error;
+NativeReceivePort& nativeReceivePort() {
+    return bridge().receivePort;
 }

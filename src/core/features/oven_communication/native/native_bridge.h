@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/features/oven_communication/native/native_signal_stream.h"
 #include "oven_communication.pb.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <QCoro/QCoroTask>
 
 #include <optional>
+
+class NativeReceivePort;
 
 // The bridge to the native oven-communication library "hub". Errors travel as text values.
 
@@ -27,18 +27,6 @@ std::optional<QString> sendSignalToNative(const oven_communication::ConnectOvenD
 std::optional<QString> sendSignalToNative(const oven_communication::DisconnectOvenData& message);
 std::optional<QString> sendSignalToNative(const oven_communication::OvenInputData& message);
 
-// The stream of one kind of library answer: ConnectOvenOutputData, DisconnectOvenOutputData or
-// OvenOutputData. Created at first use, it lives for the whole run.
-template <typename Message>
-NativeSignalStream<Message>& nativeSignalStream();
-
-extern template NativeSignalStream<oven_communication::ConnectOvenOutputData>&
-nativeSignalStream<oven_communication::ConnectOvenOutputData>();
-extern template NativeSignalStream<oven_communication::DisconnectOvenOutputData>&
-nativeSignalStream<oven_communication::DisconnectOvenOutputData>();
-extern template NativeSignalStream<oven_communication::OvenOutputData>&
-nativeSignalStream<oven_communication::OvenOutputData>();
-
-// The receive port's handler: a log line (id -1) goes to the developer log, anything else to
-// handleNativeSignal; failures are logged and the message is dropped.
-void receiveNativeMessage(qint64 signalId, const QByteArray& bytes, const QByteArray& attachment);
+// The port the library posts its answers and log lines to. Created at first use in the main
+// thread, it stays open for the whole run.
+NativeReceivePort& nativeReceivePort();

@@ -2,6 +2,7 @@
 
 // The C interface between the application and the native oven-communication library.
 // Kept in plain C so that whatever stands in for the library can include it.
+// NOLINTBEGIN(modernize-*): C has neither <cstdint>, using nor (void)-free prototypes.
 
 #include <stdint.h>
 
@@ -35,3 +36,4 @@ typedef void (*KmvHubSendSignal)(intptr_t signalId, uint8_t* bytes, intptr_t byt
 #ifdef __cplusplus
 }
 #endif
+// NOLINTEND(modernize-*)

@@ -21,7 +21,7 @@ public:
 
 signals:
     // Each answer arrives in a turn of the event loop of its own, in the order the library gave
-    // them.
+    // them; only those given before the first bridge existed share one.
     void connectOvenOutputData(const oven_communication::ConnectOvenOutputData& answer);
     void ovenOutputData(const oven_communication::OvenOutputData& answer);
     void disconnectOvenOutputData(const oven_communication::DisconnectOvenOutputData& answer);

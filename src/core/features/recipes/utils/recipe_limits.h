@@ -26,7 +26,7 @@ inline constexpr qsizetype longestColourName = 32;
 inline constexpr qint64 highestTransparency = 100;
 inline constexpr qint64 highestImageZoom = 200;
 // A 254 by 56 title picture needs a few kilobytes; far larger text is no title picture.
-inline constexpr qsizetype longestPictureText = 1024 * 1024;
+inline constexpr qsizetype longestPictureText = qsizetype(1024) * 1024;
 // The picture reference the back-end sends along, carried unchanged.
 inline constexpr qsizetype longestImageReference = 4096;
 

@@ -133,7 +133,7 @@ QCoro::Task<std::optional<QByteArray>> pickUsbFile(Caller caller) {
     constexpr qsizetype largest = FileExchange::largestUsbFile;
     if (QFileInfo(*path).size() > largest) {
         co_await caller.showUsbImportError(
-            caller.texts().fileTooLarge(QString::number(largest / (1024 * 1024))));
+            caller.texts().fileTooLarge(QString::number(largest / (qsizetype(1024) * 1024))));
         co_return std::nullopt;
     }
     Outcome<QByteArray> file = readWholeFile(*path, largest);

@@ -79,7 +79,9 @@ RecordListDescription<Oven> SystemSettingsPage::description(AppScope& scope) {
                  .listTitle = &AppLocalizations::ovenList,
                  .addText = &AppLocalizations::addOven},
         .lockPermission = permissions::systemSettingsLockToggle,
-        .operations = [operations](AppScope&) { return operations; },
+        // Each page built from the description gets a copy; the capture cannot be moved from.
+        .operations =
+            [operations](AppScope&) { return operations; }, // NOLINT(performance-no-automatic-move)
         .columns =
             {
                 {{.title = &AppLocalizations::noDot, .width = 48, .alignment = Qt::AlignCenter},

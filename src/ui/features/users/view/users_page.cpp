@@ -68,7 +68,9 @@ RecordListDescription<User> UsersPage::description(AppScope& scope) {
                  .listTitle = &AppLocalizations::userList,
                  .addText = &AppLocalizations::addUser},
         .lockPermission = permissions::usersLockToggle,
-        .operations = [operations](AppScope&) { return operations; },
+        // Each page built from the description gets a copy; the capture cannot be moved from.
+        .operations =
+            [operations](AppScope&) { return operations; }, // NOLINT(performance-no-automatic-move)
         .columns =
             {
                 {{.title = &AppLocalizations::noDot, .width = 64, .alignment = Qt::AlignCenter},

@@ -146,7 +146,7 @@ QImage HierarchyListModel::thumbnailOf(const MenuRow& row) const {
         return *cached;
     const std::optional<QByteArray> bytes = decodeImageData(picture->imageData);
     auto* image = new QImage(bytes ? decodeThumbnail(*bytes) : QImage());
-    const QImage result = *image;
+    QImage result = *image;
     m_thumbnails.insert(key, image, std::max<int>(1, int(image->sizeInBytes() / 1024)));
     return result;
 }

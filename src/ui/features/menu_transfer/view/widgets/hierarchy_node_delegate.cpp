@@ -68,7 +68,7 @@ void HierarchyNodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 
 bool HierarchyNodeDelegate::paintPicture(QPainter* painter, const QRect& row,
                                          const QModelIndex& index) const {
-    const QImage picture = index.data(HierarchyTreeModel::pictureRole).value<QImage>();
+    const auto picture = index.data(HierarchyTreeModel::pictureRole).value<QImage>();
     if (picture.isNull())
         return false;
     const QSize size = picture.size().scaled(HierarchyTreeModel::pictureSize, Qt::KeepAspectRatio);

@@ -156,8 +156,7 @@ QImage HierarchyTreeModel::pictureOf(int entry) const {
     const auto cached = m_pictures.constFind(entry);
     if (cached != m_pictures.cend())
         return *cached;
-    const QImage picture =
-        decodeRowPicture(HierarchyNodeDisplay::picture(*m_entries.at(entry).node));
+    QImage picture = decodeRowPicture(HierarchyNodeDisplay::picture(*m_entries.at(entry).node));
     m_pictures.insert(entry, picture);
     return picture;
 }
