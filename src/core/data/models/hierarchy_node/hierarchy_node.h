@@ -37,6 +37,11 @@ struct HierarchyNode : FieldListRecord<HierarchyNode> {
     };
 
     bool operator==(const HierarchyNode&) const = default;
+    // The same tree, not only an equal one: the same root identity over the very same
+    // children, shared by the copies of one tree.
+    bool isSameTreeAs(const HierarchyNode& other) const {
+        return deviceUuid == other.deviceUuid && children.isSharedWith(other.children);
+    }
 
     // The root (depth -1, no parent, no content): top-level recipes first, then categories.
     static HierarchyNode fromRecipeHierarchy(const history::RecipeHierarchy& hierarchy);
