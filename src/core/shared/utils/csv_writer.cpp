@@ -119,6 +119,14 @@ void CsvWriter::addField(QStringView field) {
         putUtf8(field.toUtf8());
         return;
     }
+    // Without a double quote inside, the narrowed field only moves over for its quotes.
+    if (!std::memchr(out, '"', size_t(size))) {
+        out = room(size + 2);
+        std::memmove(out + 1, out, size_t(size));
+        out[0] = '"';
+        out[size + 1] = '"';
+        return;
+    }
     out = room(2 * size + 2);
     m_cursor = putQuoted(codes, size, out);
 }
