@@ -22,6 +22,13 @@ private slots:
             << QJsonValue(QString("a\nb\tc") + QChar(0x01)) << QByteArray("\"a\\nb\\tc\\u0001\"");
         QTest::newRow("non-ASCII") << QJsonValue(QString::fromUtf8("Crème brûlée 焼き"))
                                    << QString::fromUtf8("\"Crème brûlée 焼き\"").toUtf8();
+        QTest::newRow("empty text") << QJsonValue(QString()) << QByteArray("\"\"");
+        QTest::newRow("escape after a long plain run")
+            << QJsonValue(QString(40, QLatin1Char('a')) + QLatin1Char('\\'))
+            << "\"" + QByteArray(40, 'a') + "\\\\\"";
+        QTest::newRow("non-ASCII at the end")
+            << QJsonValue(QString(20, QLatin1Char('b')) + QChar(0xE9))
+            << "\"" + QByteArray(20, 'b') + "\xC3\xA9\"";
     }
 
     void scalarsReadBackAsWritten() {

@@ -43,13 +43,9 @@ struct HierarchyNode : FieldListRecord<HierarchyNode> {
         return deviceUuid == other.deviceUuid && children.isSharedWith(other.children);
     }
 
-    // The root (depth -1, no parent, no content): top-level recipes first, then categories.
+    // The root (depth -1, no parent, no content): top-level recipes first, then categories,
+    // and within a category its recipes first, then its subcategories.
     static HierarchyNode fromRecipeHierarchy(const history::RecipeHierarchy& hierarchy);
-    // A category with its whole subtree: its recipes first, then its subcategories.
-    static HierarchyNode fromRecipeCategory(const history::RecipeCategory& category, qint64 depth,
-                                            const QString& parentDeviceUuid);
-    static HierarchyNode fromRecipe(const Recipe& recipe, qint64 depth,
-                                    const QString& parentDeviceUuid);
 
     // The node and all its descendants in pre-order.
     QList<HierarchyNode> preorderTraversal() const;
