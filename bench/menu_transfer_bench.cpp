@@ -9,6 +9,7 @@
 #include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
 #include "core/features/menu_transfer/utils/hierarchy_expansion.h"
 #include "core/features/menu_transfer/utils/hierarchy_node_display.h"
+#include "core/features/menu_transfer/utils/hierarchy_outline.h"
 #include "core/features/menu_transfer/utils/hierarchy_preview_source.h"
 #include "core/features/menu_transfer/utils/menu_transfer_texts.h"
 #include "core/features/menu_transfer/utils/revision_rows.h"
@@ -147,20 +148,35 @@ void BM_ReadTree(benchmark::State& run) {
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 
-// The tree list with every category open: the rows and their labels.
-void BM_ListOpenTree(benchmark::State& run) {
-    const HierarchyNode root = treeOf(run.range(0));
+HierarchyExpansion openedEverywhere(const HierarchyNode& root) {
     HierarchyExpansion expansion;
     expansion.expand(root);
     for (const HierarchyNode& node : root.preorderTraversal()) {
         if (HierarchyNodeDisplay::isExpandable(node))
             expansion.expand(node);
     }
+    return expansion;
+}
+
+// The tree list with every category open, as it is listed again after each toggle: the rows
+// and their labels. The list outlines a tree when it first shows it (BM_OutlineTree).
+void BM_ListOpenTree(benchmark::State& run) {
+    const HierarchyNode root = treeOf(run.range(0));
+    const HierarchyExpansion expansion = openedEverywhere(root);
+    const std::shared_ptr<const HierarchyOutline> outline = expansion.outlineOf(root);
     for (auto _ : run) {
-        const QList<const HierarchyNode*> rows = expansion.listedNodes(root);
-        for (const HierarchyNode* row : rows)
-            benchmark::DoNotOptimize(HierarchyNodeDisplay::label(*row));
+        const QList<qsizetype> rows = expansion.listedRows(root);
+        for (qsizetype row : rows)
+            benchmark::DoNotOptimize(outline->label(row));
     }
+    run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+
+// A tree the list shows for the first time: its outline, the labels of all its rows.
+void BM_OutlineTree(benchmark::State& run) {
+    const HierarchyNode root = treeOf(run.range(0));
+    for (auto _ : run)
+        benchmark::DoNotOptimize(HierarchyOutline(root));
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 
@@ -326,6 +342,7 @@ BENCHMARK(BM_HistoryRowTexts)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(bench
 BENCHMARK(BM_ParseTreeAnswerOnly)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListOpenTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LabelRecordsYardstick)
     ->Arg(200)
     ->Arg(2'000)

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <limits>
+
 namespace {
 const QByteArray kTitleLine =
     "Region Id;Region Name;Retail Chain Id;Retail Chain Name;Store Id;Store Name;Location;"
@@ -148,6 +150,39 @@ void TestDashboardCsv::bytes() {
     QFETCH(QList<DashboardExport>, rows);
     QFETCH(QByteArray, expected);
     QCOMPARE(DashboardCsv::build(rows, kListedStore), expected);
+}
+
+// The listed stores are looked up in a table for ids close together and in a hash for ids
+// far apart; rows of other ids, also just past either end of the table, stay out.
+void TestDashboardCsv::rowsOfTheListedStoresWhateverTheirIds_data() {
+    QTest::addColumn<QList<qint64>>("listed");
+    QTest::addColumn<QList<qint64>>("rowIds");
+    QTest::addColumn<QList<qint64>>("written");
+    QTest::newRow("close together")
+        << QList<qint64>{5, 2, 9, 5} << QList<qint64>{1, 2, 10, 9, 5, 4} << QList<qint64>{2, 9, 5};
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+    constexpr qint64 highest = std::numeric_limits<qint64>::max();
+    QTest::newRow("far apart") << QList<qint64>{highest, -3, lowest, 5'000'000'000}
+                               << QList<qint64>{lowest, 0, highest - 1, -3, 5'000'000'000, highest}
+                               << QList<qint64>{lowest, -3, 5'000'000'000, highest};
+    QTest::newRow("no store listed") << QList<qint64>{} << QList<qint64>{1, 2} << QList<qint64>{};
+}
+
+void TestDashboardCsv::rowsOfTheListedStoresWhateverTheirIds() {
+    QFETCH(QList<qint64>, listed);
+    QFETCH(QList<qint64>, rowIds);
+    QFETCH(QList<qint64>, written);
+    QList<Store> stores;
+    for (qint64 id : listed)
+        stores.append(Store{.id = id});
+    QList<DashboardExport> rows;
+    for (qint64 id : rowIds)
+        rows.append(DashboardExport{.storeId = id});
+    QByteArray expected = kTitleLine;
+    for (qint64 id : written)
+        expected += "\r\nnull;null;null;null;" + QByteArray::number(id) +
+                    ";null;null;N/A;N/A;N/A;null;N/A;N/A";
+    QCOMPARE(DashboardCsv::build(rows, stores), expected);
 }
 
 // The back-end's text as the statistics reader takes it, and as the export writes it.

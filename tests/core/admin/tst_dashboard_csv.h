@@ -7,6 +7,8 @@ class TestDashboardCsv : public QObject {
 private slots:
     void bytes_data();
     void bytes();
+    void rowsOfTheListedStoresWhateverTheirIds_data();
+    void rowsOfTheListedStoresWhateverTheirIds();
     void dateFromTheBackEnd_data();
     void dateFromTheBackEnd();
     void dateText_data();

@@ -122,6 +122,7 @@ Store storeOf(const DashboardData& data, qint64 storeId) {
 Q_DECLARE_METATYPE(FakeResponse)
 Q_DECLARE_METATYPE(std::optional<OvenSettingsCubitState>)
 Q_DECLARE_METATYPE(LoadStart)
+Q_DECLARE_METATYPE(IsoDateTime)
 
 TestHolderLoads::TestHolderLoads() = default;
 TestHolderLoads::~TestHolderLoads() = default;
@@ -458,6 +459,57 @@ void TestHolderLoads::aggregationKeepsTheLaterOfEqualMoments() {
     QVERIFY(summary);
     QCOMPARE(summary->lastSuccessfulTransferDate->dateTime.offsetFromUtc(), 3600);
     QCOMPARE(summary->lastErrorTransferDate->dateTime.offsetFromUtc(), 0);
+}
+
+void TestHolderLoads::aggregationComparesMomentsToTheMicrosecond_data() {
+    QTest::addColumn<IsoDateTime>("earlierRow");
+    QTest::addColumn<IsoDateTime>("laterRow");
+    QTest::addColumn<bool>("apart"); // the rows at both ends of a long list
+    QTest::addColumn<IsoDateTime>("latest");
+    const QDateTime noon(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+    const QDateTime farAhead(QDate(200'000'000, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime farBack(QDate(-200'000'000, 1, 1), QTime(0, 0), Qt::UTC);
+    const IsoDateTime noonAndFive{noon, 5, true};
+    const IsoDateTime noonAndThree{noon, 3, true};
+    const IsoDateTime noonAnd999{noon, 999, true};
+    const IsoDateTime aMillisecondLater{noon.addMSecs(1), 0, true};
+    for (const bool apart : {false, true}) {
+        const QString where = apart ? " (far apart)" : "";
+        QTest::addRow("microseconds decide%s", qPrintable(where))
+            << noonAndFive << noonAndThree << apart << noonAndFive;
+        QTest::addRow("a later millisecond beats more microseconds%s", qPrintable(where))
+            << aMillisecondLater << noonAnd999 << apart << aMillisecondLater;
+        QTest::addRow("a year far ahead%s", qPrintable(where))
+            << IsoDateTime{farAhead, 0, true} << noonAndFive << apart
+            << IsoDateTime{farAhead, 0, true};
+        QTest::addRow("two moments far ahead%s", qPrintable(where))
+            << IsoDateTime{farAhead, 1, true} << IsoDateTime{farAhead, 0, true} << apart
+            << IsoDateTime{farAhead, 1, true};
+        QTest::addRow("a year far back%s", qPrintable(where))
+            << noonAndThree << IsoDateTime{farBack, 0, true} << apart << noonAndThree;
+        QTest::addRow("microseconds past 999 as they are%s", qPrintable(where))
+            << IsoDateTime{noon, 1'500, true} << aMillisecondLater << apart << aMillisecondLater;
+    }
+}
+
+void TestHolderLoads::aggregationComparesMomentsToTheMicrosecond() {
+    QFETCH(IsoDateTime, earlierRow);
+    QFETCH(IsoDateTime, laterRow);
+    QFETCH(bool, apart);
+    QFETCH(IsoDateTime, latest);
+    QList<DashboardExport> rows{row(7, 1, earlierRow, laterRow, "earlier")};
+    if (apart)
+        rows.resize(300'000);
+    rows.append(row(7, 1, laterRow, earlierRow, "later"));
+
+    const DashboardData data =
+        StoreCubit::aggregateDashboardData({Store{.id = 7, .name = "seven"}}, rows);
+
+    const std::optional<DashboardExport> summary = summaryOf(data, 7);
+    QVERIFY(summary);
+    QCOMPARE(summary->lastSuccessfulTransferDate, latest);
+    QCOMPARE(summary->lastErrorTransferDate, latest);
+    QCOMPARE(summary->ovenDescription, QString("earlier"));
 }
 
 // Long lists are folded in pieces: what lies in different pieces (a tie of equal moments,

@@ -34,6 +34,8 @@ private slots:
     void getStoresBuildsTheDashboardData();
     void aggregationSummarisesTheRowsOfEachStore();
     void aggregationKeepsTheLaterOfEqualMoments();
+    void aggregationComparesMomentsToTheMicrosecond_data();
+    void aggregationComparesMomentsToTheMicrosecond();
     void longListsAggregateAsInOnePass();
     void failedGetStoresReportsTheFirstFailure_data();
     void failedGetStoresReportsTheFirstFailure();

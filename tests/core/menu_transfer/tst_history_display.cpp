@@ -2,12 +2,15 @@
 
 #include "core/features/menu_transfer/utils/hierarchy_expansion.h"
 #include "core/features/menu_transfer/utils/hierarchy_node_display.h"
+#include "core/features/menu_transfer/utils/hierarchy_outline.h"
 #include "core/features/menu_transfer/utils/menu_transfer_texts.h"
 #include "history_samples.h"
 
 #include <QTest>
 
 #include <limits>
+#include <memory>
+#include <optional>
 
 using namespace history_samples;
 
@@ -126,4 +129,68 @@ void TestHistoryDisplay::nodesOfANewTreeStartClosed() {
     expansion.toggle(nodeNamed(first, "C"));
     const HierarchyNode second = treeOf(menu);
     QCOMPARE(namesOf(expansion.listedNodes(second)), (QStringList{"A", "B", "C"}));
+}
+
+// The list reads its open rows anew after every change, and outlines each tree it shows.
+void TestHistoryDisplay::treeListFollowsEveryChange() {
+    const history::RecipeHierarchy menu = sixRowMenu();
+    const HierarchyNode first = treeOf(menu);
+    const HierarchyNode second = treeOf(menu);
+    HierarchyExpansion expansion;
+    QCOMPARE(namesOf(expansion.listedNodes(first)), (QStringList{"A", "B", "C"}));
+    expansion.toggle(nodeNamed(first, "C"));
+    QCOMPARE(namesOf(expansion.listedNodes(first)), (QStringList{"A", "B", "C", "c1", "S"}));
+    expansion.expand(nodeNamed(first, "S"));
+    QCOMPARE(namesOf(expansion.listedNodes(first)), (QStringList{"A", "B", "C", "c1", "S", "s1"}));
+
+    QCOMPARE(namesOf(expansion.listedNodes(second)), (QStringList{"A", "B", "C"}));
+    expansion.toggle(nodeNamed(second, "C"));
+    QCOMPARE(namesOf(expansion.listedNodes(second)), (QStringList{"A", "B", "C", "c1", "S"}));
+    // Back to the first tree: its own nodes are open as they were left.
+    QCOMPARE(namesOf(expansion.listedNodes(first)), (QStringList{"A", "B", "C", "c1", "S", "s1"}));
+
+    expansion.clear();
+    QCOMPARE(namesOf(expansion.listedNodes(first)), (QStringList{"A", "B", "C"}));
+    QCOMPARE(namesOf(expansion.listedNodes(second)), (QStringList{"A", "B", "C"}));
+}
+
+void TestHistoryDisplay::outlineHoldsTheTreeInPreorder() {
+    const HierarchyNode root = treeOf(sixRowMenu());
+    const HierarchyOutline outline(root);
+    QCOMPARE(outline.size(), 6);
+    QStringList names;
+    QList<qsizetype> ends;
+    for (qsizetype row = 0; row < outline.size(); ++row) {
+        names.append(HierarchyNodeDisplay::name(outline.node(row)));
+        ends.append(outline.subtreeEnd(row));
+        QCOMPARE(outline.label(row), HierarchyNodeDisplay::label(outline.node(row)));
+        QCOMPARE(outline.hasChildren(row), !outline.node(row).children.isEmpty());
+        QVERIFY(outline.isListed(row));
+    }
+    QCOMPARE(names, (QStringList{"A", "B", "C", "c1", "S", "s1"}));
+    QCOMPARE(ends, (QList<qsizetype>{1, 2, 6, 4, 6, 6}));
+    // The rows are the tree's own nodes, and so are those of the list.
+    QCOMPARE(&outline.node(2), &root.children.at(2));
+    QCOMPARE(&outline.node(5), &root.children.at(2).children.at(1).children.at(0));
+    HierarchyExpansion expansion;
+    expansion.toggle(nodeNamed(root, "C"));
+    QCOMPARE(expansion.listedNodes(root).at(4), &root.children.at(2).children.at(1));
+
+    QVERIFY(outline.outlines(root));
+    QVERIFY(outline.outlines(HierarchyNode(root)));
+    QVERIFY(!outline.outlines(treeOf(sixRowMenu())));
+    QCOMPARE(HierarchyOutline(treeOf(wideMenu(0, 0))).size(), 0);
+}
+
+void TestHistoryDisplay::outlineOutlivesTheTreeItWasMadeFrom() {
+    std::optional<HierarchyNode> root = treeOf(sixRowMenu());
+    HierarchyExpansion expansion;
+    expansion.toggle(nodeNamed(*root, "C"));
+    const std::shared_ptr<const HierarchyOutline> outline = expansion.outlineOf(*root);
+    const QList<qsizetype> rows = expansion.listedRows(*root);
+    root.reset();
+    QStringList labels;
+    for (qsizetype row : rows)
+        labels.append(outline->label(row) + "/" + HierarchyNodeDisplay::name(outline->node(row)));
+    QCOMPARE(labels, (QStringList{"001 A/A", "002 B/B", "C/C", "007 c1/c1", "S/S"}));
 }

@@ -13,4 +13,7 @@ private slots:
     void treeListShowsOpenNodesOnly();
     void collapsingClosesTheWholeSubtree();
     void nodesOfANewTreeStartClosed();
+    void treeListFollowsEveryChange();
+    void outlineHoldsTheTreeInPreorder();
+    void outlineOutlivesTheTreeItWasMadeFrom();
 };

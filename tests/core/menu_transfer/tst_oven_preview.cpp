@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace history_samples;
@@ -206,4 +207,40 @@ void TestOvenPreview::entriesShowNamePictureAndOpacity() {
     QVERIFY(entries[2].isCategory && !entries[0].isCategory);
     for (const OvenPreviewEntry& entry : entries)
         QCOMPARE(entry.nameColor, std::nullopt); // the normal text colour, not the category's
+}
+
+// The source read directly, as the navigator never asks it: a whole level below the top, keys
+// of no node, depths far off the tree.
+void TestOvenPreview::sourceListsLevelsAndChildrenByKey_data() {
+    QTest::addColumn<qint64>("depth");
+    QTest::addColumn<QString>("parent"); // a node's name, "" for none, "?" for a key of no node
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("top level") << qint64(0) << "" << QStringList{"R1", "C1", "C2"};
+    QTest::newRow("a level below the top, across its categories")
+        << qint64(1) << "" << QStringList{"C1.1", "C1.2", "C2.1", "C2.2"};
+    QTest::newRow("the children of one category")
+        << qint64(1) << "C2" << QStringList{"C2.1", "C2.2"};
+    QTest::newRow("children at another depth than asked") << qint64(2) << "C2" << QStringList{};
+    QTest::newRow("a recipe has no children") << qint64(1) << "R1" << QStringList{};
+    QTest::newRow("a key of no node") << qint64(1) << "?" << QStringList{};
+    QTest::newRow("below the tree") << qint64(7) << "" << QStringList{};
+    QTest::newRow("the farthest depth")
+        << std::numeric_limits<qint64>::max() << "" << QStringList{};
+    QTest::newRow("above the root") << qint64(-2) << "" << QStringList{};
+}
+
+void TestOvenPreview::sourceListsLevelsAndChildrenByKey() {
+    QFETCH(qint64, depth);
+    QFETCH(QString, parent);
+    QFETCH(QStringList, names);
+    const HierarchyNode root = treeOf(wideMenu(1, 2, 2));
+    const HierarchyPreviewSource source(root);
+    std::optional<QString> key;
+    if (parent == "?")
+        key = QStringLiteral("no such node");
+    else if (!parent.isEmpty())
+        key = nodeNamed(root, parent).deviceUuid;
+    QCOMPARE(namesOf(source.entries(depth, key)), names);
+    // Asked again, from what was made the first time.
+    QCOMPARE(namesOf(source.entries(depth, key)), names);
 }

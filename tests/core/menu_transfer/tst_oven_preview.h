@@ -13,4 +13,6 @@ private slots:
     void deepestLevelOpensNothing();
     void pagesAreNotReclampedWhenTheSourceShrinks();
     void entriesShowNamePictureAndOpacity();
+    void sourceListsLevelsAndChildrenByKey_data();
+    void sourceListsLevelsAndChildrenByKey();
 };

@@ -115,6 +115,29 @@ private slots:
         QCOMPARE(shown.at(5), nodes.at(5));
     }
 
+    // More nodes than one batch of random bytes makes uuids for.
+    void bigTreeKeepsDistinctUuidsAndParentLinks() {
+        history::RecipeHierarchy menu;
+        history::RecipeCategory soups{.id = 1, .name = QStringLiteral("Soups")};
+        for (qint64 id = 1; id <= 300; ++id) {
+            menu.recipesRoot.append(Recipe{.id = id, .name = QStringLiteral("Top")});
+            soups.recipes.append(Recipe{.id = 1000 + id, .name = QStringLiteral("Soup")});
+        }
+        menu.recipeCategories.append(soups);
+        const HierarchyNode root = HierarchyNode::fromRecipeHierarchy(menu);
+        QSet<QString> uuids;
+        for (const HierarchyNode* node : root.preorderNodes()) {
+            uuids.insert(node->deviceUuid);
+            QCOMPARE(QUuid::fromString(node->deviceUuid).version(), QUuid::Random);
+            QCOMPARE(QUuid::fromString(node->deviceUuid).variant(), QUuid::DCE);
+            for (const HierarchyNode& child : node->children) {
+                QCOMPARE(child.parentDeviceUuid, std::optional<QString>(node->deviceUuid));
+                QCOMPARE(child.depth, node->depth + 1);
+            }
+        }
+        QCOMPARE(uuids.size(), 1 + 300 + 1 + 300);
+    }
+
     void treesBuiltTwiceShareNoNode() {
         const HierarchyNode first = fixtureTree();
         const HierarchyNode second = fixtureTree();

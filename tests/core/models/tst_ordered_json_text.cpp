@@ -27,6 +27,13 @@ private slots:
         QTest::newRow("lone surrogates beside a pair")
             << QJsonValue(QChar(0xdf5e) + pair + QChar(0xd83c) + "x" + QChar(0xd83c))
             << "\"\\udf5e" + pair.toUtf8() + "\\ud83cx\\ud83c\"";
+        QTest::newRow("empty text") << QJsonValue(QString()) << QByteArray("\"\"");
+        QTest::newRow("escape after a long plain run")
+            << QJsonValue(QString(40, QLatin1Char('a')) + QLatin1Char('\\'))
+            << "\"" + QByteArray(40, 'a') + "\\\\\"";
+        QTest::newRow("non-ASCII at the end")
+            << QJsonValue(QString(20, QLatin1Char('b')) + QChar(0xE9))
+            << "\"" + QByteArray(20, 'b') + "\xC3\xA9\"";
     }
 
     void scalarsReadBackAsWritten() {

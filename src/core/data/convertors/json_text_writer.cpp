@@ -1,10 +1,13 @@
 #include "core/data/convertors/json_text_writer.h"
 
+#include "core/foundation/utils/ascii_narrowing.h"
+
 #include <QCborArray>
 #include <QCborMap>
 #include <QLocale>
 
 #include <charconv>
+#include <cstring>
 
 namespace json_text {
 namespace {
@@ -97,6 +100,17 @@ void appendArray(QByteArray& out, const QCborArray& array) {
     out.append(']');
 }
 
+// Whether one of the bytes needs an escape: a control character, a double quote, a
+// backslash. One pass without an early way out, as ascii_narrowing::narrow.
+bool needsEscape(const char* bytes, qsizetype size) {
+    bool found = false;
+    for (qsizetype index = 0; index < size; ++index) {
+        const auto byte = static_cast<unsigned char>(bytes[index]);
+        found |= (byte < 0x20) | (byte == '"') | (byte == '\\');
+    }
+    return found;
+}
+
 // The runs between the bytes to escape are copied whole: a byte at a time made long texts,
 // such as pictures, the slowest part of writing a body.
 void appendUtf8(QByteArray& out, QStringView text) {
@@ -135,13 +149,40 @@ void appendWithLoneSurrogates(QByteArray& out, QStringView text) {
 
 } // namespace
 
+// Most texts are ASCII without a byte to escape: they are narrowed straight into the text.
+// Only the others are converted apart and escaped.
 void appendString(QByteArray& out, const QString& text) {
+    const qsizetype start = out.size();
+    const qsizetype size = text.size();
+    out.resize(start + size + 2);
+    char* const quoted = out.data() + start;
+    const auto* codes = reinterpret_cast<const char16_t*>(text.utf16());
+    if (ascii_narrowing::narrow(codes, size, quoted + 1) && !needsEscape(quoted + 1, size)) {
+        quoted[0] = '"';
+        quoted[size + 1] = '"';
+        return;
+    }
+    out.truncate(start);
     out.append('"');
     if (QStringView(text).isValidUtf16())
         appendUtf8(out, text);
     else
         appendWithLoneSurrogates(out, text);
     out.append('"');
+}
+
+void appendKey(QByteArray& out, const char* name, bool afterAnother) {
+    const auto length = qsizetype(std::strlen(name));
+    const qsizetype start = out.size();
+    out.resize(start + (afterAnother ? 1 : 0) + length + 3);
+    char* at = out.data() + start;
+    if (afterAnother)
+        *at++ = ',';
+    *at++ = '"';
+    std::memcpy(at, name, size_t(length));
+    at += length;
+    at[0] = '"';
+    at[1] = ':';
 }
 
 void appendInteger(QByteArray& out, qint64 number) {

@@ -18,6 +18,9 @@
 namespace json_text {
 
 void appendString(QByteArray& out, const QString& text);
+// The key of a member and its colon, after a comma when another member came before it. Keys
+// are plain identifiers: nothing in them needs escaping.
+void appendKey(QByteArray& out, const char* name, bool afterAnother);
 void appendInteger(QByteArray& out, qint64 number);
 // Maps keep their order; a value that JSON cannot hold (an infinite number, undefined) is null.
 void appendCbor(QByteArray& out, const QCborValue& value);
@@ -65,11 +68,8 @@ void appendValue(QByteArray& out, const T& value) {
 
 template <typename Record, typename Field>
 void appendField(QByteArray& out, const Record& record, const Field& field, bool& first) {
-    if (!first)
-        out.append(',');
+    appendKey(out, field.name, !first);
     first = false;
-    // Field names are plain identifiers: nothing in them needs escaping.
-    out.append('"').append(field.name).append("\":");
     if constexpr (Field::converted)
         appendValue(out, Field::JsonConverter::toJson(field.of(record)));
     else

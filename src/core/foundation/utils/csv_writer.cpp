@@ -1,5 +1,7 @@
 #include "core/foundation/utils/csv_writer.h"
 
+#include "core/foundation/utils/ascii_narrowing.h"
+
 #include <QIODevice>
 #include <QString>
 
@@ -26,18 +28,6 @@ char* putQuoted(const Code* codes, qsizetype size, char* out) {
     }
     *out++ = '"';
     return out;
-}
-
-// The code units narrowed to bytes at out; false when one of them is not ASCII. One pass
-// without an early way out and on locals only, so that the compiler takes many characters at
-// a time.
-bool narrowAscii(const char16_t* codes, qsizetype size, char* out) {
-    char16_t bits = 0;
-    for (qsizetype index = 0; index < size; ++index) {
-        out[index] = char(codes[index]);
-        bits |= codes[index];
-    }
-    return bits < 0x80;
 }
 
 // Eight bytes at a time: a byte of the word equals one of the four characters exactly when
@@ -111,12 +101,20 @@ void CsvWriter::addField(QStringView field) {
     const auto* codes = reinterpret_cast<const char16_t*>(field.utf16());
     const qsizetype size = field.size();
     char* out = room(size);
-    const bool ascii = narrowAscii(codes, size, out);
+    const bool ascii = ascii_narrowing::narrow(codes, size, out);
     if (ascii && !holdsSpecial(QByteArrayView(out, size), m_separator))
         return;
     m_cursor = out;
     if (!ascii) {
         putUtf8(field.toUtf8());
+        return;
+    }
+    // Without a double quote inside, the narrowed field only moves over for its quotes.
+    if (!std::memchr(out, '"', size_t(size))) {
+        out = room(size + 2);
+        std::memmove(out + 1, out, size_t(size));
+        out[0] = '"';
+        out[size + 1] = '"';
         return;
     }
     out = room(2 * size + 2);

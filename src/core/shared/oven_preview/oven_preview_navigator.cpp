@@ -18,13 +18,15 @@ OvenPreviewColumn OvenPreviewNavigator::column(qint64 depth) const {
     if (!isOpenLevel(depth))
         return column;
     const PathComponent& level = m_path.at(depth);
-    const QList<OvenPreviewEntry> entries = entriesOf(depth);
-    const qint64 count = entries.size();
-    const qint64 first = std::min(entriesPerPage * level.page, count);
-    const qint64 shown = std::clamp(count - first, qint64(0), entriesPerPage);
+    OvenPreviewSource::Page page =
+        m_source->page(depth, parentKeyOf(depth), entriesPerPage * level.page, entriesPerPage);
+    if (page.entries.size() > entriesPerPage)
+        page.entries.resize(entriesPerPage);
+    const qint64 count = page.levelSize;
+    const qint64 shown = page.entries.size();
 
     column.header = level.category;
-    column.entries = entries.mid(first, shown);
+    column.entries = std::move(page.entries);
     // The deepest level has no level below it to open into.
     if (depth == deepestLevel) {
         for (OvenPreviewEntry& entry : column.entries)
@@ -54,7 +56,7 @@ void OvenPreviewNavigator::back(qint64 depth) {
 void OvenPreviewNavigator::nextPage(qint64 depth) {
     if (!isOpenLevel(depth))
         return;
-    const qint64 pageCount = pageCountOf(entriesOf(depth).size());
+    const qint64 pageCount = pageCountOf(m_source->page(depth, parentKeyOf(depth), 0, 0).levelSize);
     if (pageCount == 0)
         return;
     qint64& page = m_path[depth].page;
@@ -68,7 +70,7 @@ void OvenPreviewNavigator::previousPage(qint64 depth) {
     page = std::max(page - 1, qint64(0));
 }
 
-QList<OvenPreviewEntry> OvenPreviewNavigator::entriesOf(qint64 depth) const {
+std::optional<QString> OvenPreviewNavigator::parentKeyOf(qint64 depth) const {
     const std::optional<OvenPreviewEntry>& category = m_path.at(depth).category;
-    return m_source->entries(depth, category ? std::optional(category->key) : std::nullopt);
+    return category ? std::optional(category->key) : std::nullopt;
 }

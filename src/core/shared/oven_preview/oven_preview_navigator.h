@@ -45,7 +45,8 @@ public:
 
 private:
     bool isOpenLevel(qint64 depth) const { return depth >= 0 && depth < m_path.size(); }
-    QList<OvenPreviewEntry> entriesOf(qint64 depth) const;
+    // The key of the category whose children the level lists; none at the top.
+    std::optional<QString> parentKeyOf(qint64 depth) const;
 
     std::shared_ptr<const OvenPreviewSource> m_source;
     QList<PathComponent> m_path;

@@ -1,25 +1,65 @@
 #include "core/data/models/hierarchy_node/hierarchy_node.h"
 
-#include <QUuid>
+#include "core/foundation/utils/random_uuids.h"
 
 namespace {
 
-QString freshUuid() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
+// The nodes of one tree draw their uuids from one batch source: a draw from the system per
+// node made the random source a large part of reading a big tree.
+class TreeBuilder {
+public:
+    HierarchyNode root(const history::RecipeHierarchy& hierarchy) {
+        const QString uuid = m_uuids.next();
+        return HierarchyNode{
+            .orderNumber = 0,
+            .depth = -1,
+            .deviceUuid = uuid,
+            .parentDeviceUuid = std::nullopt,
+            .children = childNodes(hierarchy.recipesRoot, hierarchy.recipeCategories, 0, uuid),
+            .content = std::nullopt,
+        };
+    }
 
-// Within one level recipes come before categories, each group in the order it was sent.
-QList<HierarchyNode> childNodes(const QList<Recipe>& recipes,
-                                const QList<history::RecipeCategory>& categories, qint64 depth,
-                                const QString& parentDeviceUuid) {
-    QList<HierarchyNode> children;
-    children.reserve(recipes.size() + categories.size());
-    for (const Recipe& recipe : recipes)
-        children.append(HierarchyNode::fromRecipe(recipe, depth, parentDeviceUuid));
-    for (const history::RecipeCategory& category : categories)
-        children.append(HierarchyNode::fromRecipeCategory(category, depth, parentDeviceUuid));
-    return children;
-}
+private:
+    // Within one level recipes come before categories, each group in the order it was sent.
+    QList<HierarchyNode> childNodes(const QList<Recipe>& recipes,
+                                    const QList<history::RecipeCategory>& categories, qint64 depth,
+                                    const QString& parentDeviceUuid) {
+        QList<HierarchyNode> children;
+        children.reserve(recipes.size() + categories.size());
+        for (const Recipe& recipe : recipes)
+            children.append(recipeNode(recipe, depth, parentDeviceUuid));
+        for (const history::RecipeCategory& category : categories)
+            children.append(categoryNode(category, depth, parentDeviceUuid));
+        return children;
+    }
+
+    HierarchyNode categoryNode(const history::RecipeCategory& category, qint64 depth,
+                               const QString& parentDeviceUuid) {
+        const QString uuid = m_uuids.next();
+        return HierarchyNode{
+            .orderNumber = 0,
+            .depth = depth,
+            .deviceUuid = uuid,
+            .parentDeviceUuid = parentDeviceUuid,
+            .children = childNodes(category.recipes, category.recipeSubCategories, depth + 1, uuid),
+            .content = HierarchyNodeContent{.recipe = std::nullopt, .category = category},
+        };
+    }
+
+    HierarchyNode recipeNode(const Recipe& recipe, qint64 depth, const QString& parentDeviceUuid) {
+        return HierarchyNode{
+            .orderNumber = 0,
+            .depth = depth,
+            .deviceUuid = m_uuids.next(),
+            .parentDeviceUuid = parentDeviceUuid,
+            .children = {},
+            .content = HierarchyNodeContent{.recipe = recipe, .category = std::nullopt},
+        };
+    }
+
+    RandomUuids m_uuids;
+};
 
 void appendPreorder(const HierarchyNode& node, QList<const HierarchyNode*>& out) {
     out.append(&node);
@@ -50,40 +90,7 @@ QList<HierarchyNode> copiesOf(const QList<const HierarchyNode*>& nodes) {
 } // namespace
 
 HierarchyNode HierarchyNode::fromRecipeHierarchy(const history::RecipeHierarchy& hierarchy) {
-    const QString uuid = freshUuid();
-    return HierarchyNode{
-        .orderNumber = 0,
-        .depth = -1,
-        .deviceUuid = uuid,
-        .parentDeviceUuid = std::nullopt,
-        .children = childNodes(hierarchy.recipesRoot, hierarchy.recipeCategories, 0, uuid),
-        .content = std::nullopt,
-    };
-}
-
-HierarchyNode HierarchyNode::fromRecipeCategory(const history::RecipeCategory& category,
-                                                qint64 depth, const QString& parentDeviceUuid) {
-    const QString uuid = freshUuid();
-    return HierarchyNode{
-        .orderNumber = 0,
-        .depth = depth,
-        .deviceUuid = uuid,
-        .parentDeviceUuid = parentDeviceUuid,
-        .children = childNodes(category.recipes, category.recipeSubCategories, depth + 1, uuid),
-        .content = HierarchyNodeContent{.recipe = std::nullopt, .category = category},
-    };
-}
-
-HierarchyNode HierarchyNode::fromRecipe(const Recipe& recipe, qint64 depth,
-                                        const QString& parentDeviceUuid) {
-    return HierarchyNode{
-        .orderNumber = 0,
-        .depth = depth,
-        .deviceUuid = freshUuid(),
-        .parentDeviceUuid = parentDeviceUuid,
-        .children = {},
-        .content = HierarchyNodeContent{.recipe = recipe, .category = std::nullopt},
-    };
+    return TreeBuilder().root(hierarchy);
 }
 
 QList<HierarchyNode> HierarchyNode::preorderTraversal() const {

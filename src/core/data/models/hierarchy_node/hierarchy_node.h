@@ -37,14 +37,15 @@ struct HierarchyNode : FieldListRecord<HierarchyNode> {
     };
 
     bool operator==(const HierarchyNode&) const = default;
+    // The same tree, not only an equal one: the same root identity over the very same
+    // children, shared by the copies of one tree.
+    bool isSameTreeAs(const HierarchyNode& other) const {
+        return deviceUuid == other.deviceUuid && children.isSharedWith(other.children);
+    }
 
-    // The root (depth -1, no parent, no content): top-level recipes first, then categories.
+    // The root (depth -1, no parent, no content): top-level recipes first, then categories,
+    // and within a category its recipes first, then its subcategories.
     static HierarchyNode fromRecipeHierarchy(const history::RecipeHierarchy& hierarchy);
-    // A category with its whole subtree: its recipes first, then its subcategories.
-    static HierarchyNode fromRecipeCategory(const history::RecipeCategory& category, qint64 depth,
-                                            const QString& parentDeviceUuid);
-    static HierarchyNode fromRecipe(const Recipe& recipe, qint64 depth,
-                                    const QString& parentDeviceUuid);
 
     // The node and all its descendants in pre-order.
     QList<HierarchyNode> preorderTraversal() const;

@@ -24,6 +24,13 @@ QString label(const HierarchyNode& node) {
     return name(node);
 }
 
+void appendLabel(QString& out, const HierarchyNode& node) {
+    if (const auto& recipe = recipeOf(node))
+        appendNumberedLabel(out, recipe->number, recipe->name);
+    else if (const auto& category = categoryOf(node))
+        out.append(category->name);
+}
+
 QString name(const HierarchyNode& node) {
     if (const auto& recipe = recipeOf(node))
         return recipe->name;

@@ -13,6 +13,8 @@ namespace HierarchyNodeDisplay {
 // A recipe's number with at least three digits, a blank and its name ("007 Pizza"); a
 // category's name; "" for a node without content (the root).
 QString label(const HierarchyNode& node);
+// The same label at the end of out.
+void appendLabel(QString& out, const HierarchyNode& node);
 // The recipe's or category's name alone.
 QString name(const HierarchyNode& node);
 bool isCategory(const HierarchyNode& node);

@@ -1,6 +1,7 @@
 #include "core/features/menu_transfer/utils/revision_rows.h"
 
 #include <QHash>
+#include <QStringView>
 
 namespace {
 struct NodeIdentity {
@@ -49,7 +50,9 @@ namespace RevisionRows {
 QList<menu::HierarchyItem> fromTree(const HierarchyNode& root) {
     QList<const HierarchyNode*> nodes = root.preorderNodes();
     nodes.removeFirst();
-    QHash<QString, qsizetype> firstWithUuid;
+    // By views of the tree's own texts: copying every key would touch every node's uuid once
+    // more.
+    QHash<QStringView, qsizetype> firstWithUuid;
     firstWithUuid.reserve(nodes.size());
     for (qsizetype index = nodes.size() - 1; index >= 0; --index)
         firstWithUuid.insert(nodes.at(index)->deviceUuid, index); // the first one wins
@@ -58,7 +61,8 @@ QList<menu::HierarchyItem> fromTree(const HierarchyNode& root) {
     rows.reserve(nodes.size());
     for (const HierarchyNode* node : std::as_const(nodes)) {
         const qsizetype parentIndex =
-            node->parentDeviceUuid ? firstWithUuid.value(*node->parentDeviceUuid, -1) : -1;
+            node->parentDeviceUuid ? firstWithUuid.value(QStringView(*node->parentDeviceUuid), -1)
+                                   : -1;
         const NodeIdentity parent =
             parentIndex < 0 ? NodeIdentity{}
                             : identityOf(*nodes.at(parentIndex)).value_or(NodeIdentity{});

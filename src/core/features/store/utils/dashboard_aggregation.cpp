@@ -1,12 +1,14 @@
 #include "core/features/store/utils/dashboard_aggregation.h"
 
+#include "core/features/store/utils/store_places.h"
 #include "core/foundation/utils/parallel_pieces.h"
 
-#include <QHash>
+#include <QtNumeric>
 
-#include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 // The pass over the rows is bound by memory, not by arithmetic: pieces of rows side by side
@@ -14,157 +16,152 @@ namespace {
 constexpr qsizetype rowsPerPiece = 65'536;
 constexpr qsizetype storesPerPiece = 2'048;
 
-// The latest of the dates seen so far, as the row that holds it: the fold keeps the date
-// found so far only when it is after the next one, so of two equal moments the later row's
-// value wins. Moments are compared to the microsecond.
-struct LatestDate {
-    qsizetype row = -1;
-    qint64 msecs = 0;
-    int microseconds = 0;
+// A moment as one number that orders like the pair (milliseconds, microseconds): the
+// pass compares two of them per row, and a small fold stays in the cache. A moment too far
+// off for the number (only a hostile answer holds one) is wide and compared through its row.
+class MomentKey {
+public:
+    static constexpr qint64 wide = std::numeric_limits<qint64>::min();
 
-    void offer(const std::optional<IsoDateTime>& date, qsizetype index) {
-        if (date)
-            offer(date->dateTime.toMSecsSinceEpoch(), date->microseconds, index);
-    }
-    // A later piece's latest date, offered as its row would have been.
-    void offer(const LatestDate& later) {
-        if (later.row >= 0)
-            offer(later.msecs, later.microseconds, later.row);
+    static qint64 of(const IsoDateTime& date) {
+        qint64 key = 0;
+        const int microseconds = date.microseconds;
+        if (microseconds < 0 || microseconds > 999 ||
+            qMulOverflow(date.dateTime.toMSecsSinceEpoch(), qint64(1'000), &key) ||
+            qAddOverflow(key, qint64(microseconds), &key))
+            return wide;
+        return key;
     }
 
-private:
-    void offer(qint64 nextMsecs, int nextMicroseconds, qsizetype index) {
-        if (row >= 0 && std::pair(msecs, microseconds) > std::pair(nextMsecs, nextMicroseconds))
-            return;
-        row = index;
-        msecs = nextMsecs;
-        microseconds = nextMicroseconds;
+    // Whether the date of row keptRow comes after that of row nextRow, whose keys are given.
+    static bool isAfter(const QList<DashboardExport>& exports,
+                        std::optional<IsoDateTime> DashboardExport::*field, qint64 keptKey,
+                        qint32 keptRow, qint64 nextKey, qint32 nextRow) {
+        if (keptKey != wide && nextKey != wide)
+            return keptKey > nextKey;
+        const auto pairOf = [&](qint32 row) {
+            const IsoDateTime& date = *(exports.at(row).*field);
+            return std::pair(date.dateTime.toMSecsSinceEpoch(), date.microseconds);
+        };
+        return pairOf(keptRow) > pairOf(nextRow);
     }
 };
 
-// What the pass keeps per store: small, so that it stays in the cache; the rows themselves
-// are copied only once the pass is done.
-struct RowFold {
-    qsizetype firstRow = -1; // none yet
-    qint64 attempts = 0;
-    LatestDate lastSuccess;
-    LatestDate lastError;
+// What the pass keeps per store: 32 bytes, so that a fold for every store stays in the cache
+// whichever store each row names; the rows themselves are copied only once the pass is done.
+// The latest dates are kept as the rows that hold them: the fold keeps the date found so far
+// only when it is after the next one, so of two equal moments the later row's value wins.
+// Rows are counted in 32 bits: a list of more would take hundreds of gigabytes.
+struct alignas(32) RowFold {
+    using DateField = std::optional<IsoDateTime> DashboardExport::*;
+    static constexpr DateField success = &DashboardExport::lastSuccessfulTransferDate;
+    static constexpr DateField error = &DashboardExport::lastErrorTransferDate;
 
-    void add(const DashboardExport& row, qsizetype index) {
-        if (firstRow < 0)
-            firstRow = index;
+    struct Latest {
+        qint64& key;
+        qint32& row;
+    };
+
+    qint64 attempts = 0;
+    qint64 successKey = 0;
+    qint64 errorKey = 0;
+    qint32 successRow = -1; // none yet
+    qint32 errorRow = -1;
+
+    void add(const QList<DashboardExport>& exports, const DashboardExport& row, qint32 index) {
         attempts += row.numberOfAttempts.value_or(0);
-        lastSuccess.offer(row.lastSuccessfulTransferDate, index);
-        lastError.offer(row.lastErrorTransferDate, index);
+        if (row.*success)
+            offer(exports, success, {successKey, successRow}, MomentKey::of(*(row.*success)),
+                  index);
+        if (row.*error)
+            offer(exports, error, {errorKey, errorRow}, MomentKey::of(*(row.*error)), index);
     }
     // The fold of a later piece of rows, joined as if this one had gone on over them.
-    void join(const RowFold& later) {
-        if (firstRow < 0)
-            firstRow = later.firstRow;
+    void join(const QList<DashboardExport>& exports, const RowFold& later) {
         attempts += later.attempts;
-        lastSuccess.offer(later.lastSuccess);
-        lastError.offer(later.lastError);
-    }
-};
-
-// A place per listed store id, shared by every store with that id. Ids that lie close
-// together, as a back-end numbers its stores, are looked up in a plain table that stays in
-// the cache however many rows ask; scattered ones in a hash.
-class StorePlaces {
-public:
-    explicit StorePlaces(const QList<Store>& stores) {
-        if (stores.isEmpty())
-            return;
-        const auto [lowest, highest] = std::minmax_element(
-            stores.cbegin(), stores.cend(),
-            [](const Store& left, const Store& right) { return left.id < right.id; });
-        m_lowest = lowest->id;
-        // Unsigned, so that ids far apart do not overflow the span.
-        const quint64 span = quint64(highest->id) - quint64(m_lowest);
-        const bool dense = span < quint64(denseSpanPerStore * stores.size());
-        if (dense)
-            m_table.fill(-1, qsizetype(span) + 1);
-        else
-            m_hash.reserve(stores.size());
-        for (const Store& store : stores) {
-            if (dense) {
-                qint32& place = m_table[qsizetype(quint64(store.id) - quint64(m_lowest))];
-                if (place < 0)
-                    place = qint32(m_count++);
-            } else if (!m_hash.contains(store.id)) {
-                m_hash.insert(store.id, m_count++);
-            }
-        }
-    }
-
-    qsizetype size() const { return m_count; }
-    // The place of the id; -1 when no listed store has it.
-    qsizetype find(qint64 id) const {
-        if (m_table.isEmpty()) {
-            const auto found = m_hash.constFind(id);
-            return found == m_hash.cend() ? -1 : *found;
-        }
-        const quint64 offset = quint64(id) - quint64(m_lowest);
-        return offset < quint64(m_table.size()) ? m_table.at(qsizetype(offset)) : -1;
+        if (later.successRow >= 0)
+            offer(exports, success, {successKey, successRow}, later.successKey, later.successRow);
+        if (later.errorRow >= 0)
+            offer(exports, error, {errorKey, errorRow}, later.errorKey, later.errorRow);
     }
 
 private:
-    // A table at most this many slots per store.
-    static constexpr qsizetype denseSpanPerStore = 4;
-
-    qint64 m_lowest = 0;
-    qsizetype m_count = 0;
-    QList<qint32> m_table;
-    QHash<qint64, qsizetype> m_hash;
+    static void offer(const QList<DashboardExport>& exports, DateField field, Latest latest,
+                      qint64 nextKey, qint32 nextRow) {
+        if (latest.row >= 0 &&
+            MomentKey::isAfter(exports, field, latest.key, latest.row, nextKey, nextRow))
+            return;
+        latest.key = nextKey;
+        latest.row = nextRow;
+    }
 };
 
-QList<RowFold> foldRows(const QList<DashboardExport>& exports, qsizetype begin, qsizetype end,
-                        const StorePlaces& places) {
-    QList<RowFold> folds(places.size());
-    RowFold* fold = folds.data();
+// A piece's folds, and the first row of each store apart from them: it is written once per
+// store, and read by every row.
+struct PieceFolds {
+    QList<qint32> firstRows;
+    std::vector<RowFold> folds;
+};
+
+PieceFolds foldRows(const QList<DashboardExport>& exports, qsizetype begin, qsizetype end,
+                    const StorePlaces& places) {
+    PieceFolds piece{QList<qint32>(places.size(), -1), std::vector<RowFold>(places.size())};
+    qint32* firstRow = piece.firstRows.data();
+    RowFold* fold = piece.folds.data();
     for (qsizetype index = begin; index < end; ++index) {
         const DashboardExport& row = exports.at(index);
         if (!row.storeId)
             continue;
         const qsizetype place = places.find(*row.storeId);
-        if (place >= 0)
-            fold[place].add(row, index);
+        if (place < 0)
+            continue;
+        if (firstRow[place] < 0)
+            firstRow[place] = qint32(index);
+        fold[place].add(exports, row, qint32(index));
     }
-    return folds;
+    return piece;
 }
 
-QList<RowFold> foldRowsByStore(const QList<DashboardExport>& exports, const StorePlaces& places) {
-    QList<QList<RowFold>> pieces = inParallelPieces<QList<RowFold>>(
+PieceFolds foldRowsByStore(const QList<DashboardExport>& exports, const StorePlaces& places) {
+    QList<PieceFolds> pieces = inParallelPieces<PieceFolds>(
         exports.size(), rowsPerPiece, [&exports, &places](qsizetype begin, qsizetype end) {
             return foldRows(exports, begin, end, places);
         });
-    QList<RowFold> folds = std::move(pieces.first());
+    PieceFolds joined = std::move(pieces.first());
     for (qsizetype piece = 1; piece < pieces.size(); ++piece) {
-        const QList<RowFold>& later = pieces.at(piece);
-        for (qsizetype place = 0; place < folds.size(); ++place)
-            folds[place].join(later.at(place));
+        const PieceFolds& later = pieces.at(piece);
+        for (qsizetype place = 0; place < places.size(); ++place) {
+            if (joined.firstRows.at(place) < 0)
+                joined.firstRows[place] = later.firstRows.at(place);
+            joined.folds[size_t(place)].join(exports, later.folds[size_t(place)]);
+        }
     }
-    return folds;
+    return joined;
 }
 
-// A copy of the store's first row with the sum and the latest dates.
-DashboardExport summaryOf(const RowFold& fold, const QList<DashboardExport>& exports) {
-    DashboardExport summary = exports.at(fold.firstRow);
-    summary.numberOfAttempts = fold.attempts;
-    const auto dateOf = [&exports](const LatestDate& latest, auto field) {
-        return latest.row < 0 ? std::nullopt : exports.at(latest.row).*field;
-    };
-    summary.lastSuccessfulTransferDate =
-        dateOf(fold.lastSuccess, &DashboardExport::lastSuccessfulTransferDate);
-    summary.lastErrorTransferDate = dateOf(fold.lastError, &DashboardExport::lastErrorTransferDate);
-    return summary;
+std::optional<IsoDateTime> dateOf(const QList<DashboardExport>& exports, qint32 row,
+                                  RowFold::DateField field) {
+    return row < 0 ? std::nullopt : exports.at(row).*field;
+}
+
+// The store's first row with the sum and the latest dates, made in place: the rows are large,
+// and a summary per store is made.
+void fillSummary(std::optional<Unionizable>& summary, qint32 firstRow, const RowFold& fold,
+                 const QList<DashboardExport>& exports) {
+    DashboardExport& made = std::get<DashboardExport>(
+        summary.emplace(std::in_place_type<DashboardExport>, exports.at(firstRow)));
+    made.numberOfAttempts = fold.attempts;
+    if (fold.successRow != firstRow)
+        made.lastSuccessfulTransferDate = dateOf(exports, fold.successRow, RowFold::success);
+    if (fold.errorRow != firstRow)
+        made.lastErrorTransferDate = dateOf(exports, fold.errorRow, RowFold::error);
 }
 
 struct Summaries {
     const QList<Store>& stores;
     const QList<DashboardExport>& exports;
     const StorePlaces& places;
-    const QList<RowFold>& folds;
+    const PieceFolds& folds;
 
     // The entries of stores [begin, end): each copies rows from all over the list.
     QList<DashboardData::Entry> entries(qsizetype begin, qsizetype end) const {
@@ -174,13 +171,14 @@ struct Summaries {
         entries.reserve(end - begin);
         for (qsizetype index = begin; index < end; ++index) {
             const Store& store = stores.at(index);
-            const RowFold& fold = folds.at(places.find(store.id));
+            const qsizetype place = places.find(store.id);
+            const qint32 firstRow = folds.firstRows.at(place);
             // Filled in place: a map built from a list of pairs would copy both records.
             DashboardStoreEntry entry;
-            entry[storeKey] = Unionizable(store);
+            entry[storeKey].emplace(std::in_place_type<Store>, store);
             std::optional<Unionizable>& summary = entry[exportKey];
-            if (fold.firstRow >= 0)
-                summary = Unionizable(summaryOf(fold, exports));
+            if (firstRow >= 0)
+                fillSummary(summary, firstRow, folds.folds[size_t(place)], exports);
             entries.append({store.id, std::move(entry)});
         }
         return entries;
@@ -192,7 +190,7 @@ struct Summaries {
 DashboardData dashboard_aggregation::aggregate(const QList<Store>& stores,
                                                const QList<DashboardExport>& exports) {
     const StorePlaces places(stores);
-    const QList<RowFold> folds = foldRowsByStore(exports, places);
+    const PieceFolds folds = foldRowsByStore(exports, places);
     const Summaries summaries{stores, exports, places, folds};
     const QList<QList<DashboardData::Entry>> pieces = inParallelPieces<QList<DashboardData::Entry>>(
         stores.size(), storesPerPiece,

@@ -1,12 +1,12 @@
 #include "core/features/store/utils/dashboard_csv.h"
 
 #include "core/features/store/utils/date_digits.h"
+#include "core/features/store/utils/store_places.h"
 #include "core/foundation/utils/csv_writer.h"
 #include "core/foundation/utils/parallel_pieces.h"
 
 #include <QBuffer>
 #include <QIODevice>
-#include <QSet>
 
 #include <array>
 #include <optional>
@@ -77,26 +77,16 @@ void addRow(CsvWriter& csv, const DashboardExport& row) {
     csv.endLine();
 }
 
-using StoreIds = QSet<qint64>;
-
-StoreIds idsOf(const QList<Store>& stores) {
-    StoreIds ids;
-    ids.reserve(stores.size());
-    for (const Store& store : stores)
-        ids.insert(store.id);
-    return ids;
-}
-
 // Each line of rows starts with the line break after the line before it, the title line or
 // the piece's last row; a piece without a row of the listed stores adds nothing.
-QByteArray linesOf(const QList<DashboardExport>& rows, const StoreIds& listed, qsizetype begin,
+QByteArray linesOf(const QList<DashboardExport>& rows, const StorePlaces& listed, qsizetype begin,
                    qsizetype end) {
     CsvWriter csv;
     csv.reserve((end - begin) * bytesPerRow);
     csv.endLine();
     for (qsizetype index = begin; index < end; ++index) {
         const DashboardExport& row = rows.at(index);
-        if (row.storeId && listed.contains(*row.storeId))
+        if (row.storeId && listed.find(*row.storeId) >= 0)
             addRow(csv, row);
     }
     return csv.takeText();
@@ -114,7 +104,7 @@ QByteArray DashboardCsv::build(const QList<DashboardExport>& rows, const QList<S
 
 bool DashboardCsv::write(QIODevice& device, const QList<DashboardExport>& rows,
                          const QList<Store>& stores) {
-    const StoreIds listed = idsOf(stores);
+    const StorePlaces listed(stores);
     CsvWriter titles;
     for (const char* title : kTitles)
         titles.addField(QLatin1StringView(title));

@@ -10,11 +10,6 @@ namespace {
 // after costing its full size to decode.
 constexpr int largestPictureSide = 8192;
 
-bool isSameTree(const HierarchyNode& shown, const HierarchyNode& next) {
-    // Every tree the holder loads has fresh identities; the holder's copies share the nodes.
-    return shown.deviceUuid == next.deviceUuid && shown.children.isSharedWith(next.children);
-}
-
 QImage decodeRowPicture(const std::optional<QByteArray>& bytes) {
     if (!bytes || bytes->isEmpty())
         return {};
@@ -33,7 +28,8 @@ HierarchyTreeModel::HierarchyTreeModel(QObject* parent)
     : QAbstractItemModel(parent) {}
 
 void HierarchyTreeModel::setRoot(const std::optional<HierarchyNode>& root) {
-    if (root ? m_root && isSameTree(*m_root, *root) : !m_root)
+    // Every tree the holder loads has fresh identities; the holder's copies share the nodes.
+    if (root ? m_root && m_root->isSameTreeAs(*root) : !m_root)
         return;
     beginResetModel();
     m_root = root ? std::make_shared<const HierarchyNode>(*root) : nullptr;
