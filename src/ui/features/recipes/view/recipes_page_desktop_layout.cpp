@@ -24,6 +24,8 @@ RecipesPageDesktopLayout::RecipesPageDesktopLayout(AppScope& scope, const Recipe
     row->setSpacing(8);
     row->addWidget(m_list);
     row->addWidget(m_content, 1);
+    // A narrow window shrinks the list before the editor: the editor keeps room for a card.
+    m_content->setMinimumWidth(editorLeastWidth);
 
     auto* scaffold = new DesktopScaffold({m_header}, this);
     scaffold->contentLayout()->setSpacing(8);

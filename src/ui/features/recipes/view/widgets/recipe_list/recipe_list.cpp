@@ -86,6 +86,10 @@ RecipeList::RecipeList(RecipeCubit& cubit, bool isMobile, QWidget* parent)
     connect(m_filter, &QToolButton::clicked, this,
             [this] { RecipePageActions::filter(this, m_cubit); });
     connect(&m_cubit, &CubitBase::stateChanged, this, &RecipeList::render);
+    if (!m_isMobile) {
+        setMinimumWidth(leastWidth);
+        setMaximumWidth(m_columnWidth);
+    }
     render();
 }
 
@@ -163,6 +167,16 @@ void RecipeList::render() {
     }
     m_filter->setToolTip(texts.buttonFilter());
     m_delete->setToolTip(texts.deleteRecipe());
+    if (!m_isMobile && m_columnWidth != (editing ? editingWidth : lockedWidth)) {
+        m_columnWidth = editing ? editingWidth : lockedWidth;
+        setMaximumWidth(m_columnWidth);
+        updateGeometry();
+    }
+}
+
+QSize RecipeList::sizeHint() const {
+    QSize hint = QWidget::sizeHint();
     if (!m_isMobile)
-        setFixedWidth(editing ? editingWidth : lockedWidth);
+        hint.setWidth(m_columnWidth);
+    return hint;
 }

@@ -31,8 +31,13 @@ public:
     // The filled filter icon, shown while a filter is set.
     bool filterIconShowsFilter() const { return m_filterIconShowsFilter.value_or(false); }
 
+    // The desktop column's width when the window has room for it; a narrow window (or one
+    // beside the open drawer) takes it down to the least width so the editor stays usable.
     static constexpr int editingWidth = 400;
     static constexpr int lockedWidth = 360;
+    static constexpr int leastWidth = 240;
+
+    QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,4 +62,5 @@ private:
     QWidget* m_emptyPage;
     QLabel* m_empty;
     std::optional<bool> m_filterIconShowsFilter;
+    int m_columnWidth = lockedWidth;
 };
