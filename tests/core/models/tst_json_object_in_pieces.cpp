@@ -53,6 +53,11 @@ private slots:
         QTest::newRow("bad element") << QByteArray("{\"recipes\":[1,{\"a\":}]}") << false;
         QTest::newRow("comma after the array") << QByteArray("{\"recipes\":[1,2],}") << false;
         QTest::newRow("text after the object") << QByteArray("{\"recipes\":[1,2]} x") << false;
+        QTest::newRow("form feed after the array")
+            << QByteArray("{\"recipes\":[1,2]\f,\"b\":1}") << false;
+        QTest::newRow("form feed before the end") << QByteArray("{\"recipes\":[1,2]\f}") << false;
+        QTest::newRow("vertical tab after the object")
+            << QByteArray("{\"recipes\":[1,2],\"b\":1}\v") << false;
         QTest::newRow("key twice") << QByteArray("{\"recipes\":[1,2],\"recipes\":[3]}") << true;
         QTest::newRow("open string") << QByteArray("{\"recipes\":[\"abc,1,2,3") << false;
         QTest::newRow("open array") << QByteArray("{\"recipes\":[1,2,3") << false;
