@@ -8,6 +8,4 @@ kmv_add_qtest(NAME test_core_auth
           ${CMAKE_CURRENT_LIST_DIR}/tst_authentication_flows.cpp
           ${CMAKE_CURRENT_LIST_DIR}/tst_holder_loads.h
           ${CMAKE_CURRENT_LIST_DIR}/tst_holder_loads.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/../data/log_capture.h
-          ${CMAKE_CURRENT_LIST_DIR}/../data/log_capture.cpp
-  LIBS tavrolin_core kmv_backend_test_support)
+  LIBS tavrolin_core kmv_backend_test_support kmv_sample_test_support)

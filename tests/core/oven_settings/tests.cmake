@@ -4,6 +4,4 @@ kmv_add_qtest(NAME test_core_oven_settings
           ${CMAKE_CURRENT_LIST_DIR}/tst_oven_settings_values.cpp
           ${CMAKE_CURRENT_LIST_DIR}/tst_oven_settings_cubit.h
           ${CMAKE_CURRENT_LIST_DIR}/tst_oven_settings_cubit.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/../data/log_capture.h
-          ${CMAKE_CURRENT_LIST_DIR}/../data/log_capture.cpp
-  LIBS tavrolin_core kmv_backend_test_support)
+  LIBS tavrolin_core kmv_backend_test_support kmv_sample_test_support)

@@ -8,17 +8,12 @@ add_dependencies(test_ui_daily_walk hub kmv_assets)
 kmv_add_qtest(NAME test_ui_texts_fit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_texts_fit.cpp
           ${CMAKE_CURRENT_LIST_DIR}/app_walk.cpp ${CMAKE_CURRENT_LIST_DIR}/app_walk.h
-          ${CMAKE_CURRENT_LIST_DIR}/../text_fit.cpp ${CMAKE_CURRENT_LIST_DIR}/../text_fit.h
-          ${CMAKE_CURRENT_LIST_DIR}/../layout_fit.cpp ${CMAKE_CURRENT_LIST_DIR}/../layout_fit.h
-  LIBS kmv_bootstrap kmv_fake_backend)
-target_include_directories(test_ui_texts_fit PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+  LIBS kmv_bootstrap kmv_fake_backend kmv_fit_test_support)
 add_dependencies(test_ui_texts_fit hub kmv_assets)
 
 # Unsaved edits are asked about before a log-out or the closing of the window drops them.
 kmv_add_qtest(NAME test_ui_unsaved_edits
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_unsaved_edits.cpp
           ${CMAKE_CURRENT_LIST_DIR}/app_walk.cpp ${CMAKE_CURRENT_LIST_DIR}/app_walk.h
-          ${CMAKE_CURRENT_LIST_DIR}/../text_fit.cpp ${CMAKE_CURRENT_LIST_DIR}/../text_fit.h
-  LIBS kmv_bootstrap kmv_fake_backend)
-target_include_directories(test_ui_unsaved_edits PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+  LIBS kmv_bootstrap kmv_fake_backend kmv_fit_test_support)
 add_dependencies(test_ui_unsaved_edits hub kmv_assets)

@@ -2,6 +2,7 @@
 
 #include "core/foundation/utils/parallel_pieces.h"
 
+#include <QByteArrayView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -86,15 +87,26 @@ std::optional<QJsonDocument> parsed(const QByteArray& text) {
     return document;
 }
 
+// Only JSON's four blanks: QByteArray::trimmed also drops the \v and \f that the parser
+// refuses.
+QByteArrayView withoutBlanks(QByteArrayView text) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
 // The members after the array as an object text of their own: the object's end, or a comma
 // and the next member.
 std::optional<QJsonDocument> restOf(const QByteArray& text, qsizetype arrayEnd) {
-    const QByteArray after = text.mid(arrayEnd + 1).trimmed();
+    const QByteArrayView after = withoutBlanks(QByteArrayView(text).sliced(arrayEnd + 1));
     if (after == "}")
         return QJsonDocument(QJsonObject());
-    if (!after.startsWith(',') || !after.mid(1).trimmed().startsWith('"'))
+    if (!after.startsWith(',') || !withoutBlanks(after.sliced(1)).startsWith('"'))
         return std::nullopt;
-    return parsed('{' + after.mid(1));
+    return parsed('{' + after.sliced(1).toByteArray());
 }
 
 // The elements between the array's bracket or a comma and the next comma or bracket, cut

@@ -1,7 +1,5 @@
 kmv_add_qtest(NAME test_ui_oven_frame
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oven_frame.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/../../text_fit.cpp ${CMAKE_CURRENT_LIST_DIR}/../../text_fit.h
-  LIBS tavrolin_ui kmv_backend_test_support)
-target_include_directories(test_ui_oven_frame PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../..)
+  LIBS tavrolin_ui kmv_backend_test_support kmv_fit_test_support)
 # The drawer and the scope labels draw the navigation icons of the asset bundle.
 add_dependencies(test_ui_oven_frame kmv_assets)
