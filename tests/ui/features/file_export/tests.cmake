@@ -1,5 +1,11 @@
 kmv_add_qtest(NAME test_ui_file_export
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_file_export_screens.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/file_export_screens_test_case.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/file_export_screens_test_case.h
+          ${CMAKE_CURRENT_LIST_DIR}/tst_local_file_screens.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/tst_local_file_screens.h
+          ${CMAKE_CURRENT_LIST_DIR}/tst_usb_file_screens.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/tst_usb_file_screens.h
           ${CMAKE_CURRENT_LIST_DIR}/../../../core/file_export/export_samples.h
           ${CMAKE_CURRENT_LIST_DIR}/../../../core/file_export/export_samples.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../../../core/category/menu_samples.h

@@ -1,5 +1,11 @@
 kmv_add_qtest(NAME test_ui_oven_frame
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oven_frame.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/oven_frame_test_case.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/oven_frame_test_case.h
+          ${CMAKE_CURRENT_LIST_DIR}/tst_oven_frame_navigation.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/tst_oven_frame_navigation.h
+          ${CMAKE_CURRENT_LIST_DIR}/tst_oven_frame_bar.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/tst_oven_frame_bar.h
           ${CMAKE_CURRENT_LIST_DIR}/../../text_fit.cpp ${CMAKE_CURRENT_LIST_DIR}/../../text_fit.h
   LIBS tavrolin_ui kmv_backend_test_support)
 target_include_directories(test_ui_oven_frame PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../..)
