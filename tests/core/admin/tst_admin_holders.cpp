@@ -121,18 +121,8 @@ Store store(qint64 id, const QString& name) {
 
 } // namespace
 
-TestAdminHolders::TestAdminHolders() = default;
-TestAdminHolders::~TestAdminHolders() = default;
-
-void TestAdminHolders::init() {
-    m_world = std::make_unique<BackendFixture>();
-    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
-    QVERIFY(m_world->storeLogin());
-}
-
-void TestAdminHolders::cleanup() {
-    m_world.reset();
-}
+TestAdminHolders::TestAdminHolders()
+    : BackendTestCase(Login::Stored) {}
 
 void TestAdminHolders::organisationUnitWrites_data() {
     QTest::addColumn<HolderCheck>("check");
@@ -147,7 +137,7 @@ void TestAdminHolders::organisationUnitWrites_data() {
 
 void TestAdminHolders::organisationUnitWrites() {
     QFETCH(HolderCheck, check);
-    check(m_world->backend());
+    check(backend());
 }
 
 void TestAdminHolders::organisationUnitRefusalKeepsTheList_data() {
@@ -160,19 +150,19 @@ void TestAdminHolders::organisationUnitRefusalKeepsTheList_data() {
 
 void TestAdminHolders::organisationUnitRefusalKeepsTheList() {
     QFETCH(HolderCheck, check);
-    check(m_world->backend());
+    check(backend());
 }
 
 void TestAdminHolders::writeAnsweredWithoutRecordReloadsTheList() {
     RegionsCubit holder;
     QVERIFY(QCoro::waitFor(holder.getAll()));
-    m_world->backend().script("POST", "/Region", FakeResponse::empty(200));
-    m_world->backend().clearRequests();
+    backend().script("POST", "/Region", FakeResponse::empty(200));
+    backend().clearRequests();
 
     QVERIFY(QCoro::waitFor(holder.createOne(Region{.name = "West"})));
 
     // No record with id 0 stands in for the one the back-end did not return.
-    QCOMPARE(m_world->backend().requestsTo("GET", "/Region").size(), 1);
+    QCOMPARE(backend().requestsTo("GET", "/Region").size(), 1);
     QCOMPARE(namesOf(holder.state().regions), (QStringList{"North", "South"}));
 }
 
@@ -198,7 +188,7 @@ void TestAdminHolders::usersAreFetchedWithTheGivenAuthorization() {
     QVERIFY(QCoro::waitFor(holder.getUsers("user-token")));
     QVERIFY(QCoro::waitFor(holder.getUsers(QString())));
 
-    const QList<FakeRequest> requests = m_world->backend().requestsTo("GET", "/Users");
+    const QList<FakeRequest> requests = backend().requestsTo("GET", "/Users");
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.at(0).header("Authorization"), QByteArray("user-token"));
     QVERIFY(requests.at(1).hasHeader("Authorization"));
@@ -210,7 +200,7 @@ void TestAdminHolders::usersAreFetchedWithTheGivenAuthorization() {
 }
 
 void TestAdminHolders::usersAndTheirWritesCarryNoPassword() {
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     const QJsonObject withHash{
         {"id", 7},           {"userName", "olga"},
         {"userRoleId", 1},   {"password", "$2b$10$storedhash"},
@@ -230,7 +220,7 @@ void TestAdminHolders::usersAndTheirWritesCarryNoPassword() {
 }
 
 void TestAdminHolders::userWritesAndDelete() {
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     UserCubit holder;
     QVERIFY(QCoro::waitFor(holder.getUsers("t")));
     const qsizetype before = holder.state().users.size();
@@ -266,7 +256,7 @@ void TestAdminHolders::userWritesAndDelete() {
 }
 
 void TestAdminHolders::addStoreSendsTheStoreAndReloadsTheStatistics() {
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     StoreCubit holder;
     QVERIFY(QCoro::waitFor(holder.getStores()));
     backend.clearRequests();
@@ -296,7 +286,7 @@ void TestAdminHolders::addStoreSendsTheStoreAndReloadsTheStatistics() {
 }
 
 void TestAdminHolders::storeChangeStandsWhenTheStatisticsReloadFails() {
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     StoreCubit holder;
     QVERIFY(QCoro::waitFor(holder.getStores()));
     const QList<DashboardExport> rows = holder.state().dashboardExports;
@@ -338,7 +328,7 @@ void TestAdminHolders::storesStandWhenTheStatisticsFail_data() {
 void TestAdminHolders::storesStandWhenTheStatisticsFail() {
     QFETCH(FakeResponse, statistics);
     QFETCH(QString, error);
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     StoreCubit holder;
     QVERIFY(QCoro::waitFor(holder.getStores()));
     const QList<DashboardExport> rows = holder.state().dashboardExports;
@@ -368,7 +358,7 @@ void TestAdminHolders::storesStandWhenTheStatisticsFail() {
 // The tests run in Europe/Berlin, which skips 2:00 to 3:00 on 31 March 2024: a date without
 // zone in that hour still reads, as the digits it states.
 void TestAdminHolders::statisticsDateInADaylightSavingGapReads() {
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     backend.setCollection("EventsExport", QJsonArray{QJsonObject{
                                               {"storeId", 1},
                                               {"lastSuccessfulTransferDate", "2024-03-31T02:30:00"},
@@ -401,11 +391,11 @@ void TestAdminHolders::refusedStoreChangeKeepsEverything() {
     expected.errorMessage = "INVALIDDATA";
     QCOMPARE(holder.state(), expected);
     // The statistics reload still ran after the refused call.
-    QCOMPARE(m_world->backend().requestsTo("GET", "/Events/export").size(), 2);
+    QCOMPARE(backend().requestsTo("GET", "/Events/export").size(), 2);
 }
 
 void TestAdminHolders::removeStoreRemovesEveryStoreWithThatId() {
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     QJsonArray twice = backend.collection("Stores");
     twice.append(twice.at(0));
     backend.script("GET", "/Stores", FakeResponse::json(200, twice));
@@ -458,12 +448,12 @@ void TestAdminHolders::dashboardDataKeepsTheOrderOfFirstOccurrence() {
 }
 
 void TestAdminHolders::removingTheCurrentOvenMakesTheNextCurrent() {
-    QJsonArray ovens = m_world->backend().collection("Ovens");
+    QJsonArray ovens = backend().collection("Ovens");
     QJsonObject third = ovens.at(0).toObject();
     third.insert("id", 9);
     third.insert("name", "Counter two");
     ovens.append(third);
-    m_world->backend().setCollection("Ovens", ovens);
+    backend().setCollection("Ovens", ovens);
     OvenCubit holder;
     const auto loaded = QCoro::waitFor(holder.getOvens(1));
     QVERIFY(loaded && loaded->size() == 3);

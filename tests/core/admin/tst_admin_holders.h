@@ -1,21 +1,13 @@
 #pragma once
 
-#include <QObject>
+#include "backend_test_case.h"
 
-#include <memory>
-
-class BackendFixture;
-
-class TestAdminHolders : public QObject {
+class TestAdminHolders : public BackendTestCase {
     Q_OBJECT
 public:
     TestAdminHolders();
-    ~TestAdminHolders() override;
 
 private slots:
-    void init();
-    void cleanup();
-
     void organisationUnitWrites_data();
     void organisationUnitWrites();
     void organisationUnitRefusalKeepsTheList_data();
@@ -37,7 +29,4 @@ private slots:
     void dashboardDataKeepsTheOrderOfFirstOccurrence_data();
     void dashboardDataKeepsTheOrderOfFirstOccurrence();
     void removingTheCurrentOvenMakesTheNextCurrent();
-
-private:
-    std::unique_ptr<BackendFixture> m_world;
 };

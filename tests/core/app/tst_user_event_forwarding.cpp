@@ -16,7 +16,8 @@ Q_DECLARE_METATYPE(std::optional<FakeResponse>)
 
 // The scope alone, without any window: the real oven library against the simulated oven on
 // loopback, and the fake back-end that records the posted events.
-TestUserEventForwarding::TestUserEventForwarding() = default;
+TestUserEventForwarding::TestUserEventForwarding()
+    : BackendTestCase(Login::Stored) {}
 TestUserEventForwarding::~TestUserEventForwarding() = default;
 
 void TestUserEventForwarding::initTestCase() {
@@ -28,18 +29,14 @@ void TestUserEventForwarding::cleanupTestCase() {
     QCoro::waitFor(finalizeNativeHub());
 }
 
-void TestUserEventForwarding::init() {
-    m_world = std::make_unique<BackendFixture>();
-    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
-    QVERIFY(m_world->storeLogin());
+void TestUserEventForwarding::setUp() {
     m_oven = std::make_unique<OvenSimulator>();
     QVERIFY(m_oven->listen());
     qputenv("KMV_HUB_OVEN_URL", m_oven->url().toString().toUtf8());
 }
 
-void TestUserEventForwarding::cleanup() {
+void TestUserEventForwarding::tearDown() {
     m_oven.reset();
-    m_world.reset();
     qunsetenv("KMV_HUB_OVEN_URL");
 }
 
@@ -70,7 +67,7 @@ void TestUserEventForwarding::everyTransferEventIsPostedOnce() {
     QFETCH(QList<qint64>, events);
     m_oven->setStatuses(statuses);
     if (payload)
-        m_world->backend().script("GET", "/Ovens/recipesetpayload", *payload);
+        backend().script("GET", "/Ovens/recipesetpayload", *payload);
 
     AppScope scope;
     OvenCommunicationCubit* transfers = scope.ovenCommunicationCubit();
@@ -85,9 +82,9 @@ void TestUserEventForwarding::everyTransferEventIsPostedOnce() {
 
     QList<qint64> posted = events;
     std::sort(posted.begin(), posted.end());
-    QTRY_COMPARE(m_world->postedEventTypes(), posted);
+    QTRY_COMPARE(world().postedEventTypes(), posted);
     QTest::qWait(100);
-    QCOMPARE(m_world->postedEventTypes(), posted);
+    QCOMPARE(world().postedEventTypes(), posted);
     QCOMPARE(published, events);
     QCOMPARE(scope.createdHolders(), (QStringList{"OvenCommunicationCubit", "UserEventCubit"}));
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QObject>
+#include "backend_test_case.h"
 
 #include <memory>
 
-class BackendFixture;
 class OvenSimulator;
 
-class TestUserEventForwarding : public QObject {
+class TestUserEventForwarding : public BackendTestCase {
     Q_OBJECT
 public:
     TestUserEventForwarding();
@@ -16,13 +15,13 @@ public:
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void init();
-    void cleanup();
 
     void everyTransferEventIsPostedOnce_data();
     void everyTransferEventIsPostedOnce();
 
 private:
-    std::unique_ptr<BackendFixture> m_world;
+    void setUp() override;
+    void tearDown() override;
+
     std::unique_ptr<OvenSimulator> m_oven;
 };

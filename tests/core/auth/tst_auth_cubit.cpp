@@ -44,18 +44,6 @@ AuthenticatedUser restorable() {
 
 } // namespace
 
-TestAuthCubit::TestAuthCubit() = default;
-TestAuthCubit::~TestAuthCubit() = default;
-
-void TestAuthCubit::init() {
-    m_world = std::make_unique<BackendFixture>();
-    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
-}
-
-void TestAuthCubit::cleanup() {
-    m_world.reset();
-}
-
 void TestAuthCubit::loginStoresTheOnlyLoginRecord_data() {
     QTest::addColumn<QString>("account");
     QTest::addColumn<std::optional<qint64>>("storeId");
@@ -74,7 +62,7 @@ void TestAuthCubit::loginStoresTheOnlyLoginRecord() {
     QFETCH(std::optional<qint64>, retailChainId);
     QFETCH(int, permissionCount);
     // A login left behind by an earlier run must not stay beside the new one.
-    QVERIFY(m_world->storeLogin("left.behind"));
+    QVERIFY(world().storeLogin("left.behind"));
     AuthCubit auth;
     StateLog log(auth);
 
@@ -91,18 +79,18 @@ void TestAuthCubit::loginStoresTheOnlyLoginRecord() {
     QCOMPARE(auth.state().errorMessage, std::nullopt);
     QCOMPARE(loadingFlags(log.states()), (QList<bool>{true, false}));
 
-    QCOMPARE(storedUserCount(m_world->database()), 1);
-    const std::optional<AuthenticatedUser> stored = storedUser(m_world->database());
+    QCOMPARE(storedUserCount(world().database()), 1);
+    const std::optional<AuthenticatedUser> stored = storedUser(world().database());
     QVERIFY(stored);
     QCOMPARE(stored->token, user->token);
     QCOMPARE(stored->username, account);
     QCOMPARE(stored->permissions, user->permissions);
     QCOMPARE(stored->storeId, storeId);
     QCOMPARE(stored->retailChainId, retailChainId);
-    const auto record = m_world->database().firstAuthenticatedUser();
+    const auto record = world().database().firstAuthenticatedUser();
     QVERIFY(!record.value->token->contains(user->token));
 
-    const QList<FakeRequest> logins = m_world->backend().requestsTo("POST", "/Users/login");
+    const QList<FakeRequest> logins = backend().requestsTo("POST", "/Users/login");
     QCOMPARE(logins.size(), 1);
     QVERIFY(!logins.first().hasHeader("Authorization"));
 }
@@ -143,7 +131,7 @@ void TestAuthCubit::failedLoginKeepsTheErrorCode() {
     QFETCH(QString, error);
     QFETCH(bool, exact);
     if (scripted)
-        m_world->backend().script("POST", "/Users/login", answer);
+        backend().script("POST", "/Users/login", answer);
     AuthCubit auth;
 
     const auto user = QCoro::waitFor(auth.login("store", password));
@@ -157,7 +145,7 @@ void TestAuthCubit::failedLoginKeepsTheErrorCode() {
         QCOMPARE(*stored, error);
     else
         QVERIFY2(stored->contains(error), qPrintable(*stored));
-    QCOMPARE(storedUserCount(m_world->database()), 0);
+    QCOMPARE(storedUserCount(world().database()), 0);
 }
 
 void TestAuthCubit::answerWithoutUserIsUserIsNull() {
@@ -167,11 +155,11 @@ void TestAuthCubit::answerWithoutUserIsUserIsNull() {
 
     QCOMPARE(auth.state().errorMessage, QString("USER_IS_NULL"));
     QCOMPARE(auth.state().user, std::nullopt);
-    QCOMPARE(storedUserCount(m_world->database()), 0);
+    QCOMPARE(storedUserCount(world().database()), 0);
 }
 
 void TestAuthCubit::loginNamesWhyTheTokenCannotBeKept() {
-    const QString keyFile = m_world->tokenKeyFile();
+    const QString keyFile = world().tokenKeyFile();
     QVERIFY(QDir().mkpath(keyFile));
     AuthCubit auth;
 
@@ -181,7 +169,7 @@ void TestAuthCubit::loginNamesWhyTheTokenCannotBeKept() {
              "The login token could not be protected for storing: The token key file " + keyFile +
                  " is a folder");
     QCOMPARE(auth.state().user, std::nullopt);
-    QCOMPARE(storedUserCount(m_world->database()), 0);
+    QCOMPARE(storedUserCount(world().database()), 0);
 }
 
 void TestAuthCubit::successfulLoginKeepsTheEarlierError() {
@@ -196,7 +184,7 @@ void TestAuthCubit::successfulLoginKeepsTheEarlierError() {
 
 void TestAuthCubit::noSecretReachesTheLog() {
     const QString password = QStringLiteral("Pa55-w0rd!");
-    QJsonArray users = m_world->backend().collection("Users");
+    QJsonArray users = backend().collection("Users");
     users.append(QJsonObject{{"id", 3},
                              {"userName", "chef"},
                              {"userRoleId", 1},
@@ -205,7 +193,7 @@ void TestAuthCubit::noSecretReachesTheLog() {
                              {"storeId", QJsonValue::Null},
                              {"retailChainId", QJsonValue::Null},
                              {"regionId", QJsonValue::Null}});
-    m_world->backend().setCollection("Users", users);
+    backend().setCollection("Users", users);
     AuthCubit auth;
     const LogCapture log;
 
@@ -232,7 +220,7 @@ void TestAuthCubit::tokenTravelsByteForByte_data() {
 // Blanks and tabs inside the token are the back-end's: every later request carries them.
 void TestAuthCubit::tokenTravelsByteForByte() {
     QFETCH(QString, token);
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     backend.script(
         "POST", "/Users/login",
         FakeResponse::json(200, QJsonObject{{"token", token},
@@ -247,7 +235,7 @@ void TestAuthCubit::tokenTravelsByteForByte() {
 
     QVERIFY(user);
     QCOMPARE(user->token, token);
-    QCOMPARE(storedUser(m_world->database())->token, token);
+    QCOMPARE(storedUser(world().database())->token, token);
     RegionRepository regions;
     QVERIFY(QCoro::waitFor(regions.getAll()).isSuccess());
     QVERIFY(QCoro::waitFor(auth.loginAdmin("store", "store", 1, std::nullopt)).ok());
@@ -312,7 +300,7 @@ void TestAuthCubit::loginAdminNarrowsTheScope() {
     QFETCH(std::optional<qint64>, regionId);
     QFETCH(std::optional<qint64>, retailChainId);
     QFETCH(QByteArray, query);
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     QJsonArray regions = backend.collection("Region");
     regions.append(QJsonObject{{"id", 3000000000ll}, {"name", "Far North"}});
     backend.setCollection("Region", regions);
@@ -326,7 +314,7 @@ void TestAuthCubit::loginAdminNarrowsTheScope() {
     AuthenticatedUser withRegion = *first;
     withRegion.regionId = 1;
     QVERIFY(QCoro::waitFor(auth.updateUser(withRegion)).ok());
-    const qint64 recordId = *m_world->database().firstAuthenticatedUser().value->id;
+    const qint64 recordId = *world().database().firstAuthenticatedUser().value->id;
     StateLog log(auth);
 
     const Outcome<AuthenticatedUser> scoped =
@@ -341,13 +329,13 @@ void TestAuthCubit::loginAdminNarrowsTheScope() {
     QCOMPARE(auth.state().errorMessage, std::nullopt);
     QCOMPARE(loadingFlags(log.states()), (QList<bool>{true, false}));
 
-    const QList<FakeRequest> calls = m_world->backend().requestsTo("POST", "/Users/adminlogin");
+    const QList<FakeRequest> calls = backend.requestsTo("POST", "/Users/adminlogin");
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().rawQuery, query);
     QCOMPARE(calls.first().header("Authorization"), first->token.toUtf8());
 
-    QCOMPARE(storedUserCount(m_world->database()), 1);
-    const std::optional<AuthenticatedUser> stored = storedUser(m_world->database());
+    QCOMPARE(storedUserCount(world().database()), 1);
+    const std::optional<AuthenticatedUser> stored = storedUser(world().database());
     QCOMPARE(stored->localId, recordId);
     QCOMPARE(stored->username, QString("admin"));
     QCOMPARE(stored->token, user.token);
@@ -361,7 +349,7 @@ void TestAuthCubit::refusedLoginAdminChangesNothing() {
     AuthCubit auth;
     QVERIFY(logIn(auth, "store"));
     const AuthCubitState before = auth.state();
-    const auto recordBefore = m_world->database().firstAuthenticatedUser().value;
+    const auto recordBefore = world().database().firstAuthenticatedUser().value;
 
     const Outcome<AuthenticatedUser> scoped =
         QCoro::waitFor(auth.loginAdmin("store", "wrong", 1, std::nullopt));
@@ -370,28 +358,28 @@ void TestAuthCubit::refusedLoginAdminChangesNothing() {
     // The re-login reports the call's own text, not the back-end's code.
     QVERIFY2(scoped.error.contains("401"), qPrintable(scoped.error));
     QCOMPARE(auth.state(), before);
-    QCOMPARE(m_world->database().firstAuthenticatedUser().value, recordBefore);
+    QCOMPARE(world().database().firstAuthenticatedUser().value, recordBefore);
 }
 
 void TestAuthCubit::loginAdminWithoutStoredLoginFails() {
     AuthCubit auth;
     QVERIFY(logIn(auth, "admin"));
     const AuthCubitState before = auth.state();
-    QVERIFY(m_world->database().clearAuthenticatedUsers().ok());
+    QVERIFY(world().database().clearAuthenticatedUsers().ok());
 
     const Outcome<AuthenticatedUser> scoped =
         QCoro::waitFor(auth.loginAdmin("admin", "admin", 1, std::nullopt));
 
     QCOMPARE(scoped.error, QString("Unauthenticated user cannot log in as admin"));
     QCOMPARE(auth.state(), before);
-    QCOMPARE(storedUserCount(m_world->database()), 0);
+    QCOMPARE(storedUserCount(world().database()), 0);
 }
 
 void TestAuthCubit::updateUserRewritesTheStoredLogin() {
     AuthCubit auth;
     const std::optional<AuthenticatedUser> user = logIn(auth, "admin");
     QVERIFY(user);
-    const qint64 recordId = *m_world->database().firstAuthenticatedUser().value->id;
+    const qint64 recordId = *world().database().firstAuthenticatedUser().value->id;
     AuthenticatedUser inStore = *user;
     inStore.storeId = 2;
     StateLog log(auth);
@@ -401,17 +389,17 @@ void TestAuthCubit::updateUserRewritesTheStoredLogin() {
     QVERIFY2(updated.ok(), qPrintable(updated.error));
     QCOMPARE(auth.state().user, inStore);
     QCOMPARE(loadingFlags(log.states()), (QList<bool>{true, false}));
-    QCOMPARE(storedUserCount(m_world->database()), 1);
+    QCOMPARE(storedUserCount(world().database()), 1);
     AuthenticatedUser expected = inStore;
     expected.localId = recordId;
-    QCOMPARE(storedUser(m_world->database()), expected);
+    QCOMPARE(storedUser(world().database()), expected);
 }
 
 void TestAuthCubit::updateUserWithoutStoredLoginFails() {
     AuthCubit auth;
     const std::optional<AuthenticatedUser> user = logIn(auth, "store");
     QVERIFY(user);
-    QVERIFY(m_world->database().clearAuthenticatedUsers().ok());
+    QVERIFY(world().database().clearAuthenticatedUsers().ok());
     AuthenticatedUser inStore = *user;
     inStore.storeId = 2;
 
@@ -420,7 +408,7 @@ void TestAuthCubit::updateUserWithoutStoredLoginFails() {
     QCOMPARE(updated.error, QString("Unauthenticated user cannot be updated"));
     QCOMPARE(auth.state().user, user);
     QCOMPARE(auth.state().isLoading, false);
-    QCOMPARE(storedUserCount(m_world->database()), 0);
+    QCOMPARE(storedUserCount(world().database()), 0);
 }
 
 void TestAuthCubit::logoutForgetsTheLogin() {
@@ -432,8 +420,8 @@ void TestAuthCubit::logoutForgetsTheLogin() {
 
     QCOMPARE(auth.state().user, std::nullopt);
     QCOMPARE(auth.state().errorMessage, QString("INVALIDCREDENTIALS"));
-    QCOMPARE(storedUserCount(m_world->database()), 0);
-    QCOMPARE(m_world->database().storedToken(), std::nullopt);
+    QCOMPARE(storedUserCount(world().database()), 0);
+    QCOMPARE(world().database().storedToken(), std::nullopt);
 }
 
 void TestAuthCubit::logoutWithNothingStored() {
@@ -442,7 +430,7 @@ void TestAuthCubit::logoutWithNothingStored() {
     QCOMPARE(QCoro::waitFor(auth.logout()), true);
 
     QCOMPARE(auth.state(), AuthCubitState{});
-    QCOMPARE(storedUserCount(m_world->database()), 0);
+    QCOMPARE(storedUserCount(world().database()), 0);
 }
 
 void TestAuthCubit::initializeAuthRestoresOnlyCompleteLogins_data() {
@@ -466,7 +454,7 @@ void TestAuthCubit::initializeAuthRestoresOnlyCompleteLogins() {
     QFETCH(std::optional<AuthenticatedUser>, stored);
     QFETCH(bool, damagedToken);
     QFETCH(bool, restored);
-    LocalDatabase& database = m_world->database();
+    LocalDatabase& database = world().database();
     if (stored)
         QVERIFY(storeUser(database, *stored));
     if (damagedToken) {
@@ -479,7 +467,7 @@ void TestAuthCubit::initializeAuthRestoresOnlyCompleteLogins() {
 
     const std::optional<AuthenticatedUser> user = QCoro::waitFor(auth.initializeAuth());
 
-    QVERIFY(m_world->backend().requests().isEmpty());
+    QVERIFY(backend().requests().isEmpty());
     if (!restored) {
         QCOMPARE(user, std::nullopt);
         QVERIFY(log.states().isEmpty());

@@ -1,21 +1,10 @@
 #pragma once
 
-#include <QObject>
+#include "backend_test_case.h"
 
-#include <memory>
-
-class BackendFixture;
-
-class TestAuthCubit : public QObject {
+class TestAuthCubit : public BackendTestCase {
     Q_OBJECT
-public:
-    TestAuthCubit();
-    ~TestAuthCubit() override;
-
 private slots:
-    void init();
-    void cleanup();
-
     void loginStoresTheOnlyLoginRecord_data();
     void loginStoresTheOnlyLoginRecord();
     void failedLoginKeepsTheErrorCode_data();
@@ -42,7 +31,4 @@ private slots:
 
     void initializeAuthRestoresOnlyCompleteLogins_data();
     void initializeAuthRestoresOnlyCompleteLogins();
-
-private:
-    std::unique_ptr<BackendFixture> m_world;
 };

@@ -30,18 +30,6 @@ std::optional<AppDataIsar> appData(const LocalDatabase& database) {
 }
 } // namespace
 
-TestAuthenticationFlows::TestAuthenticationFlows() = default;
-TestAuthenticationFlows::~TestAuthenticationFlows() = default;
-
-void TestAuthenticationFlows::init() {
-    m_world = std::make_unique<BackendFixture>();
-    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
-}
-
-void TestAuthenticationFlows::cleanup() {
-    m_world.reset();
-}
-
 void TestAuthenticationFlows::clearEditableStateCreatesHoldersInOrder() {
     AppScope scope;
 
@@ -51,7 +39,7 @@ void TestAuthenticationFlows::clearEditableStateCreatesHoldersInOrder() {
 }
 
 void TestAuthenticationFlows::clearEditableStateResetsUsedHoldersRegionsLast() {
-    QVERIFY(m_world->storeLogin());
+    QVERIFY(world().storeLogin());
     AppScope scope;
     QVERIFY(QCoro::waitFor(scope.ovenCubit()->getOvens(1)));
     QCoro::waitFor(scope.retailChainCubit()->getAll());
@@ -97,16 +85,16 @@ void TestAuthenticationFlows::clearDatabaseForgetsOnlyTheChoices() {
     QFETCH(std::optional<AppDataIsar>, stored);
     QFETCH(std::optional<AppDataIsar>, expected);
     if (stored)
-        QVERIFY(m_world->database().putAppData(*stored).ok());
+        QVERIFY(world().database().putAppData(*stored).ok());
 
     const Outcome<void> cleared = QCoro::waitFor(AuthenticationFlows::clearDatabase());
 
     QVERIFY2(cleared.ok(), qPrintable(cleared.error));
-    QCOMPARE(appData(m_world->database()), expected);
+    QCOMPARE(appData(world().database()), expected);
 }
 
 void TestAuthenticationFlows::logOutHandlerNavigatesAfterEverythingIsCleared() {
-    LocalDatabase& database = m_world->database();
+    LocalDatabase& database = world().database();
     QVERIFY(database
                 .putAppData(AppDataIsar{.isTnCAccepted = true,
                                         .selectedRegionId = 1,
@@ -149,7 +137,7 @@ void TestAuthenticationFlows::logOutHandlerNavigatesAfterEverythingIsCleared() {
 }
 
 void TestAuthenticationFlows::logOutLeavesNoTokenForTheNextUser() {
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     // A write answered without the stored record makes the holder fetch the list again.
     backend.script("POST", "/Users", FakeResponse::empty(200));
     const User added{.userName = "nina.new", .userRoleId = 1, .password = "secret1"};
@@ -185,7 +173,7 @@ void TestAuthenticationFlows::logOutLeavesNoTokenForTheNextUser() {
 
 // The screen keeps the edits a log-out would drop: the user stays logged in with everything.
 void TestAuthenticationFlows::logOutHandlerChangesNothingWhenNotAgreed() {
-    LocalDatabase& database = m_world->database();
+    LocalDatabase& database = world().database();
     const AppDataIsar choices{.isTnCAccepted = true,
                               .selectedRegionId = 1,
                               .selectedRetailChainId = 1,

@@ -1,21 +1,10 @@
 #pragma once
 
-#include <QObject>
+#include "backend_test_case.h"
 
-#include <memory>
-
-class BackendFixture;
-
-class TestAuthenticationFlows : public QObject {
+class TestAuthenticationFlows : public BackendTestCase {
     Q_OBJECT
-public:
-    TestAuthenticationFlows();
-    ~TestAuthenticationFlows() override;
-
 private slots:
-    void init();
-    void cleanup();
-
     void clearEditableStateCreatesHoldersInOrder();
     void clearEditableStateResetsUsedHoldersRegionsLast();
     void clearDatabaseForgetsOnlyTheChoices_data();
@@ -23,7 +12,4 @@ private slots:
     void logOutHandlerNavigatesAfterEverythingIsCleared();
     void logOutLeavesNoTokenForTheNextUser();
     void logOutHandlerChangesNothingWhenNotAgreed();
-
-private:
-    std::unique_ptr<BackendFixture> m_world;
 };

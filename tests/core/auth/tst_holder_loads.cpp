@@ -124,27 +124,16 @@ Q_DECLARE_METATYPE(std::optional<OvenSettingsCubitState>)
 Q_DECLARE_METATYPE(LoadStart)
 Q_DECLARE_METATYPE(IsoDateTime)
 
-TestHolderLoads::TestHolderLoads() = default;
-TestHolderLoads::~TestHolderLoads() = default;
-
-void TestHolderLoads::init() {
-    m_world = std::make_unique<BackendFixture>();
-    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
-    QVERIFY(m_world->storeLogin());
-}
-
-void TestHolderLoads::cleanup() {
-    m_world.reset();
-}
+TestHolderLoads::TestHolderLoads()
+    : BackendTestCase(Login::Stored) {}
 
 void TestHolderLoads::regionsGetAll() {
-    checkListLoad<RegionsCubit>(m_world->backend(), "/Region", &RegionsState::regions,
-                                {"North", "South"});
+    checkListLoad<RegionsCubit>(backend(), "/Region", &RegionsState::regions, {"North", "South"});
 }
 
 void TestHolderLoads::retailChainsGetAll() {
-    checkListLoad<RetailChainCubit>(m_world->backend(), "/RetailChain",
-                                    &RetailChainState::retailChains, {"FreshMart", "BakeHouse"});
+    checkListLoad<RetailChainCubit>(backend(), "/RetailChain", &RetailChainState::retailChains,
+                                    {"FreshMart", "BakeHouse"});
 }
 
 void TestHolderLoads::getOvensKeepsTheStoresOvensByName_data() {
@@ -159,9 +148,9 @@ void TestHolderLoads::getOvensKeepsTheStoresOvensByName_data() {
 void TestHolderLoads::getOvensKeepsTheStoresOvensByName() {
     QFETCH(qint64, storeId);
     QFETCH(QStringList, names);
-    m_world->backend().setCollection(
-        "Ovens", QJsonArray{ovenJson(1, "gamma", 1), ovenJson(2, "Beta", 1), ovenJson(3, "Zeta", 2),
-                            ovenJson(4, "alpha", 1), ovenJson(5, "aardvark", QJsonValue::Null)});
+    backend().setCollection("Ovens", QJsonArray{ovenJson(1, "gamma", 1), ovenJson(2, "Beta", 1),
+                                                ovenJson(3, "Zeta", 2), ovenJson(4, "alpha", 1),
+                                                ovenJson(5, "aardvark", QJsonValue::Null)});
     OvenCubit ovens;
     // A current oven of an earlier store must not survive the load.
     QVERIFY(QCoro::waitFor(ovens.getOvens(2)));
@@ -184,7 +173,7 @@ void TestHolderLoads::failedGetOvensKeepsTheList() {
     QVERIFY(loaded && loaded->size() == 2);
     ovens.updateCurrentOven(*loaded->last().id);
     const OvenCubitState before = ovens.state();
-    m_world->backend().script("GET", "/Ovens", FakeResponse::empty(500));
+    backend().script("GET", "/Ovens", FakeResponse::empty(500));
 
     QCOMPARE(QCoro::waitFor(ovens.getOvens(1)), std::nullopt);
 
@@ -194,7 +183,7 @@ void TestHolderLoads::failedGetOvensKeepsTheList() {
     const std::optional<QString> failure = ovens.state().errorMessage;
     QVERIFY(failure && failure->contains("500"));
 
-    m_world->backend().clearScripts();
+    backend().clearScripts();
     QVERIFY(QCoro::waitFor(ovens.getOvens(1)));
     QCOMPARE(ovens.state().errorMessage, failure);
 }
@@ -234,7 +223,7 @@ void TestHolderLoads::addOvenAppendsTheStoredOven() {
     QCOMPARE(ovens.state().ovens.last().storeName, "Hamburg Centre");
     QCOMPARE(ovens.state().selectedOven->name, current);
     QCOMPARE(loadingFlags(log), (QList<bool>{true, false, false}));
-    QCOMPARE(m_world->backend().requestsTo("POST", "/Ovens/settings").size(), 1);
+    QCOMPARE(backend().requestsTo("POST", "/Ovens/settings").size(), 1);
 }
 
 namespace {
@@ -276,7 +265,7 @@ void TestHolderLoads::updateOvenMakesTheEditedOvenCurrent_data() {
 void TestHolderLoads::updateOvenMakesTheEditedOvenCurrent() {
     QFETCH(QString, current);
     QFETCH(QString, edited);
-    serveThreeOvens(m_world->backend());
+    serveThreeOvens(backend());
     OvenCubit ovens;
     QVERIFY(QCoro::waitFor(ovens.getOvens(1)));
     ovens.updateCurrentOven(listedOven(ovens, current).id.value_or(-1));
@@ -322,7 +311,7 @@ void TestHolderLoads::removeOvenKeepsOrMovesTheCurrentOven() {
     QFETCH(QStringList, removed);
     QFETCH(QStringList, left);
     QFETCH(QString, nowCurrent);
-    serveThreeOvens(m_world->backend());
+    serveThreeOvens(backend());
     OvenCubit ovens;
     QVERIFY(QCoro::waitFor(ovens.getOvens(1)));
     if (editedFirst)
@@ -333,7 +322,7 @@ void TestHolderLoads::removeOvenKeepsOrMovesTheCurrentOven() {
     for (const QString& name : removed) {
         const Oven gone = listedOven(ovens, name);
         QVERIFY(QCoro::waitFor(ovens.removeOven(gone)));
-        QCOMPARE(m_world->backend()
+        QCOMPARE(backend()
                      .requestsTo("DELETE", "/Ovens/" + QString::number(gone.id.value_or(-1)))
                      .size(),
                  1);
@@ -368,7 +357,7 @@ void TestHolderLoads::failedOvenChangesKeepListAndCurrentOven() {
     const auto loaded = QCoro::waitFor(ovens.getOvens(1));
     QVERIFY(loaded && loaded->size() == 2);
     const OvenCubitState before = ovens.state();
-    auto& backend = m_world->backend();
+    auto& backend = world().backend();
     const FakeResponse refused = FakeResponse::json(500, QJsonObject{{"message", "NO"}});
     backend.script("POST", "/Ovens/settings",
                    change == "add without body" ? FakeResponse::empty(204) : refused);
@@ -568,15 +557,15 @@ void TestHolderLoads::failedGetStoresReportsTheFirstFailure() {
     QCoro::waitFor(stores.getStores());
     const StoreCubitState loaded = stores.state();
     if (storesFail)
-        m_world->backend().script("GET", "/Stores", FakeResponse::empty(503));
+        backend().script("GET", "/Stores", FakeResponse::empty(503));
     if (statisticsFail)
-        m_world->backend().script("GET", "/Events/export", FakeResponse::empty(502));
-    m_world->backend().clearRequests();
+        backend().script("GET", "/Events/export", FakeResponse::empty(502));
+    backend().clearRequests();
 
     QCoro::waitFor(stores.getStores());
 
     // The statistics are asked for whatever the stores call gave.
-    QCOMPARE(m_world->backend().requestsTo("GET", "/Events/export").size(), 1);
+    QCOMPARE(backend().requestsTo("GET", "/Events/export").size(), 1);
     StoreCubitState expected = loaded;
     QVERIFY(stores.state().errorMessage);
     QVERIFY2(stores.state().errorMessage->contains(error),
@@ -608,7 +597,7 @@ void TestHolderLoads::getSettingsStates() {
     QFETCH(bool, withOven);
     QFETCH(bool, withSettings);
     if (scripted)
-        m_world->backend().script("GET", QString("/Ovens/%1/settings").arg(ovenId), answer);
+        backend().script("GET", QString("/Ovens/%1/settings").arg(ovenId), answer);
     OvenSettingsCubit settings;
     // Settings of another oven, loaded before, must not stay in place of a failed load.
     QCoro::waitFor(settings.getSettings(1));
@@ -648,7 +637,7 @@ void TestHolderLoads::getSettingsKeepsAnEarlierError() {
 
 void TestHolderLoads::getSettingsDropsAnOvertakenAnswer() {
     // The first oven's settings come late, after the user has moved on to the second oven.
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     for (const QJsonValue& oven : backend.collection("Ovens")) {
         if (oven["id"].toInteger() == 1)
             backend.script("GET", "/Ovens/1/settings",
@@ -703,12 +692,12 @@ void TestHolderLoads::holderDestroyedWhileWaitingStaysQuiet() {
     QFETCH(QByteArray, method);
     QFETCH(QString, path);
     QFETCH(LoadStart, start);
-    m_world->backend().script(method, path, FakeResponse::json(200, QJsonArray()).withDelay(50));
+    backend().script(method, path, FakeResponse::json(200, QJsonArray()).withDelay(50));
     PendingLoad pending = start();
 
     pending.holder.reset();
 
     // The answer arrives for a holder that is gone: the load ends without touching it.
     QCoro::waitFor(pending.load);
-    QCOMPARE(m_world->backend().requestsTo(method, path).size(), 1);
+    QCOMPARE(backend().requestsTo(method, path).size(), 1);
 }

@@ -1,21 +1,13 @@
 #pragma once
 
-#include <QObject>
+#include "backend_test_case.h"
 
-#include <memory>
-
-class BackendFixture;
-
-class TestHolderLoads : public QObject {
+class TestHolderLoads : public BackendTestCase {
     Q_OBJECT
 public:
     TestHolderLoads();
-    ~TestHolderLoads() override;
 
 private slots:
-    void init();
-    void cleanup();
-
     void regionsGetAll();
     void retailChainsGetAll();
 
@@ -47,7 +39,4 @@ private slots:
 
     void holderDestroyedWhileWaitingStaysQuiet_data();
     void holderDestroyedWhileWaitingStaysQuiet();
-
-private:
-    std::unique_ptr<BackendFixture> m_world;
 };

@@ -104,16 +104,6 @@ void downloadAndUse(FakeBackend& backend, CategoryCubit& cubit) {
 }
 } // namespace
 
-void TestCategoryBackend::init() {
-    m_world = std::make_unique<BackendFixture>();
-    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
-    QVERIFY(m_world->storeLogin());
-}
-
-void TestCategoryBackend::cleanup() {
-    m_world.reset();
-}
-
 void TestCategoryBackend::downloadFlattensTheStoredMenu() {
     CategoryCubit cubit;
     prepare(cubit);
@@ -126,7 +116,7 @@ void TestCategoryBackend::downloadFlattensTheStoredMenu() {
     QList<bool> loading;
     connect(&cubit, &CubitBase::stateChanged, this,
             [&] { loading.append(cubit.state().isLoading); });
-    m_world->backend().script("GET", kMenuPath, FakeResponse::json(200, smallMenu()));
+    backend().script("GET", kMenuPath, FakeResponse::json(200, smallMenu()));
 
     QCoro::waitFor(cubit.downloadRecipe());
 
@@ -189,7 +179,7 @@ void TestCategoryBackend::failedDownloadKeepsTheReference() {
     prepare(cubit);
     cubit.setDragToDestination(0);
     const CategoryCubitState before = cubit.state();
-    m_world->backend().script("GET", kMenuPath, answer);
+    backend().script("GET", kMenuPath, answer);
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("^Error: .*; Trace: CategoryCubit.downloadRecipe$"));
 
@@ -204,13 +194,13 @@ void TestCategoryBackend::failedDownloadKeepsTheReference() {
 
 void TestCategoryBackend::uploadSendsTheExactBody() {
     CategoryCubit cubit;
-    downloadAndUse(m_world->backend(), cubit);
+    downloadAndUse(backend(), cubit);
     cubit.previewOven();
     const CategoryRecipeState working = cubit.state().working;
 
     QVERIFY(QCoro::waitFor(cubit.uploadToCloud("Spring")));
 
-    const QList<FakeRequest> posts = m_world->backend().requestsTo("POST", kMenuPath);
+    const QList<FakeRequest> posts = backend().requestsTo("POST", kMenuPath);
     QCOMPARE(posts.size(), 1);
     const QByteArray expected =
         QByteArray(R"({"revisionName":"Spring","menu":[)") +
@@ -243,7 +233,7 @@ void TestCategoryBackend::uploadSendsTheExactBody() {
     QCOMPARE(state.currentAction, CategoryAction::none);
 
     // The back-end keeps the revision as its menu: a new download gives the same rows.
-    m_world->backend().clearScripts();
+    backend().clearScripts();
     CategoryCubit again;
     QCoro::waitFor(again.downloadRecipe());
     QCOMPARE(outline(again.state().resources.items), outline(working.items));
@@ -251,7 +241,7 @@ void TestCategoryBackend::uploadSendsTheExactBody() {
 
 void TestCategoryBackend::uploadedCopiesCarryTheirNewNumbers() {
     CategoryCubit cubit;
-    downloadAndUse(m_world->backend(), cubit);
+    downloadAndUse(backend(), cubit);
     cubit.setChecked(row(cubit, "Croissant", true), true, true);
     cubit.addToCategory(); // no working selection: at the end, renumbered
     cubit.setChecked(row(cubit, "Bakery", true), true, true);
@@ -262,7 +252,7 @@ void TestCategoryBackend::uploadedCopiesCarryTheirNewNumbers() {
 
     QVERIFY(QCoro::waitFor(cubit.uploadToCloud("Copies")));
 
-    const QJsonArray menu = postedMenus(m_world->backend()).first()["menu"].toArray();
+    const QJsonArray menu = postedMenus(backend()).first()["menu"].toArray();
     QCOMPARE(menu.size(), 8);
     const QJsonObject croissant = menu[5].toObject();
     QCOMPARE(croissant["recipe"]["id"].toInteger(), 0);
@@ -301,7 +291,7 @@ void TestCategoryBackend::refusedUploadKeepsTheWorkingMenu() {
     cubit.previewOven();
     cubit.setDragToDestination(0);
     const CategoryCubitState before = cubit.state();
-    m_world->backend().script("POST", kMenuPath, answer);
+    backend().script("POST", kMenuPath, answer);
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("^Error: .*; Trace: CategoryCubit.uploadToCloud$"));
 
@@ -322,7 +312,7 @@ void TestCategoryBackend::theBackEndRefusesMoreThanAHundredRecipes() {
     for (int number = 1; number <= 101; ++number)
         dishes.append(QStringLiteral("  R Dish %1#%1/%1").arg(number));
     CategoryCubit cubit;
-    const qsizetype storedBefore = m_world->backend().collection("RecipeListHistory").size();
+    const qsizetype storedBefore = backend().collection("RecipeListHistory").size();
     QVERIFY(cubit.setResources(fromOutline(dishes.mid(0, 101))).ok());
     cubit.useReferenceRecipe();
     QVERIFY(QCoro::waitFor(cubit.uploadToCloud("Hundred")));
@@ -333,7 +323,7 @@ void TestCategoryBackend::theBackEndRefusesMoreThanAHundredRecipes() {
     QVERIFY(!QCoro::waitFor(cubit.uploadToCloud("Too many")));
     QCOMPARE(cubit.state().errorMessage, QString("RECIPEANDCATEGORYLIMITERROR"));
     // Only the upload of a hundred recipes became a revision.
-    QCOMPARE(m_world->backend().collection("RecipeListHistory").size(), storedBefore + 1);
+    QCOMPARE(backend().collection("RecipeListHistory").size(), storedBefore + 1);
 }
 
 void TestCategoryBackend::menuNotUploaded_data() {
@@ -358,7 +348,7 @@ void TestCategoryBackend::menuNotUploaded() {
     QFETCH(QStringList, steps);
     QFETCH(bool, notUploaded);
     CategoryCubit cubit;
-    m_world->backend().script("GET", kMenuPath, FakeResponse::json(200, smallMenu()));
+    backend().script("GET", kMenuPath, FakeResponse::json(200, smallMenu()));
     for (const QString& step : steps) {
         if (step == "download")
             QCoro::waitFor(cubit.downloadRecipe());
@@ -384,8 +374,7 @@ void TestCategoryBackend::menuNotUploaded() {
 void TestCategoryBackend::onePressOneRevision() {
     CategoryCubit cubit;
     prepare(cubit);
-    m_world->backend().script("POST", kMenuPath,
-                              FakeResponse::json(200, QJsonObject()).withDelay(100));
+    backend().script("POST", kMenuPath, FakeResponse::json(200, QJsonObject()).withDelay(100));
 
     QCoro::Task<bool> first = cubit.uploadToCloud("One");
     QCoro::Task<bool> second = cubit.uploadToCloud("One");
@@ -393,7 +382,7 @@ void TestCategoryBackend::onePressOneRevision() {
     QVERIFY(!QCoro::waitFor(std::move(second)));
     QVERIFY(cubit.state().isLoading);
     QVERIFY(QCoro::waitFor(std::move(first)));
-    QCOMPARE(m_world->backend().requestsTo("POST", kMenuPath).size(), 1);
+    QCOMPARE(backend().requestsTo("POST", kMenuPath).size(), 1);
     QVERIFY(QCoro::waitFor(cubit.uploadToCloud("Two"))); // the next press uploads again
 }
 
@@ -415,7 +404,7 @@ void TestCategoryBackend::recipesReloadAfterUpload() {
                                          .reload = [&reloaded] { ++reloaded; }});
     prepare(cubit);
     if (refused) {
-        m_world->backend().script("POST", kMenuPath, FakeResponse::json(500, QJsonObject()));
+        backend().script("POST", kMenuPath, FakeResponse::json(500, QJsonObject()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Trace: CategoryCubit"));
     }
 
@@ -427,7 +416,7 @@ void TestCategoryBackend::recipesReloadAfterUpload() {
 // The application's scope hands the menu editor the recipe holder's own test.
 void TestCategoryBackend::unsavedRecipeEditsAreNeverReloadedAway() {
     const auto recipeDownloads = [this] {
-        return m_world->backend().requestsTo("GET", "/Recipes/complete").size();
+        return backend().requestsTo("GET", "/Recipes/complete").size();
     };
     AppScope scope;
     RecipeCubit& recipes = *scope.recipeCubit();
@@ -468,7 +457,7 @@ void TestCategoryBackend::usbMenuFileBecomesTheReference() {
     QCOMPARE(outline(cubit.state().resources.items),
              (QStringList{"C Bakery#10", "  R Bread#2/2", "  C Sweet#11", "    R Croissant#1/1",
                           "R Toast#4/4"}));
-    const QList<FakeRequest> posts = m_world->backend().requestsTo("POST", "/Ovens/usbrecipeset");
+    const QList<FakeRequest> posts = backend().requestsTo("POST", "/Ovens/usbrecipeset");
     QCOMPARE(posts.size(), 1);
     QCOMPARE(posts.first().queryValue("password"), std::optional<QString>("1234"));
 }

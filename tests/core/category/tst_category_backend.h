@@ -1,19 +1,16 @@
 #pragma once
 
-#include "backend_fixture.h"
-
-#include <QObject>
-
-#include <memory>
+#include "backend_test_case.h"
 
 // The menu editor's holder against the fake back-end: the download, the USB file, the upload
 // as a named revision and the recipe reload after it.
-class TestCategoryBackend : public QObject {
+class TestCategoryBackend : public BackendTestCase {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestCategoryBackend()
+        : BackendTestCase(Login::Stored) {}
 
+private slots:
     void downloadFlattensTheStoredMenu();
     void downloadOfTheDemoMenu();
     void failedDownloadKeepsTheReference_data();
@@ -31,7 +28,4 @@ private slots:
     void unsavedRecipeEditsAreNeverReloadedAway();
     void usbMenuFileBecomesTheReference();
     void usbMenuFileWithTheWrongPassword();
-
-private:
-    std::unique_ptr<BackendFixture> m_world;
 };

@@ -1,5 +1,5 @@
 #include "../features/driven_holder.h"
-#include "backend_fixture.h"
+#include "backend_test_case.h"
 #include "core/data/http/http_error.h"
 #include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
 #include "core/features/menu_transfer/utils/hierarchy_expansion.h"
@@ -100,13 +100,13 @@ QByteArray sixRowBody(const QString& revisionName) {
 }
 } // namespace
 
-class TestMenuTransferCubit : public QObject {
+class TestMenuTransferCubit : public BackendTestCase {
     Q_OBJECT
+public:
+    TestMenuTransferCubit()
+        : BackendTestCase(Login::Stored) {}
 
 private slots:
-    void init();
-    void cleanup();
-
     void initialStateAndItsForms();
     void historyComesInTheBackEndsOrder();
     void failedHistoryKeepsEverything_data();
@@ -128,22 +128,9 @@ private slots:
     void lockAndErrorChangeOnlyThemselves();
 
 private:
-    FakeBackend& backend() { return m_world->backend(); }
     // Loads the scripted revision 7 into a fresh holder state.
     void loadRevision(HeldCubit& cubit, const history::RecipeHierarchy& menu);
-
-    std::unique_ptr<BackendFixture> m_world;
 };
-
-void TestMenuTransferCubit::init() {
-    m_world = std::make_unique<BackendFixture>();
-    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
-    QVERIFY(m_world->storeLogin());
-}
-
-void TestMenuTransferCubit::cleanup() {
-    m_world.reset();
-}
 
 void TestMenuTransferCubit::loadRevision(HeldCubit& cubit, const history::RecipeHierarchy& menu) {
     backend().script("GET", kRevisionPath, FakeResponse::json(200, jsonOf(menu)));

@@ -64,18 +64,6 @@ QString usbSettingsFile(const QJsonObject& settings) {
 }
 } // namespace
 
-TestOvenSettingsCubit::TestOvenSettingsCubit() = default;
-TestOvenSettingsCubit::~TestOvenSettingsCubit() = default;
-
-void TestOvenSettingsCubit::init() {
-    m_world = std::make_unique<BackendFixture>();
-    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
-}
-
-void TestOvenSettingsCubit::cleanup() {
-    m_world.reset();
-}
-
 void TestOvenSettingsCubit::unitSwitchResetsBothTemperatures_data() {
     QTest::addColumn<qint64>("ovenId");
     QTest::addColumn<qint64>("unit");
@@ -96,7 +84,7 @@ void TestOvenSettingsCubit::unitSwitchResetsBothTemperatures() {
     QFETCH(qint64, preheat);
     QFETCH(qint64, lowestCooking);
     const auto cubit = loadedCubit(ovenId);
-    leaveAnError(m_world->backend(), *cubit, "KEPT");
+    leaveAnError(backend(), *cubit, "KEPT");
     OvenSettingsCubitState expected = cubit->state();
     expected.ovenSettings->temperatureUnit = unit;
     expected.ovenSettings->preheatTemperature = preheat;
@@ -141,7 +129,7 @@ void TestOvenSettingsCubit::eachUpdateChangesExactlyItsSetting() {
     QFETCH(SettingUpdate, update);
     QFETCH(qint64, value);
     const auto cubit = loadedCubit(1);
-    leaveAnError(m_world->backend(), *cubit, "KEPT");
+    leaveAnError(backend(), *cubit, "KEPT");
     OvenSettingsCubitState expected = cubit->state();
     (*expected.ovenSettings).*update.setting = value;
     StateLog log(*cubit);
@@ -166,7 +154,7 @@ void TestOvenSettingsCubit::updatesWithoutSettingsChangeNothing() {
 }
 
 void TestOvenSettingsCubit::uploadSendsTheLoadedOvenWithTheEdits() {
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     const auto cubit = loadedCubit(1);
     leaveAnError(backend, *cubit, "EARLIER");
     cubit->updateLoudness(3);
@@ -218,7 +206,7 @@ void TestOvenSettingsCubit::uploadErrors() {
     const auto cubit = loadedCubit(1);
     cubit->updateDoorAlarm(0);
     const OvenSettingsCubitState edited = cubit->state();
-    m_world->backend().script("PUT", "/Ovens/settings", answer);
+    backend().script("PUT", "/Ovens/settings", answer);
 
     QCoro::waitFor(cubit->saveSettings());
 
@@ -242,11 +230,11 @@ void TestOvenSettingsCubit::uploadWithoutOvenSendsNothing() {
 
     QCOMPARE(cubit.state(), (OvenSettingsCubitState{.errorMessage = QString::fromLatin1(
                                                         OvenSettingsCubit::noOvenAvailable)}));
-    QCOMPARE(m_world->backend().requestsTo("PUT", "/Ovens/settings").size(), 0);
+    QCOMPARE(backend().requestsTo("PUT", "/Ovens/settings").size(), 0);
 }
 
 void TestOvenSettingsCubit::uploadOfAnOvenThatCameWithoutSettings() {
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     QJsonObject bare = storedOven(backend, 2);
     bare.insert("ovenSettings", QJsonValue::Null);
     backend.script("GET", "/Ovens/2/settings", FakeResponse::json(200, bare));
@@ -285,9 +273,9 @@ void TestOvenSettingsCubit::uploadDialogTexts() {
 
 void TestOvenSettingsCubit::importedSettingsKeepTheLoadedIds() {
     const auto cubit = loadedCubit(1);
-    leaveAnError(m_world->backend(), *cubit, "EARLIER");
+    leaveAnError(backend(), *cubit, "EARLIER");
     const Oven loaded = *cubit->state().oven;
-    OvenSettings imported = storedSettings(m_world->backend(), 3);
+    OvenSettings imported = storedSettings(backend(), 3);
     imported.id = 77;
     imported.ovenId = 88;
     OvenSettings expected = imported;
@@ -298,19 +286,19 @@ void TestOvenSettingsCubit::importedSettingsKeepTheLoadedIds() {
 
     QCOMPARE(cubit->state(), (OvenSettingsCubitState{.oven = loaded, .ovenSettings = expected}));
     QVERIFY(cubit->state().hasUnsavedEdits());
-    QCOMPARE(m_world->backend().requests().size(), 0);
+    QCOMPARE(backend().requests().size(), 0);
 }
 
 void TestOvenSettingsCubit::importWithoutLoadedSettingsChangesNothing() {
-    const OvenSettings imported = storedSettings(m_world->backend(), 3);
+    const OvenSettings imported = storedSettings(backend(), 3);
     OvenSettingsCubit empty;
     empty.setOvenSettings(imported);
     QCOMPARE(empty.state(), (OvenSettingsCubitState{.errorMessage = QString::fromLatin1(
                                                         OvenSettingsCubit::noOvenAvailable)}));
 
-    QJsonObject bare = storedOven(m_world->backend(), 2);
+    QJsonObject bare = storedOven(backend(), 2);
     bare.insert("ovenSettings", QJsonValue::Null);
-    m_world->backend().script("GET", "/Ovens/2/settings", FakeResponse::json(200, bare));
+    backend().script("GET", "/Ovens/2/settings", FakeResponse::json(200, bare));
     const auto withoutSettings = loadedCubit(2);
     const Oven loaded = *withoutSettings->state().oven;
     withoutSettings->setOvenSettings(imported);
@@ -348,7 +336,7 @@ void TestOvenSettingsCubit::decodeSettingsUsbFile() {
     QFETCH(std::optional<FakeResponse>, answer);
     QFETCH(std::optional<QString>, error);
     QFETCH(bool, applied);
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     // The Fahrenheit oven's settings, decoded while the Celsius oven is loaded.
     const OvenSettings fromFile = storedSettings(backend, 3);
     const auto cubit = loadFirst ? loadedCubit(1) : std::make_unique<OvenSettingsCubit>();
@@ -385,7 +373,7 @@ void TestOvenSettingsCubit::decodeSettingsUsbFile() {
 }
 
 void TestOvenSettingsCubit::unreadableDecodedAnswerFailsTheImport() {
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     const auto cubit = loadedCubit(1);
     const OvenSettingsCubitState loaded = cubit->state();
     backend.script("POST", "/Ovens/usbsystemdata",
@@ -405,7 +393,7 @@ void TestOvenSettingsCubit::unreadableDecodedAnswerFailsTheImport() {
 }
 
 void TestOvenSettingsCubit::answerForAnotherOvenLoadsNothing() {
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     const auto cubit = loadedCubit(2);
     backend.script("GET", "/Ovens/1/settings", FakeResponse::json(200, storedOven(backend, 2)));
 
@@ -418,7 +406,7 @@ void TestOvenSettingsCubit::answerForAnotherOvenLoadsNothing() {
 }
 
 void TestOvenSettingsCubit::uploadAnswerAfterAnotherLoadOnlyReportsTheOutcome() {
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     const auto cubit = loadedCubit(1);
     cubit->updateLoudness(0);
     backend.script("PUT", "/Ovens/settings",
@@ -436,7 +424,7 @@ void TestOvenSettingsCubit::uploadAnswerAfterAnotherLoadOnlyReportsTheOutcome() 
 }
 
 void TestOvenSettingsCubit::resetDropsAnswersOnTheirWay() {
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     const auto cubit = loadedCubit(1);
     backend.script("GET", "/Ovens/2/settings",
                    FakeResponse::json(200, storedOven(backend, 2)).withDelay(300));

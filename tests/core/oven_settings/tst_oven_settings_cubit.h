@@ -1,21 +1,10 @@
 #pragma once
 
-#include <QObject>
+#include "backend_test_case.h"
 
-#include <memory>
-
-class BackendFixture;
-
-class TestOvenSettingsCubit : public QObject {
+class TestOvenSettingsCubit : public BackendTestCase {
     Q_OBJECT
-public:
-    TestOvenSettingsCubit();
-    ~TestOvenSettingsCubit() override;
-
 private slots:
-    void init();
-    void cleanup();
-
     void unitSwitchResetsBothTemperatures_data();
     void unitSwitchResetsBothTemperatures();
     void eachUpdateChangesExactlyItsSetting_data();
@@ -39,7 +28,4 @@ private slots:
     void answerForAnotherOvenLoadsNothing();
     void uploadAnswerAfterAnotherLoadOnlyReportsTheOutcome();
     void resetDropsAnswersOnTheirWay();
-
-private:
-    std::unique_ptr<BackendFixture> m_world;
 };

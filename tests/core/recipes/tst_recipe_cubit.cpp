@@ -1,5 +1,5 @@
 #include "../features/driven_holder.h"
-#include "backend_fixture.h"
+#include "backend_test_case.h"
 #include "core/features/auth/utils/lock_toggle.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/recipes/utils/recipe_utils.h"
@@ -72,13 +72,13 @@ RecipeCubitState editingState() {
 }
 } // namespace
 
-class TestRecipeCubit : public QObject {
+class TestRecipeCubit : public BackendTestCase {
     Q_OBJECT
+public:
+    TestRecipeCubit()
+        : BackendTestCase(Login::Stored) {}
 
 private slots:
-    void init();
-    void cleanup();
-
     void initialStateWritesEveryField();
     void downloadReplacesTheListAndDropsTheLocalState();
     void failedDownloadKeepsTheList();
@@ -107,20 +107,7 @@ private slots:
     void stateJsonNamesTheConstraints();
     void nameFilterMatchesTheLabel_data();
     void nameFilterMatchesTheLabel();
-
-private:
-    std::unique_ptr<BackendFixture> m_world;
 };
-
-void TestRecipeCubit::init() {
-    m_world = std::make_unique<BackendFixture>();
-    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
-    QVERIFY(m_world->storeLogin());
-}
-
-void TestRecipeCubit::cleanup() {
-    m_world.reset();
-}
 
 void TestRecipeCubit::initialStateWritesEveryField() {
     QCOMPARE(RecipeCubit().state().toJson().toJsonText(),
@@ -157,14 +144,14 @@ void TestRecipeCubit::downloadReplacesTheListAndDropsTheLocalState() {
     QCOMPARE(state.errorMessage, std::nullopt);
     QCOMPARE(state.isLoading, false);
     QCOMPARE(state.isEditingEnabled, true);
-    QCOMPARE(m_world->backend().requestsTo("GET", "/Recipes/complete").size(), 1);
+    QCOMPARE(backend().requestsTo("GET", "/Recipes/complete").size(), 1);
 }
 
 void TestRecipeCubit::failedDownloadKeepsTheList() {
     HeldCubit cubit;
     const RecipeCubitState start = editingState();
     cubit.drive(start);
-    m_world->backend().script("GET", "/Recipes/complete", FakeResponse::json(500, QJsonObject()));
+    backend().script("GET", "/Recipes/complete", FakeResponse::json(500, QJsonObject()));
 
     QCoro::waitFor(cubit.getRecipes());
 
@@ -190,7 +177,7 @@ void TestRecipeCubit::uploadPostsTheChangesAsANamedRevision() {
 
     QCoro::waitFor(cubit.createChanges("Spring menu"));
 
-    const QList<FakeRequest> posts = m_world->backend().requestsTo("POST", "/Recipes");
+    const QList<FakeRequest> posts = backend().requestsTo("POST", "/Recipes");
     QCOMPARE(posts.size(), 1);
     const QJsonObject body = QJsonDocument::fromJson(posts[0].body).object();
     QCOMPARE(body.value("revisionName").toString(), QString("Spring menu"));
@@ -218,7 +205,7 @@ void TestRecipeCubit::uploadRefusedAtTheRecipeLimitKeepsEverything() {
     QJsonArray full;
     for (qint64 id = 1; id <= 100; ++id)
         full.append(QJsonValue(serverRecipe(id, id).toJson().toJsonObject()));
-    m_world->backend().setCollection("Recipes", full);
+    backend().setCollection("Recipes", full);
     RecipeCubit cubit;
     QCoro::waitFor(cubit.getRecipes());
     cubit.createLocalRecipe();
@@ -229,14 +216,14 @@ void TestRecipeCubit::uploadRefusedAtTheRecipeLimitKeepsEverything() {
     RecipeCubitState expected = before;
     expected.errorMessage = "RECIPEANDCATEGORYLIMITERROR";
     QCOMPARE(cubit.state(), expected);
-    QCOMPARE(m_world->backend().collection("Recipes").size(), 100);
+    QCOMPARE(backend().collection("Recipes").size(), 100);
 }
 
 void TestRecipeCubit::uploadFailureWithoutMessageKeepsTheChanges() {
     HeldCubit cubit;
     const RecipeCubitState start = editingState();
     cubit.drive(start);
-    m_world->backend().script("POST", "/Recipes", FakeResponse::empty(503));
+    backend().script("POST", "/Recipes", FakeResponse::empty(503));
 
     QCoro::waitFor(cubit.createChanges("x"));
 
@@ -258,10 +245,9 @@ void TestRecipeCubit::uploadWhileATransferRunsIsRefused() {
     QFETCH(bool, whileUploading);
     HeldCubit cubit;
     cubit.drive(editingState());
-    m_world->backend().script("POST", "/Recipes",
-                              FakeResponse::json(200, QJsonArray()).withDelay(100));
-    m_world->backend().script("GET", "/Recipes/complete",
-                              FakeResponse::json(200, QJsonArray()).withDelay(100));
+    backend().script("POST", "/Recipes", FakeResponse::json(200, QJsonArray()).withDelay(100));
+    backend().script("GET", "/Recipes/complete",
+                     FakeResponse::json(200, QJsonArray()).withDelay(100));
 
     auto running = whileUploading ? cubit.createChanges("first") : cubit.getRecipes();
     QVERIFY(cubit.state().isLoading);
@@ -270,7 +256,7 @@ void TestRecipeCubit::uploadWhileATransferRunsIsRefused() {
     QVERIFY(cubit.state().isLoading);
     QCoro::waitFor(running);
 
-    const QList<FakeRequest> posts = m_world->backend().requestsTo("POST", "/Recipes");
+    const QList<FakeRequest> posts = backend().requestsTo("POST", "/Recipes");
     QCOMPARE(posts.size(), whileUploading ? 1 : 0);
     if (whileUploading)
         QVERIFY(posts[0].body.contains(R"("revisionName":"first")"));
@@ -279,7 +265,7 @@ void TestRecipeCubit::uploadWhileATransferRunsIsRefused() {
 
     // Once the call has ended, the next upload goes out.
     QCoro::waitFor(cubit.createChanges("third"));
-    QCOMPARE(m_world->backend().requestsTo("POST", "/Recipes").size(), whileUploading ? 2 : 1);
+    QCOMPARE(backend().requestsTo("POST", "/Recipes").size(), whileUploading ? 2 : 1);
     QCOMPARE(cubit.state().errorMessage, std::nullopt);
 }
 

@@ -532,8 +532,8 @@ private slots:
     }
     void authorizesWithoutStoredLogin() {
         QFETCH(Operation, operation);
-        QVERIFY(fixture().database().clearAuthenticatedUsers().ok());
-        checkRequest(fixture(), operation);
+        QVERIFY(world().database().clearAuthenticatedUsers().ok());
+        checkRequest(world(), operation);
     }
 
     void readsMissingPlaceTextsAsDashes_data() {

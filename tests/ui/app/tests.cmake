@@ -12,6 +12,5 @@ set_tests_properties(script_run_without_display PROPERTIES TIMEOUT 30)
 
 kmv_add_qtest(NAME test_ui_oven_transfer
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oven_transfer.cpp
-  LIBS tavrolin_ui kmv_backend_test_support kmv_oven_simulator)
+  LIBS kmv_page_drivers)
 add_dependencies(test_ui_oven_transfer hub)
-target_compile_definitions(test_ui_oven_transfer PRIVATE KMV_HUB_DIR="$<TARGET_FILE_DIR:hub>")

@@ -1,5 +1,9 @@
 kmv_add_qtest(NAME test_ui_oven_communication
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oven_communication_screens.cpp
-  LIBS tavrolin_ui kmv_backend_test_support kmv_oven_simulator kmv_file_dialog_test_support)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/send_screen_test_case.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/send_screen_test_case.h
+          ${CMAKE_CURRENT_LIST_DIR}/tst_send_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/tst_send_dialog.h
+          ${CMAKE_CURRENT_LIST_DIR}/tst_usb_save.cpp ${CMAKE_CURRENT_LIST_DIR}/tst_usb_save.h
+          ${CMAKE_CURRENT_LIST_DIR}/tst_send_button.cpp ${CMAKE_CURRENT_LIST_DIR}/tst_send_button.h
+  LIBS kmv_page_drivers kmv_file_dialog_test_support)
 add_dependencies(test_ui_oven_communication hub)
-target_compile_definitions(test_ui_oven_communication PRIVATE KMV_HUB_DIR="$<TARGET_FILE_DIR:hub>")

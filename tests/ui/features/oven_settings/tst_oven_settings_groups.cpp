@@ -1,4 +1,4 @@
-#include "backend_fixture.h"
+#include "backend_test_case.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "fake_backend.h"
 #include "screenshot.h"
@@ -47,12 +47,10 @@ QSize windowFor(SettingsForm form) {
 Q_DECLARE_METATYPE(SettingField)
 Q_DECLARE_METATYPE(SettingsForm)
 
-class TestOvenSettingsGroups : public QObject {
+class TestOvenSettingsGroups : public BackendTestCase {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void controlsChangeExactlyTheirSetting_data();
     void controlsChangeExactlyTheirSetting();
@@ -71,10 +69,11 @@ private slots:
     void pictures();
 
 private:
+    void setUp() override;
+    void tearDown() override;
     OvenSettingsGroup* showGroup(OvenSettingsTabs tab, SettingsForm form);
     void load(qint64 ovenId);
 
-    std::unique_ptr<BackendFixture> m_world;
     std::unique_ptr<OvenSettingsCubit> m_cubit;
     std::vector<std::unique_ptr<OvenSettingsGroup>> m_groups;
 };
@@ -83,17 +82,14 @@ void TestOvenSettingsGroups::initTestCase() {
     AppThemes::apply(*qApp);
 }
 
-void TestOvenSettingsGroups::init() {
+void TestOvenSettingsGroups::setUp() {
     QLocale::setDefault(QLocale(QLocale::English));
-    m_world = std::make_unique<BackendFixture>();
-    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
     m_cubit = std::make_unique<OvenSettingsCubit>();
 }
 
-void TestOvenSettingsGroups::cleanup() {
+void TestOvenSettingsGroups::tearDown() {
     m_groups.clear();
     m_cubit.reset();
-    m_world.reset();
     QLocale::setDefault(QLocale(QLocale::English));
 }
 
@@ -279,7 +275,7 @@ void TestOvenSettingsGroups::choiceInputForms() {
     QFETCH(QStringList, choices);
     QFETCH(QString, shown);
     QFETCH(int, buttonWidth);
-    settings_test::storeSettings(m_world->backend(), 1, {{"loudness", loudness}});
+    settings_test::storeSettings(backend(), 1, {{"loudness", loudness}});
     load(1);
     OvenSettingsGroup* group = showGroup(OvenSettingsTabs::buzzerSettings, form);
     QVERIFY(group);
@@ -422,7 +418,7 @@ void TestOvenSettingsGroups::valueOutsideItsTableIsShownNotRewritten() {
     QFETCH(SettingField, setting);
     QFETCH(QString, shown);
     QFETCH(QString, pickAfterwards);
-    settings_test::storeSettings(m_world->backend(), 1, stored);
+    settings_test::storeSettings(backend(), 1, stored);
     load(1);
     const OvenSettingsCubitState loaded = m_cubit->state();
     QSignalSpy states(m_cubit.get(), &CubitBase::stateChanged);

@@ -1,4 +1,4 @@
-#include "backend_fixture.h"
+#include "backend_test_case.h"
 #include "core/app/app_scope.h"
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/oven/cubit/oven_cubit.h"
@@ -75,12 +75,10 @@ QString loudnessShown(const OvenSettingsView& view) {
 
 Q_DECLARE_METATYPE(std::optional<FakeResponse>)
 
-class TestOvenSettingsPage : public QObject {
+class TestOvenSettingsPage : public BackendTestCase {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void routeShowsThePage();
     void routeSendsThroughTheOvenLink();
@@ -103,6 +101,8 @@ private slots:
     void pictures();
 
 private:
+    void setUp() override;
+    void tearDown() override;
     void logInWithOvens();
     OvenPage* openFrame(const QString& child, QSize size = desktopSize);
     OvenSettingsView* showView(QSize size, const OvenSettingsActions& actions = {});
@@ -114,7 +114,6 @@ private:
     template <typename Dialog>
     Dialog* openDialog() const;
 
-    std::unique_ptr<BackendFixture> m_world;
     std::unique_ptr<AppScope> m_scope;
     std::unique_ptr<AppRouter> m_router;
     std::unique_ptr<OvenPage> m_frame;
@@ -126,21 +125,18 @@ void TestOvenSettingsPage::initTestCase() {
     AppThemes::apply(*qApp);
 }
 
-void TestOvenSettingsPage::init() {
+void TestOvenSettingsPage::setUp() {
     QLocale::setDefault(QLocale(QLocale::English));
-    m_world = std::make_unique<BackendFixture>();
-    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
     m_scope = std::make_unique<AppScope>();
     m_router = std::make_unique<AppRouter>(*m_scope);
     m_sends = 0;
 }
 
-void TestOvenSettingsPage::cleanup() {
+void TestOvenSettingsPage::tearDown() {
     m_view.reset();
     m_frame.reset();
     m_router.reset();
     m_scope.reset();
-    m_world.reset();
 }
 
 void TestOvenSettingsPage::logInWithOvens() {
@@ -171,8 +167,7 @@ OvenSettingsView* TestOvenSettingsPage::frameView() const {
 }
 
 int TestOvenSettingsPage::settingsRequests(qint64 ovenId) const {
-    return int(
-        m_world->backend().requestsTo("GET", QString("/Ovens/%1/settings").arg(ovenId)).size());
+    return int(backend().requestsTo("GET", QString("/Ovens/%1/settings").arg(ovenId)).size());
 }
 
 void TestOvenSettingsPage::chooseOven(const QString& name) {
@@ -228,7 +223,7 @@ void TestOvenSettingsPage::routeSendsThroughTheOvenLink() {
 
 void TestOvenSettingsPage::opensOnTheCurrentOvenAndFollowsTheAppBar() {
     logInWithOvens();
-    settings_test::storeSettings(m_world->backend(), frontCounter, {{"loudness", 0}});
+    settings_test::storeSettings(backend(), frontCounter, {{"loudness", 0}});
     OvenPage* frame = openFrame("home");
     QVERIFY(frame);
     QTRY_VERIFY(m_scope->ovenSettingsCubit()->state().ovenSettings);
@@ -262,11 +257,11 @@ void TestOvenSettingsPage::opensOnTheCurrentOvenAndFollowsTheAppBar() {
 
 void TestOvenSettingsPage::withoutCurrentOvenShowsWhatIsLoaded() {
     QCoro::waitFor(m_scope->ovenSettingsCubit()->getSettings(frontCounter));
-    m_world->backend().clearRequests();
+    backend().clearRequests();
     OvenSettingsView* view = showView(desktopSize);
     QVERIFY(view);
     QTest::qWait(0);
-    QVERIFY(m_world->backend().requests().isEmpty());
+    QVERIFY(backend().requests().isEmpty());
     QCOMPARE(view->desktop()->content()->shownPart(), view->desktop()->content()->settingsView());
     QCOMPARE(loudnessShown(*view), QString("LEVEL 2"));
 }
@@ -282,8 +277,8 @@ void TestOvenSettingsPage::failedLoadShowsTheMessageAndCannotUpload() {
     logInWithOvens();
     // Another oven's settings were loaded before; none of them may stay uploadable.
     QCoro::waitFor(m_scope->ovenSettingsCubit()->getSettings(frontCounter));
-    m_world->backend().script("GET", "/Ovens/2/settings",
-                              FakeResponse::json(500, QJsonObject{{"message", "Broken"}}));
+    backend().script("GET", "/Ovens/2/settings",
+                     FakeResponse::json(500, QJsonObject{{"message", "Broken"}}));
     OvenSettingsView* view = showView(size, {.sendToOven = [this](QWidget*) -> QCoro::Task<> {
                                           ++m_sends;
                                           co_return;
@@ -305,9 +300,8 @@ void TestOvenSettingsPage::failedLoadShowsTheMessageAndCannotUpload() {
 
 void TestOvenSettingsPage::buttonsWaitForRunningCalls() {
     logInWithOvens();
-    m_world->backend().script(
-        "GET", "/Ovens/2/settings",
-        FakeResponse::json(200, withoutSettings(m_world->backend(), 2)).withDelay(300));
+    backend().script("GET", "/Ovens/2/settings",
+                     FakeResponse::json(200, withoutSettings(backend(), 2)).withDelay(300));
     OvenSettingsView* view =
         showView(desktopSize, {.sendToOven = [this](QWidget*) -> QCoro::Task<> {
                                    ++m_sends;
@@ -470,7 +464,7 @@ void TestOvenSettingsPage::uploadShowsProgressThenOutcome() {
     settings_test::pick(
         view->desktop()->group(OvenSettingsTabs::buzzerSettings)->control(&OvenSettings::loudness),
         "LEVEL 3");
-    FakeBackend& backend = m_world->backend();
+    FakeBackend& backend = world().backend();
     backend.clearRequests();
     if (answer)
         backend.script("PUT", "/Ovens/settings", answer->withDelay(200));
@@ -518,18 +512,18 @@ void TestOvenSettingsPage::uploadShowsProgressThenOutcome() {
 
 void TestOvenSettingsPage::uploadOfAnOvenWithoutSettings() {
     logInWithOvens();
-    m_world->backend().script("GET", "/Ovens/2/settings",
-                              FakeResponse::json(200, withoutSettings(m_world->backend(), 2)));
+    backend().script("GET", "/Ovens/2/settings",
+                     FakeResponse::json(200, withoutSettings(backend(), 2)));
     OvenSettingsView* view = showView(desktopSize);
     QVERIFY(view);
     QTRY_VERIFY(m_scope->ovenSettingsCubit()->state().oven);
     QTRY_VERIFY(!m_scope->ovenSettingsCubit()->state().isLoading);
-    m_world->backend().script("PUT", "/Ovens/settings", FakeResponse::json(200, QJsonObject{}));
+    backend().script("PUT", "/Ovens/settings", FakeResponse::json(200, QJsonObject{}));
     QTest::mouseClick(view->desktop()->footer()->uploadButton(), Qt::LeftButton);
     auto* dialog = openDialog<OvenSettingsUploadDialog>();
     QVERIFY(dialog);
     QTRY_COMPARE(dialog->content()->variant(), DialogContent::Variant::success);
-    const QList<FakeRequest> puts = m_world->backend().requestsTo("PUT", "/Ovens/settings");
+    const QList<FakeRequest> puts = backend().requestsTo("PUT", "/Ovens/settings");
     QCOMPARE(puts.size(), 1);
     const QJsonObject sent = QJsonDocument::fromJson(puts.first().body).object();
     QCOMPARE(sent["id"].toInteger(), bakeryCorner);

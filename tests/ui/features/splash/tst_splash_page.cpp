@@ -1,4 +1,4 @@
-#include "backend_fixture.h"
+#include "backend_test_case.h"
 #include "core/app/app_scope.h"
 #include "core/data/local/authenticated_user_isar.h"
 #include "core/data/local/local_database.h"
@@ -24,12 +24,10 @@
 
 using namespace std::chrono_literals;
 
-class TestSplashPage : public QObject {
+class TestSplashPage : public BackendTestCase {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
     void firstRunGoesToLoginWithoutRequests();
     void storedLoginOpensFrame_data();
     void storedLoginOpensFrame();
@@ -39,12 +37,12 @@ private slots:
     void goToLoginWhileTheDecisionWaits();
 
 private:
+    void setUp() override;
     void storeUser(const AuthenticatedUser& user);
     QStringList requestLines() const;
     template <typename Holder>
     void recordWhenLoaded(Holder* holder, QList<QStringList>& seen);
 
-    std::unique_ptr<BackendFixture> m_world;
     FakeBackend* m_backend = nullptr;
     LocalDatabase* m_database = nullptr;
 };
@@ -53,15 +51,9 @@ void TestSplashPage::initTestCase() {
     AppThemes::apply(*qApp);
 }
 
-void TestSplashPage::init() {
-    m_world = std::make_unique<BackendFixture>();
-    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
-    m_backend = &m_world->backend();
-    m_database = &m_world->database();
-}
-
-void TestSplashPage::cleanup() {
-    m_world.reset();
+void TestSplashPage::setUp() {
+    m_backend = &backend();
+    m_database = &world().database();
 }
 
 void TestSplashPage::storeUser(const AuthenticatedUser& user) {

@@ -1,4 +1,4 @@
-#include "backend_fixture.h"
+#include "backend_test_case.h"
 #include "core/app/app_scope.h"
 #include "core/app/cubit/app_cubit.h"
 #include "core/data/local/authenticated_user_isar.h"
@@ -54,12 +54,10 @@ void switchLanguage(const QString& code) {
 
 } // namespace
 
-class TestUserOptionsPage : public QObject {
+class TestUserOptionsPage : public BackendTestCase {
     Q_OBJECT
 private slots:
     void initTestCase() { AppThemes::apply(*qApp); }
-    void init();
-    void cleanup();
     void scopeLines_data();
     void scopeLines();
     void mobileCarriesTheChoicesDesktopDoesNot();
@@ -70,37 +68,35 @@ private slots:
     void pictures();
 
 private:
+    void setUp() override;
+    void tearDown() override;
     void logIn(const AuthenticatedUser& user);
     void loadOrganisation();
     UserOptionsPage* openPage(QSize size);
 
-    std::unique_ptr<BackendFixture> m_world;
     std::unique_ptr<AppScope> m_scope;
     std::unique_ptr<AppRouter> m_router;
     std::unique_ptr<UserOptionsPage> m_page;
 };
 
-void TestUserOptionsPage::init() {
+void TestUserOptionsPage::setUp() {
     QLocale::setDefault(QLocale(QLocale::English));
-    m_world = std::make_unique<BackendFixture>();
-    QVERIFY2(m_world->problem().isEmpty(), qPrintable(m_world->problem()));
     // The record the splash page leaves from the first start on.
-    QVERIFY(m_world->database().putAppData(AppDataIsar{}).ok());
+    QVERIFY(world().database().putAppData(AppDataIsar{}).ok());
     m_scope = std::make_unique<AppScope>();
     m_router = std::make_unique<AppRouter>(*m_scope);
 }
 
-void TestUserOptionsPage::cleanup() {
+void TestUserOptionsPage::tearDown() {
     m_page.reset();
     m_router.reset();
     m_scope.reset();
-    m_world.reset();
     QLocale::setDefault(QLocale(QLocale::English));
 }
 
 // A full login restored from the database, then narrowed to the user given.
 void TestUserOptionsPage::logIn(const AuthenticatedUser& user) {
-    LocalDatabase& database = m_world->database();
+    LocalDatabase& database = world().database();
     AuthenticatedUser stored = user;
     stored.storeId = stored.storeId.value_or(1);
     stored.retailChainId = stored.retailChainId.value_or(1);
@@ -153,11 +149,11 @@ void TestUserOptionsPage::scopeLines() {
     QFETCH(QString, storeName);
     QFETCH(QStringList, lines);
     if (!storeName.isNull()) {
-        QJsonArray stores = m_world->backend().collection("Stores");
+        QJsonArray stores = backend().collection("Stores");
         QJsonObject second = stores.at(1).toObject();
         second.insert("name", storeName);
         stores.replace(1, second);
-        m_world->backend().setCollection("Stores", stores);
+        backend().setCollection("Stores", stores);
     }
     logIn({.username = "Anna Berg",
            .token = "t",
@@ -288,7 +284,7 @@ void TestUserOptionsPage::logOutLeavesOnlyTheLogin() {
     QTRY_COMPARE(m_router->currentPath(), QString("/login"));
     QCOMPARE(stack->paths(), QStringList{"/login"});
     QVERIFY(!m_scope->authCubit()->state().user);
-    QVERIFY(!m_world->database().firstAuthenticatedUser().value.has_value());
+    QVERIFY(!world().database().firstAuthenticatedUser().value.has_value());
     const std::optional<AppDataIsar> choices = LoginChoices::stored();
     QVERIFY(choices);
     QCOMPARE(choices->selectedRegionId, 0);

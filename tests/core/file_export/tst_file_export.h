@@ -1,0 +1,19 @@
+#pragma once
+
+#include "file_exchange_test_case.h"
+
+// The export file: its three parts, what it refuses to write, the bounds it keeps, and an
+// export without settings or without a key.
+class TestFileExport : public FileExchangeTestCase {
+    Q_OBJECT
+private slots:
+    void exportHoldsTheThreeParts();
+    void demoDataImportsBack();
+    void exportRefusesWhatAnImportRefuses_data();
+    void exportRefusesWhatAnImportRefuses();
+    void exportWithoutSettings();
+    void exportHoldsNoMoreRecipesThanAnImportTakes_data();
+    void exportHoldsNoMoreRecipesThanAnImportTakes();
+    void exportOfSettingsOutsideTheirTablesImportsBack();
+    void noKeyInTheConfiguration();
+};
