@@ -1,26 +1,15 @@
 #include "ui/features/menu_transfer/view/widgets/hierarchy_tree_model.h"
 
 #include "core/features/menu_transfer/utils/hierarchy_node_display.h"
-
-#include <QBuffer>
-#include <QImageReader>
+#include "ui/shared/utils/bounded_picture.h"
 
 namespace {
-// A picture larger than this on a side is not drawn: it would only be shrunk to the row
-// after costing its full size to decode.
-constexpr int largestPictureSide = 8192;
-
 QImage decodeRowPicture(const std::optional<QByteArray>& bytes) {
-    if (!bytes || bytes->isEmpty())
+    if (!bytes)
         return {};
-    QBuffer buffer;
-    buffer.setData(*bytes);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > largestPictureSide || size.height() > largestPictureSide)
-        return {};
-    reader.setScaledSize(size.scaled(HierarchyTreeModel::pictureSize, Qt::KeepAspectRatio));
-    return reader.read();
+    return decodeBoundedPicture(*bytes, [](QSize size) {
+        return size.scaled(HierarchyTreeModel::pictureSize, Qt::KeepAspectRatio);
+    });
 }
 } // namespace
 
