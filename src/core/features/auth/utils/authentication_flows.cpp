@@ -41,7 +41,7 @@ AuthenticationFlows::buildHandleLogout(AuthenticationScope& scope,
         [&scope, mayLogOut = std::move(mayLogOut), navigateToLogin = std::move(navigateToLogin)] {
             [](AuthenticationScope& scope, std::function<QCoro::Task<bool>()> mayLogOut,
                std::function<void()> navigate) -> QCoro::Task<> {
-                // Started apart from the co_await: GCC 12 destroys some temporaries of it twice.
+                // See CODING_STYLE.md, "GCC 12 and co_await".
                 auto asked = mayLogOut();
                 if (!co_await std::move(asked))
                     co_return;

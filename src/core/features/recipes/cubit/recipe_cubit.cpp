@@ -169,8 +169,7 @@ QCoro::Task<> RecipeCubit::createChanges(QString revisionName) {
     m_uploading = true;
     startLoading();
 
-    // Built apart from the co_await: GCC 12 destroys an aggregate temporary of a co_await
-    // expression twice.
+    // See CODING_STYLE.md, "GCC 12 and co_await".
     RecipeChanges upload = state().changes.toRecipeChanges();
     upload.revisionName = std::move(revisionName);
     RecipesRepository repository;

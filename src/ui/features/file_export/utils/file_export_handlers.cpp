@@ -217,8 +217,8 @@ QCoro::Task<> handleKMV3FileExport(QWidget* context, AppScope& scope) {
     const Caller caller(context);
     if (!co_await storageGranted(caller))
         co_return;
-    // Made off the window's thread; the page may be gone by the time the file is ready. Each
-    // call is made apart from its co_await: GCC 12 destroys the temporaries of a co_await twice.
+    // Made off the window's thread; the page may be gone by the time the file is ready.
+    // See CODING_STYLE.md, "GCC 12 and co_await".
     const FileExchange exchange(scope.fileExchangeLinks());
     QCoro::Task<Outcome<QByteArray>> making = exchange.exportFile(caller.texts());
     QCoro::Task<Outcome<QByteArray>> shown =

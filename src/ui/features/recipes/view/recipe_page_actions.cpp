@@ -13,8 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 
-// Every argument of an awaited call is built apart from the co_await: GCC 12 destroys a
-// temporary of a co_await expression twice.
+// See CODING_STYLE.md, "GCC 12 and co_await".
 namespace RecipePageActions {
 
 QCoro::Task<> download(QWidget* context, RecipeCubit& cubit) {
