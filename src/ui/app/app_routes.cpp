@@ -28,12 +28,18 @@
 #include "ui/features/users/view/users_page.h"
 #include "ui/shared/navigation/navigator.h"
 
+#include <type_traits>
+
 namespace {
 
+// A page that never navigates does not take the navigator.
 template <typename Page>
 AppRoute::PageFactory build() {
     return [](AppScope& scope, Navigator& navigator) -> QWidget* {
-        return new Page(scope, navigator);
+        if constexpr (std::is_constructible_v<Page, AppScope&, Navigator&>)
+            return new Page(scope, navigator);
+        else
+            return new Page(scope);
     };
 }
 
@@ -67,13 +73,13 @@ RecipeSetSlots recipeSetSlots(AppScope& scope,
     return pageSlots;
 }
 
-QWidget* recipesPage(AppScope& scope, Navigator& navigator) {
-    return new RecipesPage(scope, navigator,
+QWidget* recipesPage(AppScope& scope, Navigator&) {
+    return new RecipesPage(scope,
                            recipeSetSlots(scope, SendRecipeSetButton::EditsNotUploaded::AskFirst));
 }
 
 // The menu editor's "Create new" adds a recipe to the recipe editor.
-QWidget* categoryPage(AppScope& scope, Navigator& navigator) {
+QWidget* categoryPage(AppScope& scope, Navigator&) {
     CategoryPageSlots pageSlots;
     pageSlots.recipeSet = recipeSetSlots(scope, SendRecipeSetButton::EditsNotUploaded::AskFirst);
     // The recipe holder is looked up only when a recipe is created; a title edit the recipe page
@@ -81,7 +87,7 @@ QWidget* categoryPage(AppScope& scope, Navigator& navigator) {
     pageSlots.createNewRecipe = [&scope](QWidget* context) {
         RecipePageActions::createNew(context, *scope.recipeCubit());
     };
-    return new CategoryPage(scope, navigator, pageSlots);
+    return new CategoryPage(scope, pageSlots);
 }
 
 // The settings page sends what the back-end holds through the oven link's handler.

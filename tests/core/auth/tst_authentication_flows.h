@@ -20,9 +20,8 @@ private slots:
     void clearEditableStateResetsUsedHoldersRegionsLast();
     void clearDatabaseForgetsOnlyTheChoices_data();
     void clearDatabaseForgetsOnlyTheChoices();
-    void logOutHandlerNavigatesAfterEverythingIsCleared();
+    void logOutCompletesWhenEverythingIsCleared();
     void logOutLeavesNoTokenForTheNextUser();
-    void logOutHandlerChangesNothingWhenNotAgreed();
 
 private:
     std::unique_ptr<BackendFixture> m_world;

@@ -299,7 +299,7 @@ void TestRecipesPage::cleanup() {
 }
 
 RecipesPage* TestRecipesPage::openPage(QSize size) {
-    m_page = std::make_unique<RecipesPage>(*m_scope, *m_router);
+    m_page = std::make_unique<RecipesPage>(*m_scope);
     m_page->resize(size);
     m_page->show();
     if (!QTest::qWaitForWindowExposed(m_page.get()))

@@ -70,7 +70,7 @@ Cell statusCell(StoreCubit* stores) {
 }
 } // namespace
 
-DashboardPage::DashboardPage(AppScope& scope, Navigator&, QWidget* parent)
+DashboardPage::DashboardPage(AppScope& scope, QWidget* parent)
     : RecordListPage(scope, description(scope), parent) {}
 
 RecordListDescription<Store> DashboardPage::description(AppScope& scope) {
