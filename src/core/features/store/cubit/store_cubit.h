@@ -1,5 +1,7 @@
 #pragma once
 
+// Folder core/features/store: the stores, their dashboard of statistics and their page's lock.
+
 #include "core/data/models/dashboard_export/dashboard_export.h"
 #include "core/data/models/store/store.h"
 #include "core/features/store/cubit/state/store_cubit_state.h"

@@ -1,6 +1,6 @@
 #include "ui/features/store/view/dashboard_page.h"
 
-#include "core/features/dashboard/cubit/dashboard_cubit.h"
+#include "core/features/store/cubit/dashboard_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/features/store/utils/dashboard_cells.h"
 #include "core/shared/permissions/permissions.h"

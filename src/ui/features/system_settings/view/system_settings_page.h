@@ -1,5 +1,7 @@
 #pragma once
 
+// Folder ui/features/system_settings: the store's ovens, their list page and the oven form.
+
 #include "core/data/models/oven/oven.h"
 #include "ui/shared/admin/record_list_page.h"
 

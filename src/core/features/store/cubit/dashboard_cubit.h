@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/features/dashboard/cubit/state/dashboard_state.h"
+#include "core/features/store/cubit/state/dashboard_state.h"
 #include "core/shared/cubit.h"
 #include "core/shared/cubit_contracts/editable_feature.h"
 
