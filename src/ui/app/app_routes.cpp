@@ -85,7 +85,7 @@ QWidget* categoryPage(AppScope& scope, Navigator&) {
     // The recipe holder is looked up only when a recipe is created; a title edit the recipe page
     // has not applied yet is not dropped without asking.
     pageSlots.createNewRecipe = [&scope](QWidget* context) {
-        RecipePageActions::createNew(context, *scope.recipeCubit());
+        recipe_page_actions::createNew(context, *scope.recipeCubit());
     };
     return new CategoryPage(scope, pageSlots);
 }

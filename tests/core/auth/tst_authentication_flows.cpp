@@ -20,10 +20,10 @@ using namespace auth_test;
 Q_DECLARE_METATYPE(std::optional<AppDataIsar>)
 
 namespace {
-const QStringList kResetOrder{"RecipeCubit",       "CategoryCubit",    "MenuTransferCubit",
-                              "OvenCubit",         "UserCubit",        "DashboardCubit",
-                              "StoreCubit",        "RetailChainCubit", "SystemSettingsCubit",
-                              "OvenSettingsCubit", "RegionsCubit"};
+const QStringList resetOrder{"RecipeCubit",       "CategoryCubit",    "MenuTransferCubit",
+                             "OvenCubit",         "UserCubit",        "DashboardCubit",
+                             "StoreCubit",        "RetailChainCubit", "SystemSettingsCubit",
+                             "OvenSettingsCubit", "RegionsCubit"};
 
 std::optional<AppDataIsar> appData(const LocalDatabase& database) {
     return database.firstAppData().value;
@@ -47,7 +47,7 @@ void TestAuthenticationFlows::clearEditableStateCreatesHoldersInOrder() {
 
     AuthenticationFlows::clearEditableState(scope);
 
-    QCOMPARE(scope.createdHolders(), kResetOrder);
+    QCOMPARE(scope.createdHolders(), resetOrder);
 }
 
 void TestAuthenticationFlows::clearEditableStateResetsUsedHoldersRegionsLast() {

@@ -31,7 +31,7 @@ using BackendChange = std::function<void(FakeBackend&)>;
 Q_DECLARE_METATYPE(BackendChange)
 
 namespace {
-const QString demoPassword = QString::fromLatin1(UsbFile::kDemoPassword);
+const QString demoPassword = QString::fromLatin1(UsbFile::demoPassword);
 const QString importError = FileExchange::importErrorText;
 
 const AppLocalizations& english() {

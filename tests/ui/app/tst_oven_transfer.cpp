@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(m_oven->events(), QStringList{"connect wss://192.168.10.21:443"} +
                                        prefixed("text ", payload) + QStringList{"disconnect"});
         for (const FakeRequest& post : m_world->backend().requestsTo("POST", "/Events")) {
-            QCOMPARE(post.header("Authorization"), QByteArray(BackendFixture::kStoredToken));
+            QCOMPARE(post.header("Authorization"), QByteArray(BackendFixture::storedToken));
             QVERIFY(post.body.endsWith(R"("ovenId":1,"id":null})"));
         }
         const OvenCommunicationState& end = transfers().state();

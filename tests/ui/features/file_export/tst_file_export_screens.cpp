@@ -58,7 +58,7 @@
 namespace {
 using namespace export_samples;
 
-const QString demoPassword = QString::fromLatin1(UsbFile::kDemoPassword);
+const QString demoPassword = QString::fromLatin1(UsbFile::demoPassword);
 
 // An error result reads its text after this.
 const QString errorPrefix = QStringLiteral("Error: ");

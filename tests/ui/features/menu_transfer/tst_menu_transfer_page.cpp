@@ -224,7 +224,7 @@ void TestMenuTransferPage::cleanup() {
 void TestMenuTransferPage::logIn(const QStringList& permissions) {
     LocalDatabase& database = m_world->database();
     const AuthenticatedUser user{.username = "store",
-                                 .token = QString::fromLatin1(BackendFixture::kStoredToken),
+                                 .token = QString::fromLatin1(BackendFixture::storedToken),
                                  .permissions = permissions,
                                  .storeId = 1,
                                  .retailChainId = 1};

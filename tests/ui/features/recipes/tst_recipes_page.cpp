@@ -313,7 +313,7 @@ void TestRecipesPage::logIn(const QString& name) {
 
 void TestRecipesPage::logInWith(const QStringList& permissions) {
     const AuthenticatedUser user{.username = QStringLiteral("cook"),
-                                 .token = QString::fromLatin1(BackendFixture::kStoredToken),
+                                 .token = QString::fromLatin1(BackendFixture::storedToken),
                                  .permissions = permissions,
                                  .storeId = 1,
                                  .retailChainId = 1};
@@ -808,7 +808,7 @@ void TestRecipesPage::uploadWhileADownloadRunsSaysSo() {
     auto running = cubit().getRecipes();
     // The page's button waits for the download; the flow behind it may still be reached
     // (the menu editor's upload starts a download of its own).
-    auto flow = RecipePageActions::upload(page->view()->desktopLayout()->footer(), cubit());
+    auto flow = recipe_page_actions::upload(page->view()->desktopLayout()->footer(), cubit());
     auto* revision = shownDialog<CreateRevisionDialog>(*page);
     QVERIFY(revision);
     QTest::keyClicks(revision->form()->nameInput()->lineEdit(), "Rev C");

@@ -105,7 +105,7 @@ void RecipeCubit::updateSelectedRecipe(const RecipeAction& action) {
     if (!state().selectedRecipe)
         return;
     update([&action](RecipeCubitState& state) {
-        state.selectedRecipe = RecipeCommands::applyRecipeAction(action, *state.selectedRecipe);
+        state.selectedRecipe = recipe_commands::applyRecipeAction(action, *state.selectedRecipe);
     });
 }
 
@@ -121,8 +121,8 @@ void RecipeCubit::updateSelectedStep(const RecipeAction& action) {
     if (!selected || !step)
         return;
     Recipe edited = *selected;
-    edited.recipeSteps = RecipeCommands::applyRecipeStepAction(action, *selected, step);
-    RepairedRecipe repaired = RecipeRepair::applyConstraints(m_validator, std::move(edited));
+    edited.recipeSteps = recipe_commands::applyRecipeStepAction(action, *selected, step);
+    RepairedRecipe repaired = recipe_repair::applyConstraints(m_validator, std::move(edited));
 
     const QString stepUuid = step->deviceUuid;
     update([&repaired, &stepUuid](RecipeCubitState& state) {

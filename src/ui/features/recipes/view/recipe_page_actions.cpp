@@ -14,7 +14,7 @@
 #include <QWidget>
 
 // See CODING_STYLE.md, "GCC 12 and co_await".
-namespace RecipePageActions {
+namespace recipe_page_actions {
 
 QCoro::Task<> download(QWidget* context, RecipeCubit& cubit) {
     QPointer<QWidget> page(context);
@@ -114,4 +114,4 @@ QCoro::Task<> upload(QWidget* context, RecipeCubit& cubit) {
     co_await RecipesUploadDialog::show(page, *holder, std::move(startUpload));
 }
 
-} // namespace RecipePageActions
+} // namespace recipe_page_actions

@@ -123,15 +123,15 @@ QVariant HierarchyTreeModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return HierarchyNodeDisplay::label(node);
+        return hierarchy_node_display::label(node);
     case isChosenRole:
         return m_chosen == node.deviceUuid;
     case isExpandableRole:
-        return HierarchyNodeDisplay::isExpandable(node);
+        return hierarchy_node_display::isExpandable(node);
     case pictureRole:
         return pictureOf(int(index.internalId()));
     case opacityRole:
-        return HierarchyNodeDisplay::opacity(node);
+        return hierarchy_node_display::opacity(node);
     default:
         return {};
     }
@@ -141,7 +141,7 @@ QImage HierarchyTreeModel::pictureOf(int entry) const {
     const auto cached = m_pictures.constFind(entry);
     if (cached != m_pictures.cend())
         return *cached;
-    QImage picture = decodeRowPicture(HierarchyNodeDisplay::picture(*m_entries.at(entry).node));
+    QImage picture = decodeRowPicture(hierarchy_node_display::picture(*m_entries.at(entry).node));
     m_pictures.insert(entry, picture);
     return picture;
 }
