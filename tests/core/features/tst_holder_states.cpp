@@ -2,6 +2,7 @@
 
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/category/cubit/category_cubit.h"
+#include "core/features/dashboard/cubit/dashboard_cubit.h"
 #include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
 #include "core/features/oven/cubit/oven_cubit.h"
 #include "core/features/oven_communication/cubit/oven_communication_cubit.h"
@@ -9,7 +10,6 @@
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/features/regions/cubit/regions_cubit.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
-#include "core/features/store/cubit/dashboard_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/features/system_settings/cubit/system_settings_cubit.h"
 #include "core/features/user_event/cubit/user_event_cubit.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// Folder core/features/store: the stores, their dashboard of statistics and their page's lock.
+// Folder core/features/store: the stores and the statistics the stores page sums up per store;
+// the page's editing lock is core/features/dashboard's.
 
 #include "core/data/models/dashboard_export/dashboard_export.h"
 #include "core/data/models/store/store.h"

@@ -1,4 +1,4 @@
-#include "core/features/store/cubit/dashboard_cubit.h"
+#include "core/features/dashboard/cubit/dashboard_cubit.h"
 
 DashboardCubit::DashboardCubit(QObject* parent)
     : Cubit(DashboardState{}, parent) {}

@@ -1,10 +1,10 @@
-#include "ui/features/store/view/dashboard_page.h"
+#include "ui/features/dashboard/view/dashboard_page.h"
 
-#include "core/features/store/cubit/dashboard_cubit.h"
+#include "core/features/dashboard/cubit/dashboard_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/features/store/utils/dashboard_cells.h"
 #include "core/shared/permissions/permissions.h"
-#include "ui/features/store/view/dashboard_csv_export.h"
+#include "ui/features/dashboard/view/dashboard_csv_export.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Folder ui/features/dashboard: the stores page with its statistics and their CSV export.
+
 #include "core/data/models/store/store.h"
 #include "ui/shared/admin/address_list_page.h"
 
