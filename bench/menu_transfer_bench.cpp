@@ -35,7 +35,7 @@
 namespace {
 // A category group of the generated menu: the category, 5 recipes, 2 subcategories of 15
 // recipes each.
-constexpr qsizetype kNodesPerGroup = 1 + 5 + 2 * (1 + 15);
+constexpr qsizetype nodesPerGroup = 1 + 5 + 2 * (1 + 15);
 
 Recipe recipe(qint64 id) {
     Recipe made{.id = id,
@@ -68,8 +68,8 @@ history::RecipeCategory category(qint64 id, qsizetype recipes, qint64& nextRecip
 history::RecipeHierarchy menuOf(qsizetype nodes) {
     history::RecipeHierarchy menu;
     qint64 nextRecipe = 1;
-    const qsizetype groups = nodes / kNodesPerGroup;
-    for (qsizetype index = 0; index < nodes - groups * kNodesPerGroup; ++index)
+    const qsizetype groups = nodes / nodesPerGroup;
+    for (qsizetype index = 0; index < nodes - groups * nodesPerGroup; ++index)
         menu.recipesRoot.append(recipe(nextRecipe++));
     for (qsizetype group = 0; group < groups; ++group) {
         history::RecipeCategory top = category(group * 3 + 1, 5, nextRecipe);
@@ -120,9 +120,9 @@ void BM_HistoryRowTexts(benchmark::State& run) {
     const QList<RecipeHistory> revisions = historyOf(run.range(0));
     for (auto _ : run) {
         for (const RecipeHistory& revision : revisions) {
-            benchmark::DoNotOptimize(MenuTransferTexts::revisionTimestamp(revision.timestampUTC));
-            benchmark::DoNotOptimize(MenuTransferTexts::revisionCount(revision.categoryCount));
-            benchmark::DoNotOptimize(MenuTransferTexts::revisionCount(revision.recipeCount));
+            benchmark::DoNotOptimize(menu_transfer_texts::revisionTimestamp(revision.timestampUTC));
+            benchmark::DoNotOptimize(menu_transfer_texts::revisionCount(revision.categoryCount));
+            benchmark::DoNotOptimize(menu_transfer_texts::revisionCount(revision.recipeCount));
         }
     }
     run.SetItemsProcessed(run.iterations() * revisions.size());
@@ -152,7 +152,7 @@ HierarchyExpansion openedEverywhere(const HierarchyNode& root) {
     HierarchyExpansion expansion;
     expansion.expand(root);
     for (const HierarchyNode& node : root.preorderTraversal()) {
-        if (HierarchyNodeDisplay::isExpandable(node))
+        if (hierarchy_node_display::isExpandable(node))
             expansion.expand(node);
     }
     return expansion;
@@ -205,7 +205,7 @@ void BM_RevisionBody(benchmark::State& run) {
     const HierarchyNode root = treeOf(run.range(0));
     for (auto _ : run) {
         const menu::CategoryChanges changes{.revisionName = QStringLiteral("Summer"),
-                                            .menu = RevisionRows::fromTree(root)};
+                                            .menu = revision_rows::fromTree(root)};
         benchmark::DoNotOptimize(changes.toJsonText());
     }
     run.SetItemsProcessed(run.iterations() * run.range(0));

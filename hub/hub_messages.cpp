@@ -3,7 +3,7 @@
 #include "wire_reader.h"
 #include "wire_writer.h"
 
-namespace HubMessages {
+namespace hub_messages {
 namespace {
 // Calls onField for every field; false on malformed input. Fields of other tags are skipped.
 template <typename OnField>
@@ -67,4 +67,4 @@ QByteArray encodeOvenOutputData(qint32 status) {
         writer.writeInt32(1, status);
     return writer.bytes();
 }
-} // namespace HubMessages
+} // namespace hub_messages

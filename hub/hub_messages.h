@@ -7,7 +7,7 @@
 
 // The six oven messages in their wire form (package "oven_communication"), read and written
 // without the generated code, so that the generated message classes stay the application's.
-namespace HubMessages {
+namespace hub_messages {
 struct ConnectOvenData {
     QString url;
     qint32 connectionId = 0;
@@ -21,4 +21,4 @@ std::optional<QString> decodeOvenInputData(const QByteArray& bytes);
 QByteArray encodeConnectOvenOutputData(const QString& status, qint32 connectionId);
 QByteArray encodeDisconnectOvenOutputData();
 QByteArray encodeOvenOutputData(qint32 status);
-} // namespace HubMessages
+} // namespace hub_messages

@@ -76,22 +76,22 @@ void HubRuntime::receive(intptr_t signalId, uint8_t* bytes, intptr_t byteCount, 
 
 void HubRuntime::dispatch(qint64 signalId, const QByteArray& bytes) {
     switch (signalId) {
-    case NativeSignalId::connectOvenData:
-        if (const auto request = HubMessages::decodeConnectOvenData(bytes)) {
+    case native_signal_id::connectOvenData:
+        if (const auto request = hub_messages::decodeConnectOvenData(bytes)) {
             queue([request = *request](OvenConnection& connection) {
                 connection.connectTo(request.url, request.connectionId);
             });
             return;
         }
         break;
-    case NativeSignalId::disconnectOvenData:
-        if (HubMessages::isDisconnectOvenData(bytes)) {
+    case native_signal_id::disconnectOvenData:
+        if (hub_messages::isDisconnectOvenData(bytes)) {
             queue([](OvenConnection& connection) { connection.disconnectFromOven(); });
             return;
         }
         break;
-    case NativeSignalId::ovenInputData:
-        if (const auto text = HubMessages::decodeOvenInputData(bytes)) {
+    case native_signal_id::ovenInputData:
+        if (const auto text = hub_messages::decodeOvenInputData(bytes)) {
             queue([text = *text](OvenConnection& connection) { connection.sendText(text); });
             return;
         }
@@ -131,5 +131,5 @@ void HubRuntime::post(qint64 signalId, const QByteArray& bytes,
 }
 
 void HubRuntime::log(const QString& line) const {
-    post(NativeSignalId::logLine, {}, line.toUtf8());
+    post(native_signal_id::logLine, {}, line.toUtf8());
 }

@@ -91,7 +91,7 @@ void OvenConnection::sendText(const QString& text) {
     }
     const qint64 sequence = ++m_lastSequence;
     sendFrame({{QStringLiteral("type"), QStringLiteral("data")},
-               {QLatin1String(OvenProtocol::sequenceKey), sequence},
+               {QLatin1String(oven_protocol::sequenceKey), sequence},
                {QStringLiteral("data"), text}});
     m_unanswered.append(sequence);
     m_answerTimer.start();
@@ -145,7 +145,7 @@ void OvenConnection::openSocket(const QUrl& target) {
     m_connectTimer.start();
     // The address the application asked for travels along, also when the hub goes elsewhere.
     QNetworkRequest request(target);
-    request.setRawHeader(OvenProtocol::requestedAddressHeader, m_requestedUrl.toUtf8());
+    request.setRawHeader(oven_protocol::requestedAddressHeader, m_requestedUrl.toUtf8());
     m_socket->open(request);
 }
 
@@ -214,7 +214,7 @@ void OvenConnection::onAnswer(const QJsonObject& frame) {
         return;
     }
     const std::optional<qint64> sequence =
-        hub_json::wholeNumber<qint64>(frame.value(QLatin1String(OvenProtocol::sequenceKey)));
+        hub_json::wholeNumber<qint64>(frame.value(QLatin1String(oven_protocol::sequenceKey)));
     if (sequence && m_timedOut.removeOne(*sequence)) {
         // The text already had its time-out status; this answer comes too late to count.
         log(QStringLiteral("hub: ignored a late answer to text %1").arg(*sequence));
@@ -314,12 +314,12 @@ void OvenConnection::sendFrame(const QJsonObject& frame) {
 }
 
 void OvenConnection::postConnectResult(const QString& status) {
-    m_post(NativeSignalId::connectOvenOutputData,
-           HubMessages::encodeConnectOvenOutputData(status, m_connectionId), {});
+    m_post(native_signal_id::connectOvenOutputData,
+           hub_messages::encodeConnectOvenOutputData(status, m_connectionId), {});
 }
 
 void OvenConnection::postOvenStatus(qint32 status) {
-    m_post(NativeSignalId::ovenOutputData, HubMessages::encodeOvenOutputData(status), {});
+    m_post(native_signal_id::ovenOutputData, hub_messages::encodeOvenOutputData(status), {});
 }
 
 void OvenConnection::postTimeouts(qsizetype count) {
@@ -328,10 +328,10 @@ void OvenConnection::postTimeouts(qsizetype count) {
 }
 
 void OvenConnection::postDisconnected() {
-    m_post(NativeSignalId::disconnectOvenOutputData, HubMessages::encodeDisconnectOvenOutputData(),
-           {});
+    m_post(native_signal_id::disconnectOvenOutputData,
+           hub_messages::encodeDisconnectOvenOutputData(), {});
 }
 
 void OvenConnection::log(const QString& line) {
-    m_post(NativeSignalId::logLine, {}, line.toUtf8());
+    m_post(native_signal_id::logLine, {}, line.toUtf8());
 }

@@ -15,7 +15,7 @@
 // than 0 is no ready frame. Frames of other types are ignored.
 // The opening handshake carries, in the header below, the address that the application asked
 // for, also when the library was sent elsewhere.
-namespace OvenProtocol {
+namespace oven_protocol {
 inline constexpr char requestedAddressHeader[] = "X-Kmv-Oven-Address";
 inline constexpr char sequenceKey[] = "seq";
-} // namespace OvenProtocol
+} // namespace oven_protocol

@@ -14,7 +14,7 @@ class LocalDatabase;
 // the demo data, the configuration pointing at it and an open local database in the registry.
 class BackendFixture {
 public:
-    static constexpr auto kStoredToken = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiI0MiJ9.s1g-_+/=";
+    static constexpr auto storedToken = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiI0MiJ9.s1g-_+/=";
 
     BackendFixture();
     ~BackendFixture();
@@ -30,7 +30,7 @@ public:
     QString tokenKeyFile() const { return m_environment.home() + QStringLiteral("/token.key"); }
 
     // A stored login holding this token, as the login state holder leaves it.
-    bool storeLogin(const QString& token = QString::fromLatin1(kStoredToken));
+    bool storeLogin(const QString& token = QString::fromLatin1(storedToken));
     // Every address then leads to a loopback port where nobody listens.
     void pointAtClosedPort();
 

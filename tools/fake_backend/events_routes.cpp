@@ -7,8 +7,8 @@
 #include <QDateTime>
 
 namespace {
-const QString kEvents = QStringLiteral("Events");
-const QString kExport = QStringLiteral("EventsExport");
+const QString eventsCollection = QStringLiteral("Events");
+const QString eventsExportCollection = QStringLiteral("EventsExport");
 
 // Event types: 1 and 5 start a settings or recipe transfer, 2 and 6 end one successfully,
 // 3 and 7 end one with an error.
@@ -28,7 +28,7 @@ void countInExport(FakeBackend& backend, const QJsonObject& event) {
         findById(backend.collection(QStringLiteral("Ovens")), event.value("ovenId").toInteger());
     if (!oven)
         return;
-    QJsonArray rows = backend.collection(kExport);
+    QJsonArray rows = backend.collection(eventsExportCollection);
     for (qsizetype index = 0; index < rows.size(); ++index) {
         QJsonObject row = rows.at(index).toObject();
         if (row.value("ovenSerialNumber") == oven->value("serialNumber")) {
@@ -36,17 +36,17 @@ void countInExport(FakeBackend& backend, const QJsonObject& event) {
             rows.replace(index, row);
         }
     }
-    backend.setCollection(kExport, rows);
+    backend.setCollection(eventsExportCollection, rows);
 }
 
 FakeResponse createEvent(FakeBackend& backend, const FakeRequest& request) {
     std::optional<QJsonObject> event = objectBody(request);
     if (!event || !integerOf(event->value("eventType")) || !integerOf(event->value("ovenId")))
         return invalidData();
-    QJsonArray events = backend.collection(kEvents);
+    QJsonArray events = backend.collection(eventsCollection);
     event->insert(QStringLiteral("id"), nextId(events));
     events.append(*event);
-    backend.setCollection(kEvents, events);
+    backend.setCollection(eventsCollection, events);
     countInExport(backend, *event);
     return FakeResponse::json(200, *event);
 }
@@ -57,6 +57,6 @@ void addEventsRoutes(FakeBackend& backend) {
         return createEvent(backend, request);
     });
     backend.addRoute("GET", "/Events/export", [&backend](const FakeRequest&) {
-        return FakeResponse::json(200, backend.collection(kExport));
+        return FakeResponse::json(200, backend.collection(eventsExportCollection));
     });
 }

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 namespace {
-const QString kBasePath = QStringLiteral("/api");
+const QString basePath = QStringLiteral("/api");
 
 QByteArray methodName(QHttpServerRequest::Method method) {
     const QMetaEnum methods = QMetaEnum::fromType<QHttpServerRequest::Method>();
@@ -19,7 +19,7 @@ FakeRequest fakeRequestOf(const QHttpServerRequest& request) {
     const QString path = request.url().path();
     FakeRequest fake;
     fake.method = methodName(request.method());
-    fake.path = path.mid(kBasePath.size());
+    fake.path = path.mid(basePath.size());
     fake.rawQuery = request.url().query(QUrl::FullyEncoded).toUtf8();
     fake.headers = request.headers();
     fake.body = request.body();
@@ -28,7 +28,7 @@ FakeRequest fakeRequestOf(const QHttpServerRequest& request) {
 
 bool isBelowBasePath(const QHttpServerRequest& request) {
     const QString path = request.url().path();
-    return path == kBasePath || path.startsWith(kBasePath + QLatin1Char('/'));
+    return path == basePath || path.startsWith(basePath + QLatin1Char('/'));
 }
 } // namespace
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 namespace {
-const QString kMenu = QStringLiteral("RecipesHierarchy");
+const QString menuCollection = QStringLiteral("RecipesHierarchy");
 
 bool hasFields(const QJsonObject& object, const QStringList& integers, const QStringList& texts) {
     for (const QString& key : integers) {
@@ -40,9 +40,9 @@ public:
         if (!hasFields(row, {"id", "type", "depth"}, {"name", "parent"}))
             return false;
         const qint64 depth = row.value("depth").toInteger();
-        if (depth < 0 || depth > kDeepestRow)
+        if (depth < 0 || depth > deepestRow)
             return false;
-        const std::optional<qsizetype> parent = depth == 0 ? kTopLevel : parentOf(row, depth);
+        const std::optional<qsizetype> parent = depth == 0 ? topLevel : parentOf(row, depth);
         if (!parent)
             return false;
         const qint64 type = row.value("type").toInteger();
@@ -55,7 +55,7 @@ public:
 
     QJsonObject menu() const {
         QJsonArray categories;
-        for (qsizetype top : m_subcategoriesOf.value(kTopLevel)) {
+        for (qsizetype top : m_subcategoriesOf.value(topLevel)) {
             QJsonObject category = withRecipes(top);
             QJsonArray subcategories;
             for (qsizetype sub : m_subcategoriesOf.value(top))
@@ -63,14 +63,14 @@ public:
             category.insert(QStringLiteral("recipeSubCategories"), subcategories);
             categories.append(category);
         }
-        return QJsonObject{{"recipesRoot", m_recipesOf.value(kTopLevel)},
+        return QJsonObject{{"recipesRoot", m_recipesOf.value(topLevel)},
                            {"recipeCategories", categories}};
     }
 
 private:
-    static constexpr qsizetype kTopLevel = -1;
+    static constexpr qsizetype topLevel = -1;
     // Categories at depth 0 and 1, recipes down to depth 2.
-    static constexpr qint64 kDeepestRow = 2;
+    static constexpr qint64 deepestRow = 2;
 
     std::optional<qsizetype> parentOf(const QJsonObject& row, qint64 depth) const {
         const std::optional<qint64> parentId = integerOf(row.value("parentId"));
@@ -83,7 +83,7 @@ private:
     }
 
     bool addCategory(qsizetype parent, qint64 depth, const std::optional<QJsonObject>& category) {
-        if (!category || depth == kDeepestRow)
+        if (!category || depth == deepestRow)
             return false;
         m_subcategoriesOf[parent].append(m_categories.size());
         m_categories.append(*category);
@@ -96,8 +96,8 @@ private:
             return false;
         recipe->insert(QStringLiteral("indexNumber"), recipe->value("indexNumber").toInteger());
         recipe->insert(QStringLiteral("recipeCategoryId"),
-                       parent == kTopLevel ? QJsonValue(QJsonValue::Null)
-                                           : m_categories.at(parent).value("id"));
+                       parent == topLevel ? QJsonValue(QJsonValue::Null)
+                                          : m_categories.at(parent).value("id"));
         m_recipesOf[parent].append(*recipe);
         return true;
     }
@@ -112,8 +112,8 @@ private:
 
     QList<QJsonObject> m_categories;
     QList<qint64> m_depths;
-    QHash<qsizetype, QList<qsizetype>> m_subcategoriesOf; // kTopLevel: the top categories
-    QHash<qsizetype, QJsonArray> m_recipesOf;             // kTopLevel: the top recipes
+    QHash<qsizetype, QList<qsizetype>> m_subcategoriesOf; // topLevel: the top categories
+    QHash<qsizetype, QJsonArray> m_recipesOf;             // topLevel: the top recipes
 };
 
 void appendAll(QJsonArray& to, const QJsonArray& items) {
@@ -123,14 +123,14 @@ void appendAll(QJsonArray& to, const QJsonArray& items) {
 } // namespace
 
 QJsonObject currentMenu(const FakeBackend& backend) {
-    const QJsonArray stored = backend.collection(kMenu);
+    const QJsonArray stored = backend.collection(menuCollection);
     if (stored.isEmpty())
         return QJsonObject{{"recipesRoot", QJsonArray()}, {"recipeCategories", QJsonArray()}};
     return stored.first().toObject();
 }
 
 void setCurrentMenu(FakeBackend& backend, const QJsonObject& menu) {
-    backend.setCollection(kMenu, QJsonArray{menu});
+    backend.setCollection(menuCollection, QJsonArray{menu});
 }
 
 std::optional<QJsonObject> menuFromRows(const QJsonArray& rows) {

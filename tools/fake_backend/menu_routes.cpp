@@ -8,9 +8,9 @@
 #include <QDateTime>
 
 namespace {
-const QString kHistory = QStringLiteral("RecipeListHistory");
+const QString historyCollection = QStringLiteral("RecipeListHistory");
 // The menu of each revision: {"id", "recipesRoot", "recipeCategories"}.
-const QString kHistoryMenus = QStringLiteral("RecipeListHistoryMenus");
+const QString historyMenusCollection = QStringLiteral("RecipeListHistoryMenus");
 
 void appendTo(FakeBackend& backend, const QString& collection, const QJsonObject& item) {
     QJsonArray items = backend.collection(collection);
@@ -29,7 +29,7 @@ FakeResponse uploadRevision(FakeBackend& backend, const FakeRequest& request) {
         return invalidData();
     if (menuRecipes(*menu).size() > recipeLimit)
         return recipeLimitReached();
-    const qint64 id = nextId(backend.collection(kHistory));
+    const qint64 id = nextId(backend.collection(historyCollection));
     const QJsonObject revision{
         {"id", id},
         {"version", changes->value("revisionName")},
@@ -38,16 +38,16 @@ FakeResponse uploadRevision(FakeBackend& backend, const FakeRequest& request) {
         {"categoryCount", menuCategoryCount(*menu)},
     };
     setCurrentMenu(backend, *menu);
-    appendTo(backend, kHistory, revision);
+    appendTo(backend, historyCollection, revision);
     QJsonObject stored = *menu;
     stored.insert(QStringLiteral("id"), id);
-    appendTo(backend, kHistoryMenus, stored);
+    appendTo(backend, historyMenusCollection, stored);
     return FakeResponse::json(200, revision);
 }
 
 FakeResponse revisionMenu(const FakeBackend& backend, const FakeRequest& request) {
     std::optional<QJsonObject> menu =
-        findById(backend.collection(kHistoryMenus), pathId(request).value_or(0));
+        findById(backend.collection(historyMenusCollection), pathId(request).value_or(0));
     if (!menu)
         return notFound();
     menu->remove(QStringLiteral("id"));
@@ -63,7 +63,7 @@ void addMenuRoutes(FakeBackend& backend) {
         return uploadRevision(backend, request);
     });
     backend.addRoute("GET", "/RecipeListHistory", [&backend](const FakeRequest&) {
-        return FakeResponse::json(200, backend.collection(kHistory));
+        return FakeResponse::json(200, backend.collection(historyCollection));
     });
     backend.addRoute("GET", "/RecipeListHistory/{id}", [&backend](const FakeRequest& request) {
         return revisionMenu(backend, request);

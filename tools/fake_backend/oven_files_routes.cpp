@@ -9,8 +9,8 @@
 #include <QJsonDocument>
 
 namespace {
-const QString kRecipeSet = QStringLiteral("recipeset");
-const QString kSystemData = QStringLiteral("systemdata");
+const QString recipeSetKind = QStringLiteral("recipeset");
+const QString systemDataKind = QStringLiteral("systemdata");
 
 std::optional<QJsonObject> queriedOven(const FakeBackend& backend, const FakeRequest& request) {
     const std::optional<qint64> id = queryId(request);
@@ -18,7 +18,7 @@ std::optional<QJsonObject> queriedOven(const FakeBackend& backend, const FakeReq
 }
 
 QJsonObject contentFor(const FakeBackend& backend, const QString& kind, const QJsonObject& oven) {
-    return kind == kRecipeSet ? currentMenu(backend) : oven.value("ovenSettings").toObject();
+    return kind == recipeSetKind ? currentMenu(backend) : oven.value("ovenSettings").toObject();
 }
 
 QString encoded(const QJsonValue& object) {
@@ -29,7 +29,7 @@ QString encoded(const QJsonValue& object) {
 // A heading text, then one text per recipe (or the settings), each base64 of JSON.
 QJsonArray payloadTexts(const FakeBackend& backend, const QString& kind, const QJsonObject& oven) {
     QJsonArray texts{kind.toUpper() + ' ' + oven.value("serialNumber").toString()};
-    if (kind == kRecipeSet) {
+    if (kind == recipeSetKind) {
         for (const QJsonValue& recipe : menuRecipes(currentMenu(backend)))
             texts.append(encoded(recipe));
     } else {
@@ -48,7 +48,7 @@ FakeResponse usbFile(const FakeBackend& backend, const QString& kind, const Fake
     const std::optional<QJsonObject> oven = queriedOven(backend, request);
     if (!oven)
         return notFound();
-    const QByteArray file = UsbFile::encode(kind, QString::fromLatin1(UsbFile::kDemoPassword),
+    const QByteArray file = UsbFile::encode(kind, QString::fromLatin1(UsbFile::demoPassword),
                                             contentFor(backend, kind, *oven));
     return FakeResponse::json(200, QString::fromLatin1(file.toBase64()));
 }
@@ -81,6 +81,6 @@ void addKind(FakeBackend& backend, const QString& kind, const QString& payloadPa
 } // namespace
 
 void addOvenFilesRoutes(FakeBackend& backend) {
-    addKind(backend, kRecipeSet, "/Ovens/recipesetpayload", "/Ovens/usbrecipeset");
-    addKind(backend, kSystemData, "/Ovens/systemdatapayload", "/Ovens/usbsystemdata");
+    addKind(backend, recipeSetKind, "/Ovens/recipesetpayload", "/Ovens/usbrecipeset");
+    addKind(backend, systemDataKind, "/Ovens/systemdatapayload", "/Ovens/usbsystemdata");
 }

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 namespace {
-const QString kOvens = QStringLiteral("Ovens");
+const QString ovensCollection = QStringLiteral("Ovens");
 
 const QStringList settingsKeys{"id",
                                "ovenId",
@@ -102,49 +102,49 @@ std::optional<QJsonObject> writtenOven(const FakeBackend& backend, const FakeReq
 std::optional<QJsonObject> ovenInScope(const TokenScope& scope, const QJsonArray& ovens,
                                        qint64 id) {
     const std::optional<QJsonObject> oven = findById(ovens, id);
-    return oven && scope.covers(kOvens, *oven) ? oven : std::nullopt;
+    return oven && scope.covers(ovensCollection, *oven) ? oven : std::nullopt;
 }
 
 FakeResponse createOven(FakeBackend& backend, const FakeRequest& request) {
-    QJsonArray ovens = backend.collection(kOvens);
+    QJsonArray ovens = backend.collection(ovensCollection);
     const std::optional<QJsonObject> oven =
         writtenOven(backend, request, nextId(ovens), std::nullopt);
-    if (!oven || !TokenScope::of(backend, request).covers(kOvens, *oven))
+    if (!oven || !TokenScope::of(backend, request).covers(ovensCollection, *oven))
         return invalidData();
     ovens.append(*oven);
-    backend.setCollection(kOvens, ovens);
+    backend.setCollection(ovensCollection, ovens);
     return FakeResponse::json(200, *oven);
 }
 
 FakeResponse updateOven(FakeBackend& backend, const FakeRequest& request) {
     const TokenScope scope = TokenScope::of(backend, request);
-    QJsonArray ovens = backend.collection(kOvens);
+    QJsonArray ovens = backend.collection(ovensCollection);
     const auto body = objectBody(request);
     const std::optional<qint64> id = body ? integerOf(body->value("id")) : std::nullopt;
     const std::optional<QJsonObject> previous = id ? ovenInScope(scope, ovens, *id) : std::nullopt;
     if (!previous)
         return notFound();
     const std::optional<QJsonObject> oven = writtenOven(backend, request, *id, previous);
-    if (!oven || !scope.covers(kOvens, *oven))
+    if (!oven || !scope.covers(ovensCollection, *oven))
         return invalidData();
     ovens.replace(indexOfId(ovens, *id), *oven);
-    backend.setCollection(kOvens, ovens);
+    backend.setCollection(ovensCollection, ovens);
     return FakeResponse::json(200, *oven);
 }
 
 FakeResponse deleteOven(FakeBackend& backend, const FakeRequest& request) {
-    QJsonArray ovens = backend.collection(kOvens);
+    QJsonArray ovens = backend.collection(ovensCollection);
     const qint64 id = pathId(request).value_or(0);
     if (!ovenInScope(TokenScope::of(backend, request), ovens, id))
         return notFound();
     ovens.removeAt(indexOfId(ovens, id));
-    backend.setCollection(kOvens, ovens);
+    backend.setCollection(ovensCollection, ovens);
     return FakeResponse::empty(200);
 }
 
 FakeResponse ovenWithSettings(const FakeBackend& backend, const FakeRequest& request) {
-    const auto oven = ovenInScope(TokenScope::of(backend, request), backend.collection(kOvens),
-                                  pathId(request).value_or(0));
+    const auto oven = ovenInScope(TokenScope::of(backend, request),
+                                  backend.collection(ovensCollection), pathId(request).value_or(0));
     return oven ? FakeResponse::json(200, *oven) : notFound();
 }
 } // namespace
@@ -152,7 +152,8 @@ FakeResponse ovenWithSettings(const FakeBackend& backend, const FakeRequest& req
 void addOvensRoutes(FakeBackend& backend) {
     backend.addRoute("GET", QStringLiteral("/Ovens"), [&backend](const FakeRequest& request) {
         return FakeResponse::json(
-            200, TokenScope::of(backend, request).visible(kOvens, backend.collection(kOvens)));
+            200, TokenScope::of(backend, request)
+                     .visible(ovensCollection, backend.collection(ovensCollection)));
     });
     backend.addRoute("GET", "/Ovens/{id}/settings", [&backend](const FakeRequest& request) {
         return ovenWithSettings(backend, request);

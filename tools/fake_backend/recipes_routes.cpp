@@ -5,7 +5,7 @@
 #include "route_answers.h"
 
 namespace {
-const QString kRecipes = QStringLiteral("Recipes");
+const QString recipesCollection = QStringLiteral("Recipes");
 
 qint64 nextStepId(const QJsonArray& recipes) {
     QJsonArray steps;
@@ -61,19 +61,19 @@ FakeResponse uploadChanges(FakeBackend& backend, const FakeRequest& request) {
     const std::optional<QJsonObject> changes = objectBody(request);
     if (!changes || !changes->value("recipes").isArray() || !changes->value("deleteIds").isArray())
         return invalidData();
-    QJsonArray recipes = backend.collection(kRecipes);
+    QJsonArray recipes = backend.collection(recipesCollection);
     if (!apply(recipes, *changes))
         return invalidData();
     if (recipes.size() > recipeLimit)
         return recipeLimitReached();
-    backend.setCollection(kRecipes, recipes);
+    backend.setCollection(recipesCollection, recipes);
     return FakeResponse::json(200, recipes);
 }
 } // namespace
 
 void addRecipesRoutes(FakeBackend& backend) {
     backend.addRoute("GET", "/Recipes/complete", [&backend](const FakeRequest&) {
-        return FakeResponse::json(200, backend.collection(kRecipes));
+        return FakeResponse::json(200, backend.collection(recipesCollection));
     });
     backend.addRoute("POST", "/Recipes", [&backend](const FakeRequest& request) {
         return uploadChanges(backend, request);

@@ -4,9 +4,9 @@
 #include "json_collection.h"
 
 namespace {
-const QString kRetailChain = QStringLiteral("RetailChain");
-const QString kStores = QStringLiteral("Stores");
-const QString kOvens = QStringLiteral("Ovens");
+const QString retailChainCollection = QStringLiteral("RetailChain");
+const QString storesCollection = QStringLiteral("Stores");
+const QString ovensCollection = QStringLiteral("Ovens");
 
 std::optional<QJsonObject> sessionOf(const FakeBackend& backend, const FakeRequest& request) {
     const QByteArray token = request.header("Authorization");
@@ -27,9 +27,9 @@ bool holds(const QJsonValue& ids, qint64 id) {
 
 // The keys that tie a record of the collection to the organisation above it.
 QStringList linkKeys(const QString& collection) {
-    if (collection == kRetailChain)
+    if (collection == retailChainCollection)
         return {QStringLiteral("regionIds")};
-    if (collection == kStores)
+    if (collection == storesCollection)
         return {QStringLiteral("regionId"), QStringLiteral("retailChainId")};
     return {};
 }
@@ -43,7 +43,7 @@ TokenScope TokenScope::of(const FakeBackend& backend, const FakeRequest& request
         return scope;
     scope.m_regionId = integerOf(session->value("regionId"));
     scope.m_retailChainId = integerOf(session->value("retailChainId"));
-    for (const QJsonValue& store : backend.collection(kStores)) {
+    for (const QJsonValue& store : backend.collection(storesCollection)) {
         if (scope.coversStore(store.toObject()))
             scope.m_storeIds.insert(store.toObject().value("id").toInteger());
     }
@@ -53,11 +53,11 @@ TokenScope TokenScope::of(const FakeBackend& backend, const FakeRequest& request
 bool TokenScope::covers(const QString& collection, const QJsonObject& record) const {
     if (!m_regionId && !m_retailChainId)
         return true;
-    if (collection == kRetailChain)
+    if (collection == retailChainCollection)
         return !m_regionId || holds(record.value("regionIds"), *m_regionId);
-    if (collection == kStores)
+    if (collection == storesCollection)
         return coversStore(record);
-    if (collection == kOvens) {
+    if (collection == ovensCollection) {
         const std::optional<qint64> storeId = integerOf(record.value("storeId"));
         return storeId && m_storeIds.contains(*storeId);
     }

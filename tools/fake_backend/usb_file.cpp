@@ -4,7 +4,7 @@
 #include <QJsonDocument>
 
 namespace {
-const QByteArray kHeader = "KMVUSB1";
+const QByteArray usbFileHeader = "KMVUSB1";
 
 QByteArray passwordHash(const QString& password) {
     return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256).toHex();
@@ -19,14 +19,14 @@ std::optional<QJsonObject> fail(UsbFile::Failure* failure, UsbFile::Failure why)
 
 QByteArray UsbFile::encode(const QString& kind, const QString& password,
                            const QJsonObject& content) {
-    return kHeader + '\n' + kind.toUtf8() + '\n' + passwordHash(password) + '\n' +
+    return usbFileHeader + '\n' + kind.toUtf8() + '\n' + passwordHash(password) + '\n' +
            QJsonDocument(content).toJson(QJsonDocument::Compact).toBase64();
 }
 
 std::optional<QJsonObject> UsbFile::decode(const QByteArray& file, const QString& kind,
                                            const QString& password, Failure* failure) {
     const QList<QByteArray> lines = file.split('\n');
-    if (lines.size() != 4 || lines.at(0) != kHeader || lines.at(1) != kind.toUtf8())
+    if (lines.size() != 4 || lines.at(0) != usbFileHeader || lines.at(1) != kind.toUtf8())
         return fail(failure, Failure::Unreadable);
     if (lines.at(2) != passwordHash(password))
         return fail(failure, Failure::WrongPassword);

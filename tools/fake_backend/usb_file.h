@@ -11,7 +11,7 @@
 class UsbFile {
 public:
     // The password of every USB file the fake back-end hands out.
-    static constexpr auto kDemoPassword = "1234";
+    static constexpr auto demoPassword = "1234";
 
     enum class Failure { None, Unreadable, WrongPassword };
 

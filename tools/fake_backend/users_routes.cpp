@@ -7,8 +7,8 @@
 #include <QUuid>
 
 namespace {
-const QString kUsers = QStringLiteral("Users");
-const QString kSessions = QStringLiteral("Sessions");
+const QString usersCollection = QStringLiteral("Users");
+const QString sessionsCollection = QStringLiteral("Sessions");
 
 std::optional<QJsonObject> userWithCredentials(const FakeBackend& backend,
                                                const FakeRequest& request) {
@@ -17,7 +17,7 @@ std::optional<QJsonObject> userWithCredentials(const FakeBackend& backend,
         return std::nullopt;
     const QJsonValue name = body->value(QLatin1String("username"));
     const QJsonValue password = body->value(QLatin1String("password"));
-    for (const QJsonValue& user : backend.collection(kUsers)) {
+    for (const QJsonValue& user : backend.collection(usersCollection)) {
         const QJsonObject account = user.toObject();
         if (name.isString() && password.isString() &&
             account.value(QLatin1String("userName")) == name &&
@@ -29,7 +29,7 @@ std::optional<QJsonObject> userWithCredentials(const FakeBackend& backend,
 
 // The id of the user whose session the token opened; none for an unknown token.
 std::optional<qint64> sessionUser(const FakeBackend& backend, const QByteArray& token) {
-    for (const QJsonValue& session : backend.collection(kSessions)) {
+    for (const QJsonValue& session : backend.collection(sessionsCollection)) {
         if (session.toObject().value(QLatin1String("token")).toString().toUtf8() == token)
             return integerOf(session.toObject().value(QLatin1String("userId")));
     }
@@ -49,9 +49,9 @@ FakeResponse openSession(FakeBackend& backend, const QJsonObject& user, const QJ
     QJsonObject session{{"token", token}, {"userId", user.value(QLatin1String("id"))}};
     for (auto it = scope.begin(); it != scope.end(); ++it)
         session.insert(it.key(), it.value());
-    QJsonArray sessions = backend.collection(kSessions);
+    QJsonArray sessions = backend.collection(sessionsCollection);
     sessions.append(session);
-    backend.setCollection(kSessions, sessions);
+    backend.setCollection(sessionsCollection, sessions);
     const auto scoped = [&](const char* key) {
         return scope.contains(QLatin1String(key)) ? scope.value(QLatin1String(key))
                                                   : user.value(QLatin1String(key));
@@ -144,18 +144,18 @@ bool nameTaken(const QJsonArray& users, const QJsonObject& user) {
 }
 
 FakeResponse createUser(FakeBackend& backend, const FakeRequest& request) {
-    QJsonArray users = backend.collection(kUsers);
+    QJsonArray users = backend.collection(usersCollection);
     std::optional<QJsonObject> user = writtenUser(backend, request, std::nullopt);
     if (!user || nameTaken(users, *user))
         return invalidData();
     user->insert(QStringLiteral("id"), nextId(users));
     users.append(*user);
-    backend.setCollection(kUsers, users);
+    backend.setCollection(usersCollection, users);
     return FakeResponse::json(200, publicUser(backend, *user));
 }
 
 FakeResponse updateUser(FakeBackend& backend, const FakeRequest& request) {
-    QJsonArray users = backend.collection(kUsers);
+    QJsonArray users = backend.collection(usersCollection);
     const auto body = objectBody(request);
     const qsizetype index = body ? indexOfId(users, body->value("id").toInteger()) : -1;
     if (index < 0)
@@ -165,23 +165,23 @@ FakeResponse updateUser(FakeBackend& backend, const FakeRequest& request) {
     if (!user || nameTaken(users, *user))
         return invalidData();
     users.replace(index, *user);
-    backend.setCollection(kUsers, users);
+    backend.setCollection(usersCollection, users);
     return FakeResponse::json(200, publicUser(backend, *user));
 }
 
 FakeResponse deleteUser(FakeBackend& backend, const FakeRequest& request) {
-    QJsonArray users = backend.collection(kUsers);
+    QJsonArray users = backend.collection(usersCollection);
     const qsizetype index = indexOfId(users, pathId(request).value_or(0));
     if (index < 0)
         return notFound();
     users.removeAt(index);
-    backend.setCollection(kUsers, users);
+    backend.setCollection(usersCollection, users);
     return FakeResponse::empty(200);
 }
 
 FakeResponse allUsers(const FakeBackend& backend) {
     QJsonArray users;
-    for (const QJsonValue& user : backend.collection(kUsers))
+    for (const QJsonValue& user : backend.collection(usersCollection))
         users.append(publicUser(backend, user.toObject()));
     return FakeResponse::json(200, users);
 }

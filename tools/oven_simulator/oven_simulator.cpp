@@ -64,7 +64,7 @@ void OvenSimulator::acceptConnections() {
             client->deleteLater();
         });
         const QString address =
-            QString::fromUtf8(client->request().rawHeader(OvenProtocol::requestedAddressHeader));
+            QString::fromUtf8(client->request().rawHeader(oven_protocol::requestedAddressHeader));
         m_requestedAddresses.append(address);
         m_events.append(QStringLiteral("connect ") + address);
         emit connectionOpened(address);
@@ -112,9 +112,9 @@ void OvenSimulator::onText(QWebSocket* client, const QJsonObject& frame) {
     QJsonObject status{{QStringLiteral("type"), QStringLiteral("status")},
                        {QStringLiteral("status"), scripted.status}};
     const QJsonValue sequence =
-        scripted.sequence.value_or(frame.value(QLatin1String(OvenProtocol::sequenceKey)));
+        scripted.sequence.value_or(frame.value(QLatin1String(oven_protocol::sequenceKey)));
     if (!sequence.isUndefined())
-        status.insert(QLatin1String(OvenProtocol::sequenceKey), sequence);
+        status.insert(QLatin1String(oven_protocol::sequenceKey), sequence);
     answer(client, status, scripted.delay);
     if (m_strays != StrayStatuses::AfterEachAnswer)
         return;

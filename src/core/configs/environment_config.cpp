@@ -48,7 +48,7 @@ QString shownAddress(const QString& value) {
 } // namespace
 
 Outcome<EnvironmentConfig> EnvironmentConfig::loadFromFolder(const QString& assetsFolder) {
-    return loadFile(QDir(assetsFolder).filePath(QLatin1String(kAssetPath)));
+    return loadFile(QDir(assetsFolder).filePath(QLatin1String(assetPath)));
 }
 
 Outcome<EnvironmentConfig> EnvironmentConfig::loadFile(const QString& filePath) {
@@ -93,13 +93,13 @@ Outcome<EnvironmentConfig> EnvironmentConfig::parse(const QByteArray& text,
 }
 
 std::optional<QString> EnvironmentConfig::normaliseApiBase() {
-    const auto it = m_values.find(QLatin1String(kApiBase));
+    const auto it = m_values.find(QLatin1String(apiBaseName));
     if (it == m_values.end() || it->isEmpty())
         return std::nullopt;
     const QString base = withoutTrailingSlashes(*it);
     if (std::optional<QString> refusal = apiBaseRefusal(base)) {
         return QStringLiteral("The configuration file %1 holds a malformed %2 \"%3\": %4")
-            .arg(m_sourceName, QLatin1String(kApiBase), shownAddress(*it), *refusal);
+            .arg(m_sourceName, QLatin1String(apiBaseName), shownAddress(*it), *refusal);
     }
     *it = base;
     return std::nullopt;
@@ -111,17 +111,17 @@ std::optional<QString> EnvironmentConfig::exportKeyRefusal() const {
     const auto byteLength = [this](const char* key) {
         return value(QLatin1String(key)).value_or(QString()).toUtf8().size();
     };
-    const qsizetype keyLength = byteLength(kEncryptionKey);
+    const qsizetype keyLength = byteLength(encryptionKeyName);
     if (keyLength > 0 && !AesCbcCipher::isKeyLength(keyLength)) {
         return QStringLiteral("The configuration file %1 holds an %2 of %3 bytes: it needs 16, "
                               "24 or 32")
-            .arg(m_sourceName, QLatin1String(kEncryptionKey))
+            .arg(m_sourceName, QLatin1String(encryptionKeyName))
             .arg(keyLength);
     }
-    const qsizetype ivLength = byteLength(kEncryptionIv);
+    const qsizetype ivLength = byteLength(encryptionIvName);
     if (ivLength > 0 && ivLength != AesCbcCipher::ivLength) {
         return QStringLiteral("The configuration file %1 holds an %2 of %3 bytes: it needs %4")
-            .arg(m_sourceName, QLatin1String(kEncryptionIv))
+            .arg(m_sourceName, QLatin1String(encryptionIvName))
             .arg(ivLength)
             .arg(AesCbcCipher::ivLength);
     }
@@ -148,7 +148,7 @@ Outcome<QString> EnvironmentConfig::registeredValue(const QString& key) {
     const auto config = ServiceRegistry::instance().get<EnvironmentConfig>();
     if (!config) {
         return Outcome<QString>::failure(
-            QStringLiteral("The configuration %1 is not loaded").arg(QLatin1String(kAssetPath)));
+            QStringLiteral("The configuration %1 is not loaded").arg(QLatin1String(assetPath)));
     }
     return config->require(key);
 }

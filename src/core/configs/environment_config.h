@@ -18,12 +18,12 @@
 // API_BASE, which an error names, they never reach a log line or an error text.
 class EnvironmentConfig {
 public:
-    static constexpr auto kAssetPath = "env/.env.production";
-    static constexpr auto kApiBase = "API_BASE";
-    static constexpr auto kEncryptionKey = "ENCRYPTION_KEY";
-    static constexpr auto kEncryptionIv = "ENCRYPTION_IV";
+    static constexpr auto assetPath = "env/.env.production";
+    static constexpr auto apiBaseName = "API_BASE";
+    static constexpr auto encryptionKeyName = "ENCRYPTION_KEY";
+    static constexpr auto encryptionIvName = "ENCRYPTION_IV";
 
-    // Reads kAssetPath inside the assets folder.
+    // Reads assetPath inside the assets folder.
     static Outcome<EnvironmentConfig> loadFromFolder(const QString& assetsFolder);
     static Outcome<EnvironmentConfig> loadFile(const QString& filePath);
     // Fails on a line that is not KEY=VALUE, on a malformed API_BASE and on an export key or

@@ -3,6 +3,7 @@
 #include "core/shared/permissions/permissions.h"
 #include "ui/features/category/view/category_page.h"
 #include "ui/features/category/view/category_page_slots.h"
+#include "ui/features/dashboard/view/dashboard_page.h"
 #include "ui/features/file_export/view/widgets/export_recipes_file_button.h"
 #include "ui/features/file_export/view/widgets/export_settings_file_button.h"
 #include "ui/features/file_export/view/widgets/import_recipes_file_button.h"
@@ -21,19 +22,24 @@
 #include "ui/features/regions/view/regions_page.h"
 #include "ui/features/retail_chain/view/retail_chain_page.h"
 #include "ui/features/splash/view/splash_page.h"
-#include "ui/features/store/view/dashboard_page.h"
 #include "ui/features/support/view/support_page.h"
 #include "ui/features/system_settings/view/system_settings_page.h"
 #include "ui/features/user_options/view/user_options_page.h"
 #include "ui/features/users/view/users_page.h"
 #include "ui/shared/navigation/navigator.h"
 
+#include <type_traits>
+
 namespace {
 
+// A page that never navigates does not take the navigator.
 template <typename Page>
 AppRoute::PageFactory build() {
     return [](AppScope& scope, Navigator& navigator) -> QWidget* {
-        return new Page(scope, navigator);
+        if constexpr (std::is_constructible_v<Page, AppScope&, Navigator&>)
+            return new Page(scope, navigator);
+        else
+            return new Page(scope);
     };
 }
 
@@ -67,21 +73,21 @@ RecipeSetSlots recipeSetSlots(AppScope& scope,
     return pageSlots;
 }
 
-QWidget* recipesPage(AppScope& scope, Navigator& navigator) {
-    return new RecipesPage(scope, navigator,
+QWidget* recipesPage(AppScope& scope, Navigator&) {
+    return new RecipesPage(scope,
                            recipeSetSlots(scope, SendRecipeSetButton::EditsNotUploaded::AskFirst));
 }
 
 // The menu editor's "Create new" adds a recipe to the recipe editor.
-QWidget* categoryPage(AppScope& scope, Navigator& navigator) {
+QWidget* categoryPage(AppScope& scope, Navigator&) {
     CategoryPageSlots pageSlots;
     pageSlots.recipeSet = recipeSetSlots(scope, SendRecipeSetButton::EditsNotUploaded::AskFirst);
     // The recipe holder is looked up only when a recipe is created; a title edit the recipe page
     // has not applied yet is not dropped without asking.
     pageSlots.createNewRecipe = [&scope](QWidget* context) {
-        RecipePageActions::createNew(context, *scope.recipeCubit());
+        recipe_page_actions::createNew(context, *scope.recipeCubit());
     };
-    return new CategoryPage(scope, navigator, pageSlots);
+    return new CategoryPage(scope, pageSlots);
 }
 
 // The settings page sends what the back-end holds through the oven link's handler.

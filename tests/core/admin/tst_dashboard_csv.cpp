@@ -12,7 +12,7 @@
 #include <limits>
 
 namespace {
-const QByteArray kTitleLine =
+const QByteArray titleLine =
     "Region Id;Region Name;Retail Chain Id;Retail Chain Name;Store Id;Store Name;Location;"
     "Oven Description;IP Address;Oven Serial Number;Number of Attempts;"
     "Last Successful Transfer Date;Last Error Transfer Date";
@@ -25,7 +25,7 @@ IsoDateTime stated(const QDateTime& digits) {
     return IsoDateTime{digits, 0, false};
 }
 
-const QList<Store> kListedStore{Store{.id = 3, .name = "Centre"}};
+const QList<Store> listedStores{Store{.id = 3, .name = "Centre"}};
 
 DashboardExport fullRow() {
     return DashboardExport{
@@ -46,8 +46,8 @@ DashboardExport fullRow() {
         .storeDevices = 2};
 }
 
-const QByteArray kFullRowLine = "1;North;2;FreshMart;3;Centre;Hamburg;Front;10.0.0.1;KMV-1;6;"
-                                "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
+const QByteArray fullRowLine = "1;North;2;FreshMart;3;Centre;Hamburg;Front;10.0.0.1;KMV-1;6;"
+                               "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
 
 // A device that takes only so many bytes, as a full disk does.
 class LimitedDevice : public QIODevice {
@@ -83,14 +83,14 @@ void TestDashboardCsv::bytes_data() {
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("no rows: the title line without a line end")
-        << QList<DashboardExport>{} << kTitleLine;
+        << QList<DashboardExport>{} << titleLine;
     QTest::newRow("UTC and zone-less dates")
         << QList<DashboardExport>{fullRow()}
-        << kTitleLine + "\r\n1;North;2;FreshMart;3;Centre;Hamburg;Front;10.0.0.1;KMV-1;6;"
-                        "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
+        << titleLine + "\r\n1;North;2;FreshMart;3;Centre;Hamburg;Front;10.0.0.1;KMV-1;6;"
+                       "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
     QTest::newRow("absent values: null for ids, names and count, N/A for oven and dates")
         << QList<DashboardExport>{DashboardExport{.storeId = 3}}
-        << kTitleLine + "\r\nnull;null;null;null;3;null;null;N/A;N/A;N/A;null;N/A;N/A";
+        << titleLine + "\r\nnull;null;null;null;3;null;null;N/A;N/A;N/A;null;N/A;N/A";
     DashboardExport otherStore = fullRow();
     otherStore.storeId = 4;
     DashboardExport noStore = fullRow();
@@ -99,10 +99,10 @@ void TestDashboardCsv::bytes_data() {
     listedStore.numberOfAttempts = 2;
     QTest::newRow("rows of stores the page does not list are left out")
         << QList<DashboardExport>{otherStore, fullRow(), noStore, otherStore, listedStore}
-        << kTitleLine + "\r\n" + kFullRowLine + "\r\n" +
-               QByteArray(kFullRowLine).replace(";6;", ";2;");
+        << titleLine + "\r\n" + fullRowLine + "\r\n" +
+               QByteArray(fullRowLine).replace(";6;", ";2;");
     QTest::newRow("no row of a listed store: the title line")
-        << QList<DashboardExport>{otherStore, noStore} << kTitleLine;
+        << QList<DashboardExport>{otherStore, noStore} << titleLine;
     DashboardExport quoted = fullRow();
     quoted.storeName = "Centre; East";
     quoted.location = "The \"Old\" Mill";
@@ -112,8 +112,8 @@ void TestDashboardCsv::bytes_data() {
     quoted.lastSuccessfulTransferDate.reset();
     QTest::newRow("quoting only where needed; empty stays empty; = as it came")
         << QList<DashboardExport>{quoted}
-        << kTitleLine + "\r\n1;North;2;FreshMart;3;\"Centre; East\";\"The \"\"Old\"\" Mill\";"
-                        "\"Line\r\nbreak\";;=1+2;6;N/A;2024-03-04 08:00:01.250";
+        << titleLine + "\r\n1;North;2;FreshMart;3;\"Centre; East\";\"The \"\"Old\"\" Mill\";"
+                       "\"Line\r\nbreak\";;=1+2;6;N/A;2024-03-04 08:00:01.250";
     // Fields are checked eight bytes at a time and then byte by byte: a special character at
     // the end of the first eight, in the rest, and first of a long field.
     DashboardExport placed = fullRow();
@@ -123,33 +123,32 @@ void TestDashboardCsv::bytes_data() {
     placed.ovenSerialNumber = "KMV-1-2-3-4-5-6";
     QTest::newRow("a special character anywhere in a field")
         << QList<DashboardExport>{placed}
-        << kTitleLine + "\r\n1;North;2;FreshMart;3;\"Centre ;\";\"Hamburg \"\"\";Front;"
-                        "\"\n10.0.0.1 and 10.0.0.2\";KMV-1-2-3-4-5-6;6;"
-                        "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
+        << titleLine + "\r\n1;North;2;FreshMart;3;\"Centre ;\";\"Hamburg \"\"\";Front;"
+                       "\"\n10.0.0.1 and 10.0.0.2\";KMV-1-2-3-4-5-6;6;"
+                       "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
     DashboardExport sameStore = fullRow();
     sameStore.numberOfAttempts = 1;
     sameStore.storeName = QString::fromUtf8("Mönckeberg");
     QTest::newRow("two rows of one store each their own, UTF-8 without BOM")
         << QList<DashboardExport>{fullRow(), sameStore}
-        << kTitleLine +
-               "\r\n1;North;2;FreshMart;3;Centre;Hamburg;Front;10.0.0.1;KMV-1;6;"
-               "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250"
-               "\r\n1;North;2;FreshMart;3;M\xc3\xb6nckeberg;Hamburg;Front;10.0.0.1;KMV-1;1;"
-               "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
+        << titleLine + "\r\n1;North;2;FreshMart;3;Centre;Hamburg;Front;10.0.0.1;KMV-1;6;"
+                       "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250"
+                       "\r\n1;North;2;FreshMart;3;M\xc3\xb6nckeberg;Hamburg;Front;10.0.0.1;KMV-1;1;"
+                       "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
     DashboardExport mixed = fullRow();
     mixed.regionId = -7;
     mixed.storeName = QString::fromUtf8("Caf\u00e9 \"S\u00fcd\"; \u6771\u4eac");
     QTest::newRow("quoted UTF-8 and a negative id")
         << QList<DashboardExport>{mixed}
-        << kTitleLine + "\r\n-7;North;2;FreshMart;3;\"Caf\xc3\xa9 \"\"S\xc3\xbc\x64\"\"; "
-                        "\xe6\x9d\xb1\xe4\xba\xac\";Hamburg;Front;10.0.0.1;KMV-1;6;"
-                        "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
+        << titleLine + "\r\n-7;North;2;FreshMart;3;\"Caf\xc3\xa9 \"\"S\xc3\xbc\x64\"\"; "
+                       "\xe6\x9d\xb1\xe4\xba\xac\";Hamburg;Front;10.0.0.1;KMV-1;6;"
+                       "2024-03-05 14:07:09.000Z;2024-03-04 08:00:01.250";
 }
 
 void TestDashboardCsv::bytes() {
     QFETCH(QList<DashboardExport>, rows);
     QFETCH(QByteArray, expected);
-    QCOMPARE(DashboardCsv::build(rows, kListedStore), expected);
+    QCOMPARE(DashboardCsv::build(rows, listedStores), expected);
 }
 
 // The listed stores are looked up in a table for ids close together and in a hash for ids
@@ -178,7 +177,7 @@ void TestDashboardCsv::rowsOfTheListedStoresWhateverTheirIds() {
     QList<DashboardExport> rows;
     for (qint64 id : rowIds)
         rows.append(DashboardExport{.storeId = id});
-    QByteArray expected = kTitleLine;
+    QByteArray expected = titleLine;
     for (qint64 id : written)
         expected += "\r\nnull;null;null;null;" + QByteArray::number(id) +
                     ";null;null;N/A;N/A;N/A;null;N/A;N/A";
@@ -300,18 +299,18 @@ void TestDashboardCsv::fileIsReplacedWhole() {
 // of one whole text, in the file too.
 void TestDashboardCsv::longExportGoesInPieces() {
     QList<DashboardExport> rows(40'000, fullRow());
-    QByteArray expected = kTitleLine;
+    QByteArray expected = titleLine;
     for (qsizetype index = 0; index < rows.size(); ++index) {
         const QByteArray serial = "KMV-" + QByteArray::number(index);
         rows[index].ovenSerialNumber = QString::fromLatin1(serial);
-        expected += "\r\n" + QByteArray(kFullRowLine).replace("KMV-1", serial);
+        expected += "\r\n" + QByteArray(fullRowLine).replace("KMV-1", serial);
     }
-    QCOMPARE(DashboardCsv::build(rows, kListedStore), expected);
+    QCOMPARE(DashboardCsv::build(rows, listedStores), expected);
 
     QTemporaryDir folder;
     const QString path = folder.filePath("export.csv");
     QVERIFY(writeWholeFile(path, [&rows](QIODevice& file) {
-                return DashboardCsv::write(file, rows, kListedStore);
+                return DashboardCsv::write(file, rows, listedStores);
             }).ok());
     QCOMPARE(fileBytes(path), expected);
 }
@@ -319,7 +318,7 @@ void TestDashboardCsv::longExportGoesInPieces() {
 void TestDashboardCsv::refusedPieceEndsTheExport() {
     const QList<DashboardExport> rows(5'000, fullRow());
     LimitedDevice device(300'000);
-    QVERIFY(!DashboardCsv::write(device, rows, kListedStore));
+    QVERIFY(!DashboardCsv::write(device, rows, listedStores));
     QVERIFY(device.taken() > 0);
 
     // Through the file: the old one stays as it was.

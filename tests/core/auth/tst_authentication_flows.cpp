@@ -20,10 +20,10 @@ using namespace auth_test;
 Q_DECLARE_METATYPE(std::optional<AppDataIsar>)
 
 namespace {
-const QStringList kResetOrder{"RecipeCubit",       "CategoryCubit",    "MenuTransferCubit",
-                              "OvenCubit",         "UserCubit",        "DashboardCubit",
-                              "StoreCubit",        "RetailChainCubit", "SystemSettingsCubit",
-                              "OvenSettingsCubit", "RegionsCubit"};
+const QStringList resetOrder{"RecipeCubit",       "CategoryCubit",    "MenuTransferCubit",
+                             "OvenCubit",         "UserCubit",        "DashboardCubit",
+                             "StoreCubit",        "RetailChainCubit", "SystemSettingsCubit",
+                             "OvenSettingsCubit", "RegionsCubit"};
 
 std::optional<AppDataIsar> appData(const LocalDatabase& database) {
     return database.firstAppData().value;
@@ -35,7 +35,7 @@ void TestAuthenticationFlows::clearEditableStateCreatesHoldersInOrder() {
 
     AuthenticationFlows::clearEditableState(scope);
 
-    QCOMPARE(scope.createdHolders(), kResetOrder);
+    QCOMPARE(scope.createdHolders(), resetOrder);
 }
 
 void TestAuthenticationFlows::clearEditableStateResetsUsedHoldersRegionsLast() {
@@ -93,7 +93,8 @@ void TestAuthenticationFlows::clearDatabaseForgetsOnlyTheChoices() {
     QCOMPARE(appData(world().database()), expected);
 }
 
-void TestAuthenticationFlows::logOutHandlerNavigatesAfterEverythingIsCleared() {
+// The screen navigates to the login once the log-out completes.
+void TestAuthenticationFlows::logOutCompletesWhenEverythingIsCleared() {
     LocalDatabase& database = world().database();
     QVERIFY(database
                 .putAppData(AppDataIsar{.isTnCAccepted = true,
@@ -107,28 +108,11 @@ void TestAuthenticationFlows::logOutHandlerNavigatesAfterEverythingIsCleared() {
     QVERIFY(QCoro::waitFor(scope.ovenCubit()->getOvens(1)));
     QCoro::waitFor(scope.ovenSettingsCubit()->getSettings(1));
     QVERIFY(scope.ovenSettingsCubit()->state().ovenSettings);
-    int navigations = 0;
-    std::optional<AppDataIsar> choicesAtNavigation;
-    int storedUsersAtNavigation = -1;
-    bool loggedInWhenAsked = false;
-    const auto handleLogout = AuthenticationFlows::buildHandleLogout(
-        scope,
-        [&]() -> QCoro::Task<bool> {
-            loggedInWhenAsked = scope.authCubit()->state().user.has_value();
-            co_return true;
-        },
-        [&] {
-            ++navigations;
-            choicesAtNavigation = appData(database);
-            storedUsersAtNavigation = storedUserCount(database);
-        });
 
-    handleLogout();
-    QTRY_COMPARE(navigations, 1);
+    QCoro::waitFor(AuthenticationFlows::logOut(scope));
 
-    QVERIFY(loggedInWhenAsked);
-    QCOMPARE(storedUsersAtNavigation, 0);
-    QCOMPARE(choicesAtNavigation, (AppDataIsar{.id = 1, .isTnCAccepted = true}));
+    QCOMPARE(storedUserCount(database), 0);
+    QCOMPARE(appData(database), (AppDataIsar{.id = 1, .isTnCAccepted = true}));
     QCOMPARE(scope.authCubit()->state().user, std::nullopt);
     QCOMPARE(scope.ovenCubit()->state(), OvenCubitState{});
     // The next user must not see, upload or export the previous user's oven settings.
@@ -145,10 +129,7 @@ void TestAuthenticationFlows::logOutLeavesNoTokenForTheNextUser() {
     UserCubit& users = *scope.userCubit();
     const QByteArray first = logIn(*scope.authCubit(), "admin")->token.toUtf8();
     QVERIFY(QCoro::waitFor(users.getUsers(QString::fromUtf8(first))));
-    int navigations = 0;
-    AuthenticationFlows::buildHandleLogout(
-        scope, []() -> QCoro::Task<bool> { co_return true; }, [&navigations] { ++navigations; })();
-    QTRY_COMPARE(navigations, 1);
+    QCoro::waitFor(AuthenticationFlows::logOut(scope));
     const qsizetype afterLogout = backend.requests().size();
 
     // Before the next user's own list: the reload has no token to send.
@@ -169,46 +150,4 @@ void TestAuthenticationFlows::logOutLeavesNoTokenForTheNextUser() {
         QVERIFY2(sent.isEmpty() || sent == second,
                  qPrintable(request.method + ' ' + request.path.toUtf8() + ": " + sent));
     }
-}
-
-// The screen keeps the edits a log-out would drop: the user stays logged in with everything.
-void TestAuthenticationFlows::logOutHandlerChangesNothingWhenNotAgreed() {
-    LocalDatabase& database = world().database();
-    const AppDataIsar choices{.isTnCAccepted = true,
-                              .selectedRegionId = 1,
-                              .selectedRetailChainId = 1,
-                              .selectedStoreId = 1};
-    QVERIFY(database.putAppData(choices).ok());
-    AppScope scope;
-    QVERIFY(logIn(*scope.authCubit(), "store"));
-    QVERIFY(QCoro::waitFor(scope.ovenCubit()->getOvens(1)));
-    QCoro::waitFor(scope.ovenSettingsCubit()->getSettings(1));
-    const OvenCubitState ovens = scope.ovenCubit()->state();
-    const OvenSettingsCubitState settings = scope.ovenSettingsCubit()->state();
-    QVERIFY(settings.ovenSettings);
-    const AuthCubitState auth = scope.authCubit()->state();
-    int asked = 0;
-    int navigations = 0;
-    const auto handleLogout = AuthenticationFlows::buildHandleLogout(
-        scope,
-        [&]() -> QCoro::Task<bool> {
-            ++asked;
-            co_return false;
-        },
-        [&] { ++navigations; });
-
-    handleLogout();
-    QTRY_COMPARE(asked, 1);
-    QTest::qWait(50);
-
-    QCOMPARE(navigations, 0);
-    QCOMPARE(scope.authCubit()->state(), auth);
-    QCOMPARE(storedUserCount(database), 1);
-    QCOMPARE(appData(database), (AppDataIsar{.id = 1,
-                                             .isTnCAccepted = true,
-                                             .selectedRegionId = 1,
-                                             .selectedRetailChainId = 1,
-                                             .selectedStoreId = 1}));
-    QCOMPARE(scope.ovenCubit()->state(), ovens);
-    QCOMPARE(scope.ovenSettingsCubit()->state(), settings);
 }

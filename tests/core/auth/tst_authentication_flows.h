@@ -9,7 +9,6 @@ private slots:
     void clearEditableStateResetsUsedHoldersRegionsLast();
     void clearDatabaseForgetsOnlyTheChoices_data();
     void clearDatabaseForgetsOnlyTheChoices();
-    void logOutHandlerNavigatesAfterEverythingIsCleared();
+    void logOutCompletesWhenEverythingIsCleared();
     void logOutLeavesNoTokenForTheNextUser();
-    void logOutHandlerChangesNothingWhenNotAgreed();
 };

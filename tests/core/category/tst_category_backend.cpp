@@ -18,7 +18,7 @@ using namespace menuSamples;
 Q_DECLARE_METATYPE(FakeResponse)
 
 namespace {
-const QString kMenuPath = QStringLiteral("/Recipes/hierarchy");
+const QString menuPath = QStringLiteral("/Recipes/hierarchy");
 
 QJsonObject treeRecipe(qint64 id, const QString& name, qint64 indexNumber) {
     return QJsonObject{{"id", id},
@@ -84,7 +84,7 @@ QByteArray recipePayload(qint64 id, const char* name, qint64 index, const char* 
 
 QList<QJsonObject> postedMenus(FakeBackend& backend) {
     QList<QJsonObject> bodies;
-    for (const FakeRequest& request : backend.requestsTo("POST", kMenuPath))
+    for (const FakeRequest& request : backend.requestsTo("POST", menuPath))
         bodies.append(QJsonDocument::fromJson(request.body).object());
     return bodies;
 }
@@ -98,7 +98,7 @@ QStringList namesOf(const QList<MenuRow>& rows) {
 
 // A cubit holding the small menu downloaded and copied into the working menu.
 void downloadAndUse(FakeBackend& backend, CategoryCubit& cubit) {
-    backend.script("GET", kMenuPath, FakeResponse::json(200, smallMenu()));
+    backend.script("GET", menuPath, FakeResponse::json(200, smallMenu()));
     QCoro::waitFor(cubit.downloadRecipe());
     cubit.useReferenceRecipe();
 }
@@ -116,7 +116,7 @@ void TestCategoryBackend::downloadFlattensTheStoredMenu() {
     QList<bool> loading;
     connect(&cubit, &CubitBase::stateChanged, this,
             [&] { loading.append(cubit.state().isLoading); });
-    backend().script("GET", kMenuPath, FakeResponse::json(200, smallMenu()));
+    backend().script("GET", menuPath, FakeResponse::json(200, smallMenu()));
 
     QCoro::waitFor(cubit.downloadRecipe());
 
@@ -179,7 +179,7 @@ void TestCategoryBackend::failedDownloadKeepsTheReference() {
     prepare(cubit);
     cubit.setDragToDestination(0);
     const CategoryCubitState before = cubit.state();
-    backend().script("GET", kMenuPath, answer);
+    backend().script("GET", menuPath, answer);
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("^Error: .*; Trace: CategoryCubit.downloadRecipe$"));
 
@@ -200,7 +200,7 @@ void TestCategoryBackend::uploadSendsTheExactBody() {
 
     QVERIFY(QCoro::waitFor(cubit.uploadToCloud("Spring")));
 
-    const QList<FakeRequest> posts = backend().requestsTo("POST", kMenuPath);
+    const QList<FakeRequest> posts = backend().requestsTo("POST", menuPath);
     QCOMPARE(posts.size(), 1);
     const QByteArray expected =
         QByteArray(R"({"revisionName":"Spring","menu":[)") +
@@ -291,7 +291,7 @@ void TestCategoryBackend::refusedUploadKeepsTheWorkingMenu() {
     cubit.previewOven();
     cubit.setDragToDestination(0);
     const CategoryCubitState before = cubit.state();
-    backend().script("POST", kMenuPath, answer);
+    backend().script("POST", menuPath, answer);
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("^Error: .*; Trace: CategoryCubit.uploadToCloud$"));
 
@@ -348,7 +348,7 @@ void TestCategoryBackend::menuNotUploaded() {
     QFETCH(QStringList, steps);
     QFETCH(bool, notUploaded);
     CategoryCubit cubit;
-    backend().script("GET", kMenuPath, FakeResponse::json(200, smallMenu()));
+    backend().script("GET", menuPath, FakeResponse::json(200, smallMenu()));
     for (const QString& step : steps) {
         if (step == "download")
             QCoro::waitFor(cubit.downloadRecipe());
@@ -374,7 +374,7 @@ void TestCategoryBackend::menuNotUploaded() {
 void TestCategoryBackend::onePressOneRevision() {
     CategoryCubit cubit;
     prepare(cubit);
-    backend().script("POST", kMenuPath, FakeResponse::json(200, QJsonObject()).withDelay(100));
+    backend().script("POST", menuPath, FakeResponse::json(200, QJsonObject()).withDelay(100));
 
     QCoro::Task<bool> first = cubit.uploadToCloud("One");
     QCoro::Task<bool> second = cubit.uploadToCloud("One");
@@ -382,7 +382,7 @@ void TestCategoryBackend::onePressOneRevision() {
     QVERIFY(!QCoro::waitFor(std::move(second)));
     QVERIFY(cubit.state().isLoading);
     QVERIFY(QCoro::waitFor(std::move(first)));
-    QCOMPARE(backend().requestsTo("POST", kMenuPath).size(), 1);
+    QCOMPARE(backend().requestsTo("POST", menuPath).size(), 1);
     QVERIFY(QCoro::waitFor(cubit.uploadToCloud("Two"))); // the next press uploads again
 }
 
@@ -404,7 +404,7 @@ void TestCategoryBackend::recipesReloadAfterUpload() {
                                          .reload = [&reloaded] { ++reloaded; }});
     prepare(cubit);
     if (refused) {
-        backend().script("POST", kMenuPath, FakeResponse::json(500, QJsonObject()));
+        backend().script("POST", menuPath, FakeResponse::json(500, QJsonObject()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Trace: CategoryCubit"));
     }
 
@@ -443,12 +443,12 @@ void TestCategoryBackend::usbMenuFileBecomesTheReference() {
     CategoryCubit cubit;
     prepare(cubit);
     const QString file = QString::fromLatin1(
-        UsbFile::encode("recipeset", UsbFile::kDemoPassword, smallMenu()).toBase64());
+        UsbFile::encode("recipeset", UsbFile::demoPassword, smallMenu()).toBase64());
     QList<bool> loading;
     connect(&cubit, &CubitBase::stateChanged, this,
             [&] { loading.append(cubit.state().isLoading); });
 
-    const auto decoded = QCoro::waitFor(cubit.decodeRecipesUsbFile(file, UsbFile::kDemoPassword));
+    const auto decoded = QCoro::waitFor(cubit.decodeRecipesUsbFile(file, UsbFile::demoPassword));
 
     QVERIFY2(decoded.ok(), qPrintable(decoded.error));
     QCOMPARE(loading, (QList<bool>{true, false}));
@@ -467,7 +467,7 @@ void TestCategoryBackend::usbMenuFileWithTheWrongPassword() {
     prepare(cubit);
     const CategoryCubitState before = cubit.state();
     const QString file = QString::fromLatin1(
-        UsbFile::encode("recipeset", UsbFile::kDemoPassword, smallMenu()).toBase64());
+        UsbFile::encode("recipeset", UsbFile::demoPassword, smallMenu()).toBase64());
     // The password shows neither in the log line nor in the error.
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("^Error: (?!.*4321).*; Trace: CategoryCubit."

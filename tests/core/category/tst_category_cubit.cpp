@@ -14,7 +14,7 @@
 using menu::CategoryModel;
 using menu::HierarchyItem;
 using namespace menuSamples;
-namespace errors = CategoryErrors;
+namespace errors = category_errors;
 
 namespace {
 // The working outline with lines put in at a position.

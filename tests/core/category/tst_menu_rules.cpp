@@ -64,7 +64,7 @@ const AppLocalizations& english() {
 
 QList<MenuRow> linked(const QStringList& lines) {
     MenuRowIds ids;
-    return *MenuRowLinking::link(fromOutline(lines), ids).value;
+    return *menu_row_linking::link(fromOutline(lines), ids).value;
 }
 
 QList<MenuRow> named(const QList<MenuRow>& rows, const QStringList& names) {
@@ -83,7 +83,7 @@ QSet<MenuRowId> idsOf(const QList<MenuRow>& rows) {
     return ids;
 }
 
-const char* const kOrderWarning = "index numbers repeat or interleave";
+const char* const orderWarning = "index numbers repeat or interleave";
 } // namespace
 
 void TestMenuRules::flattening_data() {
@@ -127,15 +127,15 @@ void TestMenuRules::flattening() {
     QFETCH(QStringList, rows);
     QFETCH(bool, warned);
     if (warned)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(kOrderWarning));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(orderWarning));
     else
-        QTest::failOnWarning(QRegularExpression(kOrderWarning));
+        QTest::failOnWarning(QRegularExpression(orderWarning));
 
-    const QList<HierarchyItem> flat = MenuFlattening::flatten(tree);
+    const QList<HierarchyItem> flat = menu_flattening::flatten(tree);
 
     QCOMPARE(outline(flat), rows);
     MenuRowIds ids;
-    const auto linkedRows = MenuRowLinking::link(flat, ids);
+    const auto linkedRows = menu_row_linking::link(flat, ids);
     QVERIFY2(linkedRows.ok(), qPrintable(linkedRows.error));
     QCOMPARE(outline(*linkedRows.value), rows); // already in tree order
     QCOMPARE(shapeProblem(*linkedRows.value), QString());
@@ -148,7 +148,7 @@ void TestMenuRules::flattenedRowsCarryThePayloadsOnly() {
     bakery.transparency = 30;
     bakery.imageData = "QUJD";
     const QList<HierarchyItem> flat =
-        MenuFlattening::flatten(RecipeHierarchy{.recipeCategories = {bakery}});
+        menu_flattening::flatten(RecipeHierarchy{.recipeCategories = {bakery}});
 
     QCOMPARE(flat.size(), 3);
     for (const HierarchyItem& row : flat) {
@@ -204,7 +204,7 @@ void TestMenuRules::linking_data() {
         << QList<HierarchyItem>{category(1, "Bakery"), recipe(3, 3, "Bread", 2, "1 Bakery")}
         << "names the parent" << QStringList();
     QTest::newRow("more rows than a menu holds")
-        << QList<HierarchyItem>(MenuRowLinking::maximumRows + 1, recipe(1, 1, "Bread"))
+        << QList<HierarchyItem>(menu_row_linking::maximumRows + 1, recipe(1, 1, "Bread"))
         << "more than 10000 rows" << QStringList();
 }
 
@@ -214,7 +214,7 @@ void TestMenuRules::linking() {
     QFETCH(QStringList, linked);
     MenuRowIds ids;
 
-    const auto result = MenuRowLinking::link(rows, ids);
+    const auto result = menu_row_linking::link(rows, ids);
 
     if (!problem.isEmpty()) {
         QVERIFY(!result.ok());
@@ -231,11 +231,11 @@ void TestMenuRules::linkingFindsTheCategoryAmongRowsSharingItsKey() {
     const QList<HierarchyItem> rows{recipe(5, 5, "Pizza"), category(5, "Pizza"),
                                     recipe(7, 7, "Salami", 1, "5 Pizza"), recipe(5, 5, "Pizza")};
     MenuRowIds ids;
-    const QList<MenuRow> result = *MenuRowLinking::link(rows, ids).value;
+    const QList<MenuRow> result = *menu_row_linking::link(rows, ids).value;
     QCOMPARE(result[2].parentRowId, result[1].rowId);
     QCOMPARE(idsOf(result).size(), 4); // the same recipe twice is two rows
 
-    const QList<MenuRow> copies = MenuRowLinking::withNewIds(result, ids);
+    const QList<MenuRow> copies = menu_row_linking::withNewIds(result, ids);
     QVERIFY(!idsOf(copies).intersects(idsOf(result)));
     QCOMPARE(copies[2].parentRowId, copies[1].rowId);
 }
@@ -297,7 +297,7 @@ void TestMenuRules::depthDelta_data() {
 void TestMenuRules::depthDelta() {
     QFETCH(QStringList, names);
     QFETCH(qint64, delta);
-    QCOMPARE(DepthRules::getDepthDelta(named(linked(referenceOutline()), names)), delta);
+    QCOMPARE(depth_rules::getDepthDelta(named(linked(referenceOutline()), names)), delta);
 }
 
 void TestMenuRules::categoryWithSubcategory_data() {
@@ -318,8 +318,8 @@ void TestMenuRules::categoryWithSubcategory() {
     QFETCH(QStringList, names);
     QFETCH(bool, expected);
     const QList<MenuRow> rows = named(linked(referenceOutline()), names);
-    QCOMPARE(DepthRules::hasCategoryWithSubcategoryInList(rows), expected);
-    QCOMPARE(DepthRules::hasCategoriesInList(rows),
+    QCOMPARE(depth_rules::hasCategoryWithSubcategoryInList(rows), expected);
+    QCOMPARE(depth_rules::hasCategoriesInList(rows),
              names.contains("Drinks") || names.contains("Bakery") || names.contains("Sweet"));
 }
 
@@ -351,7 +351,7 @@ void TestMenuRules::flattenedSelection() {
     const CategoryRecipeState reference{.items = linked(referenceOutline())};
 
     const QList<MenuRow> result =
-        DepthRules::flatten(reference, idsOf(named(reference.items, checked)));
+        depth_rules::flatten(reference, idsOf(named(reference.items, checked)));
 
     QCOMPARE(outline(result), flat);
     QStringList resultParents;
@@ -378,13 +378,13 @@ void TestMenuRules::dragDescription_data() {
 void TestMenuRules::dragDescription() {
     QFETCH(QStringList, names);
     QFETCH(QString, description);
-    QCOMPARE(DepthRules::getDragDropCheckedDescription(english(),
-                                                       named(linked(referenceOutline()), names)),
+    QCOMPARE(depth_rules::getDragDropCheckedDescription(english(),
+                                                        named(linked(referenceOutline()), names)),
              description);
 }
 
 void TestMenuRules::errorTexts_data() {
-    using namespace CategoryErrors;
+    using namespace category_errors;
     QTest::addColumn<QString>("key");
     QTest::addColumn<std::optional<QVariantMap>>("payload");
     QTest::addColumn<QString>("text");
@@ -431,7 +431,7 @@ void TestMenuRules::errorTexts() {
     QFETCH(QString, key);
     QFETCH(std::optional<QVariantMap>, payload);
     QFETCH(QString, text);
-    QCOMPARE(CategoryErrors::getLocalizedErrorMessage(english(), key, payload), text);
+    QCOMPARE(category_errors::getLocalizedErrorMessage(english(), key, payload), text);
 }
 
 void TestMenuRules::uploadNumbering() {
@@ -444,7 +444,7 @@ void TestMenuRules::uploadNumbering() {
     orphan.rowId = MenuRowId{999};
     rows.append(orphan);
 
-    const QList<HierarchyItem> sent = MenuUpload::numberedRows(rows);
+    const QList<HierarchyItem> sent = menu_upload::numberedRows(rows);
 
     QList<qint64> indexNumbers;
     QList<qint64> parentIds;

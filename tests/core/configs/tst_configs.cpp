@@ -16,8 +16,8 @@ Q_DECLARE_METATYPE(Member)
 
 namespace {
 
-const QString kBuiltIn = ConfigProduction().apiBaseUrl();
-constexpr qint64 kLargeId = qint64(1) << 32 | 3;
+const QString builtInApiBase = ConfigProduction().apiBaseUrl();
+constexpr qint64 largeId = qint64(1) << 32 | 3;
 
 void registerEnvironment(const QByteArray& text) {
     const auto config = EnvironmentConfig::parse(text, "test");
@@ -35,7 +35,7 @@ class TestConfigs : public QObject {
     QString writeAsset(const QByteArray& content) {
         const QString folder = m_environment->home() + "/assets";
         QDir().mkpath(folder + "/env");
-        QFile file(folder + "/" + EnvironmentConfig::kAssetPath);
+        QFile file(folder + "/" + EnvironmentConfig::assetPath);
         file.open(QIODevice::WriteOnly);
         file.write(content);
         return folder;
@@ -174,7 +174,7 @@ private slots:
     void unreadableAssetFails() {
         // A folder in the file's place cannot be read, whoever runs the test.
         const QString folder = m_environment->home() + "/assets";
-        const QString path = folder + "/" + EnvironmentConfig::kAssetPath;
+        const QString path = folder + "/" + EnvironmentConfig::assetPath;
         QVERIFY(QDir().mkpath(path));
         const auto config = EnvironmentConfig::loadFromFolder(folder);
         QVERIFY(!config.ok());
@@ -185,12 +185,13 @@ private slots:
 
     void registeredValues() {
         const auto notLoaded =
-            EnvironmentConfig::registeredValue(EnvironmentConfig::kEncryptionKey);
+            EnvironmentConfig::registeredValue(EnvironmentConfig::encryptionKeyName);
         QCOMPARE(notLoaded.error, QString("The configuration env/.env.production is not loaded"));
         registerEnvironment("ENCRYPTION_KEY=0123456789abcdef0123456789abcdef\nENCRYPTION_IV=\n");
-        const auto key = EnvironmentConfig::registeredValue(EnvironmentConfig::kEncryptionKey);
+        const auto key = EnvironmentConfig::registeredValue(EnvironmentConfig::encryptionKeyName);
         QCOMPARE(key.value, std::optional<QString>("0123456789abcdef0123456789abcdef"));
-        const auto emptyIv = EnvironmentConfig::registeredValue(EnvironmentConfig::kEncryptionIv);
+        const auto emptyIv =
+            EnvironmentConfig::registeredValue(EnvironmentConfig::encryptionIvName);
         QCOMPARE(emptyIv.error, QString("The configuration key ENCRYPTION_IV is missing in test"));
         const auto missing = EnvironmentConfig::registeredValue("OTHER");
         QVERIFY(!missing.ok());
@@ -200,10 +201,10 @@ private slots:
     void apiBase_data() {
         QTest::addColumn<QByteArray>("environment"); // "<none>": nothing registered
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no environment") << QByteArray("<none>") << kBuiltIn;
+        QTest::newRow("no environment") << QByteArray("<none>") << builtInApiBase;
         QTest::newRow("API_BASE absent")
-            << QByteArray("ENCRYPTION_KEY=0123456789abcdef\n") << kBuiltIn;
-        QTest::newRow("API_BASE empty") << QByteArray("API_BASE=\n") << kBuiltIn;
+            << QByteArray("ENCRYPTION_KEY=0123456789abcdef\n") << builtInApiBase;
+        QTest::newRow("API_BASE empty") << QByteArray("API_BASE=\n") << builtInApiBase;
         QTest::newRow("API_BASE set")
             << QByteArray("API_BASE=http://127.0.0.1:8080/api\n") << "http://127.0.0.1:8080/api";
     }
@@ -300,7 +301,7 @@ private slots:
 
     void builtInConfiguration() {
         const ConfigProduction config;
-        QVERIFY(kBuiltIn.startsWith("https://") && kBuiltIn.endsWith("/api"));
+        QVERIFY(builtInApiBase.startsWith("https://") && builtInApiBase.endsWith("/api"));
         const SupportUrls urls = config.supportUrls();
         for (const QUrl& url :
              {urls.questions, urls.howTo, urls.contact, urls.catalogue, urls.accessRequest}) {
@@ -323,7 +324,7 @@ private slots:
         QTest::newRow("neither") << std::optional<qint64>() << std::optional<qint64>()
                                  << "/Users/adminlogin?";
         QTest::newRow("beyond 32 bits")
-            << std::optional<qint64>(kLargeId) << std::optional<qint64>(kLargeId + 1)
+            << std::optional<qint64>(largeId) << std::optional<qint64>(largeId + 1)
             << "/Users/adminlogin?regionId=4294967299&retailChainId=4294967300";
     }
 
@@ -331,7 +332,7 @@ private slots:
         QFETCH(std::optional<qint64>, regionId);
         QFETCH(std::optional<qint64>, retailChainId);
         QFETCH(QString, suffix);
-        QCOMPARE(EndpointsMapper().loginAdmin(regionId, retailChainId), kBuiltIn + suffix);
+        QCOMPARE(EndpointsMapper().loginAdmin(regionId, retailChainId), builtInApiBase + suffix);
     }
 
     void everyAddress_data() {
@@ -387,13 +388,13 @@ private slots:
             "/Events/export");
         // Ids are 64-bit: beyond 32 bits and beyond the 53 bits a JSON double holds exactly.
         row(
-            "usersId beyond 32 bits", [](auto& e) { return e.usersId(kLargeId); },
+            "usersId beyond 32 bits", [](auto& e) { return e.usersId(largeId); },
             "/Users/4294967299");
         row(
             "ovensId beyond 53 bits", [](auto& e) { return e.ovensId(9007199254740993); },
             "/Ovens/9007199254740993");
         row(
-            "ovenSettingsById beyond 32 bits", [](auto& e) { return e.ovenSettingsById(kLargeId); },
+            "ovenSettingsById beyond 32 bits", [](auto& e) { return e.ovenSettingsById(largeId); },
             "/Ovens/4294967299/settings");
         row(
             "recipeListHistoryById largest",

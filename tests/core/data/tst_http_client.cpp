@@ -26,8 +26,8 @@ Q_DECLARE_METATYPE(ScriptedServer::Script)
 Q_DECLARE_METATYPE(std::optional<HttpErrorKind>)
 
 namespace {
-const QJsonValue kNone(QJsonValue::Undefined);
-const QByteArray kToken = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiI0MiJ9.s1g-_+/=";
+const QJsonValue undefinedValue(QJsonValue::Undefined);
+const QByteArray sampleToken = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiI0MiJ9.s1g-_+/=";
 
 // A port on which nobody listens: the listener closes when it goes out of scope.
 quint16 closedPort() {
@@ -109,17 +109,17 @@ class TestHttpClient : public QObject {
 
     void prepareLogin(const QString& setup) {
         if (setup == "stored login") {
-            AuthenticatedUser user{.username = "anna", .token = QString::fromUtf8(kToken)};
+            AuthenticatedUser user{.username = "anna", .token = QString::fromUtf8(sampleToken)};
             const auto record =
                 AuthenticatedUserIsar::fromEntity(user, m_database->dataProtection());
             QVERIFY(m_database->putAuthenticatedUser(*record.value).ok());
         } else if (setup == "absent token") {
             storeToken(std::nullopt);
         } else if (setup == "token in the clear") {
-            storeToken(QString::fromUtf8(kToken));
+            storeToken(QString::fromUtf8(sampleToken));
         } else if (setup == "token of another key") {
             const AesGcmDataProtection other(m_environment->home() + "/other.key");
-            storeToken(QString::fromLatin1(other.protect(kToken).value->toBase64()));
+            storeToken(QString::fromLatin1(other.protect(sampleToken).value->toBase64()));
         } else if (setup == "no database") {
             ServiceRegistry::instance().clear();
             useApiBase(m_backend->baseUrl());
@@ -164,52 +164,54 @@ private slots:
         QTest::newRow("200 seeded list")
             << FakeResponse::empty(0) << false
             << QJsonValue(QJsonArray{QJsonObject{{"id", 1}, {"name", "Front"}}}) << 200 << QString()
-            << kNone << QStringList();
-        QTest::newRow("201 object")
-            << FakeResponse::json(201, QJsonObject{{"id", 9}}) << false
-            << QJsonValue(QJsonObject{{"id", 9}}) << 201 << QString() << kNone << QStringList();
-        QTest::newRow("204 without body") << FakeResponse::empty(204) << false << kNone << 204
-                                          << QString() << kNone << QStringList();
+            << undefinedValue << QStringList();
+        QTest::newRow("201 object") << FakeResponse::json(201, QJsonObject{{"id", 9}}) << false
+                                    << QJsonValue(QJsonObject{{"id", 9}}) << 201 << QString()
+                                    << undefinedValue << QStringList();
+        QTest::newRow("204 without body") << FakeResponse::empty(204) << false << undefinedValue
+                                          << 204 << QString() << undefinedValue << QStringList();
         QTest::newRow("200 JSON string")
             << FakeResponse::json(200, "QkFTRTY0") << false << QJsonValue("QkFTRTY0") << 200
-            << QString() << kNone << QStringList();
+            << QString() << undefinedValue << QStringList();
         QTest::newRow("200 plain text")
             << FakeResponse::raw(200, "plain words") << false << QJsonValue("plain words") << 200
-            << QString() << kNone << QStringList();
+            << QString() << undefinedValue << QStringList();
         const QString accepted = "HttpError [rejected]: Failed to request data with code 202. "
                                  "Error: Accepted";
         QTest::newRow("202") << FakeResponse::json(202, QJsonObject{{"queued", true}}) << false
-                             << kNone << 0 << accepted << kNone
+                             << undefinedValue << 0 << accepted << undefinedValue
                              << QStringList{"RESPONSE[202] => PATH: {path}",
                                             "ERROR[null] => PATH: {path}",
                                             report("null", accepted)};
         const QString reset = "HttpError [rejected]: Failed to request data with code 205. "
                               "Error: Reset Everything";
         QTest::newRow("205 own status text")
-            << FakeResponse::empty(205).withReason("Reset Everything") << false << kNone << 0
-            << reset << kNone
+            << FakeResponse::empty(205).withReason("Reset Everything") << false << undefinedValue
+            << 0 << reset << undefinedValue
             << QStringList{"RESPONSE[205] => PATH: {path}", "ERROR[null] => PATH: {path}",
                            report("null", reset)};
         const QString bad = "HttpError [bad response]: The request failed with the status 400 "
                             "(Bad Request)";
         QTest::newRow("400 JSON message")
-            << FakeResponse::json(400, invalid) << false << kNone << 0 << bad << QJsonValue(invalid)
+            << FakeResponse::json(400, invalid) << false << undefinedValue << 0 << bad
+            << QJsonValue(invalid)
             << QStringList{"ERROR[400] => PATH: {path}",
                            report("{\n  \"message\": \"INVALIDDATA\"\n}", bad)};
         const QString server = "HttpError [bad response]: The request failed with the status "
                                "500 (Internal Server Error)";
         QTest::newRow("500 plain text")
-            << FakeResponse::raw(500, "it broke") << false << kNone << 0 << server << kNone
+            << FakeResponse::raw(500, "it broke") << false << undefinedValue << 0 << server
+            << undefinedValue
             << QStringList{"ERROR[500] => PATH: {path}", report("\"it broke\"", server)};
         const QString broken = "HttpError [invalid answer]: The answer declared as JSON does not "
                                "decode: invalid termination by number";
         QTest::newRow("200 broken JSON")
-            << FakeResponse::raw(200, "{\"a\":1", "application/json") << false << kNone << 0
-            << broken << kNone
+            << FakeResponse::raw(200, "{\"a\":1", "application/json") << false << undefinedValue
+            << 0 << broken << undefinedValue
             << QStringList{"ERROR[200] => PATH: {path}", report("\"{\\\"a\\\":1\"", broken)};
         const QString refused = "HttpError [connection error]: Connection refused";
         QTest::newRow("connection refused")
-            << FakeResponse::empty(0) << true << kNone << 0 << refused << kNone
+            << FakeResponse::empty(0) << true << undefinedValue << 0 << refused << undefinedValue
             << QStringList{"ERROR[null] => PATH: {path}", report("null", refused)};
     }
 
@@ -231,11 +233,11 @@ private slots:
         AuthenticatedRepository repository;
         const auto result = QCoro::waitFor(repository.get(path));
 
-        QCOMPARE(result.data.value_or(kNone), data);
+        QCOMPARE(result.data.value_or(undefinedValue), data);
         QCOMPARE(result.response ? result.response->statusCode : 0, status);
         QCOMPARE(result.message.value_or(QString()), message);
         QCOMPARE(result.isSuccess(), message.isEmpty());
-        QCOMPARE(result.errorBody ? QJsonValue(*result.errorBody) : kNone, errorBody);
+        QCOMPARE(result.errorBody ? QJsonValue(*result.errorBody) : undefinedValue, errorBody);
         QCOMPARE(capture.entries(), log.replaceInStrings("{path}", path));
     }
 
@@ -243,7 +245,7 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("nobody logged in") << "nobody" << QByteArray("NOT AUTHENTICATED");
-        QTest::newRow("stored login") << "stored login" << kToken;
+        QTest::newRow("stored login") << "stored login" << sampleToken;
         QTest::newRow("absent token") << "absent token" << QByteArray("NOT AUTHENTICATED");
         QTest::newRow("token in the clear")
             << "token in the clear" << QByteArray("NOT AUTHENTICATED");
@@ -271,7 +273,7 @@ private slots:
         QVERIFY(QCoro::waitFor(repository.get(m_endpoints.ovens())).isSuccess());
         const auto received = m_backend->requestsTo("GET", "/Ovens");
         QCOMPARE(received.at(0).header("Authorization"), QByteArray("NOT AUTHENTICATED"));
-        QCOMPARE(received.at(1).header("Authorization"), kToken);
+        QCOMPARE(received.at(1).header("Authorization"), sampleToken);
     }
 
     void plainRepositorySendsNoToken() {
@@ -575,7 +577,7 @@ private slots:
         AuthenticatedRepository repository;
         const auto result = QCoro::waitFor(repository.get(m_endpoints.ovens()));
         QVERIFY2(result.message->startsWith(start), qPrintable(*result.message));
-        QCOMPARE(result.message->size(), kMaximumErrorTextLength);
+        QCOMPARE(result.message->size(), maximumErrorTextLength);
         QVERIFY(result.message->endsWith(QString::fromUtf8("rr\u2026")));
     }
 

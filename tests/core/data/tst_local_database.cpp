@@ -14,13 +14,14 @@
 #include <unistd.h>
 
 namespace {
-const QString kToken = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.c2VjcmV0LXRva2Vu.Zm9v");
-constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+const QString sampleToken = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.c2VjcmV0LXRva2Vu.Zm9v");
+constexpr QFile::Permissions groupAndOtherPermissions = QFile::ReadGroup | QFile::WriteGroup |
+                                                        QFile::ExeGroup | QFile::ReadOther |
+                                                        QFile::WriteOther | QFile::ExeOther;
 
 AuthenticatedUser sampleUser() {
     return AuthenticatedUser{.username = "anna",
-                             .token = kToken,
+                             .token = sampleToken,
                              .permissions = {"regions.screen.lockToggle", "users.screen"},
                              .storeId = 5,
                              .retailChainId = 2,
@@ -152,7 +153,7 @@ private slots:
         QVERIFY(!m_database->firstAppData().value);
         QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
         QVERIFY(m_database->putAppData(AppDataIsar{}).ok());
-        QCOMPARE(m_database->storedToken(), std::optional<QString>(kToken));
+        QCOMPARE(m_database->storedToken(), std::optional<QString>(sampleToken));
         // Set aside once: the next start finds the new file usable.
         QVERIFY(reopen());
         QVERIFY(!m_database->setAside());
@@ -208,9 +209,10 @@ private slots:
         QVERIFY(QDir(m_environment->home() + "/Documents").removeRecursively());
         QVERIFY(reopen());
         QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
-        QCOMPARE(QFile::permissions(m_database->filePath()) & kOthers, QFile::Permissions());
+        QCOMPARE(QFile::permissions(m_database->filePath()) & groupAndOtherPermissions,
+                 QFile::Permissions());
         for (const QString& made : {m_environment->home() + "/Documents", folder()}) {
-            QCOMPARE(QFile::permissions(made) & kOthers, QFile::Permissions());
+            QCOMPARE(QFile::permissions(made) & groupAndOtherPermissions, QFile::Permissions());
             QVERIFY(QFile::permissions(made) & QFile::ExeOwner);
         }
     }
@@ -223,7 +225,7 @@ private slots:
                                                 QFile::ReadGroup | QFile::ReadOther));
         QVERIFY(reopen());
         QVERIFY(!m_database->setAside());
-        QCOMPARE(QFile::permissions(path) & kOthers, QFile::Permissions());
+        QCOMPARE(QFile::permissions(path) & groupAndOtherPermissions, QFile::Permissions());
         QCOMPARE(m_database->firstAuthenticatedUser().value->username,
                  std::optional<QString>("anna"));
     }
@@ -245,7 +247,7 @@ private slots:
         QVERIFY(reopen());
         QVERIFY(m_database->setAside());
         const QFile::Permissions everyone =
-            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | kOthers;
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | groupAndOtherPermissions;
         QCOMPARE(QFile::permissions(target) & everyone, shared);
         QVERIFY(notes.open(QIODevice::ReadOnly));
         QCOMPARE(notes.readAll(), QByteArray("the user's own notes\n"));
@@ -312,17 +314,17 @@ private slots:
     void tokenIsNotStoredInTheClear() {
         QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
         const AuthenticatedUserIsar first = *m_database->firstAuthenticatedUser().value;
-        QVERIFY(first.token && !first.token->contains(kToken));
+        QVERIFY(first.token && !first.token->contains(sampleToken));
         m_database.reset();
         const QByteArray bytes = storedBytes(QDir(folder()).filePath(LocalDatabase::fileName));
         QVERIFY(bytes.contains("anna"));
-        QVERIFY(!bytes.contains(kToken.toUtf8()));
-        QVERIFY(!bytes.contains(kToken.toUtf8().toBase64()));
+        QVERIFY(!bytes.contains(sampleToken.toUtf8()));
+        QVERIFY(!bytes.contains(sampleToken.toUtf8().toBase64()));
     }
 
     void tokenThatDoesNotUnprotectCountsAsAbsent_data() {
         QTest::addColumn<QString>("storedToken");
-        QTest::newRow("token in the clear") << kToken;
+        QTest::newRow("token in the clear") << sampleToken;
         QTest::newRow("not base64") << "%%%";
         QTest::newRow("tampered") << "tampered";
         QTest::newRow("other key") << "other key";
@@ -337,7 +339,8 @@ private slots:
             record.token = QString::fromLatin1(bytes.toBase64());
         } else if (storedToken == "other key") {
             const AesGcmDataProtection other(m_environment->home() + "/other.key");
-            record.token = QString::fromLatin1(other.protect(kToken.toUtf8()).value->toBase64());
+            record.token =
+                QString::fromLatin1(other.protect(sampleToken.toUtf8()).value->toBase64());
         } else {
             record.token = storedToken;
         }
@@ -349,7 +352,7 @@ private slots:
 
     void storedTokenIsTheTokenByteForByte() {
         QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
-        QCOMPARE(m_database->storedToken(), std::optional<QString>(kToken));
+        QCOMPARE(m_database->storedToken(), std::optional<QString>(sampleToken));
     }
 
     void firstRecordIsTheLowestId() {
@@ -439,7 +442,7 @@ private slots:
         const AesGcmDataProtection protection(home + "/keys/deeper/token.key");
         QVERIFY(protection.protect("secret").ok());
         for (const QString& made : {home + "/keys", home + "/keys/deeper"}) {
-            QCOMPARE(QFile(made).permissions() & kOthers, QFile::Permissions());
+            QCOMPARE(QFile(made).permissions() & groupAndOtherPermissions, QFile::Permissions());
             QVERIFY(QFile(made).permissions() & QFile::ExeOwner);
         }
     }
@@ -454,7 +457,7 @@ private slots:
     void exposedKeyFileIsReplaced() {
         QFETCH(int, opened);
         QVERIFY(m_database->putAuthenticatedUser(stored(sampleUser())).ok());
-        QCOMPARE(m_database->storedToken(), std::optional<QString>(kToken));
+        QCOMPARE(m_database->storedToken(), std::optional<QString>(sampleToken));
         const QByteArray exposedKey = keyBytes();
         QVERIFY(QFile::setPermissions(keyFile(), QFile::ReadOwner | QFile::WriteOwner |
                                                      QFile::Permissions(opened)));
@@ -464,7 +467,7 @@ private slots:
                  QString());
         const auto protectedData = m_protection->protect("next").value;
         QVERIFY(protectedData);
-        QCOMPARE(QFile(keyFile()).permissions() & kOthers, QFile::Permissions());
+        QCOMPARE(QFile(keyFile()).permissions() & groupAndOtherPermissions, QFile::Permissions());
         QVERIFY(keyBytes() != exposedKey);
         QCOMPARE(m_protection->unprotect(*protectedData), std::optional<QByteArray>("next"));
         QVERIFY(!m_database->storedToken());
@@ -517,7 +520,7 @@ private slots:
         const auto record = AuthenticatedUserIsar::fromEntity(sampleUser(), *m_protection);
         QVERIFY(!record.ok());
         QCOMPARE(record.error, "The login token could not be protected for storing: " + expected);
-        QVERIFY(!record.error.contains(kToken));
+        QVERIFY(!record.error.contains(sampleToken));
     }
 
     void platformProtectionLivesInTheConfigFolder() {
@@ -560,12 +563,12 @@ private slots:
                  QString(R"({"username":"anna","token":"%1","permissions":)"
                          R"(["regions.screen.lockToggle","users.screen"],"localId":%2,)"
                          R"("storeId":5,"retailChainId":2,"regionId":null})")
-                     .arg(kToken)
+                     .arg(sampleToken)
                      .arg(id)
                      .toUtf8());
         const QString text = user.toString();
         QVERIFY(text.contains("anna") && text.contains("storeId: 5"));
-        QVERIFY(!text.contains(kToken));
+        QVERIFY(!text.contains(sampleToken));
         QVERIFY(!text.contains("c2VjcmV0"));
     }
 

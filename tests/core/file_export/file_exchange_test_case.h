@@ -34,7 +34,7 @@ Q_DECLARE_METATYPE(BackendChange)
 using namespace export_samples;
 
 namespace file_exchange_test {
-inline const QString demoPassword = QString::fromLatin1(UsbFile::kDemoPassword);
+inline const QString demoPassword = QString::fromLatin1(UsbFile::demoPassword);
 inline const QString importError = FileExchange::importErrorText;
 
 inline const AppLocalizations& english() {

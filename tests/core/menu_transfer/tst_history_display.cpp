@@ -58,7 +58,7 @@ void TestHistoryDisplay::timestampsShowIn24HourForm_data() {
 void TestHistoryDisplay::timestampsShowIn24HourForm() {
     QFETCH(QString, timestampUTC);
     QFETCH(QString, shown);
-    QCOMPARE(MenuTransferTexts::revisionTimestamp(timestampUTC), shown);
+    QCOMPARE(menu_transfer_texts::revisionTimestamp(timestampUTC), shown);
 }
 
 void TestHistoryDisplay::countsHaveAtLeastThreeDigits_data() {
@@ -75,7 +75,7 @@ void TestHistoryDisplay::countsHaveAtLeastThreeDigits_data() {
 void TestHistoryDisplay::countsHaveAtLeastThreeDigits() {
     QFETCH(qint64, count);
     QFETCH(QString, shown);
-    QCOMPARE(MenuTransferTexts::revisionCount(count), shown);
+    QCOMPARE(menu_transfer_texts::revisionCount(count), shown);
 }
 
 void TestHistoryDisplay::nodeLabelsAndExpandability() {
@@ -83,20 +83,20 @@ void TestHistoryDisplay::nodeLabelsAndExpandability() {
     const HierarchyNode c1 = nodeNamed(root, "c1");
     const HierarchyNode s1 = nodeNamed(root, "s1");
     const HierarchyNode top = nodeNamed(root, "C");
-    QCOMPARE(HierarchyNodeDisplay::label(c1), QString("007 c1"));
-    QCOMPARE(HierarchyNodeDisplay::label(s1), QString("1234 s1"));
-    QCOMPARE(HierarchyNodeDisplay::label(top), QString("C"));
-    QCOMPARE(HierarchyNodeDisplay::label(root), QString());
-    QCOMPARE(HierarchyNodeDisplay::picture(top), std::optional<QByteArray>("ABC"));
-    QCOMPARE(HierarchyNodeDisplay::opacity(nodeNamed(root, "S")), 0.4);
-    QCOMPARE(HierarchyNodeDisplay::opacity(c1), 0.6);
+    QCOMPARE(hierarchy_node_display::label(c1), QString("007 c1"));
+    QCOMPARE(hierarchy_node_display::label(s1), QString("1234 s1"));
+    QCOMPARE(hierarchy_node_display::label(top), QString("C"));
+    QCOMPARE(hierarchy_node_display::label(root), QString());
+    QCOMPARE(hierarchy_node_display::picture(top), std::optional<QByteArray>("ABC"));
+    QCOMPARE(hierarchy_node_display::opacity(nodeNamed(root, "S")), 0.4);
+    QCOMPARE(hierarchy_node_display::opacity(c1), 0.6);
 
-    QVERIFY(HierarchyNodeDisplay::isExpandable(top));
-    QVERIFY(!HierarchyNodeDisplay::isExpandable(c1));
-    QVERIFY(!HierarchyNodeDisplay::isExpandable(root)); // no content
+    QVERIFY(hierarchy_node_display::isExpandable(top));
+    QVERIFY(!hierarchy_node_display::isExpandable(c1));
+    QVERIFY(!hierarchy_node_display::isExpandable(root)); // no content
     const HierarchyNode emptyCategory = nodeNamed(treeOf(wideMenu(0, 1)), "C1");
-    QVERIFY(HierarchyNodeDisplay::isCategory(emptyCategory));
-    QVERIFY(!HierarchyNodeDisplay::isExpandable(emptyCategory));
+    QVERIFY(hierarchy_node_display::isCategory(emptyCategory));
+    QVERIFY(!hierarchy_node_display::isExpandable(emptyCategory));
 }
 
 void TestHistoryDisplay::treeListShowsOpenNodesOnly() {
@@ -161,9 +161,9 @@ void TestHistoryDisplay::outlineHoldsTheTreeInPreorder() {
     QStringList names;
     QList<qsizetype> ends;
     for (qsizetype row = 0; row < outline.size(); ++row) {
-        names.append(HierarchyNodeDisplay::name(outline.node(row)));
+        names.append(hierarchy_node_display::name(outline.node(row)));
         ends.append(outline.subtreeEnd(row));
-        QCOMPARE(outline.label(row), HierarchyNodeDisplay::label(outline.node(row)));
+        QCOMPARE(outline.label(row), hierarchy_node_display::label(outline.node(row)));
         QCOMPARE(outline.hasChildren(row), !outline.node(row).children.isEmpty());
         QVERIFY(outline.isListed(row));
     }
@@ -191,6 +191,6 @@ void TestHistoryDisplay::outlineOutlivesTheTreeItWasMadeFrom() {
     root.reset();
     QStringList labels;
     for (qsizetype row : rows)
-        labels.append(outline->label(row) + "/" + HierarchyNodeDisplay::name(outline->node(row)));
+        labels.append(outline->label(row) + "/" + hierarchy_node_display::name(outline->node(row)));
     QCOMPARE(labels, (QStringList{"001 A/A", "002 B/B", "C/C", "007 c1/c1", "S/S"}));
 }

@@ -17,7 +17,7 @@ using namespace history_samples;
 using HeldCubit = DrivenHolder<MenuTransferCubit>;
 
 namespace {
-const QString kRevisionPath = QStringLiteral("/RecipeListHistory/7");
+const QString revisionPath = QStringLiteral("/RecipeListHistory/7");
 
 // Every state the holder emits, in order.
 class StateLog {
@@ -133,7 +133,7 @@ private:
 };
 
 void TestMenuTransferCubit::loadRevision(HeldCubit& cubit, const history::RecipeHierarchy& menu) {
-    backend().script("GET", kRevisionPath, FakeResponse::json(200, jsonOf(menu)));
+    backend().script("GET", revisionPath, FakeResponse::json(200, jsonOf(menu)));
     cubit.selectRecipeHistory(revision(7, "Autumn"));
     QCoro::waitFor(cubit.getHierarchy());
     QVERIFY(cubit.state().hierarchyRoot);
@@ -392,7 +392,7 @@ void TestMenuTransferCubit::hostileTreeAnswers() {
     HeldCubit cubit;
     const MenuTransferState start = browsingState();
     cubit.drive(start);
-    backend().script("GET", kRevisionPath, answer);
+    backend().script("GET", revisionPath, answer);
 
     QCoro::waitFor(cubit.getHierarchy());
 
@@ -400,7 +400,7 @@ void TestMenuTransferCubit::hostileTreeAnswers() {
     QVERIFY(!state.isLoading);
     if (nodes < 0) {
         QVERIFY(state.errorMessage && *state.errorMessage != "old error");
-        QVERIFY(state.errorMessage->size() <= kMaximumErrorTextLength + 1);
+        QVERIFY(state.errorMessage->size() <= maximumErrorTextLength + 1);
         MenuTransferState expected = start;
         expected.errorMessage = state.errorMessage;
         QVERIFY(state == expected);

@@ -28,7 +28,7 @@ Target readThroughJson(const Source& source) {
 } // namespace
 
 void TestRevisionRows::sixNodesGiveSixRowsInPreorder() {
-    const QList<HierarchyItem> rows = RevisionRows::fromTree(treeOf(sixRowMenu()));
+    const QList<HierarchyItem> rows = revision_rows::fromTree(treeOf(sixRowMenu()));
 
     QCOMPARE(column(rows, &HierarchyItem::name), (QList<QString>{"A", "B", "C", "c1", "S", "s1"}));
     QCOMPARE(column(rows, &HierarchyItem::indexNumber), (QList<qint64>{0, 1, 2, 3, 4, 5}));
@@ -51,7 +51,7 @@ void TestRevisionRows::sixNodesGiveSixRowsInPreorder() {
 
 void TestRevisionRows::payloadsAreWhatTheJsonFormsReadAs() {
     const history::RecipeHierarchy menu = sixRowMenu();
-    const QList<HierarchyItem> rows = RevisionRows::fromTree(treeOf(menu));
+    const QList<HierarchyItem> rows = revision_rows::fromTree(treeOf(menu));
     const history::RecipeCategory& top = menu.recipeCategories.first();
     const Recipe& c1 = top.recipes.first();
 
@@ -86,7 +86,7 @@ void TestRevisionRows::parentIsTheFirstNodeWithTheParentIdentity() {
     HierarchyNode root = treeOf(menu);
     root.children[1].children[0].parentDeviceUuid = QStringLiteral("not in this tree");
 
-    const QList<HierarchyItem> rows = RevisionRows::fromTree(root);
+    const QList<HierarchyItem> rows = revision_rows::fromTree(root);
 
     QCOMPARE(column(rows, &HierarchyItem::name),
              (QList<QString>{"Twin", "first", "Twin", "second"}));
@@ -95,7 +95,7 @@ void TestRevisionRows::parentIsTheFirstNodeWithTheParentIdentity() {
 }
 
 void TestRevisionRows::emptyTreeGivesNoRows() {
-    QVERIFY(RevisionRows::fromTree(treeOf(wideMenu(0, 0))).isEmpty());
+    QVERIFY(revision_rows::fromTree(treeOf(wideMenu(0, 0))).isEmpty());
 }
 
 void TestRevisionRows::numberingIsTheUploadsNumbering_data() {

@@ -75,7 +75,7 @@ template <typename T>
 constexpr bool isList<QList<T>> = true;
 
 // Records nested deeper than this are left out, so recursive records stay finite.
-constexpr int kNestingLimit = 2;
+constexpr int nestingLimit = 2;
 
 // A value unlike any default: every integer and text differs, and every optional, list and
 // nested record is set, down to the nesting limit.
@@ -91,11 +91,11 @@ T filled(int& counter, int depth) {
         return IsoDateTime{QDateTime::fromMSecsSinceEpoch(1'700'000'000'000 + ++counter, Qt::UTC),
                            1 + ++counter % 999, true};
     else if constexpr (isOptional<T>) {
-        if (ListedRecord<typename T::value_type> && depth >= kNestingLimit)
+        if (ListedRecord<typename T::value_type> && depth >= nestingLimit)
             return std::nullopt;
         return filled<typename T::value_type>(counter, depth);
     } else if constexpr (isList<T>) {
-        if (ListedRecord<typename T::value_type> && depth >= kNestingLimit)
+        if (ListedRecord<typename T::value_type> && depth >= nestingLimit)
             return {};
         return {filled<typename T::value_type>(counter, depth)};
     } else {

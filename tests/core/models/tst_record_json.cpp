@@ -58,7 +58,7 @@ QString writtenKeys(const QJsonObject& json) {
     return record ? record->toJson().keys().join(QLatin1Char(',')) : record.error();
 }
 
-const char* kHistory = R"({"version": "v", "timestampUTC": "t", "recipeCount": 1,
+const char* historyJson = R"({"version": "v", "timestampUTC": "t", "recipeCount": 1,
                            "categoryCount": 2, "id": )";
 
 } // namespace
@@ -232,7 +232,7 @@ private slots:
         QFETCH(QByteArray, number);
         QFETCH(bool, readable);
         QFETCH(qint64, expected);
-        const auto history = RecipeHistory::fromJson(parseObject(kHistory + number + "}"));
+        const auto history = RecipeHistory::fromJson(parseObject(historyJson + number + "}"));
         QCOMPARE(history.hasValue(), readable);
         if (readable)
             QCOMPARE(history->id, expected);

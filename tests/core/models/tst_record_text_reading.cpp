@@ -82,8 +82,8 @@ QByteArray nestedCategory(int depth) {
     return text;
 }
 
-const QByteArray kStore = R"({"id":1,"name":"A")";
-const QByteArray kHistory = R"({"version":"v","timestampUTC":"t","recipeCount":1,
+const QByteArray storeJson = R"({"id":1,"name":"A")";
+const QByteArray historyJson = R"({"version":"v","timestampUTC":"t","recipeCount":1,
                                 "categoryCount":2,"id":)";
 
 } // namespace
@@ -158,7 +158,7 @@ private:
                           "\"number\":2,\"color\":\"Gr\\u00fcn\"}")
             << &textReading<Recipe> << taken;
         QTest::newRow("a key given twice, the last wins")
-            << kStore + R"(,"id":2})" << &textReading<Store> << taken;
+            << storeJson + R"(,"id":2})" << &textReading<Store> << taken;
         QTest::newRow("a key given twice, once escaped, the second null")
             << QByteArray(
                    R"({"id":1,"userName":"u","userRoleId":1,"userRole":{"id":1,"name":"r"},)") +
@@ -171,11 +171,11 @@ private:
              {"2.9", "-2.9", "-0.4", "1e3", "1.0", "-0", "0e-400", "4.9e-324", "9007199254740993",
               "9223372036854775807", "-9223372036854775808", "9.2233720368547748e18"}) {
             QTest::addRow("integer %s", number)
-                << kHistory + number + "}" << &textReading<RecipeHistory> << taken;
+                << historyJson + number + "}" << &textReading<RecipeHistory> << taken;
         }
         for (const char* number : {"9223372036854775808", "1e30", "-1.5e-300"}) {
             QTest::addRow("%s under an unknown key", number)
-                << kStore + ",\"x\":" + number + "}" << &textReading<Store> << taken;
+                << storeJson + ",\"x\":" + number + "}" << &textReading<Store> << taken;
         }
     }
 
@@ -184,12 +184,12 @@ private:
         const auto left = QStringLiteral("left");
         for (const char* value : {".5", "1.", "\"\\x\"", "\"\\ud800\"", "\"a\x01z\""}) {
             QTest::addRow("%s under an unknown key", value)
-                << kStore + ",\"x\":" + value + "}" << &textReading<Store> << left;
+                << storeJson + ",\"x\":" + value + "}" << &textReading<Store> << left;
         }
         QTest::newRow("an integer too long for simdjson")
-            << kStore + R"(,"x":123456789012345678901234567890})" << &textReading<Store> << left;
+            << storeJson + R"(,"x":123456789012345678901234567890})" << &textReading<Store> << left;
         QTest::newRow("byte order mark")
-            << "\xef\xbb\xbf" + kStore + "}" << &textReading<Store> << left;
+            << "\xef\xbb\xbf" + storeJson + "}" << &textReading<Store> << left;
         QTest::newRow("categories nested past the reader's depth")
             << nestedCategory(200) << &textReading<history::RecipeCategory> << left;
     }
@@ -200,29 +200,30 @@ private:
         const auto left = QStringLiteral("left");
         for (const char* value : {"[1 2]", "tru", "nul", R"({"a":1,})", "[1,]", "01", "-"}) {
             QTest::addRow("%s under an unknown key", value)
-                << kStore + ",\"x\":" + value + "}" << &textReading<Store> << left;
+                << storeJson + ",\"x\":" + value + "}" << &textReading<Store> << left;
         }
         // Qt's parser refuses a number that comes out as zero without being written as zero.
         const QByteArray underflowing = "0." + QByteArray(340, '0') + "1";
         for (const QByteArray& number : {QByteArray("1e-400"), underflowing, QByteArray("1e400")}) {
             QTest::addRow("integer %.12s", number.constData())
-                << kHistory + number + "}" << &textReading<RecipeHistory> << left;
+                << historyJson + number + "}" << &textReading<RecipeHistory> << left;
             QTest::addRow("%.12s under an unknown key", number.constData())
-                << kStore + ",\"x\":" + number + "}" << &textReading<Store> << left;
+                << storeJson + ",\"x\":" + number + "}" << &textReading<Store> << left;
         }
         for (const char* number : {"9223372036854775808", "-9.3e18", "1e30"}) {
             QTest::addRow("integer %s", number)
-                << kHistory + number + "}" << &textReading<RecipeHistory> << left;
+                << historyJson + number + "}" << &textReading<RecipeHistory> << left;
         }
         for (const char* after : {"x", "]", "[]", ","}) {
             QTest::addRow("%s after the list", after)
-                << "[" + kStore + "}] " + after << &textReading<QList<Store>> << left;
+                << "[" + storeJson + "}] " + after << &textReading<QList<Store>> << left;
         }
         for (const char* text : {"", "  ", "null", "5", R"("text")", "[", "{"}) {
             QTest::addRow("not a record list: '%s'", text)
                 << QByteArray(text) << &textReading<QList<Store>> << left;
         }
-        QTest::newRow("an object for a list") << kStore + "}" << &textReading<QList<Store>> << left;
+        QTest::newRow("an object for a list")
+            << storeJson + "}" << &textReading<QList<Store>> << left;
         QTest::newRow("a number in a list")
             << QByteArray("[1]") << &textReading<QList<Store>> << left;
         QTest::newRow("a text for an integer")
@@ -241,7 +242,7 @@ private:
             << QByteArray(R"({"name":"o","serialNumber":"s","ip":"i","installationDate":{}})")
             << &textReading<Oven> << left;
         QTest::newRow("unknown arrays nested past Qt's depth")
-            << kStore + ",\"x\":" + QByteArray(5000, '[') + QByteArray(5000, ']') + "}"
+            << storeJson + ",\"x\":" + QByteArray(5000, '[') + QByteArray(5000, ']') + "}"
             << &textReading<Store> << left;
     }
 };

@@ -54,7 +54,7 @@ bool postStatus(const NativeReceivePort& port, int status) {
     oc::OvenOutputData message;
     message.set_status(status);
     const QByteArray bytes = encoded(message);
-    return postTo(port.nativePort(), NativeSignalId::ovenOutputData, &bytes);
+    return postTo(port.nativePort(), native_signal_id::ovenOutputData, &bytes);
 }
 
 QStringList statusLines(std::initializer_list<int> statuses) {
@@ -81,7 +81,7 @@ class TestNativeBridge : public QObject {
     // A last, valid message: once it has arrived, everything posted before it has been handled.
     QStringList linesUpToSentinel() {
         const QByteArray sentinel = encoded(connectAnswer("sentinel", 0));
-        if (!post(NativeSignalId::connectOvenOutputData, &sentinel))
+        if (!post(native_signal_id::connectOvenOutputData, &sentinel))
             return {QStringLiteral("sentinel not posted")};
         if (!QTest::qWaitFor([this] { return m_recorder->lines.contains(sentinelLine); }))
             return {QStringLiteral("sentinel never arrived")};
@@ -92,9 +92,9 @@ class TestNativeBridge : public QObject {
 
     std::optional<QString> sendOfKind(qint64 signalId, const std::string& text) {
         switch (signalId) {
-        case NativeSignalId::connectOvenData:
+        case native_signal_id::connectOvenData:
             return sendSignalToNative(connectRequest(text, 0));
-        case NativeSignalId::disconnectOvenData:
+        case native_signal_id::disconnectOvenData:
             return sendSignalToNative(oc::DisconnectOvenData());
         default:
             return sendSignalToNative(ovenInput(text));
@@ -141,14 +141,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("described");
         QTest::newRow("connect with defaults")
-            << NativeSignalId::connectOvenData << QString()
+            << native_signal_id::connectOvenData << QString()
             << QStringLiteral("signal 0: [0a 00 10 00]; attachment buffer of 0 bytes");
-        QTest::newRow("disconnect") << NativeSignalId::disconnectOvenData << QString()
+        QTest::newRow("disconnect") << native_signal_id::disconnectOvenData << QString()
                                     << QStringLiteral("signal 2: []; attachment buffer of 0 bytes");
         QTest::newRow("empty text")
-            << NativeSignalId::ovenInputData << QString()
+            << native_signal_id::ovenInputData << QString()
             << QStringLiteral("signal 4: [12 00]; attachment buffer of 0 bytes");
-        QTest::newRow("text") << NativeSignalId::ovenInputData << QStringLiteral("ab")
+        QTest::newRow("text") << native_signal_id::ovenInputData << QStringLiteral("ab")
                               << QStringLiteral(
                                      "signal 4: [12 02 61 62]; attachment buffer of 0 bytes");
     }
@@ -176,36 +176,37 @@ private slots:
         const QString undecodable = QStringLiteral("does not decode");
         const QString unknownId = QStringLiteral("unknown signal id");
         QTest::newRow("connect answer without bytes")
-            << NativeSignalId::connectOvenOutputData << false << QByteArray()
+            << native_signal_id::connectOvenOutputData << false << QByteArray()
             << QStringList{QStringLiteral("connect status=\"\" id=0")} << QString();
         QTest::newRow("connect answer with a failure")
-            << NativeSignalId::connectOvenOutputData << true << encoded(connectAnswer("Timeout", 7))
+            << native_signal_id::connectOvenOutputData << true
+            << encoded(connectAnswer("Timeout", 7))
             << QStringList{QStringLiteral("connect status=\"Timeout\" id=7")} << QString();
         QTest::newRow("fields of other tags are skipped")
-            << NativeSignalId::connectOvenOutputData << true
+            << native_signal_id::connectOvenOutputData << true
             << QByteArray::fromHex("4801"
                                    "1005")
             << QStringList{QStringLiteral("connect status=\"\" id=5")} << QString();
         QTest::newRow("disconnect answer")
-            << NativeSignalId::disconnectOvenOutputData << false << QByteArray()
+            << native_signal_id::disconnectOvenOutputData << false << QByteArray()
             << QStringList{QStringLiteral("disconnect")} << QString();
         QTest::newRow("oven status")
-            << NativeSignalId::ovenOutputData << true << QByteArray::fromHex("088401")
+            << native_signal_id::ovenOutputData << true << QByteArray::fromHex("088401")
             << QStringList{QStringLiteral("output status=132")} << QString();
         QTest::newRow("negative oven status")
-            << NativeSignalId::ovenOutputData << true
+            << native_signal_id::ovenOutputData << true
             << QByteArray::fromHex("08ffffffffffffffffff01")
             << QStringList{QStringLiteral("output status=-1")} << QString();
         QTest::newRow("unknown id")
             << qint64(7) << true << QByteArray::fromHex("0801") << QStringList() << unknownId;
         QTest::newRow("id of an outgoing message")
-            << NativeSignalId::ovenInputData << true << encoded(ovenInput("text")) << QStringList()
-            << unknownId;
+            << native_signal_id::ovenInputData << true << encoded(ovenInput("text"))
+            << QStringList() << unknownId;
         QTest::newRow("unterminated varint")
-            << NativeSignalId::ovenOutputData << true << QByteArray::fromHex("08ff")
+            << native_signal_id::ovenOutputData << true << QByteArray::fromHex("08ff")
             << QStringList() << undecodable;
         QTest::newRow("text longer than the message")
-            << NativeSignalId::connectOvenOutputData << true << QByteArray::fromHex("0a0561")
+            << native_signal_id::connectOvenOutputData << true << QByteArray::fromHex("0a0561")
             << QStringList() << undecodable;
     }
 
@@ -238,16 +239,16 @@ private slots:
         QFETCH(QString, line);
         const QByteArray bytes = encoded(connectAnswer("ignored", 1));
         QTest::ignoreMessage(QtDebugMsg, line.toUtf8().constData());
-        QVERIFY(post(NativeSignalId::logLine, &bytes, hasAttachment ? &attachment : nullptr));
+        QVERIFY(post(native_signal_id::logLine, &bytes, hasAttachment ? &attachment : nullptr));
         QCOMPARE(linesUpToSentinel(), QStringList());
     }
 
     void malformedPostsAreRefused() {
         const uint8_t byte = 0;
-        const KmvNativeMessage valid{NativeSignalId::ovenOutputData, nullptr, 0, nullptr, 0};
-        const KmvNativeMessage negativeLength{NativeSignalId::ovenOutputData, &byte, -1, nullptr,
+        const KmvNativeMessage valid{native_signal_id::ovenOutputData, nullptr, 0, nullptr, 0};
+        const KmvNativeMessage negativeLength{native_signal_id::ovenOutputData, &byte, -1, nullptr,
                                               0};
-        const KmvNativeMessage missingBuffer{NativeSignalId::ovenOutputData, nullptr, 0, nullptr,
+        const KmvNativeMessage missingBuffer{native_signal_id::ovenOutputData, nullptr, 0, nullptr,
                                              3};
         QCOMPARE(kmvPostNativeMessage(nativeReceivePort().nativePort(), nullptr), uint8_t(0));
         QCOMPARE(kmvPostNativeMessage(nativeReceivePort().nativePort(), &negativeLength),
@@ -265,7 +266,7 @@ private slots:
         QVERIFY(postStatus(port, 1));
         QVERIFY(postStatus(port, 2));
         const QByteArray line("hub: before any bridge");
-        QVERIFY(postTo(port.nativePort(), NativeSignalId::logLine, nullptr, &line));
+        QVERIFY(postTo(port.nativePort(), native_signal_id::logLine, nullptr, &line));
         QTest::ignoreMessage(QtDebugMsg, line.constData());
         QCoreApplication::processEvents();
         // Still on its way when the first bridge comes.

@@ -25,7 +25,7 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<FakeResponse>)
 
 namespace {
-const QString demoPassword = QString::fromLatin1(UsbFile::kDemoPassword);
+const QString demoPassword = QString::fromLatin1(UsbFile::demoPassword);
 
 std::unique_ptr<OvenSettingsCubit> loadedCubit(qint64 ovenId) {
     auto cubit = std::make_unique<OvenSettingsCubit>();

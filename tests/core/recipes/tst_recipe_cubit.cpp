@@ -21,11 +21,11 @@ Q_DECLARE_METATYPE(RecipeAction)
 namespace {
 using HeldCubit = DrivenHolder<RecipeCubit>;
 
-const QString kZero = QStringLiteral("0/0/0/0/0/0/0");
-const QStringList kTimed{"60/0/100/200/0/0/1", "45/0/100/180/0/0/1", "15/0/100/0/2/0/1"};
+const QString zeroStep = QStringLiteral("0/0/0/0/0/0/0");
+const QStringList timedSteps{"60/0/100/200/0/0/1", "45/0/100/180/0/0/1", "15/0/100/0/2/0/1"};
 
 Recipe serverRecipe(qint64 id, qint64 number) {
-    return samples::recipe(kTimed, QStringLiteral("uuid-%1").arg(id), id, number);
+    return samples::recipe(timedSteps, QStringLiteral("uuid-%1").arg(id), id, number);
 }
 
 QSet<QString> uuidsOf(const QList<Recipe>& recipes) {
@@ -451,7 +451,7 @@ void TestRecipeCubit::stepEditRepairsTheSelectedRecipe() {
 
     const RecipeCubitState& state = cubit.state();
     QCOMPARE(samples::stepLines(*state.selectedRecipe),
-             (QStringList{"0/0/0/0/0/0/1", kZero, kZero}));
+             (QStringList{"0/0/0/0/0/0/1", zeroStep, zeroStep}));
     QCOMPARE(state.selectedStep, state.selectedRecipe->getStep(1));
     QCOMPARE(state.constraints, RecipeValidator().validate(*state.selectedRecipe));
     QCOMPARE(state.changes.recipes, QList<Recipe>{*state.selectedRecipe});
@@ -603,7 +603,7 @@ void TestRecipeCubit::importAndTheListsWithChanges() {
     Recipe edited = serverRecipe(1, 1);
     edited.name = "Edited";
     const Recipe unknownOnServer = serverRecipe(7, 7);
-    const Recipe imported = samples::recipe(kTimed, "imported", 0, 12);
+    const Recipe imported = samples::recipe(timedSteps, "imported", 0, 12);
 
     cubit.importFileRecipes({edited, unknownOnServer, imported});
 

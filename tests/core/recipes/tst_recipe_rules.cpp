@@ -15,17 +15,17 @@ using CU = ConvectionOptionValue;
 using FS = FanSpeedOptionValue;
 using CT = CookingTimerOptionValue;
 
-const QString kZero = QStringLiteral("0/0/0/0/0/0/0");
+const QString zeroStep = QStringLiteral("0/0/0/0/0/0/0");
 
 // Three steps with the given line at the given step number and empty steps elsewhere.
 Recipe recipeWithStep(qint64 stepNumber, const QString& line) {
-    QStringList lines{kZero, kZero, kZero};
+    QStringList lines{zeroStep, zeroStep, zeroStep};
     lines[stepNumber - 1] = line;
     return samples::recipe(lines);
 }
 
 Recipe onlyStep2(const QString& line) {
-    Recipe recipe = samples::recipe({kZero, line});
+    Recipe recipe = samples::recipe({zeroStep, line});
     recipe.recipeSteps.removeFirst();
     return recipe;
 }
@@ -33,7 +33,7 @@ Recipe onlyStep2(const QString& line) {
 QStringList edited(const Recipe& recipe, qint64 stepNumber, const RecipeAction& action) {
     Recipe result = recipe;
     result.recipeSteps =
-        RecipeCommands::applyRecipeStepAction(action, recipe, recipe.getStep(stepNumber));
+        recipe_commands::applyRecipeStepAction(action, recipe, recipe.getStep(stepNumber));
     return samples::stepLines(result);
 }
 
@@ -75,7 +75,7 @@ void TestRecipeRules::constraintsKeepTheirDeclarationOrder_data() {
     QTest::newRow("first power") << 23 << "disableMicrowavePower9Step1";
     QTest::newRow("last power") << 37 << "disableMicrowavePower5Step3";
     QTest::newRow("first timer button") << 38 << "disableTimer10mStep1";
-    QTest::newRow("last") << kRecipeConstraintsCount - 1 << "disableTimer1sStep3";
+    QTest::newRow("last") << recipeConstraintsCount - 1 << "disableTimer1sStep3";
 }
 
 void TestRecipeRules::constraintsKeepTheirDeclarationOrder() {
@@ -102,7 +102,8 @@ void TestRecipeRules::validatorGivesItsConstraintsInRuleOrder_data() {
                                                "disableStep2",    "disableStep3"};
     QTest::newRow("no steps") << samples::recipe({}) << QStringList{};
     QTest::newRow("only step 2, untimed")
-        << onlyStep2(kZero) << QStringList{"disableFanStep2", "disableTimerStep2", "disableStep3"};
+        << onlyStep2(zeroStep)
+        << QStringList{"disableFanStep2", "disableTimerStep2", "disableStep3"};
     QTest::newRow("convection only, 1200 s: 10m still allowed")
         << recipeWithStep(1, "1200/0/100/180/0/0/1")
         << QStringList{"disableFanStep1Off"} + emptySteps2And3 +
@@ -140,7 +141,7 @@ void TestRecipeRules::validatorGivesItsConstraintsInRuleOrder_data() {
                QStringList{"disableGrillPowerHighStep1", "disableConvectionStep1", "disableStep2",
                            "disableStep3"};
     QTest::newRow("1050 W alone in step 2 may be timed")
-        << samples::recipe({"60/0/100/200/0/0/1", "0/1050/0/0/0/0/1", kZero})
+        << samples::recipe({"60/0/100/200/0/0/1", "0/1050/0/0/0/0/1", zeroStep})
         << QStringList{"disableFanStep1Off",          "disableFanStep2",
                        "disableTimer10mStep2",        "disableFanStep3",
                        "disableTimerStep3",           "disableGrillPowerHighStep2",
@@ -278,7 +279,7 @@ void TestRecipeRules::stepCommandArithmetic() {
     QFETCH(RecipeAction, action);
     QFETCH(QString, after);
     const Recipe recipe = recipeWithStep(stepNumber, before);
-    QStringList expected{kZero, kZero, kZero};
+    QStringList expected{zeroStep, zeroStep, zeroStep};
     expected[stepNumber - 1] = after;
     QCOMPARE(edited(recipe, stepNumber, action), expected);
 }
@@ -292,8 +293,8 @@ void TestRecipeRules::fahrenheitSteppingSkipsTheValuesWithoutASetting() {
                                                                      : "0/0/100/280/0/0/1");
         QList<qint64> seen;
         for (qsizetype i = 0; i < expected.size(); ++i) {
-            recipe.recipeSteps = RecipeCommands::applyRecipeStepAction(SetConvection{direction, 1},
-                                                                       recipe, recipe.getStep(1));
+            recipe.recipeSteps = recipe_commands::applyRecipeStepAction(SetConvection{direction, 1},
+                                                                        recipe, recipe.getStep(1));
             seen.append(recipe.getStep(1)->convectionOven);
         }
         QCOMPARE(seen, expected);
@@ -301,22 +302,22 @@ void TestRecipeRules::fahrenheitSteppingSkipsTheValuesWithoutASetting() {
 }
 
 void TestRecipeRules::aClearedStepStaysOutOfSequence() {
-    Recipe recipe = samples::recipe({"60/0/100/200/0/0/1", kZero, kZero});
+    Recipe recipe = samples::recipe({"60/0/100/200/0/0/1", zeroStep, zeroStep});
     recipe.recipeSteps =
-        RecipeCommands::applyRecipeStepAction(ClearRecipeStep{}, recipe, recipe.getStep(1));
-    recipe.recipeSteps = RecipeCommands::applyRecipeStepAction(SetCookingTimer{CT::minutes1},
-                                                               recipe, recipe.getStep(1));
+        recipe_commands::applyRecipeStepAction(ClearRecipeStep{}, recipe, recipe.getStep(1));
+    recipe.recipeSteps = recipe_commands::applyRecipeStepAction(SetCookingTimer{CT::minutes1},
+                                                                recipe, recipe.getStep(1));
     QCOMPARE(samples::stepLine(*recipe.getStep(1)), QString("60/0/0/0/0/0/0"));
 }
 
 void TestRecipeRules::stepCommandWithoutItsStepChangesNothing() {
-    const Recipe recipe = samples::recipe({"60/0/100/200/0/0/0", kZero, kZero});
+    const Recipe recipe = samples::recipe({"60/0/100/200/0/0/0", zeroStep, zeroStep});
     RecipeStep stranger = *recipe.getStep(1);
     stranger.deviceUuid = "not in the recipe";
     const RecipeAction clear = ClearRecipeStep{};
-    QCOMPARE(RecipeCommands::applyRecipeStepAction(clear, recipe, std::nullopt),
+    QCOMPARE(recipe_commands::applyRecipeStepAction(clear, recipe, std::nullopt),
              recipe.recipeSteps);
-    QCOMPARE(RecipeCommands::applyRecipeStepAction(clear, recipe, stranger), recipe.recipeSteps);
+    QCOMPARE(recipe_commands::applyRecipeStepAction(clear, recipe, stranger), recipe.recipeSteps);
 }
 
 void TestRecipeRules::titleCommandsReplaceOneField_data() {
@@ -351,7 +352,7 @@ void TestRecipeRules::titleCommandsReplaceOneField() {
     QFETCH(Recipe, expected);
     Recipe original = samples::recipe(samples::newRecipeLines());
     original.imageData = "abc=";
-    QCOMPARE(RecipeCommands::applyRecipeAction(action, original), expected);
+    QCOMPARE(recipe_commands::applyRecipeAction(action, original), expected);
 }
 
 void TestRecipeRules::repairAfterAStepEdit_data() {
@@ -375,18 +376,18 @@ void TestRecipeRules::repairAfterAStepEdit_data() {
     QTest::newRow("convection makes the fan compulsory")
         << samples::recipe(samples::newRecipeLines()) << 1
         << RecipeAction(SetConvection{CU::increment})
-        << QStringList{"0/0/100/280/0/0/1", kZero, kZero}
+        << QStringList{"0/0/100/280/0/0/1", zeroStep, zeroStep}
         << QStringList{"disableFanStep1Off"} + emptySteps + step1Limits +
                QStringList{"disableStep2", "disableStep3"};
     QTest::newRow("grill off: the fan is switched off again")
         << samples::recipe(samples::newRecipeLines()) << 1 << RecipeAction(SetGrill{0})
-        << QStringList{"0/0/0/0/0/0/1", kZero, kZero} << emptyRecipe;
+        << QStringList{"0/0/0/0/0/0/1", zeroStep, zeroStep} << emptyRecipe;
     QTest::newRow("step 1 without a mode loses its time and clears steps 2 and 3")
         << samples::recipe(timed) << 1 << RecipeAction(SetConvection{CU::off})
-        << QStringList{"0/0/0/0/0/0/1", kZero, kZero} << emptyRecipe;
+        << QStringList{"0/0/0/0/0/0/1", zeroStep, zeroStep} << emptyRecipe;
     QTest::newRow("untimed step 2 clears step 3")
         << samples::recipe(timed) << 2 << RecipeAction(SetCookingTimer{CT::clear})
-        << QStringList{"60/0/100/200/0/0/1", "0/0/100/200/0/0/1", kZero}
+        << QStringList{"60/0/100/200/0/0/1", "0/0/100/200/0/0/1", zeroStep}
         << QStringList{"disableFanStep1Off",
                        "disableFanStep2Off",
                        "disableFanStep3",
@@ -397,21 +398,22 @@ void TestRecipeRules::repairAfterAStepEdit_data() {
                        "disableMicrowavePower8Step2",
                        "disableStep3"};
     QTest::newRow("microwave beside convection in step 1 comes down to 800 W")
-        << samples::recipe({"250/0/100/200/0/0/1", kZero, kZero}) << 1
+        << samples::recipe({"250/0/100/200/0/0/1", zeroStep, zeroStep}) << 1
         << RecipeAction(SetMicrowavePower{1050})
-        << QStringList{"250/800/100/200/0/0/1", kZero, kZero}
+        << QStringList{"250/800/100/200/0/0/1", zeroStep, zeroStep}
         << QStringList{"disableGrillStep1", "disableFanStep1Off", "disableTimer10mStep1",
                        "disableTimer1mStep1"} +
                emptySteps + step1Limits + QStringList{"disableStep3"};
     QTest::newRow("800 W cap keeps the 300 s microwave limit")
-        << samples::recipe({"900/0/100/0/2/0/1", kZero, kZero}) << 1
-        << RecipeAction(SetMicrowavePower{900}) << QStringList{"300/800/100/0/2/0/1", kZero, kZero}
+        << samples::recipe({"900/0/100/0/2/0/1", zeroStep, zeroStep}) << 1
+        << RecipeAction(SetMicrowavePower{900})
+        << QStringList{"300/800/100/0/2/0/1", zeroStep, zeroStep}
         << QStringList{"disableConvectionStep1", "disableFanStep1Off",   "disableTimer10mStep1",
                        "disableTimer1mStep1",    "disableTimer10sStep1", "disableTimer1sStep1"} +
                emptySteps + step1Limits + QStringList{"disableStep3"};
     QTest::newRow("microwave alone in step 1 cannot be timed")
         << samples::recipe(samples::newRecipeLines()) << 1 << RecipeAction(SetMicrowavePower{900})
-        << QStringList{"0/900/0/0/0/0/1", kZero, kZero}
+        << QStringList{"0/900/0/0/0/0/1", zeroStep, zeroStep}
         << QStringList{"disableFanStep1", "disableTimerStep1", "disableTimer10mStep1"} +
                emptySteps +
                QStringList{"disableGrillPowerHighStep1", "disableConvectionStep1", "disableStep2",
@@ -443,7 +445,7 @@ void TestRecipeRules::repairAfterAStepEdit_data() {
                limitsOfSteps1And2;
     QTest::newRow("grill off beside the microwave in step 1 clears steps 2 and 3")
         << samples::recipe({"60/500/100/0/1/0/1", timed[0], timed[1]}) << 1
-        << RecipeAction(SetGrill{0}) << QStringList{"0/500/0/0/0/0/1", kZero, kZero}
+        << RecipeAction(SetGrill{0}) << QStringList{"0/500/0/0/0/0/1", zeroStep, zeroStep}
         << QStringList{"disableFanStep1", "disableTimerStep1", "disableTimer10mStep1"} +
                emptySteps + QStringList{"disableStep2", "disableStep3"};
 }
@@ -457,9 +459,9 @@ void TestRecipeRules::repairAfterAStepEdit() {
     const RecipeValidator validator;
     Recipe edited = recipe;
     edited.recipeSteps =
-        RecipeCommands::applyRecipeStepAction(action, recipe, recipe.getStep(stepNumber));
+        recipe_commands::applyRecipeStepAction(action, recipe, recipe.getStep(stepNumber));
 
-    const RepairedRecipe repaired = RecipeRepair::applyConstraints(validator, edited);
+    const RepairedRecipe repaired = recipe_repair::applyConstraints(validator, edited);
 
     QCOMPARE(samples::stepLines(repaired.recipe), expected);
     QCOMPARE(names(repaired.constraints), constraints);
@@ -487,7 +489,7 @@ void TestRecipeRules::formatCookingTime() {
 }
 
 void TestRecipeRules::panelTablesPointAtTheStepsConstraints() {
-    using namespace RecipeSettingsOptions;
+    using namespace recipe_settings_options;
     using C = RecipeConstraints;
     QCOMPARE(constraintsMapping(PanelItem::microwavePower, 2), C::disableMicrowaveStep2);
     QCOMPARE(constraintsMapping(PanelItem::timer, 3), C::disableTimerStep3);

@@ -7,7 +7,7 @@
 #include <QTest>
 
 namespace {
-const QJsonObject kErrorBody{{"message", "INVALIDDATA"}, {"details", 3}};
+const QJsonObject sampleErrorBody{{"message", "INVALIDDATA"}, {"details", 3}};
 
 bool isStatus200(FailureRule rule) {
     return rule == FailureRule::Status200 || rule == FailureRule::Status200OwnText;
@@ -17,7 +17,7 @@ void script(BackendFixture& fixture, const Operation& operation, Failure failure
     const auto answer = [&]() -> std::optional<FakeResponse> {
         switch (failure) {
         case Failure::ErrorWithMessage:
-            return FakeResponse::json(400, kErrorBody);
+            return FakeResponse::json(400, sampleErrorBody);
         case Failure::OtherSuccessStatus:
             return FakeResponse::json(202, QJsonObject{{"id", 1}});
         case Failure::Created:
@@ -107,7 +107,7 @@ void checkRequest(BackendFixture& fixture, const Operation& operation) {
     if (operation.authorization)
         QCOMPARE(request.header("Authorization"), *operation.authorization);
     QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
-    if (operation.bodyKeys == QStringList{kTextBody})
+    if (operation.bodyKeys == QStringList{textBody})
         QVERIFY(request.body.startsWith('"') && request.body.endsWith('"'));
     else
         QCOMPARE(topLevelKeys(request.body), operation.bodyKeys);
@@ -151,7 +151,7 @@ void checkFailure(BackendFixture& fixture, const Operation& operation, Failure f
     else
         QVERIFY2(result.message.contains(expected), qPrintable(result.message));
     if (passesErrorBody(operation.rule, failure))
-        QCOMPARE(result.errorBody, std::optional<QJsonObject>(kErrorBody));
+        QCOMPARE(result.errorBody, std::optional<QJsonObject>(sampleErrorBody));
     else
         QVERIFY(!result.errorBody);
     QCOMPARE(result.hasPayload, operation.listPayload);

@@ -29,13 +29,13 @@ struct Operation {
     QString path;                            // below "/api"
     QByteArray query;                        // as it arrives, percent-encoded
     std::optional<QByteArray> authorization; // none: no such header
-    QStringList bodyKeys; // the body's top-level keys in order; {kTextBody} for a JSON string
+    QStringList bodyKeys; // the body's top-level keys in order; {textBody} for a JSON string
     FailureRule rule = FailureRule::Wrapped;
     bool listPayload = false;
 };
 Q_DECLARE_METATYPE(Operation)
 
-inline const QString kTextBody = QStringLiteral("<JSON string>");
+inline const QString textBody = QStringLiteral("<JSON string>");
 
 enum class Failure { ErrorWithMessage, OtherSuccessStatus, NoAnswer, Created, NoContent };
 Q_DECLARE_METATYPE(Failure)

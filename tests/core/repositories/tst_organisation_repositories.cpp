@@ -22,15 +22,15 @@ Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-const QByteArray kToken = BackendFixture::kStoredToken;
-constexpr qint64 kLargeId = qint64(1) << 32 | 3;
-const QStringList kStoreKeys{"id",      "name", "storeName", "retailChainName",
-                             "country", "city", "zipCode",   "address"};
-const QStringList kPlaceKeys{"id", "name", "country", "city", "zipCode", "address"};
-const QStringList kUserKeys{"id",        "userName",        "userRoleId",     "permissions",
-                            "password",  "storeId",         "retailChainId",  "regionId",
-                            "storeName", "retailChainName", "confirmPassword"};
-const QString kAllPermissions =
+const QByteArray sampleToken = BackendFixture::storedToken;
+constexpr qint64 largeId = qint64(1) << 32 | 3;
+const QStringList storeKeys{"id",      "name", "storeName", "retailChainName",
+                            "country", "city", "zipCode",   "address"};
+const QStringList placeKeys{"id", "name", "country", "city", "zipCode", "address"};
+const QStringList userKeys{"id",        "userName",        "userRoleId",     "permissions",
+                           "password",  "storeId",         "retailChainId",  "regionId",
+                           "storeName", "retailChainName", "confirmPassword"};
+const QString allPermissions =
     "regions.screen.lockToggle retailChains.screen.lockToggle dashboard.screen.lockToggle "
     "users.screen.lockToggle systemSettings.screen.lockToggle recipe.screen.lockToggle "
     "category.screen.lockToggle menuTransfer.screen.lockToggle regions.screen.view "
@@ -134,45 +134,45 @@ QList<Operation> requestOperations() {
         op("users getAll", REPOSITORY_CALL(UserRepository, getAll("given token")), "GET", "/Users",
            "given token", {}, R::Wrapped, true),
         op("users createOne", REPOSITORY_CALL(UserRepository, createOne(newUser())), "POST",
-           "/Users", kToken, kUserKeys, R::Status200),
+           "/Users", sampleToken, userKeys, R::Status200),
         op("users updateOne", REPOSITORY_CALL(UserRepository, updateOne(existingUser())), "PUT",
-           "/Users", kToken, kUserKeys, R::Status200),
+           "/Users", sampleToken, userKeys, R::Status200),
         op("users deleteOne", REPOSITORY_CALL(UserRepository, deleteOne(existingUser())), "DELETE",
-           "/Users/2", kToken, {}, R::Wrapped),
-        op("stores getAll", REPOSITORY_CALL(StoreRepository, getAll()), "GET", "/Stores", kToken,
-           {}, R::Wrapped, true),
+           "/Users/2", sampleToken, {}, R::Wrapped),
+        op("stores getAll", REPOSITORY_CALL(StoreRepository, getAll()), "GET", "/Stores",
+           sampleToken, {}, R::Wrapped, true),
         op("stores createOne", REPOSITORY_CALL(StoreRepository, createOne(newStore())), "POST",
-           "/Stores", kToken, kStoreKeys, R::Status200),
+           "/Stores", sampleToken, storeKeys, R::Status200),
         op("stores updateOne", REPOSITORY_CALL(StoreRepository, updateOne(existingStore())), "PUT",
-           "/Stores", kToken, kStoreKeys, R::Status200),
+           "/Stores", sampleToken, storeKeys, R::Status200),
         op("stores deleteOne", REPOSITORY_CALL(StoreRepository, deleteOne(thirdStore())), "DELETE",
-           "/Stores/3", kToken, {}, R::Wrapped),
-        op("regions getAll", REPOSITORY_CALL(RegionRepository, getAll()), "GET", "/Region", kToken,
-           {}, R::Wrapped, true),
+           "/Stores/3", sampleToken, {}, R::Wrapped),
+        op("regions getAll", REPOSITORY_CALL(RegionRepository, getAll()), "GET", "/Region",
+           sampleToken, {}, R::Wrapped, true),
         op("regions createOne", REPOSITORY_CALL(RegionRepository, createOne(newRegion())), "POST",
-           "/Region", kToken, kPlaceKeys, R::Status200),
+           "/Region", sampleToken, placeKeys, R::Status200),
         op("regions updateOne", REPOSITORY_CALL(RegionRepository, updateOne(existingRegion())),
-           "PUT", "/Region", kToken, kPlaceKeys, R::Status200),
+           "PUT", "/Region", sampleToken, placeKeys, R::Status200),
         op("regions deleteOne", REPOSITORY_CALL(RegionRepository, deleteOne(existingRegion())),
-           "DELETE", "/Region/2", kToken, {}, R::Wrapped),
+           "DELETE", "/Region/2", sampleToken, {}, R::Wrapped),
         op("retail chains getAll", REPOSITORY_CALL(RetailChainRepository, getAll()), "GET",
-           "/RetailChain", kToken, {}, R::Wrapped, true),
+           "/RetailChain", sampleToken, {}, R::Wrapped, true),
         op("retail chains createOne",
            REPOSITORY_CALL(RetailChainRepository, createOne(newRetailChain())), "POST",
-           "/RetailChain", kToken, kPlaceKeys, R::Status200),
+           "/RetailChain", sampleToken, placeKeys, R::Status200),
         op("retail chains updateOne",
            REPOSITORY_CALL(RetailChainRepository, updateOne(existingRetailChain())), "PUT",
-           "/RetailChain", kToken, kPlaceKeys, R::Status200),
+           "/RetailChain", sampleToken, placeKeys, R::Status200),
         op("retail chains deleteOne",
            REPOSITORY_CALL(RetailChainRepository, deleteOne(existingRetailChain())), "DELETE",
-           "/RetailChain/2", kToken, {}, R::Wrapped),
-        op("roles getAll", REPOSITORY_CALL(RolesRepository, getAll()), "GET", "/UserRoles", kToken,
-           {}, R::Wrapped, true),
+           "/RetailChain/2", sampleToken, {}, R::Wrapped),
+        op("roles getAll", REPOSITORY_CALL(RolesRepository, getAll()), "GET", "/UserRoles",
+           sampleToken, {}, R::Wrapped, true),
         op("events createOne",
            REPOSITORY_CALL(UserEventRepository, createOne(UserEvent::sendRecipesStarted(1))),
-           "POST", "/Events", kToken, {"eventType", "ovenId", "id"}, R::Wrapped),
+           "POST", "/Events", sampleToken, {"eventType", "ovenId", "id"}, R::Wrapped),
         op("dashboard getAll", REPOSITORY_CALL(DashboardExportRepository, getAll()), "GET",
-           "/Events/export", kToken, {}, R::Wrapped, true),
+           "/Events/export", sampleToken, {}, R::Wrapped, true),
     };
 }
 
@@ -336,7 +336,7 @@ private slots:
             << FakeResponse::empty(401) << "HttpError [bad response]" << 0ll;
         QTest::newRow("401 with a message of megabytes")
             << FakeResponse::json(401, QJsonObject{{"message", QString(5000000, 'm')}})
-            << QString(kMaximumErrorTextLength - 1, 'm') << 0ll;
+            << QString(maximumErrorTextLength - 1, 'm') << 0ll;
         const QString refused = "The answer of the back-end could not be read: LoginAnswer: "
                                 "\"token\" must be visible ASCII characters, with blanks or "
                                 "tabs only between them";
@@ -386,7 +386,7 @@ private slots:
             return;
         }
         QVERIFY2(result.message->startsWith(message), qPrintable(result.message->left(400)));
-        QVERIFY(result.message->size() <= kMaximumErrorTextLength);
+        QVERIFY(result.message->size() <= maximumErrorTextLength);
     }
 
     void logsInTheDemoUsers_data() {
@@ -396,7 +396,7 @@ private slots:
         QTest::addColumn<std::optional<qint64>>("storeId");
         QTest::addColumn<std::optional<qint64>>("retailChainId");
         QTest::newRow("admin") << "admin"
-                               << "admin" << kAllPermissions.split(' ') << std::optional<qint64>()
+                               << "admin" << allPermissions.split(' ') << std::optional<qint64>()
                                << std::optional<qint64>();
         QTest::newRow("store") << "store"
                                << "store"
@@ -437,7 +437,7 @@ private slots:
         QTest::newRow("neither") << std::optional<qint64>() << std::optional<qint64>()
                                  << QByteArray();
         QTest::newRow("ids beyond 32 bits")
-            << std::optional(kLargeId) << std::optional(kLargeId + 1)
+            << std::optional(largeId) << std::optional(largeId + 1)
             << QByteArray("regionId=4294967299&retailChainId=4294967300");
     }
     void sendsTheScopeOfTheAdminLogin() {
@@ -483,7 +483,7 @@ private slots:
         QVERIFY(message.isEmpty() ? result.isSuccess() : result.message->startsWith(message));
         if (result.isSuccess()) {
             QCOMPARE(result.data->retailChainId, retailChainId);
-            QCOMPARE(result.data->permissions, kAllPermissions.split(' '));
+            QCOMPARE(result.data->permissions, allPermissions.split(' '));
             QVERIFY(result.data->token != token);
         }
     }
@@ -510,7 +510,7 @@ private slots:
         QVERIFY(result.isSuccess());
 
         const QByteArray body = backend().requestsTo(method, "/Users").first().body;
-        QCOMPARE(topLevelKeys(body), kUserKeys);
+        QCOMPARE(topLevelKeys(body), userKeys);
         const QJsonObject sent = QJsonDocument::fromJson(body).object();
         const QJsonValue expected = password ? QJsonValue(*password) : QJsonValue(QJsonValue::Null);
         QCOMPARE(sent.value("password"), expected);
@@ -678,15 +678,15 @@ private slots:
     void sendsLargeIdsInTheAddress_data() {
         QTest::addColumn<Call>("call");
         QTest::addColumn<QString>("resource");
-        QTest::newRow("store") << REPOSITORY_CALL(StoreRepository, deleteOne(Store{.id = kLargeId}))
+        QTest::newRow("store") << REPOSITORY_CALL(StoreRepository, deleteOne(Store{.id = largeId}))
                                << "/Stores";
         QTest::newRow("region") << REPOSITORY_CALL(RegionRepository,
-                                                   deleteOne(Region{.id = kLargeId}))
+                                                   deleteOne(Region{.id = largeId}))
                                 << "/Region";
         QTest::newRow("retail chain")
-            << REPOSITORY_CALL(RetailChainRepository, deleteOne(RetailChain{.id = kLargeId}))
+            << REPOSITORY_CALL(RetailChainRepository, deleteOne(RetailChain{.id = largeId}))
             << "/RetailChain";
-        QTest::newRow("user") << REPOSITORY_CALL(UserRepository, deleteOne(User{.id = kLargeId}))
+        QTest::newRow("user") << REPOSITORY_CALL(UserRepository, deleteOne(User{.id = largeId}))
                               << "/Users";
     }
     void sendsLargeIdsInTheAddress() {
@@ -774,7 +774,7 @@ private slots:
         {
             LogCapture log;
             const auto failed = login("admin", password);
-            const auto scoped = loginAdmin(1, 1, kToken, password);
+            const auto scoped = loginAdmin(1, 1, sampleToken, password);
             const auto ok = login("admin", "admin");
             texts = log.everything().join('\n') + *failed.message + *scoped.message +
                     ok.data->toString();
@@ -782,7 +782,7 @@ private slots:
             QVERIFY(!texts.contains(ok.data->token));
         }
         QVERIFY(!texts.contains(password));
-        QVERIFY(!texts.contains(QString::fromLatin1(kToken)));
+        QVERIFY(!texts.contains(QString::fromLatin1(sampleToken)));
         QVERIFY(!newUser().toString().contains(*newUser().password));
     }
 };

@@ -20,11 +20,11 @@ Q_DECLARE_METATYPE(FakeResponse)
 Q_DECLARE_METATYPE(Call)
 
 namespace {
-const QByteArray kToken = BackendFixture::kStoredToken;
-constexpr qint64 kLargeId = qint64(1) << 32 | 3;
-const QStringList kOvenKeys{"name",         "serialNumber",     "ip",       "id", "storeId",
-                            "ovenSettings", "installationDate", "storeName"};
-const QString kUsbPassword = QString::fromLatin1(UsbFile::kDemoPassword);
+const QByteArray sampleToken = BackendFixture::storedToken;
+constexpr qint64 largeId = qint64(1) << 32 | 3;
+const QStringList ovenKeys{"name",         "serialNumber",     "ip",       "id", "storeId",
+                           "ovenSettings", "installationDate", "storeName"};
+const QString usbPassword = QString::fromLatin1(UsbFile::demoPassword);
 
 // The demo settings: 220 and 250 in Celsius, 425 and 475 in Fahrenheit.
 OvenSettings settingsOf(qint64 ovenId, qint64 temperatureUnit = 0) {
@@ -114,18 +114,18 @@ QJsonObject emptyMenu() {
     return QJsonObject{{"recipesRoot", QJsonArray()}, {"recipeCategories", QJsonArray()}};
 }
 
-QString menuUsbFile(const QString& password = kUsbPassword) {
+QString menuUsbFile(const QString& password = usbPassword) {
     return usbFile("recipeset", password, emptyMenu());
 }
 
-QString settingsUsbFile(const QString& password = kUsbPassword) {
+QString settingsUsbFile(const QString& password = usbPassword) {
     return usbFile("systemdata", password, settingsOf(1).toJson().toJsonObject());
 }
 
 Operation op(QString name, Call call, QByteArray method, QString path, QStringList bodyKeys,
              FailureRule rule, bool listPayload = false, QByteArray query = {}) {
     return Operation{std::move(name),  std::move(call), std::move(method),   std::move(path),
-                     std::move(query), kToken,          std::move(bodyKeys), rule,
+                     std::move(query), sampleToken,     std::move(bodyKeys), rule,
                      listPayload};
 }
 
@@ -141,8 +141,8 @@ QList<Operation> operations() {
         op("menu createRevision", REPOSITORY_CALL(CategoryRepository, createRevision(revision())),
            "POST", "/Recipes/hierarchy", {"revisionName", "menu"}, R::Direct),
         op("menu decodeUsbFile",
-           REPOSITORY_CALL(CategoryRepository, decodeUsbFile(menuUsbFile(), kUsbPassword)), "POST",
-           "/Ovens/usbrecipeset", {kTextBody}, R::Direct, false, "password=1234"),
+           REPOSITORY_CALL(CategoryRepository, decodeUsbFile(menuUsbFile(), usbPassword)), "POST",
+           "/Ovens/usbrecipeset", {textBody}, R::Direct, false, "password=1234"),
         op("history getHistory", REPOSITORY_CALL(MenuTransferRepository, getHistory()), "GET",
            "/RecipeListHistory", {}, R::Wrapped, true),
         op("history getHierarchy", REPOSITORY_CALL(MenuTransferRepository, getHierarchy(2)), "GET",
@@ -152,13 +152,13 @@ QList<Operation> operations() {
         op("ovens getOvenSettings", REPOSITORY_CALL(OvenRepository, getOvenSettings(1)), "GET",
            "/Ovens/1/settings", {}, R::Direct),
         op("ovens createOne", REPOSITORY_CALL(OvenRepository, createOne(newOven())), "POST",
-           "/Ovens/settings", kOvenKeys, R::Wrapped),
+           "/Ovens/settings", ovenKeys, R::Wrapped),
         op("ovens updateOne", REPOSITORY_CALL(OvenRepository, updateOne(existingOven())), "PUT",
-           "/Ovens/settings", kOvenKeys, R::Wrapped),
+           "/Ovens/settings", ovenKeys, R::Wrapped),
         op("ovens deleteOne", REPOSITORY_CALL(OvenRepository, deleteOne(thirdOven())), "DELETE",
            "/Ovens/3", {}, R::Wrapped),
         op("ovens saveSettings", REPOSITORY_CALL(OvenRepository, saveSettings(existingOven())),
-           "PUT", "/Ovens/settings", kOvenKeys, R::WrappedWithBody),
+           "PUT", "/Ovens/settings", ovenKeys, R::WrappedWithBody),
         op("ovens getRecipeSet", REPOSITORY_CALL(OvenRepository, getRecipeSet(1, 7)), "GET",
            "/Ovens/recipesetpayload", {}, R::Direct, false, "id=1"),
         op("ovens getSystemSettings", REPOSITORY_CALL(OvenRepository, getSystemSettings(1, 7)),
@@ -168,8 +168,8 @@ QList<Operation> operations() {
         op("ovens getSettingsUsbFile", REPOSITORY_CALL(OvenRepository, getSettingsUsbFile(1, 7)),
            "GET", "/Ovens/usbsystemdata", {}, R::Direct, false, "id=1"),
         op("ovens decodeSettingsUsbFile",
-           REPOSITORY_CALL(OvenRepository, decodeSettingsUsbFile(settingsUsbFile(), kUsbPassword)),
-           "POST", "/Ovens/usbsystemdata", {kTextBody}, R::WrappedWithBody, false, "password=1234"),
+           REPOSITORY_CALL(OvenRepository, decodeSettingsUsbFile(settingsUsbFile(), usbPassword)),
+           "POST", "/Ovens/usbsystemdata", {textBody}, R::WrappedWithBody, false, "password=1234"),
     };
 }
 
@@ -312,12 +312,12 @@ private slots:
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QString>("path");
         QTest::newRow("oven delete")
-            << REPOSITORY_CALL(OvenRepository, deleteOne(Oven{.id = kLargeId}))
+            << REPOSITORY_CALL(OvenRepository, deleteOne(Oven{.id = largeId}))
             << QByteArray("DELETE") << "/Ovens/4294967299";
-        QTest::newRow("oven settings") << REPOSITORY_CALL(OvenRepository, getOvenSettings(kLargeId))
+        QTest::newRow("oven settings") << REPOSITORY_CALL(OvenRepository, getOvenSettings(largeId))
                                        << QByteArray("GET") << "/Ovens/4294967299/settings";
         QTest::newRow("history menu")
-            << REPOSITORY_CALL(MenuTransferRepository, getHierarchy(kLargeId)) << QByteArray("GET")
+            << REPOSITORY_CALL(MenuTransferRepository, getHierarchy(largeId)) << QByteArray("GET")
             << "/RecipeListHistory/4294967299";
     }
     void sendsLargeIdsInTheAddress() {

@@ -55,15 +55,15 @@ void TestColorTableAndTemperatures::translatedLabels_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QRgb>("color");
-    QTest::newRow("en blue") << "en" << 1 << "Blue" << MaterialPalette::blue500;
-    QTest::newRow("en navy is indigo") << "en" << 8 << "Navy" << MaterialPalette::indigo500;
+    QTest::newRow("en blue") << "en" << 1 << "Blue" << material_palette::blue500;
+    QTest::newRow("en navy is indigo") << "en" << 8 << "Navy" << material_palette::indigo500;
     QTest::newRow("en fuchsia is purple accent")
-        << "en" << 5 << "Fuchsia" << MaterialPalette::purpleAccentA200;
-    QTest::newRow("en maroon is brown") << "en" << 11 << "Maroon" << MaterialPalette::brown500;
+        << "en" << 5 << "Fuchsia" << material_palette::purpleAccentA200;
+    QTest::newRow("en maroon is brown") << "en" << 11 << "Maroon" << material_palette::brown500;
     QTest::newRow("en olive is light green")
-        << "en" << 13 << "Olive" << MaterialPalette::lightGreen500;
-    QTest::newRow("de gray") << "de" << 14 << "Grau" << MaterialPalette::grey500;
-    QTest::newRow("de blue") << "de" << 1 << "Blau" << MaterialPalette::blue500;
+        << "en" << 13 << "Olive" << material_palette::lightGreen500;
+    QTest::newRow("de gray") << "de" << 14 << "Grau" << material_palette::grey500;
+    QTest::newRow("de blue") << "de" << 1 << "Blau" << material_palette::blue500;
 }
 
 void TestColorTableAndTemperatures::translatedLabels() {
@@ -83,19 +83,19 @@ void TestColorTableAndTemperatures::computeColorOption_data() {
     QTest::addColumn<std::optional<QString>>("value");
     QTest::addColumn<QRgb>("color");
     const std::optional<QString> none;
-    QTest::newRow("Blue") << "en" << std::optional<QString>("Blue") << MaterialPalette::blue500;
-    QTest::newRow("blue") << "en" << std::optional<QString>("blue") << MaterialPalette::blue500;
-    QTest::newRow("BLUE") << "en" << std::optional<QString>("BLUE") << MaterialPalette::blue500;
-    QTest::newRow("Navy") << "en" << std::optional<QString>("Navy") << MaterialPalette::indigo500;
-    QTest::newRow("empty") << "en" << std::optional<QString>("") << MaterialPalette::white;
-    QTest::newRow("absent") << "en" << none << MaterialPalette::white;
-    QTest::newRow("Pink") << "en" << std::optional<QString>("Pink") << MaterialPalette::white;
+    QTest::newRow("Blue") << "en" << std::optional<QString>("Blue") << material_palette::blue500;
+    QTest::newRow("blue") << "en" << std::optional<QString>("blue") << material_palette::blue500;
+    QTest::newRow("BLUE") << "en" << std::optional<QString>("BLUE") << material_palette::blue500;
+    QTest::newRow("Navy") << "en" << std::optional<QString>("Navy") << material_palette::indigo500;
+    QTest::newRow("empty") << "en" << std::optional<QString>("") << material_palette::white;
+    QTest::newRow("absent") << "en" << none << material_palette::white;
+    QTest::newRow("Pink") << "en" << std::optional<QString>("Pink") << material_palette::white;
     QTest::newRow("de stored Gray")
-        << "de" << std::optional<QString>("Gray") << MaterialPalette::grey500;
+        << "de" << std::optional<QString>("Gray") << material_palette::grey500;
     QTest::newRow("de label Grau")
-        << "de" << std::optional<QString>("Grau") << MaterialPalette::grey500;
+        << "de" << std::optional<QString>("Grau") << material_palette::grey500;
     QTest::newRow("de label needs exact case")
-        << "de" << std::optional<QString>("grau") << MaterialPalette::white;
+        << "de" << std::optional<QString>("grau") << material_palette::white;
 }
 
 void TestColorTableAndTemperatures::computeColorOption() {

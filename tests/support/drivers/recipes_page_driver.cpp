@@ -44,7 +44,7 @@ bool RecipesPageDriver::logIn(const QString& name) {
 
 bool RecipesPageDriver::logInWith(const QStringList& permissions) {
     const AuthenticatedUser user{.username = QStringLiteral("cook"),
-                                 .token = QString::fromLatin1(BackendFixture::kStoredToken),
+                                 .token = QString::fromLatin1(BackendFixture::storedToken),
                                  .permissions = permissions,
                                  .storeId = 1,
                                  .retailChainId = 1};
@@ -60,7 +60,7 @@ bool RecipesPageDriver::download() {
 }
 
 RecipesPage* RecipesPageDriver::openPage(QSize size) {
-    m_page = std::make_unique<RecipesPage>(*m_scope, *m_router);
+    m_page = std::make_unique<RecipesPage>(*m_scope);
     m_page->resize(size);
     m_page->show();
     return QTest::qWaitForWindowExposed(m_page.get()) ? m_page.get() : nullptr;

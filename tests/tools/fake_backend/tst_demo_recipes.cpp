@@ -18,7 +18,7 @@ namespace {
 QStringList refusedSettings(const Recipe& recipe) {
     if (const std::optional<QString> broken = recipe_limits::firstBreak(recipe))
         return {recipe.name + ": " + *broken};
-    if (RecipeRepair::applyConstraints(RecipeValidator(), recipe).recipe != recipe)
+    if (recipe_repair::applyConstraints(RecipeValidator(), recipe).recipe != recipe)
         return {recipe.name + ": the editor's repair changes it"};
     return {};
 }

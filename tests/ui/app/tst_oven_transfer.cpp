@@ -73,7 +73,7 @@ private slots:
                                                prefixed("text ", payload) +
                                                QStringList{"disconnect"});
         for (const FakeRequest& post : backend().requestsTo("POST", "/Events")) {
-            QCOMPARE(post.header("Authorization"), QByteArray(BackendFixture::kStoredToken));
+            QCOMPARE(post.header("Authorization"), QByteArray(BackendFixture::storedToken));
             QVERIFY(post.body.endsWith(R"("ovenId":1,"id":null})"));
         }
         const OvenCommunicationState& end = transfers().state();

@@ -4,3 +4,6 @@ kmv_add_qtest(NAME test_ui_shared_theme
 kmv_add_qtest(NAME test_ui_shared_elements
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_shared_elements.cpp
   LIBS tavrolin_ui)
+kmv_add_qtest(NAME test_ui_shared_bounded_picture
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_bounded_picture.cpp
+  LIBS tavrolin_ui)

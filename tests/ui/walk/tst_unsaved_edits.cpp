@@ -173,6 +173,8 @@ void TestUnsavedEdits::askedOnceBeforeDropping() {
     QCOMPARE(scope.hasUnsavedEdits(), unsaved);
     const Holdings before = holdings(scope);
     const QString path = root->router().currentPath();
+    const LocalDatabase& database = *ServiceRegistry::instance().get<LocalDatabase>();
+    const std::optional<AppDataIsar> choices = database.firstAppData().value;
 
     const auto leave = [&] {
         if (options)
@@ -209,7 +211,8 @@ void TestUnsavedEdits::askedOnceBeforeDropping() {
         QCOMPARE(holdings(scope), before);
         QCOMPARE(root->router().currentPath(), path);
         QVERIFY(root->isVisible());
-        QVERIFY(ServiceRegistry::instance().get<LocalDatabase>()->firstAuthenticatedUser().value);
+        QVERIFY(database.firstAuthenticatedUser().value);
+        QVERIFY(database.firstAppData().value == choices);
         // Kept once is not kept for good: the next try asks again.
         leave();
         QTRY_VERIFY((asked = question(root)));

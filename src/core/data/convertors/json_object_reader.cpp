@@ -5,7 +5,7 @@
 namespace {
 
 // 2^63: exactly representable as a double, the first value past the qint64 range.
-constexpr double kInt64Bound = 9223372036854775808.0;
+constexpr double int64Bound = 9223372036854775808.0;
 
 QString kindName(QJsonValue::Type kind) {
     switch (kind) {
@@ -33,7 +33,7 @@ std::optional<qint64> truncatedInteger(const QJsonValue& value) {
     if (!std::isfinite(number))
         return std::nullopt;
     const double truncated = std::trunc(number);
-    if (truncated < -kInt64Bound || truncated >= kInt64Bound)
+    if (truncated < -int64Bound || truncated >= int64Bound)
         return std::nullopt;
     return static_cast<qint64>(truncated);
 }

@@ -11,7 +11,7 @@ QString EndpointsMapper::api() const {
     const auto& registry = ServiceRegistry::instance();
     if (const auto environment = registry.get<EnvironmentConfig>()) {
         QString base =
-            environment->value(QLatin1String(EnvironmentConfig::kApiBase)).value_or(QString());
+            environment->value(QLatin1String(EnvironmentConfig::apiBaseName)).value_or(QString());
         if (!base.isEmpty())
             return base;
     }

@@ -34,9 +34,9 @@ QString httpErrorKindName(HttpErrorKind kind) {
 }
 
 QString boundedErrorText(QString text) {
-    if (text.size() <= kMaximumErrorTextLength)
+    if (text.size() <= maximumErrorTextLength)
         return text;
-    qsizetype cut = kMaximumErrorTextLength - 1;
+    qsizetype cut = maximumErrorTextLength - 1;
     // Not between the two halves of a surrogate pair.
     if (text.at(cut - 1).isHighSurrogate())
         --cut;

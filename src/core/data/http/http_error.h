@@ -42,5 +42,5 @@ QString httpErrorKindName(HttpErrorKind kind);
 
 // Error texts go into results, states and labels: a server's message of any length is cut
 // to a few hundred characters, marked with an ellipsis.
-constexpr qsizetype kMaximumErrorTextLength = 300;
+constexpr qsizetype maximumErrorTextLength = 300;
 QString boundedErrorText(QString text);

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 namespace {
-constexpr qsizetype kMaximumLoggedBodyLength = 4096;
+constexpr qsizetype maximumLoggedBodyLength = 4096;
 
 bool startsAsContainer(const QByteArray& text) {
     for (const char c : text) {
@@ -62,15 +62,15 @@ QByteArray HttpResponse::header(const QByteArray& name) const {
 QString HttpResponse::bodyForLog() const {
     if (!hasBody())
         return QStringLiteral("null");
-    const bool large = body.size() > kMaximumLoggedBodyLength;
+    const bool large = body.size() > maximumLoggedBodyLength;
     const auto value = [this] {
         return bodyTaken ? decodeJsonValue(body).value_or(QJsonValue(text())) : *data();
     };
     QString text =
-        large ? QString::fromUtf8(body.first(kMaximumLoggedBodyLength)) : formatted(value());
-    if (!large && text.size() <= kMaximumLoggedBodyLength)
+        large ? QString::fromUtf8(body.first(maximumLoggedBodyLength)) : formatted(value());
+    if (!large && text.size() <= maximumLoggedBodyLength)
         return text;
-    text.truncate(kMaximumLoggedBodyLength);
+    text.truncate(maximumLoggedBodyLength);
     return text + QStringLiteral("\u2026 (%1 bytes in all)").arg(body.size());
 }
 

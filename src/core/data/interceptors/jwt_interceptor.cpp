@@ -6,7 +6,6 @@
 std::optional<HttpError> JwtInterceptor::onRequest(HttpRequest& request) {
     const auto database = ServiceRegistry::instance().get<LocalDatabase>();
     const std::optional<QString> token = database ? database->storedToken() : std::nullopt;
-    request.headers.insert("Authorization",
-                           token ? token->toUtf8() : QByteArray(kNotAuthenticated));
+    request.headers.insert("Authorization", token ? token->toUtf8() : QByteArray(notAuthenticated));
     return std::nullopt;
 }

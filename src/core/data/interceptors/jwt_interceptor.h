@@ -6,7 +6,7 @@
 // "NOT AUTHENTICATED" when nobody is logged in or the stored token cannot be used.
 class JwtInterceptor : public HttpInterceptor {
 public:
-    static constexpr auto kNotAuthenticated = "NOT AUTHENTICATED";
+    static constexpr auto notAuthenticated = "NOT AUTHENTICATED";
 
     std::optional<HttpError> onRequest(HttpRequest& request) override;
 };

@@ -10,8 +10,8 @@
 
 class DataProtection;
 
-// The stored logged-in user. token holds only the protected form (base64), never the token
-// in the clear.
+// The stored login row: the local database's one record of the logged-in user. token holds
+// only the protected form (base64), never the token in the clear.
 struct AuthenticatedUserIsar {
     std::optional<qint64> id; // none: the next put gives an automatic id
     std::optional<QStringList> permissions;

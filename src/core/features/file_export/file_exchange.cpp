@@ -104,7 +104,7 @@ QCoro::Task<Outcome<QByteArray>> FileExchange::exportFile(const AppLocalizations
     ExportFileContent content{.recipes = links.getRecipesWithChanges(),
                               .categories = links.resources(),
                               .settings = links.ovenSettings()};
-    // Started apart from the co_await: GCC 12 destroys the temporaries of a co_await twice.
+    // See CODING_STYLE.md, "GCC 12 and co_await".
     QFuture<Outcome<QByteArray>> encoding = QtConcurrent::run(
         &encodedExport, std::move(content), *cipher.value, checksOf(links), language);
     co_return co_await encoding;

@@ -3,7 +3,7 @@
 #include <QRgb>
 
 // The shades of the Material Design colour palette that the application draws with.
-namespace MaterialPalette {
+namespace material_palette {
 
 inline constexpr QRgb black = 0xFF000000;
 inline constexpr QRgb white = 0xFFFFFFFF;
@@ -21,4 +21,4 @@ inline constexpr QRgb purple500 = 0xFF9C27B0;
 inline constexpr QRgb lightGreen500 = 0xFF8BC34A;
 inline constexpr QRgb grey500 = 0xFF9E9E9E;
 
-} // namespace MaterialPalette
+} // namespace material_palette

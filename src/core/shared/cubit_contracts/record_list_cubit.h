@@ -91,8 +91,7 @@ protected:
 
 private:
     // A success without the stored record reloads the list; see reloadList. The lambdas
-    // handed to loadList inside the co_await capture by reference only: GCC 12 may destroy
-    // such argument temporaries twice (PR 99576), harmless only for trivial captures.
+    // capture by reference only: see CODING_STYLE.md, "GCC 12 and co_await".
     template <typename Call, typename Apply>
     QCoro::Task<bool> writeRecord(Call call, Apply apply) {
         bool withoutRecord = false;

@@ -15,7 +15,7 @@ struct AddressFormInput {
     QString address;
 
     // At least three characters as typed, blanks included.
-    bool hasValidName() const { return name.size() >= kMinimumNameLength; }
+    bool hasValidName() const { return name.size() >= minimumNameLength; }
 
     // The record with these texts untrimmed and the given id (0 for a new one); the record's
     // other fields keep their defaults.
@@ -36,7 +36,7 @@ struct AddressFormInput {
         return {record.name, record.country, record.city, record.zipCode, record.address};
     }
 
-    static constexpr int kMinimumNameLength = 3;
+    static constexpr int minimumNameLength = 3;
 };
 
 // The text a form shows for an error of the back-end: the form's own text for the codes it

@@ -8,21 +8,21 @@ using Keys = AppLocalizationsKeys;
 using namespace Qt::Literals::StringLiterals;
 
 const std::array<ColorTable::Row, ColorTable::rowCount> table{{
-    {"black"_L1, MaterialPalette::black, &Keys::colorBlack},
-    {"blue"_L1, MaterialPalette::blue500, &Keys::colorBlue},
-    {"lime"_L1, MaterialPalette::lime500, &Keys::colorLime},
-    {"cyan"_L1, MaterialPalette::cyan500, &Keys::colorCyan},
-    {"red"_L1, MaterialPalette::red500, &Keys::colorRed},
-    {"fuchsia"_L1, MaterialPalette::purpleAccentA200, &Keys::colorFuchsia},
-    {"yellow"_L1, MaterialPalette::yellow500, &Keys::colorYellow},
-    {"white"_L1, MaterialPalette::white, &Keys::colorWhite},
-    {"navy"_L1, MaterialPalette::indigo500, &Keys::colorNavy},
-    {"green"_L1, MaterialPalette::green500, &Keys::colorGreen},
-    {"teal"_L1, MaterialPalette::teal500, &Keys::colorTeal},
-    {"maroon"_L1, MaterialPalette::brown500, &Keys::colorMaroon},
-    {"purple"_L1, MaterialPalette::purple500, &Keys::colorPurple},
-    {"olive"_L1, MaterialPalette::lightGreen500, &Keys::colorOlive},
-    {"gray"_L1, MaterialPalette::grey500, &Keys::colorGray},
+    {"black"_L1, material_palette::black, &Keys::colorBlack},
+    {"blue"_L1, material_palette::blue500, &Keys::colorBlue},
+    {"lime"_L1, material_palette::lime500, &Keys::colorLime},
+    {"cyan"_L1, material_palette::cyan500, &Keys::colorCyan},
+    {"red"_L1, material_palette::red500, &Keys::colorRed},
+    {"fuchsia"_L1, material_palette::purpleAccentA200, &Keys::colorFuchsia},
+    {"yellow"_L1, material_palette::yellow500, &Keys::colorYellow},
+    {"white"_L1, material_palette::white, &Keys::colorWhite},
+    {"navy"_L1, material_palette::indigo500, &Keys::colorNavy},
+    {"green"_L1, material_palette::green500, &Keys::colorGreen},
+    {"teal"_L1, material_palette::teal500, &Keys::colorTeal},
+    {"maroon"_L1, material_palette::brown500, &Keys::colorMaroon},
+    {"purple"_L1, material_palette::purple500, &Keys::colorPurple},
+    {"olive"_L1, material_palette::lightGreen500, &Keys::colorOlive},
+    {"gray"_L1, material_palette::grey500, &Keys::colorGray},
 }};
 
 } // namespace
@@ -58,7 +58,7 @@ QList<ColorDropdownItem> ColorTable::buildTranslatedColorOptions(const AppLocali
 QColor ColorTable::computeColorOption(const std::optional<QString>& value,
                                       const AppLocalizations& texts) {
     if (!value)
-        return QColor::fromRgba(MaterialPalette::white);
+        return QColor::fromRgba(material_palette::white);
     const int byKey = indexOfStoredValue(*value);
     if (byKey >= 0)
         return QColor::fromRgba(table[std::size_t(byKey)].color);
@@ -66,5 +66,5 @@ QColor ColorTable::computeColorOption(const std::optional<QString>& value,
         if ((texts.*row.label)() == *value)
             return QColor::fromRgba(row.color);
     }
-    return QColor::fromRgba(MaterialPalette::white);
+    return QColor::fromRgba(material_palette::white);
 }

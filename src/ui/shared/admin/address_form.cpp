@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kErrorLines = 3;
+constexpr int errorLines = 3;
 } // namespace
 
 AddressForm::AddressForm(Texts texts, std::optional<AddressFormInput> initial,
@@ -18,7 +18,7 @@ AddressForm::AddressForm(Texts texts, std::optional<AddressFormInput> initial,
     : QWidget(parent)
     , m_texts(std::move(texts))
     , m_onSave(std::move(onSave))
-    , m_error(new LineClampLabel(kErrorLines, this))
+    , m_error(new LineClampLabel(errorLines, this))
     , m_save(new FilledButton(QString(), this)) {
     setObjectName(QStringLiteral("addressForm"));
     const AppLocalizations& words = LocalizationsGetter::of(parent);

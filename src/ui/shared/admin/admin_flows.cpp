@@ -6,8 +6,7 @@
 
 namespace admin_flows {
 
-// Calls that hand a coroutine arguments by value are made apart from their co_await: GCC 12
-// may destroy such argument temporaries twice (PR 99576).
+// See CODING_STYLE.md, "GCC 12 and co_await".
 QCoro::Task<> showRefusal(QWidget* context, const QString& text) {
     QCoro::Task<> shown =
         MessageContentDialog::show(context, std::nullopt, text, DialogContent::Variant::error);

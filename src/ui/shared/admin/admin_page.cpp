@@ -21,14 +21,14 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kIconSize = 24;
+constexpr int iconSize = 24;
 
 // The picture in white, and at 60% for the disabled look.
 QIcon whiteIcon(const QString& asset) {
     const QIcon source(AssetBundle::path(asset));
     QIcon icon;
     for (const auto& [mode, opacity] : {std::pair{QIcon::Normal, 1.0}, {QIcon::Disabled, 0.6}}) {
-        QPixmap pixmap = source.pixmap(kIconSize, kIconSize);
+        QPixmap pixmap = source.pixmap(iconSize, iconSize);
         if (pixmap.isNull())
             continue;
         QPainter painter(&pixmap);
@@ -84,7 +84,7 @@ QToolButton* AdminPage::iconButton(const QString& objectName, const QString& ass
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setIcon(whiteIcon(asset));
-    button->setIconSize(QSize(kIconSize, kIconSize));
+    button->setIconSize(QSize(iconSize, iconSize));
     button->setAccessibleName(label);
     button->setToolTip(label);
     button->setEnabled(false);

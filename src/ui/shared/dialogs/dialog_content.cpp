@@ -4,6 +4,7 @@
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/dialogs/dialog_divider.h"
 #include "ui/shared/styles/app_icons.h"
+#include "ui/shared/styles/css_color.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -29,14 +30,6 @@ QLabel* iconLabel(AppIcons::Glyph glyph, const QColor& color, QWidget* parent) {
     return icon;
 }
 
-QString css(const QColor& color) {
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
-
 // Indeterminate until told the progress, with square ends, in the primary colour over its pale
 // track.
 QProgressBar* linearProgress(QWidget* parent) {
@@ -50,7 +43,7 @@ QProgressBar* linearProgress(QWidget* parent) {
     bar->setStyleSheet(
         QStringLiteral("QProgressBar { border: none; border-radius: 0px; background-color: %1; }"
                        "QProgressBar::chunk { background-color: %2; }")
-            .arg(css(track), css(ThemeGetter::colorScheme(parent).primary)));
+            .arg(cssColor(track), cssColor(ThemeGetter::colorScheme(parent).primary)));
     return bar;
 }
 
@@ -132,7 +125,7 @@ QWidget* DialogContent::buildError(const QString& text) {
     auto* box = new QFrame(body);
     box->setObjectName(QStringLiteral("dialogContentErrorBox"));
     box->setStyleSheet(QStringLiteral("QFrame#dialogContentErrorBox { background-color: %1; }")
-                           .arg(css(ThemeGetter::colorScheme(this).surfaceVariant)));
+                           .arg(cssColor(ThemeGetter::colorScheme(this).surfaceVariant)));
     m_text->setText(QStringLiteral("Error: ") + text);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* scroll = m_errorScroll = new QScrollArea(box);

@@ -81,7 +81,7 @@ GenericDialog::show(QWidget* context, QString confirmText, QString message, QStr
 QCoro::Task<bool> GenericDialog::ask(QWidget* context, QString confirmText, QString message,
                                      QString title) {
     Options options{.dismissButton = LocalizationsGetter::of(context).cancel()};
-    // Built before the await: GCC 12 destroys some temporaries of a co_await twice.
+    // See CODING_STYLE.md, "GCC 12 and co_await".
     auto question = answerOf<GenericDialogResponse>(new GenericDialog(
         confirmText, message, title, GenericDialogType::confirmation, std::move(options), context));
     const std::optional<GenericDialogResponse> answer = co_await std::move(question);

@@ -11,7 +11,7 @@ QCoro::Task<bool> TitleEditQuestion::mayDrop(QWidget* context, const RecipeCubit
         co_return true;
     QPointer<const RecipeCubit> holder(&cubit);
     const AppLocalizations& texts = LocalizationsGetter::of(context);
-    // Built before the await: GCC 12 destroys some temporaries of a co_await twice.
+    // See CODING_STYLE.md, "GCC 12 and co_await".
     auto question = GenericDialog::ask(context, texts.ok(), texts.discardTitleEditMessage(),
                                        texts.discardRecipeChangesTitle());
     const bool confirmed = co_await std::move(question);

@@ -11,7 +11,7 @@ QCoro::Task<bool> UnsavedEditsQuestion::mayDiscard(QWidget* context, const AppSc
     const AppLocalizations& texts = LocalizationsGetter::of(context);
     QString message = leaving == Leaving::logOut ? texts.unsavedEditsLogoutMessage()
                                                  : texts.unsavedEditsCloseMessage();
-    // Built before the await: GCC 12 destroys some temporaries of a co_await twice.
+    // See CODING_STYLE.md, "GCC 12 and co_await".
     auto question = GenericDialog::ask(context, texts.discard(), std::move(message),
                                        texts.discardRecipeChangesTitle());
     co_return co_await std::move(question);

@@ -22,7 +22,7 @@ QColor lerpColor(const QColor& from, const QColor& to, double t) {
 AppColorsExtension AppColorsExtension::dark() {
     return AppColorsExtension{
         .neutralColor = QColor::fromRgba(0xFF4D4D4D),
-        .successColor = QColor::fromRgba(MaterialPalette::green500),
+        .successColor = QColor::fromRgba(material_palette::green500),
         .imageOverlayColor = QColor::fromRgba(0x60000000),
         .disabledOverlayColor = QColor::fromRgba(0xCD000000),
         .mutedColor = QColor::fromRgba(0xFF808080),

@@ -1,5 +1,7 @@
 #include "ui/shared/styles/app_style_sheet.h"
 
+#include "ui/shared/styles/css_color.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -234,14 +236,6 @@ ControlledExpansionTile QLabel#expansionBadge {
 }
 )";
 
-QString css(const QColor& color) {
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
-
 QColor withAlpha(QColor color, int alpha) {
     color.setAlpha(alpha);
     return color;
@@ -294,7 +288,7 @@ QHash<QString, QColor> tokens(const AppTheme& theme) {
 
 QString fill(QString rules, const QHash<QString, QColor>& colours) {
     for (auto it = colours.cbegin(); it != colours.cend(); ++it)
-        rules.replace(QLatin1Char('%') + it.key() + QLatin1Char('%'), css(it.value()));
+        rules.replace(QLatin1Char('%') + it.key() + QLatin1Char('%'), cssColor(it.value()));
     return rules;
 }
 

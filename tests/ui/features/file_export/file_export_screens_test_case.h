@@ -58,7 +58,7 @@
 namespace file_export_screens {
 using namespace export_samples;
 
-inline const QString demoPassword = QString::fromLatin1(UsbFile::kDemoPassword);
+inline const QString demoPassword = QString::fromLatin1(UsbFile::demoPassword);
 
 // An error result reads its text after this.
 inline const QString errorPrefix = QStringLiteral("Error: ");

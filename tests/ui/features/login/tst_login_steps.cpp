@@ -316,9 +316,8 @@ void TestLoginSteps::logOutAfterFullLoginLeavesOnlyTheLogin() {
     if (QTest::currentTestFailed())
         return;
     QVERIFY(appData().isTnCAccepted);
-    AuthenticationFlows::buildHandleLogout(
-        world.scope, []() -> QCoro::Task<bool> { co_return true; },
-        [&world] { world.router.replaceAll("/login"); })();
+    QCoro::waitFor(AuthenticationFlows::logOut(world.scope));
+    world.router.replaceAll("/login");
     QTRY_COMPARE(world.stack->paths(), QStringList({"/login"}));
     QVERIFY(!m_database->firstAuthenticatedUser().value);
     QVERIFY(!world.scope.authCubit()->state().user);

@@ -14,7 +14,7 @@ void MenuTransferPageTestCase::tearDown() {
 void MenuTransferPageTestCase::logIn(const QStringList& permissions) {
     LocalDatabase& database = world().database();
     const AuthenticatedUser user{.username = "store",
-                                 .token = QString::fromLatin1(BackendFixture::kStoredToken),
+                                 .token = QString::fromLatin1(BackendFixture::storedToken),
                                  .permissions = permissions,
                                  .storeId = 1,
                                  .retailChainId = 1};

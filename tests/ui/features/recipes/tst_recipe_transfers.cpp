@@ -218,7 +218,7 @@ void TestRecipeTransfers::uploadWhileADownloadRunsSaysSo() {
     // The page's button waits for the download; the flow behind it may still be reached
     // (the menu editor's upload starts a download of its own).
     auto flow =
-        RecipePageActions::upload(page->view()->desktopLayout()->footer(), driver().cubit());
+        recipe_page_actions::upload(page->view()->desktopLayout()->footer(), driver().cubit());
     auto* revision = driver().shownDialog<CreateRevisionDialog>(*page);
     QVERIFY(revision);
     QTest::keyClicks(revision->form()->nameInput()->lineEdit(), "Rev C");

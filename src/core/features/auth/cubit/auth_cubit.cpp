@@ -8,9 +8,9 @@
 #include <memory>
 
 namespace {
-const QString kUserIsNull = QStringLiteral("USER_IS_NULL");
-const QString kNoDatabase = QStringLiteral("The local database is not open");
-const QString kHolderGone = QStringLiteral("The login state holder was destroyed");
+const QString userIsNull = QStringLiteral("USER_IS_NULL");
+const QString noDatabase = QStringLiteral("The local database is not open");
+const QString holderGone = QStringLiteral("The login state holder was destroyed");
 
 std::shared_ptr<LocalDatabase> database() {
     return ServiceRegistry::instance().get<LocalDatabase>();
@@ -29,7 +29,7 @@ Outcome<void> rewriteStoredLogin(const QString& withoutLogin,
                                  const std::function<void(AuthenticatedUser&)>& change) {
     const auto local = database();
     if (!local)
-        return Outcome<void>::failure(kNoDatabase);
+        return Outcome<void>::failure(noDatabase);
     const Outcome<AuthenticatedUserIsar> stored = local->firstAuthenticatedUser();
     if (!stored.ok())
         return Outcome<void>::failure(stored.error);
@@ -66,12 +66,12 @@ AuthCubit::finishLogin(const DataRepositoryResult<AuthenticatedUser>& result) {
         return std::nullopt;
     }
     if (!result.data) {
-        failLogin(kUserIsNull);
+        failLogin(userIsNull);
         return std::nullopt;
     }
     const auto local = database();
     const Outcome<qint64> stored =
-        local ? storeAsOnlyLogin(*local, *result.data) : Outcome<qint64>::failure(kNoDatabase);
+        local ? storeAsOnlyLogin(*local, *result.data) : Outcome<qint64>::failure(noDatabase);
     if (!stored.ok()) {
         // Without a stored token no later request would be authorised.
         failLogin(stored.error);
@@ -93,10 +93,10 @@ QCoro::Task<Outcome<AuthenticatedUser>> AuthCubit::loginAdmin(QString username, 
     const auto result = co_await whileAlive(repository.loginAdmin(
         std::move(username), std::move(password), regionId, retailChainId, authorization));
     if (!result)
-        co_return Outcome<AuthenticatedUser>::failure(kHolderGone);
+        co_return Outcome<AuthenticatedUser>::failure(holderGone);
     if (!result->isSuccess() || !result->data) {
         setLoading(false);
-        co_return Outcome<AuthenticatedUser>::failure(result->message.value_or(kUserIsNull));
+        co_return Outcome<AuthenticatedUser>::failure(result->message.value_or(userIsNull));
     }
     const AuthenticatedUser& scoped = *result->data;
     const Outcome<void> written =

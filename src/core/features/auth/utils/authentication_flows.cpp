@@ -7,8 +7,6 @@
 
 #include <QDebug>
 
-#include <utility>
-
 void AuthenticationFlows::clearEditableState(AuthenticationScope& scope) {
     for (EditableFeature* holder : scope.editableFeatures())
         holder->resetEditing();
@@ -31,22 +29,4 @@ QCoro::Task<> AuthenticationFlows::logOut(AuthenticationScope& scope) {
     const Outcome<void> cleared = co_await clearDatabase();
     if (!cleared.ok())
         qWarning().noquote() << "The login choices could not be cleared:" << cleared.error;
-}
-
-std::function<void()>
-AuthenticationFlows::buildHandleLogout(AuthenticationScope& scope,
-                                       std::function<QCoro::Task<bool>()> mayLogOut,
-                                       std::function<void()> navigateToLogin) {
-    return
-        [&scope, mayLogOut = std::move(mayLogOut), navigateToLogin = std::move(navigateToLogin)] {
-            [](AuthenticationScope& scope, std::function<QCoro::Task<bool>()> mayLogOut,
-               std::function<void()> navigate) -> QCoro::Task<> {
-                // Started apart from the co_await: GCC 12 destroys some temporaries of it twice.
-                auto asked = mayLogOut();
-                if (!co_await std::move(asked))
-                    co_return;
-                co_await logOut(scope);
-                navigate();
-            }(scope, mayLogOut, navigateToLogin);
-        };
 }

@@ -47,7 +47,7 @@ QCoro::Task<Outcome<void>> postRevision(menu::CategoryChanges changes) {
 // Why no new category may go at the working selection: the fixed text and the key.
 std::optional<std::pair<QLatin1StringView, QLatin1StringView>>
 newCategoryRefusal(const std::optional<MenuRow>& selection) {
-    using namespace CategoryErrors;
+    using namespace category_errors;
     if (selection && selection->isCategory() && selection->item->depth == 1)
         return std::pair(subcategorySelectedMessage, cantAddACategoryToASubcategory);
     if (selection && selection->item->depth == 2)
@@ -224,15 +224,15 @@ QCoro::Task<> CategoryCubit::downloadRecipe() {
         failLoad(fetched->error, "downloadRecipe");
         co_return;
     }
-    auto linked = MenuRowLinking::link(mapRestModelToInternal(*fetched->value), m_rowIds);
+    auto linked = menu_row_linking::link(mapRestModelToInternal(*fetched->value), m_rowIds);
     if (!linked.ok()) {
         failLoad(linked.error, "downloadRecipe");
         co_return;
     }
     // A download fills the reference list only: it adds no edit to the working menu.
     if (!hasUnuploadedMenu())
-        m_untouchedWorking = MenuUpload::numberedRows(state().working.items);
-    m_storedMenu = MenuUpload::numberedRows(*linked.value);
+        m_untouchedWorking = menu_upload::numberedRows(state().working.items);
+    m_storedMenu = menu_upload::numberedRows(*linked.value);
     update([&](CategoryCubitState& state) {
         state.resources = CategoryRecipeState::showingTopLevel(std::move(*linked.value));
         state.isLoading = false;
@@ -243,11 +243,11 @@ QCoro::Task<> CategoryCubit::downloadRecipe() {
 }
 
 QList<HierarchyItem> CategoryCubit::mapRestModelToInternal(const menu::RecipeHierarchy& tree) {
-    return MenuFlattening::flatten(tree);
+    return menu_flattening::flatten(tree);
 }
 
 Outcome<void> CategoryCubit::setResources(const QList<HierarchyItem>& rows) {
-    auto linked = MenuRowLinking::link(rows, m_rowIds);
+    auto linked = menu_row_linking::link(rows, m_rowIds);
     if (!linked.ok())
         return Outcome<void>::failure(linked.error);
     update([&](CategoryCubitState& state) {
@@ -257,7 +257,7 @@ Outcome<void> CategoryCubit::setResources(const QList<HierarchyItem>& rows) {
 }
 
 void CategoryCubit::useReferenceRecipe() {
-    QList<MenuRow> copies = MenuRowLinking::withNewIds(state().resources.items, m_rowIds);
+    QList<MenuRow> copies = menu_row_linking::withNewIds(state().resources.items, m_rowIds);
     update([&](CategoryCubitState& state) {
         state.working = CategoryRecipeState::showingTopLevel(std::move(copies));
     });
@@ -288,8 +288,8 @@ QCoro::Task<Outcome<QList<HierarchyItem>>> CategoryCubit::decodeRecipesUsbFile(Q
 }
 
 Outcome<void> CategoryCubit::loadUsbFileData(const std::optional<QList<HierarchyItem>>& rows) {
-    using namespace CategoryErrors;
-    auto linked = rows ? MenuRowLinking::link(*rows, m_rowIds)
+    using namespace category_errors;
+    auto linked = rows ? menu_row_linking::link(*rows, m_rowIds)
                        : Outcome<QList<MenuRow>>::failure(QString(noDataReturnedMessage));
     Outcome<void> taken =
         linked.ok() ? Outcome<void>::success() : Outcome<void>::failure(linked.error);
@@ -313,7 +313,7 @@ void CategoryCubit::addToCategory(const std::optional<QList<MenuRow>>& draggedIt
     const CategoryRecipeState& reference = state().resources;
     const QList<MenuRow> sources = sourceRows(reference, draggedItems);
     if (sources.isEmpty()) {
-        setError(CategoryErrors::pleaseSelectAtLeastAnItemFromTheReferenceList);
+        setError(category_errors::pleaseSelectAtLeastAnItemFromTheReferenceList);
         return;
     }
     const std::optional<MenuRow> target = draggedItems
@@ -348,7 +348,7 @@ void CategoryCubit::clearDragToDestination() {
 }
 
 QList<MenuRow> CategoryCubit::flattenCheckedList() const {
-    return DepthRules::flatten(state().resources, state().resources.checkedItems);
+    return depth_rules::flatten(state().resources, state().resources.checkedItems);
 }
 
 void CategoryCubit::refuse(const QString& message, QLatin1StringView key) {
@@ -461,18 +461,19 @@ QCoro::Task<bool> CategoryCubit::uploadToCloud(QString revisionName) {
         co_return false;
     m_uploading = true;
     setLoading(true);
-    QList<menu::HierarchyItem> sent = MenuUpload::numberedRows(state().working.items);
+    QList<menu::HierarchyItem> sent = menu_upload::numberedRows(state().working.items);
     menu::CategoryChanges changes{.revisionName = std::move(revisionName), .menu = sent};
     const auto posted = co_await whileAlive(postRevision(std::move(changes)));
     if (!posted)
         co_return false;
     m_uploading = false;
     if (!posted->ok()) {
-        const bool atLimit = bodyMessage(posted->errorBody) == CategoryErrors::recipeLimitCode;
+        const bool atLimit = bodyMessage(posted->errorBody) == category_errors::recipeLimitCode;
         logFailure(posted->error, "uploadToCloud");
         update([&](CategoryCubitState& state) {
             state.isLoading = false;
-            state.errorMessage = atLimit ? QString(CategoryErrors::recipeLimitCode) : posted->error;
+            state.errorMessage =
+                atLimit ? QString(category_errors::recipeLimitCode) : posted->error;
             state.dragDropDestination.reset();
         });
         co_return false;
@@ -490,7 +491,7 @@ QCoro::Task<bool> CategoryCubit::uploadToCloud(QString revisionName) {
 }
 
 bool CategoryCubit::hasUnuploadedMenu() const {
-    const QList<menu::HierarchyItem> working = MenuUpload::numberedRows(state().working.items);
+    const QList<menu::HierarchyItem> working = menu_upload::numberedRows(state().working.items);
     return working != m_storedMenu && working != m_untouchedWorking;
 }
 
@@ -504,12 +505,12 @@ void CategoryCubit::previewOven() {
 
 std::optional<Recipe> CategoryCubit::previewRecipe() const {
     const std::optional<MenuRow>& selection = state().working.selectedItem;
-    return selection ? MenuPreview::recipeOf(*selection->item) : std::nullopt;
+    return selection ? menu_preview::recipeOf(*selection->item) : std::nullopt;
 }
 
 std::optional<history::RecipeCategory> CategoryCubit::previewCategory() const {
     const std::optional<MenuRow>& selection = state().working.selectedItem;
-    return selection ? MenuPreview::categoryOf(*selection->item) : std::nullopt;
+    return selection ? menu_preview::categoryOf(*selection->item) : std::nullopt;
 }
 
 QList<MenuRow> CategoryCubit::ovenPreviewEntries(const std::optional<MenuRow>& parent) const {

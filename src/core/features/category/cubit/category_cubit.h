@@ -24,7 +24,7 @@
 // uploads, and the reference menu (downloaded, decoded from a USB file or imported) from
 // which rows are copied. Rows are addressed by their row id; the trailing reference flag of
 // the row operations picks the reference hierarchy when true and the working one when false.
-// Editing errors end in dialogErrorMessage (a key of CategoryErrors), back-end failures in
+// Editing errors end in dialogErrorMessage (a key of category_errors), back-end failures in
 // errorMessage.
 class CategoryCubit : public Cubit<CategoryCubitState>, public EditableFeature {
     Q_OBJECT

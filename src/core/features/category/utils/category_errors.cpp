@@ -4,10 +4,10 @@
 
 #include <array>
 
-namespace CategoryErrors {
+namespace category_errors {
 
 namespace {
-constexpr std::array kPlainKeys{
+constexpr std::array plainKeys{
     pleaseSelectAtLeastAnItemFromTheReferenceList,
     cantAddACategoryAsTheChildOfSubcategory,
     depthLevelTwoError,
@@ -31,11 +31,11 @@ QString getLocalizedErrorMessage(const AppLocalizations& texts, const QString& k
         return texts.depthOutOfRangeError(depthText(payload));
     if (key == maximumHierarchyDepthError)
         return texts.maximumHierarchyDepthError(depthText(payload));
-    for (QLatin1StringView plain : kPlainKeys) {
+    for (QLatin1StringView plain : plainKeys) {
         if (key == plain)
             return texts.text(plain);
     }
     return key;
 }
 
-} // namespace CategoryErrors
+} // namespace category_errors

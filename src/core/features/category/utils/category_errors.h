@@ -10,7 +10,7 @@ class AppLocalizations;
 
 // The editing errors of the menu editor. A key goes to the state's dialogErrorMessage and is
 // also the catalogue key of its text; the fixed English texts go to errorMessage.
-namespace CategoryErrors {
+namespace category_errors {
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,4 +43,4 @@ inline constexpr auto recipeLimitCode = "RECIPEANDCATEGORYLIMITERROR"_L1;
 QString getLocalizedErrorMessage(const AppLocalizations& texts, const QString& key,
                                  const std::optional<QVariantMap>& payload);
 
-} // namespace CategoryErrors
+} // namespace category_errors

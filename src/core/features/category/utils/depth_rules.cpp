@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace DepthRules {
+namespace depth_rules {
 
 namespace {
 MenuRow atTopLevel(const MenuRow& row) {
@@ -113,4 +113,4 @@ QString getDragDropCheckedDescription(const AppLocalizations& texts, const QList
     return parts.join(QStringLiteral(", "));
 }
 
-} // namespace DepthRules
+} // namespace depth_rules

@@ -11,7 +11,7 @@ class AppLocalizations;
 
 // The menu's depth rules: at most three levels (0, 1, 2), a category at depth 1 holds only
 // recipes, nothing lies below depth 2.
-namespace DepthRules {
+namespace depth_rules {
 
 inline constexpr qint64 maximumLevels = 3;
 
@@ -30,4 +30,4 @@ bool hasCategoryWithSubcategoryInList(const QList<MenuRow>& rows);
 // categories and recipes, each part only when its count is above 0.
 QString getDragDropCheckedDescription(const AppLocalizations& texts, const QList<MenuRow>& rows);
 
-} // namespace DepthRules
+} // namespace depth_rules

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace MenuFlattening {
+namespace menu_flattening {
 
 namespace {
 using menu::CategoryModel;
@@ -121,4 +121,4 @@ QList<HierarchyItem> flatten(const menu::RecipeHierarchy& hierarchy) {
     return flattener.rows();
 }
 
-} // namespace MenuFlattening
+} // namespace menu_flattening

@@ -6,7 +6,7 @@
 #include <QList>
 
 // The menu tree of the back-end as the menu editor's flat rows.
-namespace MenuFlattening {
+namespace menu_flattening {
 
 // Every element of the tree becomes one row, in display order: the siblings of each level
 // ordered by their indexNumber (equal numbers in the order the tree lists them, recipes
@@ -16,4 +16,4 @@ namespace MenuFlattening {
 // payloads, a category payload with imageZoom 50.
 QList<menu::HierarchyItem> flatten(const menu::RecipeHierarchy& hierarchy);
 
-} // namespace MenuFlattening
+} // namespace menu_flattening

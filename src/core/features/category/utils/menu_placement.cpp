@@ -16,7 +16,7 @@ PlacementRefusal refusal(QLatin1StringView key) {
 
 PlacementRefusal refusal(QLatin1StringView key, qint64 depth) {
     return PlacementRefusal{.key = key,
-                            .payload = QVariantMap{{CategoryErrors::depthEntry, depth}}};
+                            .payload = QVariantMap{{category_errors::depthEntry, depth}}};
 }
 } // namespace
 
@@ -39,7 +39,7 @@ PlacementResult MenuPlacement::place(const CategoryRecipeState& reference,
         QSet<MenuRowId> chosen;
         for (const MenuRow& source : sources)
             chosen.insert(source.rowId);
-        return DepthRules::flatten(reference, chosen);
+        return depth_rules::flatten(reference, chosen);
     };
     switch (useCaseOf(sources.size(), target)) {
     case AddToCategoryUseCases::oneToRoot:
@@ -68,7 +68,7 @@ PlacementResult MenuPlacement::oneToRoot(const MenuRow& source,
 }
 
 PlacementResult MenuPlacement::oneToParent(const MenuRow& source, const MenuRow& target) const {
-    using namespace CategoryErrors;
+    using namespace category_errors;
     const qint64 depth = target.item->depth;
     const bool category = target.isCategory();
     const bool recipe = target.isRecipe();
@@ -110,8 +110,8 @@ CategoryRecipeState MenuPlacement::toRoot(const QList<MenuRow>& flat,
 
 PlacementResult MenuPlacement::manyToParent(const QList<MenuRow>& flat,
                                             const MenuRow& target) const {
-    using namespace CategoryErrors;
-    using namespace DepthRules;
+    using namespace category_errors;
+    using namespace depth_rules;
     const qint64 depth = target.item->depth;
     const bool category = target.isCategory();
     if (getDepthDelta(flat) + depth > maximumLevels)

@@ -1,6 +1,6 @@
 #include "core/features/category/utils/menu_preview.h"
 
-namespace MenuPreview {
+namespace menu_preview {
 
 namespace {
 // Both payloads convert through their JSON form, which the target record reads.
@@ -21,4 +21,4 @@ std::optional<history::RecipeCategory> categoryOf(const menu::HierarchyItem& row
     return readAs<history::RecipeCategory>(row.category);
 }
 
-} // namespace MenuPreview
+} // namespace menu_preview

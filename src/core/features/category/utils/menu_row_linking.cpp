@@ -4,18 +4,18 @@
 
 #include <array>
 
-namespace MenuRowLinking {
+namespace menu_row_linking {
 
 namespace {
 using menu::HierarchyItem;
 
-constexpr qint64 kDeepest = 2;
-constexpr qsizetype kShownKeyLength = 40;
+constexpr qint64 deepestLevel = 2;
+constexpr qsizetype shownKeyLength = 40;
 
 QString rowName(qsizetype index, const HierarchyItem& item) {
     return QStringLiteral("Menu row %1 (\"%2\")")
         .arg(index + 1)
-        .arg(item.uniqueId().left(kShownKeyLength));
+        .arg(item.uniqueId().left(shownKeyLength));
 }
 
 // Why the row cannot stand where it is; the empty text when it can.
@@ -24,10 +24,10 @@ QString shapeProblem(qsizetype index, const HierarchyItem& item) {
         return rowName(index, item) +
                QStringLiteral(" has the type %1; only 0 (category) and 1 (recipe) exist")
                    .arg(item.type);
-    if (item.depth < 0 || item.depth > kDeepest)
+    if (item.depth < 0 || item.depth > deepestLevel)
         return rowName(index, item) +
                QStringLiteral(" has the depth %1; rows lie at depth 0, 1 or 2").arg(item.depth);
-    if (item.type == HierarchyItem::categoryType && item.depth == kDeepest)
+    if (item.type == HierarchyItem::categoryType && item.depth == deepestLevel)
         return rowName(index, item) + QStringLiteral(" is a category at depth 2");
     if (item.depth == 0 && !item.parent.isEmpty())
         return rowName(index, item) + QStringLiteral(" lies at the top level but names a parent");
@@ -59,7 +59,7 @@ Outcome<QList<MenuRow>> link(const QList<HierarchyItem>& items, MenuRowIds& ids)
     if (items.size() > maximumRows)
         return Result::failure(QStringLiteral("The menu has more than %1 rows").arg(maximumRows));
     // The last category seen at depth 0 and 1, by key.
-    std::array<QHash<QString, MenuRowId>, kDeepest> categories;
+    std::array<QHash<QString, MenuRowId>, deepestLevel> categories;
     QList<MenuRow> rows;
     rows.reserve(items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -74,7 +74,7 @@ Outcome<QList<MenuRow>> link(const QList<HierarchyItem>& items, MenuRowIds& ids)
                     rowName(i, item) +
                     QStringLiteral(" names the parent \"%1\", which no category one level up "
                                    "before it has")
-                        .arg(item.parent.left(kShownKeyLength)));
+                        .arg(item.parent.left(shownKeyLength)));
         }
         if (row.isCategory())
             categories.at(item.depth).insert(item.uniqueId(), row.rowId);
@@ -98,4 +98,4 @@ QList<MenuRow> withNewIds(const QList<MenuRow>& rows, MenuRowIds& ids) {
     return copies;
 }
 
-} // namespace MenuRowLinking
+} // namespace menu_row_linking

@@ -9,7 +9,7 @@
 
 // Turns wire rows into the menu editor's rows: each gets a new row id and the row id of its
 // parent, found through its "parent" key.
-namespace MenuRowLinking {
+namespace menu_row_linking {
 
 // More rows than any oven menu holds; a list beyond it is refused.
 inline constexpr qsizetype maximumRows = 10000;
@@ -24,4 +24,4 @@ Outcome<QList<MenuRow>> link(const QList<menu::HierarchyItem>& items, MenuRowIds
 // The same rows under new row ids, parent links following.
 QList<MenuRow> withNewIds(const QList<MenuRow>& rows, MenuRowIds& ids);
 
-} // namespace MenuRowLinking
+} // namespace menu_row_linking

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-namespace MenuUpload {
+namespace menu_upload {
 
 QList<menu::HierarchyItem> numberedRows(const QList<MenuRow>& rows) {
     QHash<MenuRowId, qint64> idOf;
@@ -22,4 +22,4 @@ QList<menu::HierarchyItem> numberedRows(const QList<MenuRow>& rows) {
     return numbered;
 }
 
-} // namespace MenuUpload
+} // namespace menu_upload

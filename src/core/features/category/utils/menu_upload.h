@@ -6,11 +6,11 @@
 #include <QList>
 
 // The working menu as the back-end stores a revision of it.
-namespace MenuUpload {
+namespace menu_upload {
 
 // Each row numbered by its position i: indexNumber i; parentId the id of its parent row
 // (-1 at the top level); a category payload with the row's id and index i; a recipe payload
 // with the row's id, its recipeNumber as number and index i. Everything else as it is.
 QList<menu::HierarchyItem> numberedRows(const QList<MenuRow>& rows);
 
-} // namespace MenuUpload
+} // namespace menu_upload

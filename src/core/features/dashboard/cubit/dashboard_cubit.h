@@ -1,10 +1,12 @@
 #pragma once
 
+// Folder core/features/dashboard: the stores page's editing lock and nothing else; the page's
+// stores and statistics are StoreCubit's.
+
 #include "core/features/dashboard/cubit/state/dashboard_state.h"
 #include "core/shared/cubit.h"
 #include "core/shared/cubit_contracts/editable_feature.h"
 
-// The editing lock of the stores page.
 class DashboardCubit : public Cubit<DashboardState>, public EditableFeature {
     Q_OBJECT
 public:

@@ -52,11 +52,11 @@ Decoded fromJsonText(const QByteArray& plain) {
 
 Outcome<AesCbcCipher> ExportFileCodec::configuredCipher() {
     const Outcome<QString> key =
-        EnvironmentConfig::registeredValue(QLatin1String(EnvironmentConfig::kEncryptionKey));
+        EnvironmentConfig::registeredValue(QLatin1String(EnvironmentConfig::encryptionKeyName));
     if (!key.ok())
         return Outcome<AesCbcCipher>::failure(key.error);
     const Outcome<QString> iv =
-        EnvironmentConfig::registeredValue(QLatin1String(EnvironmentConfig::kEncryptionIv));
+        EnvironmentConfig::registeredValue(QLatin1String(EnvironmentConfig::encryptionIvName));
     if (!iv.ok())
         return Outcome<AesCbcCipher>::failure(iv.error);
     return AesCbcCipher::create(key.value->toUtf8(), iv.value->toUtf8());

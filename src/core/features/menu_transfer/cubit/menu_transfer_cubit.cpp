@@ -83,7 +83,7 @@ QCoro::Task<> MenuTransferCubit::useSelectedHierarchy() {
     beginCall();
     const std::optional<RecipeHistory> revision = state().selectedRecipeHistory;
     menu::CategoryChanges changes{.revisionName = revision ? revision->version : QString(),
-                                  .menu = RevisionRows::fromTree(*state().hierarchyRoot)};
+                                  .menu = revision_rows::fromTree(*state().hierarchyRoot)};
     const auto posted = co_await whileAlive(postRevision(std::move(changes)));
     if (!posted)
         co_return;

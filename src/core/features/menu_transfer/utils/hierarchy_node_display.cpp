@@ -16,7 +16,7 @@ const std::optional<history::RecipeCategory>& categoryOf(const HierarchyNode& no
 }
 } // namespace
 
-namespace HierarchyNodeDisplay {
+namespace hierarchy_node_display {
 
 QString label(const HierarchyNode& node) {
     if (const auto& recipe = recipeOf(node))
@@ -64,4 +64,4 @@ double opacity(const HierarchyNode& node) {
     return std::clamp(static_cast<double>(transparency) / 100.0, 0.0, 1.0);
 }
 
-} // namespace HierarchyNodeDisplay
+} // namespace hierarchy_node_display

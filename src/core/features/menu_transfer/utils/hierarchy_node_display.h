@@ -8,7 +8,7 @@
 #include <optional>
 
 // How the history page and its previews show a node of a stored revision's tree.
-namespace HierarchyNodeDisplay {
+namespace hierarchy_node_display {
 
 // A recipe's number with at least three digits, a blank and its name ("007 Pizza"); a
 // category's name; "" for a node without content (the root).
@@ -26,4 +26,4 @@ std::optional<QByteArray> picture(const HierarchyNode& node);
 // The picture's opacity: the recipe's or category's transparency / 100, kept within 0 to 1.
 double opacity(const HierarchyNode& node);
 
-} // namespace HierarchyNodeDisplay
+} // namespace hierarchy_node_display

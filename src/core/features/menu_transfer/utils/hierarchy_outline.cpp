@@ -15,7 +15,7 @@ QString HierarchyOutline::label(qsizetype row) const {
 
 void HierarchyOutline::addRows(const HierarchyNode& node) {
     const qsizetype row = m_rows.size();
-    HierarchyNodeDisplay::appendLabel(m_labels, node);
+    hierarchy_node_display::appendLabel(m_labels, node);
     m_rows.append(Row{.node = &node, .labelEnd = m_labels.size(), .isListed = node.depth >= 0});
     for (const HierarchyNode& child : node.children)
         addRows(child);

@@ -26,7 +26,7 @@ public:
     bool hasChildren(qsizetype row) const { return subtreeEnd(row) > row + 1; }
     // A list leaves out a node above the top level (depth below 0), as the root is.
     bool isListed(qsizetype row) const { return m_rows.at(row).isListed; }
-    // As HierarchyNodeDisplay::label gives it.
+    // As hierarchy_node_display::label gives it.
     QString label(qsizetype row) const;
 
 private:

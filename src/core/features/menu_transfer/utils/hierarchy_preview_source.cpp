@@ -10,10 +10,10 @@ namespace {
 OvenPreviewEntry entryFor(const HierarchyNode& node) {
     return OvenPreviewEntry{
         .key = node.deviceUuid,
-        .name = HierarchyNodeDisplay::name(node),
-        .isCategory = HierarchyNodeDisplay::isCategory(node),
-        .picture = HierarchyNodeDisplay::picture(node),
-        .opacity = HierarchyNodeDisplay::opacity(node),
+        .name = hierarchy_node_display::name(node),
+        .isCategory = hierarchy_node_display::isCategory(node),
+        .picture = hierarchy_node_display::picture(node),
+        .opacity = hierarchy_node_display::opacity(node),
         .nameColor = std::nullopt,
     };
 }

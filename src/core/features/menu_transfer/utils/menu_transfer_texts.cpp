@@ -4,18 +4,18 @@
 #include "core/foundation/utils/three_digit_number.h"
 
 namespace {
-const QString kPattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString timestampPattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 } // namespace
 
-namespace MenuTransferTexts {
+namespace menu_transfer_texts {
 
 QString revisionTimestamp(const QString& timestampUTC) {
     const std::optional<IsoDateTime> read = IsoDateTime::fromText(timestampUTC);
-    return read ? read->dateTime.toString(kPattern) : timestampUTC;
+    return read ? read->dateTime.toString(timestampPattern) : timestampUTC;
 }
 
 QString revisionCount(qint64 count) {
     return threeDigitNumber(count);
 }
 
-} // namespace MenuTransferTexts
+} // namespace menu_transfer_texts

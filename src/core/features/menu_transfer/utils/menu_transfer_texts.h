@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 // The texts of a row of the revision history.
-namespace MenuTransferTexts {
+namespace menu_transfer_texts {
 
 // timestampUTC in 24-hour form, "yyyy-MM-dd HH:mm:ss", with the digits it was sent with: a
 // text with a zone designator ("Z", "+02:00") is shown in UTC, one without is shown as
@@ -14,4 +14,4 @@ QString revisionTimestamp(const QString& timestampUTC);
 // A recipe or category count with at least three digits: 7 gives 007, 1234 gives 1234.
 QString revisionCount(qint64 count);
 
-} // namespace MenuTransferTexts
+} // namespace menu_transfer_texts

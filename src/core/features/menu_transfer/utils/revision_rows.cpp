@@ -45,7 +45,7 @@ std::optional<menu::HierarchyItem> rowOf(const HierarchyNode& node, const NodeId
 }
 } // namespace
 
-namespace RevisionRows {
+namespace revision_rows {
 
 QList<menu::HierarchyItem> fromTree(const HierarchyNode& root) {
     QList<const HierarchyNode*> nodes = root.preorderNodes();
@@ -72,4 +72,4 @@ QList<menu::HierarchyItem> fromTree(const HierarchyNode& root) {
     return rows;
 }
 
-} // namespace RevisionRows
+} // namespace revision_rows

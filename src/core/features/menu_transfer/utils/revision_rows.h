@@ -6,7 +6,7 @@
 #include <QList>
 
 // A stored revision's tree as the menu rows of a new revision.
-namespace RevisionRows {
+namespace revision_rows {
 
 // The nodes below the root in pre-order, each numbered by its position i (indexNumber i, in
 // the payload too). A row's parent is the first node whose deviceUuid is the row's
@@ -16,4 +16,4 @@ namespace RevisionRows {
 // Nodes without content (only the root has none) give no row.
 QList<menu::HierarchyItem> fromTree(const HierarchyNode& root);
 
-} // namespace RevisionRows
+} // namespace revision_rows

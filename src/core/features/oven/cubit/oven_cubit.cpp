@@ -38,8 +38,8 @@ QCoro::Task<std::optional<QList<Oven>>> OvenCubit::getOvens(qint64 storeId) {
     co_return applied ? std::optional(state().ovens) : std::nullopt;
 }
 
-// The lambdas take the oven by reference: it lives in this coroutine's frame, and closures
-// that own a copy are destroyed twice by GCC 12 when they are temporaries of a co_await.
+// The lambdas take the oven by reference, from this coroutine's frame: see CODING_STYLE.md,
+// "GCC 12 and co_await".
 QCoro::Task<bool> OvenCubit::addOven(Oven oven) {
     bool listed = false;
     const bool applied =

@@ -122,15 +122,15 @@ QCoro::Task<> finalizeNativeHub() {
 }
 
 std::optional<QString> sendSignalToNative(const oven_communication::ConnectOvenData& message) {
-    return sendEncoded(NativeSignalId::connectOvenData, message);
+    return sendEncoded(native_signal_id::connectOvenData, message);
 }
 
 std::optional<QString> sendSignalToNative(const oven_communication::DisconnectOvenData& message) {
-    return sendEncoded(NativeSignalId::disconnectOvenData, message);
+    return sendEncoded(native_signal_id::disconnectOvenData, message);
 }
 
 std::optional<QString> sendSignalToNative(const oven_communication::OvenInputData& message) {
-    return sendEncoded(NativeSignalId::ovenInputData, message);
+    return sendEncoded(native_signal_id::ovenInputData, message);
 }
 
 NativeReceivePort& nativeReceivePort() {

@@ -19,16 +19,16 @@ NativeMessage decodeAnswer(const uint8_t* bytes, intptr_t byteCount) {
 
 NativeMessage decodeNativeMessage(const KmvNativeMessage& message) {
     switch (message.signalId) {
-    case NativeSignalId::logLine:
+    case native_signal_id::logLine:
         return NativeLogLine{QString::fromUtf8(reinterpret_cast<const char*>(message.attachment),
                                                qsizetype(message.attachmentLength))};
-    case NativeSignalId::connectOvenOutputData:
+    case native_signal_id::connectOvenOutputData:
         return decodeAnswer<oven_communication::ConnectOvenOutputData>(message.bytes,
                                                                        message.byteCount);
-    case NativeSignalId::disconnectOvenOutputData:
+    case native_signal_id::disconnectOvenOutputData:
         return decodeAnswer<oven_communication::DisconnectOvenOutputData>(message.bytes,
                                                                           message.byteCount);
-    case NativeSignalId::ovenOutputData:
+    case native_signal_id::ovenOutputData:
         return decodeAnswer<oven_communication::OvenOutputData>(message.bytes, message.byteCount);
     default:
         return NativeDroppedMessage{

@@ -105,7 +105,7 @@ void RecipeCubit::updateSelectedRecipe(const RecipeAction& action) {
     if (!state().selectedRecipe)
         return;
     update([&action](RecipeCubitState& state) {
-        state.selectedRecipe = RecipeCommands::applyRecipeAction(action, *state.selectedRecipe);
+        state.selectedRecipe = recipe_commands::applyRecipeAction(action, *state.selectedRecipe);
     });
 }
 
@@ -121,8 +121,8 @@ void RecipeCubit::updateSelectedStep(const RecipeAction& action) {
     if (!selected || !step)
         return;
     Recipe edited = *selected;
-    edited.recipeSteps = RecipeCommands::applyRecipeStepAction(action, *selected, step);
-    RepairedRecipe repaired = RecipeRepair::applyConstraints(m_validator, std::move(edited));
+    edited.recipeSteps = recipe_commands::applyRecipeStepAction(action, *selected, step);
+    RepairedRecipe repaired = recipe_repair::applyConstraints(m_validator, std::move(edited));
 
     const QString stepUuid = step->deviceUuid;
     update([&repaired, &stepUuid](RecipeCubitState& state) {
@@ -169,8 +169,7 @@ QCoro::Task<> RecipeCubit::createChanges(QString revisionName) {
     m_uploading = true;
     startLoading();
 
-    // Built apart from the co_await: GCC 12 destroys an aggregate temporary of a co_await
-    // expression twice.
+    // See CODING_STYLE.md, "GCC 12 and co_await".
     RecipeChanges upload = state().changes.toRecipeChanges();
     upload.revisionName = std::move(revisionName);
     RecipesRepository repository;

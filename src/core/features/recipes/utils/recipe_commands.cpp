@@ -195,7 +195,7 @@ struct TitleChange {
 };
 } // namespace
 
-namespace RecipeCommands {
+namespace recipe_commands {
 
 QList<RecipeStep> applyRecipeStepAction(const RecipeAction& action, const Recipe& recipe,
                                         const std::optional<RecipeStep>& target) {
@@ -219,4 +219,4 @@ Recipe applyRecipeAction(const RecipeAction& action, const Recipe& recipe) {
                       action);
 }
 
-} // namespace RecipeCommands
+} // namespace recipe_commands

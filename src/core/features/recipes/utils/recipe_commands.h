@@ -10,7 +10,7 @@
 
 // The arithmetic of the edit commands. Pure functions: they return new values and change
 // nothing in place. Steps are found by deviceUuid, never by list position.
-namespace RecipeCommands {
+namespace recipe_commands {
 
 // The recipe's step list after a step command on the target step. The recipe's own version
 // of the step is the base of the change. A command that changes nothing still puts the step
@@ -27,4 +27,4 @@ QList<RecipeStep> applyToStepNumber(const RecipeAction& action, const Recipe& re
 // The recipe with the one field of a title command replaced; a step command changes nothing.
 Recipe applyRecipeAction(const RecipeAction& action, const Recipe& recipe);
 
-} // namespace RecipeCommands
+} // namespace recipe_commands

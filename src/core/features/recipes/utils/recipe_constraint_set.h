@@ -42,6 +42,6 @@ private:
     }
 
     std::uint64_t m_members = 0;
-    std::array<RecipeConstraints, kRecipeConstraintsCount> m_order{};
+    std::array<RecipeConstraints, recipeConstraintsCount> m_order{};
     int m_size = 0;
 };

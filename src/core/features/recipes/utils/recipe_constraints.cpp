@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<const char*, kRecipeConstraintsCount> kNames{
+constexpr std::array<const char*, recipeConstraintsCount> constraintNames{
     "disableStep2",
     "disableStep3",
     "disableGrillStep1",
@@ -58,5 +58,5 @@ constexpr std::array<const char*, kRecipeConstraintsCount> kNames{
 } // namespace
 
 QString recipeConstraintName(RecipeConstraints constraint) {
-    return QString::fromLatin1(kNames[static_cast<std::size_t>(constraint)]);
+    return QString::fromLatin1(constraintNames[static_cast<std::size_t>(constraint)]);
 }

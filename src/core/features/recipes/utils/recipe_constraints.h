@@ -60,7 +60,7 @@ enum class RecipeConstraints : std::uint8_t {
     disableTimer1sStep3,
 };
 
-inline constexpr int kRecipeConstraintsCount = 50;
+inline constexpr int recipeConstraintsCount = 50;
 
 // The value's identifier, which is also its JSON name.
 QString recipeConstraintName(RecipeConstraints constraint);

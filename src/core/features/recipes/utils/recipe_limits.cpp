@@ -40,9 +40,9 @@ Break stepBreak(const RecipeStep& step, qint64 n) {
     };
     if (step.stepNumber != n)
         return broken("step number", step.stepNumber);
-    if (!offered(RecipeSettingsOptions::microwaveOptions(), step.microwavePower))
+    if (!offered(recipe_settings_options::microwaveOptions(), step.microwavePower))
         return broken("microwave power", step.microwavePower);
-    if (!offered(RecipeSettingsOptions::grillOptions(), step.grill))
+    if (!offered(recipe_settings_options::grillOptions(), step.grill))
         return broken("grill", step.grill);
     if (!isConvection(step.convectionOven))
         return broken("convection", step.convectionOven);

@@ -6,19 +6,19 @@
 namespace {
 using C = RecipeConstraints;
 
-constexpr qint64 kStep1PowerCap = 800;
+constexpr qint64 step1PowerCap = 800;
 
 void applyToStep(const RecipeAction& action, Recipe& recipe, qint64 stepNumber) {
-    recipe.recipeSteps = RecipeCommands::applyToStepNumber(action, recipe, stepNumber);
+    recipe.recipeSteps = recipe_commands::applyToStepNumber(action, recipe, stepNumber);
 }
 
 bool powerAboveCap(const Recipe& recipe) {
     const auto step1 = recipe.getStep(1);
-    return step1 && step1->microwavePower > kStep1PowerCap;
+    return step1 && step1->microwavePower > step1PowerCap;
 }
 } // namespace
 
-namespace RecipeRepair {
+namespace recipe_repair {
 
 RepairedRecipe applyConstraints(const RecipeValidator& validator, Recipe recipe) {
     RecipeConstraintSet constraints = validator.validate(recipe);
@@ -30,7 +30,7 @@ RepairedRecipe applyConstraints(const RecipeValidator& validator, Recipe recipe)
     const bool topPowersDisabled = constraints.contains(C::disableMicrowavePower9Step1) ||
                                    constraints.contains(C::disableMicrowavePower8Step1);
     if (topPowersDisabled && powerAboveCap(recipe))
-        correct(SetMicrowavePower{kStep1PowerCap}, 1);
+        correct(SetMicrowavePower{step1PowerCap}, 1);
 
     for (qint64 n : {1, 2, 3}) {
         if (constraints.contains(StepConstraints::of(n)->timer))
@@ -60,4 +60,4 @@ Recipe applyFanConstraints(const RecipeConstraintSet& constraints, Recipe recipe
     return recipe;
 }
 
-} // namespace RecipeRepair
+} // namespace recipe_repair

@@ -11,7 +11,7 @@ struct RepairedRecipe {
     RecipeConstraintSet constraints;
 };
 
-namespace RecipeRepair {
+namespace recipe_repair {
 
 // Validates, then corrects in a fixed order, validating again after each correction: a
 // step-1 microwave above 800 W where 1050 W and 900 W are disabled, the time of every step
@@ -23,4 +23,4 @@ RepairedRecipe applyConstraints(const RecipeValidator& validator, Recipe recipe)
 Recipe applyFanConstraints(const RecipeConstraintSet& constraints, Recipe recipe,
                            qint64 stepNumber);
 
-} // namespace RecipeRepair
+} // namespace recipe_repair

@@ -6,7 +6,7 @@ namespace {
 using Constraint = std::optional<RecipeConstraints>;
 } // namespace
 
-namespace RecipeSettingsOptions {
+namespace recipe_settings_options {
 
 QList<RecipeSettingsOption<qint64>> microwaveOptions() {
     QList<RecipeSettingsOption<qint64>> options;
@@ -115,4 +115,4 @@ RecipeAction cookingTimeCommand(CookingTimerOptionValue value, const RecipeStep&
     return SetCookingTimer{value};
 }
 
-} // namespace RecipeSettingsOptions
+} // namespace recipe_settings_options

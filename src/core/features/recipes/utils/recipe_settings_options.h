@@ -24,7 +24,7 @@ struct RecipeSettingsOption {
 
 // The buttons of each setting panel, in the order the panel shows them, and the constraint
 // that disables an item or a single button of step N (none: nothing disables it).
-namespace RecipeSettingsOptions {
+namespace recipe_settings_options {
 
 QList<RecipeSettingsOption<qint64>> microwaveOptions();
 QList<RecipeSettingsOption<qint64>> grillOptions();
@@ -42,4 +42,4 @@ std::optional<RecipeConstraints> cookingTimeOptionConstraint(qint64 stepNumber,
 // The command a cooking-time button sends: "bell" toggles the step's buzzer.
 RecipeAction cookingTimeCommand(CookingTimerOptionValue value, const RecipeStep& step);
 
-} // namespace RecipeSettingsOptions
+} // namespace recipe_settings_options

@@ -9,7 +9,7 @@ namespace {
 using RecipeRule = Rule<Recipe, RecipeConstraintSet>;
 using C = RecipeConstraints;
 
-constexpr qint64 kGrillHigh = 2;
+constexpr qint64 grillHigh = 2;
 
 const RecipeStep* findStep(const Recipe& recipe, qint64 stepNumber) {
     const auto& steps = recipe.recipeSteps;
@@ -106,7 +106,7 @@ RecipeConstraintSet limitGrillPowerRule(const Recipe& recipe) {
 }
 
 bool limitsMicrowavePower(const RecipeStep* step) {
-    return step && (step->grill == kGrillHigh || step->convectionOven > 0);
+    return step && (step->grill == grillHigh || step->convectionOven > 0);
 }
 
 RecipeConstraintSet limitMicrowavePowerRule(const Recipe& recipe) {

@@ -5,7 +5,7 @@
 namespace {
 using C = RecipeConstraints;
 
-constexpr std::array<StepConstraints, 3> kSteps{{
+constexpr std::array<StepConstraints, 3> constraintsPerStep{{
     {C::disableGrillStep1, C::disableGrillPowerHighStep1, C::disableMicrowaveStep1,
      C::disableConvectionStep1, C::disableFanStep1, C::disableFanStep1Off, C::disableTimerStep1,
      C::disableMicrowavePower9Step1, C::disableMicrowavePower8Step1, C::disableMicrowavePower7Step1,
@@ -25,7 +25,7 @@ constexpr std::array<StepConstraints, 3> kSteps{{
 } // namespace
 
 const StepConstraints* StepConstraints::of(qint64 stepNumber) {
-    if (stepNumber < 1 || stepNumber > qint64(kSteps.size()))
+    if (stepNumber < 1 || stepNumber > qint64(constraintsPerStep.size()))
         return nullptr;
-    return &kSteps[stepNumber - 1];
+    return &constraintsPerStep[stepNumber - 1];
 }

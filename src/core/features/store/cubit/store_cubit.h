@@ -1,5 +1,8 @@
 #pragma once
 
+// Folder core/features/store: the stores and the statistics the stores page sums up per store;
+// the page's editing lock is core/features/dashboard's.
+
 #include "core/data/models/dashboard_export/dashboard_export.h"
 #include "core/data/models/store/store.h"
 #include "core/features/store/cubit/state/store_cubit_state.h"

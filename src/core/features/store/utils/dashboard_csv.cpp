@@ -12,24 +12,24 @@
 #include <optional>
 
 namespace {
-constexpr std::array<const char*, 13> kTitles{"Region Id",
-                                              "Region Name",
-                                              "Retail Chain Id",
-                                              "Retail Chain Name",
-                                              "Store Id",
-                                              "Store Name",
-                                              "Location",
-                                              "Oven Description",
-                                              "IP Address",
-                                              "Oven Serial Number",
-                                              "Number of Attempts",
-                                              "Last Successful Transfer Date",
-                                              "Last Error Transfer Date"};
+constexpr std::array<const char*, 13> columnTitles{"Region Id",
+                                                   "Region Name",
+                                                   "Retail Chain Id",
+                                                   "Retail Chain Name",
+                                                   "Store Id",
+                                                   "Store Name",
+                                                   "Location",
+                                                   "Oven Description",
+                                                   "IP Address",
+                                                   "Oven Serial Number",
+                                                   "Number of Attempts",
+                                                   "Last Successful Transfer Date",
+                                                   "Last Error Transfer Date"};
 
 // What the export writes for an absent value: "null" in the id, name and count columns,
 // "N/A" in the oven and date columns.
-const QLatin1StringView kNull("null");
-const QLatin1StringView kNotAvailable("N/A");
+const QLatin1StringView nullText("null");
+const QLatin1StringView notAvailable("N/A");
 
 // Rows are formatted in pieces side by side, and the pieces go to the device in their order
 // while the next ones are formatted: a long export is never held whole, and its bytes are
@@ -43,7 +43,7 @@ void addNumber(CsvWriter& csv, const std::optional<qint64>& number) {
     if (number)
         csv.addField(*number);
     else
-        csv.addField(kNull);
+        csv.addField(nullText);
 }
 
 void addText(CsvWriter& csv, const std::optional<QString>& text, QLatin1StringView absent) {
@@ -57,20 +57,20 @@ void addDate(CsvWriter& csv, const std::optional<IsoDateTime>& date) {
     if (date)
         csv.addField(DateDigits(*date).bytes());
     else
-        csv.addField(kNotAvailable);
+        csv.addField(notAvailable);
 }
 
 void addRow(CsvWriter& csv, const DashboardExport& row) {
     addNumber(csv, row.regionId);
-    addText(csv, row.regionName, kNull);
+    addText(csv, row.regionName, nullText);
     addNumber(csv, row.retailChainId);
-    addText(csv, row.retailChainName, kNull);
+    addText(csv, row.retailChainName, nullText);
     addNumber(csv, row.storeId);
-    addText(csv, row.storeName, kNull);
-    addText(csv, row.location, kNull);
-    addText(csv, row.ovenDescription, kNotAvailable);
-    addText(csv, row.ipAddress, kNotAvailable);
-    addText(csv, row.ovenSerialNumber, kNotAvailable);
+    addText(csv, row.storeName, nullText);
+    addText(csv, row.location, nullText);
+    addText(csv, row.ovenDescription, notAvailable);
+    addText(csv, row.ipAddress, notAvailable);
+    addText(csv, row.ovenSerialNumber, notAvailable);
     addNumber(csv, row.numberOfAttempts);
     addDate(csv, row.lastSuccessfulTransferDate);
     addDate(csv, row.lastErrorTransferDate);
@@ -106,7 +106,7 @@ bool DashboardCsv::write(QIODevice& device, const QList<DashboardExport>& rows,
                          const QList<Store>& stores) {
     const StorePlaces listed(stores);
     CsvWriter titles;
-    for (const char* title : kTitles)
+    for (const char* title : columnTitles)
         titles.addField(QLatin1StringView(title));
     if (!titles.writeTo(device))
         return false;

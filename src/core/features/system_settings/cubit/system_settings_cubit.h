@@ -1,5 +1,7 @@
 #pragma once
 
+// Folder core/features/system_settings: the store's ovens (their page's lock, form checks).
+
 #include "core/features/system_settings/cubit/state/system_settings_state.h"
 #include "core/shared/cubit.h"
 #include "core/shared/cubit_contracts/editable_feature.h"

@@ -3,15 +3,15 @@
 #include <QRegularExpression>
 
 namespace {
-constexpr int kMinimumTextLength = 3;
+constexpr int minimumTextLength = 3;
 } // namespace
 
 std::optional<OvenFormInput::Error> OvenFormInput::firstError() const {
-    if (name.size() < kMinimumTextLength)
+    if (name.size() < minimumTextLength)
         return Error::Description;
     if (!isIpv4(ip))
         return Error::Ip;
-    if (serialNumber.size() < kMinimumTextLength)
+    if (serialNumber.size() < minimumTextLength)
         return Error::SerialNumber;
     if (!storeId)
         return Error::Store;

@@ -1,14 +1,14 @@
 #include "core/features/users/utils/user_form_check.h"
 
 namespace {
-constexpr int kMinimumUserNameLength = 4;
-constexpr int kMinimumPasswordLength = 6;
+constexpr int minimumUserNameLength = 4;
+constexpr int minimumPasswordLength = 6;
 } // namespace
 
 std::optional<UserFormInput::Error> UserFormInput::firstError() const {
-    if (userName.size() < kMinimumUserNameLength)
+    if (userName.size() < minimumUserNameLength)
         return Error::UserName;
-    if (password.size() < kMinimumPasswordLength)
+    if (password.size() < minimumPasswordLength)
         return Error::Password;
     if (!roleId)
         return Error::Role;

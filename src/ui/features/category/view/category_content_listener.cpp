@@ -28,7 +28,7 @@ CategoryContentListener::CategoryContentListener(CategoryCubit& cubit, QWidget* 
 QString
 CategoryContentListener::getLocalizedErrorMessage(const QString& key,
                                                   const std::optional<QVariantMap>& payload) const {
-    return CategoryErrors::getLocalizedErrorMessage(LocalizationsGetter::of(this), key, payload);
+    return category_errors::getLocalizedErrorMessage(LocalizationsGetter::of(this), key, payload);
 }
 
 void CategoryContentListener::follow() {

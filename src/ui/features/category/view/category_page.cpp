@@ -4,8 +4,7 @@
 
 #include <QVBoxLayout>
 
-CategoryPage::CategoryPage(AppScope& scope, Navigator&, const CategoryPageSlots& pageSlots,
-                           QWidget* parent)
+CategoryPage::CategoryPage(AppScope& scope, const CategoryPageSlots& pageSlots, QWidget* parent)
     : QWidget(parent)
     , m_view(new CategoryView(scope, pageSlots, this)) {
     setObjectName(QStringLiteral("CategoryRoute"));

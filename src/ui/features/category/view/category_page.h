@@ -6,15 +6,13 @@ struct CategoryPageSlots;
 
 class AppScope;
 class CategoryView;
-class Navigator;
 
 // The child page "recipe_category" of the navigation frame: the menu editor. It loads
 // nothing when entered; it shows what the application-wide menu editor holder has.
 class CategoryPage : public QWidget {
     Q_OBJECT
 public:
-    CategoryPage(AppScope& scope, Navigator& navigator, const CategoryPageSlots& pageSlots,
-                 QWidget* parent = nullptr);
+    CategoryPage(AppScope& scope, const CategoryPageSlots& pageSlots, QWidget* parent = nullptr);
 
     CategoryView* view() const { return m_view; }
 

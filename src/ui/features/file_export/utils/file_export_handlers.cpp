@@ -20,8 +20,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 namespace {
 
 constexpr auto exportFileName = "zelmora-kmv3-export.kmv3";
@@ -29,9 +27,27 @@ constexpr auto exportExtension = "kmv3";
 constexpr auto usbExtension = "bin";
 
 using FileImport = Outcome<void> (FileExchange::*)(const QByteArray&) const;
-// One of the exchange's USB imports with the file's bytes and a password.
-using UsbImport =
-    std::function<QCoro::Task<Outcome<void>>(const FileExchange&, QByteArray, QString)>;
+// One of the exchange's USB imports with the file's bytes, a password and the element that
+// asked for it.
+using UsbImport = QCoro::Task<Outcome<void>> (*)(const FileExchange&, QByteArray, QString,
+                                                 QPointer<QObject>);
+
+QCoro::Task<Outcome<void>> importUsbRecipes(const FileExchange& exchange, QByteArray file,
+                                            QString password, QPointer<QObject> requester) {
+    return exchange.importUsbRecipesFile(std::move(file), std::move(password), requester);
+}
+
+QCoro::Task<Outcome<void>> importUsbSettings(const FileExchange& exchange, QByteArray file,
+                                             QString password, QPointer<QObject>) {
+    return exchange.importUsbSettingsFile(std::move(file), std::move(password));
+}
+
+// What tells the two USB imports apart.
+struct UsbFile {
+    UsbImport import;
+    // Imported recipes leave nothing selected, so the user is asked first about a title edit.
+    bool takesRecipes;
+};
 
 // The element that started a handler, checked after every wait.
 class Caller {
@@ -152,29 +168,16 @@ QCoro::Task<std::optional<QByteArray>> pickUsbFile(Caller caller) {
 // back-end decodes; texts live for the run.
 QCoro::Task<std::optional<QString>> tryUsbPassword(UsbImport import, FileExchange exchange,
                                                    QByteArray file, QString password,
+                                                   QPointer<QObject> requester,
                                                    const AppLocalizations* texts) {
-    QCoro::Task<Outcome<void>> importing = import(exchange, std::move(file), std::move(password));
+    QCoro::Task<Outcome<void>> importing =
+        import(exchange, std::move(file), std::move(password), requester);
     const Outcome<void> imported = co_await std::move(importing);
     if (imported.ok())
         co_return std::nullopt;
     if (imported.errorBody)
         co_return texts->noDataReturnedFromThisFile();
     co_return texts->usbImportFailed(imported.error);
-}
-
-// The password dialog stays open over a refused password, so that the user can try another.
-QCoro::Task<> importUsbFile(QWidget* context, AppScope& scope, UsbImport import) {
-    const Caller caller(context);
-    const std::optional<QByteArray> file = co_await pickUsbFile(caller);
-    if (!file || !caller.isShown())
-        co_return;
-    const FileExchange exchange(scope.fileExchangeLinks());
-    const AppLocalizations* texts = &caller.texts();
-    PasswordDialog::Attempt attempt = [=](QString password) {
-        return tryUsbPassword(import, exchange, *file, std::move(password), texts);
-    };
-    QCoro::Task<> asked = PasswordDialog::ask(caller.widget(), std::move(attempt));
-    co_await std::move(asked);
 }
 
 // Imported recipes leave nothing selected: false when the user keeps a title edit not applied
@@ -186,14 +189,36 @@ QCoro::Task<bool> mayTakeRecipes(QWidget* context, AppScope& scope) {
     co_return agreed&& caller.isShown();
 }
 
+// The password dialog stays open over a refused password, so that the user can try another.
+QCoro::Task<> importUsbFile(QWidget* context, AppScope& scope, UsbFile usbFile) {
+    if (usbFile.takesRecipes) {
+        QCoro::Task<bool> asked = mayTakeRecipes(context, scope);
+        if (!co_await std::move(asked))
+            co_return;
+    }
+    const Caller caller(context);
+    const std::optional<QByteArray> file = co_await pickUsbFile(caller);
+    if (!file || !caller.isShown())
+        co_return;
+    const FileExchange exchange(scope.fileExchangeLinks());
+    const AppLocalizations* texts = &caller.texts();
+    const QPointer<QObject> requester(context);
+    PasswordDialog::Attempt attempt = [=](QString password) {
+        return tryUsbPassword(usbFile.import, exchange, *file, std::move(password), requester,
+                              texts);
+    };
+    QCoro::Task<> asked = PasswordDialog::ask(caller.widget(), std::move(attempt));
+    co_await std::move(asked);
+}
+
 } // namespace
 
 QCoro::Task<> handleKMV3FileExport(QWidget* context, AppScope& scope) {
     const Caller caller(context);
     if (!co_await storageGranted(caller))
         co_return;
-    // Made off the window's thread; the page may be gone by the time the file is ready. Each
-    // call is made apart from its co_await: GCC 12 destroys the temporaries of a co_await twice.
+    // Made off the window's thread; the page may be gone by the time the file is ready.
+    // See CODING_STYLE.md, "GCC 12 and co_await".
     const FileExchange exchange(scope.fileExchangeLinks());
     QCoro::Task<Outcome<QByteArray>> making = exchange.exportFile(caller.texts());
     QCoro::Task<Outcome<QByteArray>> shown =
@@ -223,23 +248,9 @@ QCoro::Task<> handleKMV3SettingsFileImport(QWidget* context, AppScope& scope) {
 }
 
 QCoro::Task<> handleUSBRecipesFileImport(QWidget* context, AppScope& scope) {
-    QCoro::Task<bool> asked = mayTakeRecipes(context, scope);
-    const bool agreed = co_await std::move(asked);
-    if (!agreed)
-        co_return;
-    const QPointer<QObject> requester(context);
-    UsbImport import = [requester](const FileExchange& exchange, QByteArray file,
-                                   QString password) {
-        return exchange.importUsbRecipesFile(std::move(file), std::move(password), requester);
-    };
-    QCoro::Task<> imported = importUsbFile(context, scope, std::move(import));
-    co_await std::move(imported);
+    co_await importUsbFile(context, scope, {&importUsbRecipes, true});
 }
 
 QCoro::Task<> handleUSBSettingsFileImport(QWidget* context, AppScope& scope) {
-    UsbImport import = [](const FileExchange& exchange, QByteArray file, QString password) {
-        return exchange.importUsbSettingsFile(std::move(file), std::move(password));
-    };
-    QCoro::Task<> imported = importUsbFile(context, scope, std::move(import));
-    co_await std::move(imported);
+    co_await importUsbFile(context, scope, {&importUsbSettings, false});
 }

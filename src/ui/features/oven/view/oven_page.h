@@ -1,5 +1,7 @@
 #pragma once
 
+// Folder ui/features/oven: the navigation frame (bar, drawer, child pages), not the ovens.
+
 #include <QWidget>
 
 class AppNavigationDrawer;

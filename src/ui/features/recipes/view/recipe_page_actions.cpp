@@ -13,9 +13,8 @@
 #include <QPointer>
 #include <QWidget>
 
-// Every argument of an awaited call is built apart from the co_await: GCC 12 destroys a
-// temporary of a co_await expression twice.
-namespace RecipePageActions {
+// See CODING_STYLE.md, "GCC 12 and co_await".
+namespace recipe_page_actions {
 
 QCoro::Task<> download(QWidget* context, RecipeCubit& cubit) {
     QPointer<QWidget> page(context);
@@ -115,4 +114,4 @@ QCoro::Task<> upload(QWidget* context, RecipeCubit& cubit) {
     co_await RecipesUploadDialog::show(page, *holder, std::move(startUpload));
 }
 
-} // namespace RecipePageActions
+} // namespace recipe_page_actions

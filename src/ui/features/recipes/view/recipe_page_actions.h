@@ -10,7 +10,7 @@ class RecipeCubit;
 
 // The flows behind the recipe page's buttons that go through dialogs. Each takes the
 // widget it is started from as its context and stops when that widget is gone.
-namespace RecipePageActions {
+namespace recipe_page_actions {
 
 // Asks first when there are changes that the download would discard, recorded ones or a
 // title edit not applied yet; then downloads with the download dialog open, and clears the
@@ -38,4 +38,4 @@ QCoro::Task<> deleteChecked(QWidget* context, RecipeCubit& cubit);
 // sent, and the uploaded list replaces the selection.
 QCoro::Task<> upload(QWidget* context, RecipeCubit& cubit);
 
-} // namespace RecipePageActions
+} // namespace recipe_page_actions

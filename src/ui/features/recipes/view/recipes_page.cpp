@@ -4,8 +4,7 @@
 
 #include <QVBoxLayout>
 
-RecipesPage::RecipesPage(AppScope& scope, Navigator&, const RecipeSetSlots& pageSlots,
-                         QWidget* parent)
+RecipesPage::RecipesPage(AppScope& scope, const RecipeSetSlots& pageSlots, QWidget* parent)
     : QWidget(parent)
     , m_view(new RecipesView(scope, pageSlots, this)) {
     setObjectName(QStringLiteral("RecipesRoute"));

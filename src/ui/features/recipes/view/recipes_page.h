@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class AppScope;
-class Navigator;
 class RecipesView;
 
 // The route target of "recipes": the recipe editor. It loads nothing when opened; it shows
@@ -13,8 +12,8 @@ class RecipesView;
 class RecipesPage : public QWidget {
     Q_OBJECT
 public:
-    RecipesPage(AppScope& scope, Navigator& navigator, const RecipeSetSlots& pageSlots = {},
-                QWidget* parent = nullptr);
+    explicit RecipesPage(AppScope& scope, const RecipeSetSlots& pageSlots = {},
+                         QWidget* parent = nullptr);
 
     RecipesView* view() const { return m_view; }
 

@@ -68,7 +68,7 @@ QWidget* RecipesPageMobileLayout::createBreadcrumb() {
                                                " background: transparent; color: %1; }")
                                     .arg(ThemeGetter::colorScheme(this).primary.name()));
     connect(m_breadcrumb, &QPushButton::clicked, this, [this] {
-        RecipePageActions::leaveRecipe(this, m_cubit, [cubit = QPointer<RecipeCubit>(&m_cubit)] {
+        recipe_page_actions::leaveRecipe(this, m_cubit, [cubit = QPointer<RecipeCubit>(&m_cubit)] {
             if (cubit)
                 cubit->clearSelectedRecipe();
         });
@@ -94,7 +94,7 @@ QWidget* RecipesPageMobileLayout::createActions(const RecipeSetSlots& pageSlots)
     m_create = new StyledOutlinedIconButton(QString(), QIcon(), m_actions);
     m_create->setObjectName(QStringLiteral("createNewButton"));
     connect(m_create, &QPushButton::clicked, this,
-            [this] { RecipePageActions::createNew(this, m_cubit); });
+            [this] { recipe_page_actions::createNew(this, m_cubit); });
     // Invisible while editing is off, yet keeping its place in the row.
     auto* invisible = new QGraphicsOpacityEffect(m_create);
     invisible->setOpacity(0.0);
@@ -102,7 +102,7 @@ QWidget* RecipesPageMobileLayout::createActions(const RecipeSetSlots& pageSlots)
     m_download = new StyledOutlinedIconButton(QString(), QIcon(), m_actions);
     m_download->setObjectName(QStringLiteral("downloadButton"));
     connect(m_download, &QPushButton::clicked, this,
-            [this] { RecipePageActions::download(this, m_cubit); });
+            [this] { recipe_page_actions::download(this, m_cubit); });
     QWidget* import = RecipeSetSlots::build(pageSlots.importRecipesFile, m_actions);
     m_create->setFillsWidth(true);
     m_download->setFillsWidth(true);

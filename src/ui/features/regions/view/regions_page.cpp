@@ -4,7 +4,7 @@
 #include "core/features/regions/cubit/regions_cubit.h"
 #include "core/shared/permissions/permissions.h"
 
-RegionsPage::RegionsPage(AppScope& scope, Navigator&, QWidget* parent)
+RegionsPage::RegionsPage(AppScope& scope, QWidget* parent)
     : RecordListPage(scope, description(scope), parent) {}
 
 RecordListDescription<Region> RegionsPage::description(AppScope& scope) {

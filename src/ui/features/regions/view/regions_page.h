@@ -3,13 +3,11 @@
 #include "core/data/models/region/region.h"
 #include "ui/shared/admin/address_list_page.h"
 
-class Navigator;
-
 // The regions of the organisation, behind the "regions.screen.lockToggle" lock; the region
 // the session is scoped to cannot be deleted.
 class RegionsPage : public RecordListPage<Region> {
 public:
-    RegionsPage(AppScope& scope, Navigator& navigator, QWidget* parent = nullptr);
+    explicit RegionsPage(AppScope& scope, QWidget* parent = nullptr);
 
     static RecordListDescription<Region> description(AppScope& scope);
 };

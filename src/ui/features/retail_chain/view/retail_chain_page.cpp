@@ -3,7 +3,7 @@
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/shared/permissions/permissions.h"
 
-RetailChainPage::RetailChainPage(AppScope& scope, Navigator&, QWidget* parent)
+RetailChainPage::RetailChainPage(AppScope& scope, QWidget* parent)
     : RecordListPage(scope, description(scope), parent) {}
 
 RecordListDescription<RetailChain> RetailChainPage::description(AppScope& scope) {

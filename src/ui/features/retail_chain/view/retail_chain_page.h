@@ -3,13 +3,11 @@
 #include "core/data/models/retail_chain/retail_chain.h"
 #include "ui/shared/admin/address_list_page.h"
 
-class Navigator;
-
 // The retail chains of the organisation, behind the "retailChains.screen.lockToggle" lock;
 // the retail chain the user is logged on cannot be deleted.
 class RetailChainPage : public RecordListPage<RetailChain> {
 public:
-    RetailChainPage(AppScope& scope, Navigator& navigator, QWidget* parent = nullptr);
+    explicit RetailChainPage(AppScope& scope, QWidget* parent = nullptr);
 
     static RecordListDescription<RetailChain> description(AppScope& scope);
 };

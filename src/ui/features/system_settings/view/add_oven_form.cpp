@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kDaysBack = 1825;
-constexpr int kDaysAhead = 365;
+constexpr int daysBack = 1825;
+constexpr int daysAhead = 365;
 
-const QString kDatePattern = QStringLiteral("yyyy-MM-dd");
-const QString kTimePattern = QStringLiteral("HH:mm");
+const QString datePattern = QStringLiteral("yyyy-MM-dd");
+const QString timePattern = QStringLiteral("HH:mm");
 
 // The picked part replaces its own; seconds and smaller become 0.
 QDateTime withDay(const QDateTime& moment, QDate day) {
@@ -125,7 +125,7 @@ QCoro::Task<> AddOvenForm::pickDate() {
     const QDate day = m_moment.date();
     QCoro::Task<std::optional<QDate>> asked =
         MomentPickerDialog::pickDate(this, LocalizationsGetter::of(this).installationDate(), day,
-                                     day.addDays(-kDaysBack), day.addDays(kDaysAhead));
+                                     day.addDays(-daysBack), day.addDays(daysAhead));
     const std::optional<QDate> picked = co_await std::move(asked);
     if (!picked || !alive)
         co_return;
@@ -145,8 +145,8 @@ QCoro::Task<> AddOvenForm::pickTime() {
 }
 
 void AddOvenForm::showMoment() {
-    m_date->setText(m_moment.toString(kDatePattern));
-    m_time->setText(m_moment.toString(kTimePattern));
+    m_date->setText(m_moment.toString(datePattern));
+    m_time->setText(m_moment.toString(timePattern));
 }
 
 void AddOvenForm::showError(std::optional<QString> text) {

@@ -53,7 +53,7 @@ QCoro::Task<std::optional<Oven>> showOvenDialog(QWidget* context, AddOvenForm::S
 }
 } // namespace
 
-SystemSettingsPage::SystemSettingsPage(AppScope& scope, Navigator&, QWidget* parent)
+SystemSettingsPage::SystemSettingsPage(AppScope& scope, QWidget* parent)
     : RecordListPage(scope, description(scope), parent) {}
 
 RecordListDescription<Oven> SystemSettingsPage::description(AppScope& scope) {

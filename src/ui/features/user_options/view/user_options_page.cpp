@@ -8,22 +8,29 @@
 
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
-// Asks first while edits are not uploaded; the log-out leaves "/login" alone in the stack.
-std::function<void()> logOutHandler(QWidget* page, AppScope& scope, Navigator& navigator) {
-    return AuthenticationFlows::buildHandleLogout(
-        scope,
-        [page, &scope] {
-            return UnsavedEditsQuestion::mayDiscard(page, scope,
-                                                    UnsavedEditsQuestion::Leaving::logOut);
-        },
-        [&navigator] { navigator.replaceAll(QStringLiteral("/login")); });
+// Asks first while edits are not uploaded; kept edits change nothing. The log-out leaves
+// "/login" alone in the stack.
+QCoro::Task<> logOut(QWidget* page, AppScope& scope, Navigator& navigator) {
+    // See CODING_STYLE.md, "GCC 12 and co_await".
+    QCoro::Task<bool> asked =
+        UnsavedEditsQuestion::mayDiscard(page, scope, UnsavedEditsQuestion::Leaving::logOut);
+    if (!co_await std::move(asked))
+        co_return;
+    co_await AuthenticationFlows::logOut(scope);
+    navigator.replaceAll(QStringLiteral("/login"));
+}
+
+std::function<void()> buildHandleLogout(QWidget* page, AppScope& scope, Navigator& navigator) {
+    return [page, &scope, &navigator] { logOut(page, scope, navigator); };
 }
 } // namespace
 
 UserOptionsPage::UserOptionsPage(AppScope& scope, Navigator& navigator, QWidget* parent)
     : QWidget(parent)
-    , m_view(new UserOptionsView(scope, logOutHandler(this, scope, navigator), this)) {
+    , m_view(new UserOptionsView(scope, buildHandleLogout(this, scope, navigator), this)) {
     setObjectName(QStringLiteral("UserOptionsRoute"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/styles/app_icons.h"
+#include "ui/shared/styles/css_color.h"
 #include "ui/shared/widgets/atoms/navigation_button.h"
 #include "ui/shared/widgets/molecules/desktop_scaffold.h"
 #include "ui/shared/widgets/molecules/layout_switcher.h"
@@ -29,19 +30,11 @@ constexpr int smallIconSize = 24;
 // Within the 48 at most that the layout allows, high enough to tap.
 constexpr int dropdownHeight = 40;
 
-QString css(const QColor& color) {
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
-
 QFrame* roundedBox(const char* objectName, const QColor& color, QWidget* parent) {
     auto* box = new QFrame(parent);
     box->setObjectName(QLatin1String(objectName));
     box->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; border-radius: 8px; }")
-                           .arg(QLatin1String(objectName), css(color)));
+                           .arg(QLatin1String(objectName), cssColor(color)));
     return box;
 }
 

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kErrorLines = 3;
+constexpr int errorLines = 3;
 } // namespace
 
 EditUserForm::EditUserForm(Choices choices, std::optional<User> initial,
@@ -21,7 +21,7 @@ EditUserForm::EditUserForm(Choices choices, std::optional<User> initial,
     : QWidget(parent)
     , m_choices(std::move(choices))
     , m_onSave(std::move(onSave))
-    , m_error(new LineClampLabel(kErrorLines, this))
+    , m_error(new LineClampLabel(errorLines, this))
     , m_save(new FilledButton(QString(), this)) {
     setObjectName(QStringLiteral("editUserForm"));
     const AppLocalizations& texts = LocalizationsGetter::of(parent);

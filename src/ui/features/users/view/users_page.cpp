@@ -49,7 +49,7 @@ QCoro::Task<std::optional<User>> showUserDialog(QWidget* context, EditUserForm::
 }
 } // namespace
 
-UsersPage::UsersPage(AppScope& scope, Navigator&, QWidget* parent)
+UsersPage::UsersPage(AppScope& scope, QWidget* parent)
     : RecordListPage(scope, description(scope), parent) {}
 
 RecordListDescription<User> UsersPage::description(AppScope& scope) {

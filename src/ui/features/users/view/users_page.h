@@ -3,14 +3,12 @@
 #include "core/data/models/user/user.h"
 #include "ui/shared/admin/record_list_page.h"
 
-class Navigator;
-
 // The user accounts the back-end returns for the logged-in user, with their role, store and
 // retail chain, behind the "users.screen.lockToggle" lock. The logged-in user's own account
 // and the last account cannot be deleted.
 class UsersPage : public RecordListPage<User> {
 public:
-    UsersPage(AppScope& scope, Navigator& navigator, QWidget* parent = nullptr);
+    explicit UsersPage(AppScope& scope, QWidget* parent = nullptr);
 
     static RecordListDescription<User> description(AppScope& scope);
 };

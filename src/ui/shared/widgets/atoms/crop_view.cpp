@@ -33,7 +33,7 @@ void CropView::paintEvent(QPaintEvent*) {
     }
     // The frame's border lies inside the crop rectangle.
     const qreal half = frameWidth / 2.0;
-    painter.setPen(QPen(QColor::fromRgba(MaterialPalette::red500), frameWidth));
+    painter.setPen(QPen(QColor::fromRgba(material_palette::red500), frameWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(CropController::cropRect).adjusted(half, half, -half, -half));
 }

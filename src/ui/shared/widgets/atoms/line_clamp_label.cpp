@@ -7,7 +7,7 @@
 
 namespace {
 // More than the widest line of any screen holds.
-constexpr qsizetype kCharactersPerLine = 1000;
+constexpr qsizetype charactersPerLine = 1000;
 } // namespace
 
 LineClampLabel::LineClampLabel(int maximumLines, QWidget* parent)
@@ -38,7 +38,7 @@ void LineClampLabel::setColor(const QColor& color) {
 }
 
 void LineClampLabel::updateLaidOutText() {
-    qsizetype bound = m_maximumLines * kCharactersPerLine;
+    qsizetype bound = m_maximumLines * charactersPerLine;
     if (m_text.size() <= bound) {
         m_laidOutText = m_text;
         return;

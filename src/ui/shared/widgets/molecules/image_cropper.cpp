@@ -2,6 +2,7 @@
 
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/styles/css_color.h"
 #include "ui/shared/widgets/atoms/crop_view.h"
 
 #include <QFrame>
@@ -14,14 +15,6 @@
 namespace {
 
 constexpr int panelHeight = 128;
-
-QString css(const QColor& color) {
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
 
 } // namespace
 
@@ -37,7 +30,7 @@ ImageCropper::ImageCropper(const QString& label, CropController& controller, QWi
     panel->setFixedHeight(panelHeight);
     panel->setStyleSheet(
         QStringLiteral("QFrame#cropperPanel { background-color: %1; border-radius: 8px; }")
-            .arg(css(ThemeGetter::colorScheme(this).surface)));
+            .arg(cssColor(ThemeGetter::colorScheme(this).surface)));
     auto* centre = new QHBoxLayout(panel);
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(m_view, 0, Qt::AlignCenter);

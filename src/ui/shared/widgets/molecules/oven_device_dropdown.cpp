@@ -1,17 +1,14 @@
 #include "ui/shared/widgets/molecules/oven_device_dropdown.h"
 
 #include "core/features/oven/cubit/oven_cubit.h"
-#include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/styles/ellipsis_text_style.h"
-#include "ui/shared/widgets/atoms/progress_indicator.h"
 #include "ui/shared/widgets/atoms/themed_combo_box.h"
+#include "ui/shared/widgets/molecules/loading_stack.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QStackedLayout>
 
 namespace {
 
@@ -20,29 +17,18 @@ constexpr int cornerRadius = 4;
 constexpr int circleSize = 16;
 constexpr int noDevicesPixelSize = 12;
 
-QWidget* centred(QWidget* content) {
-    auto* holder = new QWidget;
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(content, 0, Qt::AlignCenter);
-    return holder;
-}
-
 } // namespace
 
 OvenDeviceDropdown::OvenDeviceDropdown(OvenCubit& ovenCubit, QWidget* parent)
     : QFrame(parent)
     , m_ovenCubit(ovenCubit)
-    , m_parts(new QStackedLayout)
-    , m_loading(new ProgressIndicator(circleSize))
-    , m_noDevices(new QLabel)
-    , m_combo(new ThemedComboBox(AppIcons::Glyph::ArrowDropDown)) {
+    , m_combo(new ThemedComboBox(AppIcons::Glyph::ArrowDropDown))
+    , m_parts(new LoadingStack(circleSize, m_combo, QStringLiteral("noDevicesLabel"),
+                               &AppLocalizationsKeys::noDevices)) {
     setObjectName(QStringLiteral("OvenDeviceDropdown"));
-    m_noDevices->setObjectName(QStringLiteral("noDevicesLabel"));
     QFont small = font();
     small.setPixelSize(noDevicesPixelSize);
-    m_noDevices->setFont(small);
-    m_noDevices->setAlignment(Qt::AlignCenter);
+    m_parts->messageLabel()->setFont(small);
 
     m_combo->setObjectName(QStringLiteral("ovenCombo"));
     m_combo->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodyMedium.bold()));
@@ -57,25 +43,14 @@ OvenDeviceDropdown::OvenDeviceDropdown(OvenCubit& ovenCubit, QWidget* parent)
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(horizontalPadding, 0, horizontalPadding, 0);
-    layout->addLayout(m_parts);
-    m_parts->addWidget(centred(m_loading));
-    m_parts->addWidget(m_noDevices);
-    m_parts->addWidget(m_combo);
+    layout->addWidget(m_parts);
 
     connect(&m_ovenCubit, &CubitBase::stateChanged, this, &OvenDeviceDropdown::render);
-    m_noDevices->setText(LocalizationsGetter::of(this).noDevices());
     render();
 }
 
 QWidget* OvenDeviceDropdown::shownPart() const {
-    QWidget* part = m_parts->currentWidget();
-    return part == m_loading->parentWidget() ? m_loading : part;
-}
-
-void OvenDeviceDropdown::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        m_noDevices->setText(LocalizationsGetter::of(this).noDevices());
-    QFrame::changeEvent(event);
+    return m_parts->shownPart();
 }
 
 void OvenDeviceDropdown::paintEvent(QPaintEvent*) {
@@ -89,11 +64,11 @@ void OvenDeviceDropdown::paintEvent(QPaintEvent*) {
 void OvenDeviceDropdown::render() {
     const OvenCubitState& ovens = m_ovenCubit.state();
     if (ovens.isLoading)
-        m_parts->setCurrentIndex(0);
+        m_parts->showPart(LoadingStack::Part::Progress);
     else if (ovens.ovens.isEmpty())
-        m_parts->setCurrentIndex(1);
+        m_parts->showPart(LoadingStack::Part::Message);
     else
-        m_parts->setCurrentIndex(2);
+        m_parts->showPart(LoadingStack::Part::Content);
     fillOvens();
 }
 

@@ -2,10 +2,8 @@
 
 #include <QFrame>
 
+class LoadingStack;
 class OvenCubit;
-class ProgressIndicator;
-class QLabel;
-class QStackedLayout;
 class ThemedComboBox;
 
 // The choice of the current oven among the store's ovens: a progress circle while they
@@ -21,7 +19,6 @@ public:
     QWidget* shownPart() const;
 
 protected:
-    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -30,8 +27,6 @@ private:
     void chooseOven(int index);
 
     OvenCubit& m_ovenCubit;
-    QStackedLayout* m_parts;
-    ProgressIndicator* m_loading;
-    QLabel* m_noDevices;
     ThemedComboBox* m_combo;
+    LoadingStack* m_parts;
 };

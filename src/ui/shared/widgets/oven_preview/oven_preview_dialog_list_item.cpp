@@ -2,9 +2,8 @@
 
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/styles/app_icons.h"
+#include "ui/shared/utils/bounded_picture.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,20 +14,11 @@ constexpr int padding = 8;
 constexpr int leadingIconSize = 24;
 constexpr int cornerRadius = 4;
 constexpr int preferredWidth = 250;
-// A picture of the back-end larger than this on a side is not drawn: it would only be
-// shrunk to the tile, after costing its full size to decode.
-constexpr int largestPictureSide = 8192;
 
 QImage decodePicture(const std::optional<QByteArray>& bytes) {
-    if (!bytes || bytes->isEmpty())
+    if (!bytes)
         return {};
-    QBuffer buffer;
-    buffer.setData(*bytes);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > largestPictureSide || size.height() > largestPictureSide)
-        return {};
-    const QImage picture = reader.read();
+    const QImage picture = decodeBoundedPicture(*bytes, [](QSize size) { return size; });
     // Kept at the size it is drawn at, so painting does not scale the full picture again.
     return picture.isNull() ? picture
                             : picture.scaledToWidth(std::min(picture.width(), 2 * preferredWidth),

@@ -3,15 +3,12 @@
 #include "core/data/mixins/image_properties.h"
 #include "core/features/category/cubit/category_cubit.h"
 #include "core/features/category/utils/row_list_diff.h"
-
-#include <QBuffer>
-#include <QImageReader>
+#include "ui/shared/utils/bounded_picture.h"
 
 namespace {
 // Thumbnails are drawn at most 175 by 40; a picture is decoded to twice that for sharp
-// drawing on high-density screens, and a picture claiming to be larger than this is refused.
+// drawing on high-density screens.
 constexpr QSize thumbnailDecodeSize{350, 80};
-constexpr int largestPictureSide = 8192;
 // Decoded thumbnails kept, in kilobytes.
 constexpr int thumbnailCacheKilobytes = 16 * 1024;
 
@@ -30,14 +27,9 @@ std::optional<Picture> pictureOf(const MenuRow& row) {
 }
 
 QImage decodeThumbnail(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > largestPictureSide || size.height() > largestPictureSide)
-        return {};
-    reader.setScaledSize(size.scaled(thumbnailDecodeSize, Qt::KeepAspectRatio).expandedTo({1, 1}));
-    return reader.read();
+    return decodeBoundedPicture(bytes, [](QSize size) {
+        return size.scaled(thumbnailDecodeSize, Qt::KeepAspectRatio).expandedTo({1, 1});
+    });
 }
 } // namespace
 

@@ -164,7 +164,7 @@ HierarchyListView::PreparedDrag HierarchyListView::createDrag(int position) {
     std::optional<QString> description;
     if (inBatch)
         description =
-            DepthRules::getDragDropCheckedDescription(LocalizationsGetter::of(this), batch);
+            depth_rules::getDragDropCheckedDescription(LocalizationsGetter::of(this), batch);
     else
         item = row;
     HierarchyDragWidget look(item, description, colour);

@@ -1,26 +1,15 @@
 #include "ui/features/menu_transfer/view/widgets/hierarchy_tree_model.h"
 
 #include "core/features/menu_transfer/utils/hierarchy_node_display.h"
-
-#include <QBuffer>
-#include <QImageReader>
+#include "ui/shared/utils/bounded_picture.h"
 
 namespace {
-// A picture larger than this on a side is not drawn: it would only be shrunk to the row
-// after costing its full size to decode.
-constexpr int largestPictureSide = 8192;
-
 QImage decodeRowPicture(const std::optional<QByteArray>& bytes) {
-    if (!bytes || bytes->isEmpty())
+    if (!bytes)
         return {};
-    QBuffer buffer;
-    buffer.setData(*bytes);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > largestPictureSide || size.height() > largestPictureSide)
-        return {};
-    reader.setScaledSize(size.scaled(HierarchyTreeModel::pictureSize, Qt::KeepAspectRatio));
-    return reader.read();
+    return decodeBoundedPicture(*bytes, [](QSize size) {
+        return size.scaled(HierarchyTreeModel::pictureSize, Qt::KeepAspectRatio);
+    });
 }
 } // namespace
 
@@ -134,15 +123,15 @@ QVariant HierarchyTreeModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return HierarchyNodeDisplay::label(node);
+        return hierarchy_node_display::label(node);
     case isChosenRole:
         return m_chosen == node.deviceUuid;
     case isExpandableRole:
-        return HierarchyNodeDisplay::isExpandable(node);
+        return hierarchy_node_display::isExpandable(node);
     case pictureRole:
         return pictureOf(int(index.internalId()));
     case opacityRole:
-        return HierarchyNodeDisplay::opacity(node);
+        return hierarchy_node_display::opacity(node);
     default:
         return {};
     }
@@ -152,7 +141,7 @@ QImage HierarchyTreeModel::pictureOf(int entry) const {
     const auto cached = m_pictures.constFind(entry);
     if (cached != m_pictures.cend())
         return *cached;
-    QImage picture = decodeRowPicture(HierarchyNodeDisplay::picture(*m_entries.at(entry).node));
+    QImage picture = decodeRowPicture(hierarchy_node_display::picture(*m_entries.at(entry).node));
     m_pictures.insert(entry, picture);
     return picture;
 }

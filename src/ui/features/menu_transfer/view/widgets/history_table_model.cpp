@@ -87,11 +87,11 @@ QString HistoryTableModel::textAt(int row, int column) const {
     const RecipeHistory& revision = m_revisions.at(row);
     switch (column) {
     case DateTimeColumn:
-        return MenuTransferTexts::revisionTimestamp(revision.timestampUTC);
+        return menu_transfer_texts::revisionTimestamp(revision.timestampUTC);
     case CategoryCountColumn:
-        return MenuTransferTexts::revisionCount(revision.categoryCount);
+        return menu_transfer_texts::revisionCount(revision.categoryCount);
     case RecipeCountColumn:
-        return MenuTransferTexts::revisionCount(revision.recipeCount);
+        return menu_transfer_texts::revisionCount(revision.recipeCount);
     default:
         return revision.version;
     }

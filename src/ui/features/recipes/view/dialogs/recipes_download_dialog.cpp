@@ -18,8 +18,8 @@ RecipesDownloadDialog::RecipesDownloadDialog(RecipeCubit& cubit, QWidget* parent
 }
 
 QCoro::Task<> RecipesDownloadDialog::show(QWidget* context, RecipeCubit& cubit) {
-    // The download runs already. Built apart from the co_await, which GCC 12 would destroy
-    // twice.
+    // The download runs already.
+    // See CODING_STYLE.md, "GCC 12 and co_await".
     std::function<QCoro::Task<>()> noOperation;
     co_await showWhile(new RecipesDownloadDialog(cubit, context), std::move(noOperation));
 }

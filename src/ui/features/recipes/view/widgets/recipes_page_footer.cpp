@@ -42,7 +42,7 @@ QCoro::Task<> RecipesPageFooter::upload() {
     QPointer<RecipesPageFooter> self(this);
     m_isUploading = true;
     render();
-    co_await RecipePageActions::upload(this, m_cubit);
+    co_await recipe_page_actions::upload(this, m_cubit);
     if (!self)
         co_return;
     m_isUploading = false;

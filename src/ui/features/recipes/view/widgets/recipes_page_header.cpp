@@ -39,7 +39,7 @@ RecipesPageHeader::RecipesPageHeader(AppScope& scope, bool isMobile,
             QString(), AppIcons::icon(AppIcons::Glyph::Folder, primary), this);
         m_create->setObjectName(QStringLiteral("createNewButton"));
         connect(m_create, &QPushButton::clicked, this,
-                [this] { RecipePageActions::createNew(this, m_cubit); });
+                [this] { recipe_page_actions::createNew(this, m_cubit); });
         m_header->addAction(m_create);
         if (QWidget* import = RecipeSetSlots::build(pageSlots.importRecipesFile, this))
             m_header->addAction(import);
@@ -47,7 +47,7 @@ RecipesPageHeader::RecipesPageHeader(AppScope& scope, bool isMobile,
             QString(), AppIcons::icon(AppIcons::Glyph::CloudDownload, primary), this);
         m_download->setObjectName(QStringLiteral("downloadButton"));
         connect(m_download, &QPushButton::clicked, this,
-                [this] { RecipePageActions::download(this, m_cubit); });
+                [this] { recipe_page_actions::download(this, m_cubit); });
         m_header->addAction(m_download);
     }
     connect(&m_cubit, &CubitBase::stateChanged, this, &RecipesPageHeader::render);

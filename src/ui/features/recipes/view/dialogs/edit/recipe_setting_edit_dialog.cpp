@@ -42,7 +42,7 @@ RecipeSettingEditDialog::RecipeSettingEditDialog(RecipeSetting setting, RecipeCu
     , m_ovenSettings(&ovenSettings)
     , m_close(new QToolButton(this)) {
     const AppLocalizations& texts = LocalizationsGetter::of(parent);
-    const QString heading = RecipeSettings::heading(setting, texts);
+    const QString heading = recipe_settings::heading(setting, texts);
     setWindowTitle(heading);
     m_close->setObjectName(QStringLiteral("editDialogClose"));
     m_close->setIcon(
@@ -51,7 +51,8 @@ RecipeSettingEditDialog::RecipeSettingEditDialog(RecipeSetting setting, RecipeCu
     auto* headingRow = new QHBoxLayout;
     headingRow->setContentsMargins(16, 8, 8, 8);
     headingRow->addWidget(
-        new RecipeStepControlHeader(RecipeSettings::iconPath(setting), heading.toUpper(), this), 1);
+        new RecipeStepControlHeader(recipe_settings::iconPath(setting), heading.toUpper(), this),
+        1);
     headingRow->addWidget(m_close);
 
     auto* column = contentLayout();
@@ -124,7 +125,7 @@ void RecipeSettingEditDialog::render() {
     m_panel->setInputs(
         {step, state.constraints, state.isEditingEnabled,
          step && RecipeStepPanel::isStepDisabled(step->stepNumber, state.constraints),
-         m_ovenSettings ? RecipeSettings::temperatureUnitOf(*m_ovenSettings) : std::nullopt});
+         m_ovenSettings ? recipe_settings::temperatureUnitOf(*m_ovenSettings) : std::nullopt});
     if (m_time)
         m_time->setText(formatCookingTime(step ? step->cookingTime : 0));
 }

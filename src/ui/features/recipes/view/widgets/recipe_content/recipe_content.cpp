@@ -133,6 +133,6 @@ void RecipeContent::render() {
     m_title->setInputs(recipe, state.isEditingEnabled);
     m_categoryHeader->setRecipe(recipe);
     m_ovenPreview->setInputs({recipe, state.selectedStep, state.isEditingEnabled, state.constraints,
-                              RecipeSettings::temperatureUnitOf(m_ovenSettings)});
+                              recipe_settings::temperatureUnitOf(m_ovenSettings)});
     m_pages->setCurrentWidget(m_editor);
 }

@@ -82,9 +82,9 @@ RecipeList::RecipeList(RecipeCubit& cubit, bool isMobile, QWidget* parent)
     m_pages->addWidget(m_emptyPage);
 
     connect(m_delete, &QToolButton::clicked, this,
-            [this] { RecipePageActions::deleteChecked(this, m_cubit); });
+            [this] { recipe_page_actions::deleteChecked(this, m_cubit); });
     connect(m_filter, &QToolButton::clicked, this,
-            [this] { RecipePageActions::filter(this, m_cubit); });
+            [this] { recipe_page_actions::filter(this, m_cubit); });
     connect(&m_cubit, &CubitBase::stateChanged, this, &RecipeList::render);
     if (!m_isMobile) {
         setMinimumWidth(leastWidth);
@@ -119,8 +119,8 @@ void RecipeList::toggleCheck(const QModelIndex& index) {
 }
 
 void RecipeList::select(const QModelIndex& index) {
-    RecipePageActions::selectRecipe(this, m_cubit,
-                                    index.data(RecipeListModel::DeviceUuidRole).toString());
+    recipe_page_actions::selectRecipe(this, m_cubit,
+                                      index.data(RecipeListModel::DeviceUuidRole).toString());
 }
 
 // Space ticks the current row while editing; Enter selects it.

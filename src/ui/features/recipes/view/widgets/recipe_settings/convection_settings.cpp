@@ -25,7 +25,7 @@ constexpr std::array<std::pair<qint64, qint64>, 12> fahrenheitTable{{{0, 0},
 
 ConvectionSettings::ConvectionSettings(bool showHeading, ChangeCallback onChange, QWidget* parent)
     : RecipeSettingsPanel(RecipeSetting::convection, showHeading, std::move(onChange), parent)
-    , m_options(RecipeSettingsOptions::convectionOptions()) {
+    , m_options(recipe_settings_options::convectionOptions()) {
     setObjectName(QStringLiteral("ConvectionSettings"));
     addValueLine(0);
     addOptions(m_options, 2);
@@ -54,8 +54,8 @@ RecipeAction ConvectionSettings::actionOf(int option) const {
 
 void ConvectionSettings::renderExtras() {
     const auto& step = inputs().step;
-    setValueText(step ? std::optional(RecipeSettings::temperatureText(step->convectionOven,
-                                                                      LocalizationsGetter::of(this),
-                                                                      inputs().temperatureUnit))
-                      : std::nullopt);
+    setValueText(
+        step ? std::optional(recipe_settings::temperatureText(
+                   step->convectionOven, LocalizationsGetter::of(this), inputs().temperatureUnit))
+             : std::nullopt);
 }

@@ -4,14 +4,14 @@
 
 CookingTimeSettings::CookingTimeSettings(bool showHeading, ChangeCallback onChange, QWidget* parent)
     : RecipeSettingsPanel(RecipeSetting::cookingTime, showHeading, std::move(onChange), parent)
-    , m_options(RecipeSettingsOptions::cookingTimeOptions()) {
+    , m_options(recipe_settings_options::cookingTimeOptions()) {
     setObjectName(QStringLiteral("CookingTimeSettings"));
     addOptions(m_options, 2);
     refresh();
 }
 
 DisplayState CookingTimeSettings::stateOf(int option) const {
-    return optionState(RecipeSettingsOptions::cookingTimeOptionConstraint(
+    return optionState(recipe_settings_options::cookingTimeOptionConstraint(
                            stepNumber(), m_options.at(option).value),
                        PanelItem::timer, false);
 }
@@ -19,7 +19,7 @@ DisplayState CookingTimeSettings::stateOf(int option) const {
 RecipeAction CookingTimeSettings::actionOf(int option) const {
     const CookingTimerOptionValue value = m_options.at(option).value;
     // Without a step the bell has no buzzer to switch and asks for it off.
-    return RecipeSettingsOptions::cookingTimeCommand(
+    return recipe_settings_options::cookingTimeCommand(
         value, inputs().step.value_or(RecipeStep{.buzzer = 1}));
 }
 

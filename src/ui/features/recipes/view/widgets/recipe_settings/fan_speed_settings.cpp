@@ -2,7 +2,7 @@
 
 FanSpeedSettings::FanSpeedSettings(bool showHeading, ChangeCallback onChange, QWidget* parent)
     : RecipeSettingsPanel(RecipeSetting::fanSpeed, showHeading, std::move(onChange), parent)
-    , m_options(RecipeSettingsOptions::fanOptions()) {
+    , m_options(recipe_settings_options::fanOptions()) {
     setObjectName(QStringLiteral("FanSpeedSettings"));
     addValueLine(8);
     addOptions(m_options, 2);
@@ -12,7 +12,7 @@ FanSpeedSettings::FanSpeedSettings(bool showHeading, ChangeCallback onChange, QW
 DisplayState FanSpeedSettings::stateOf(int option) const {
     const FanSpeedOptionValue value = m_options.at(option).value;
     return optionState(
-        RecipeSettingsOptions::fanOptionConstraint(stepNumber(), value), PanelItem::fanSpeed,
+        recipe_settings_options::fanOptionConstraint(stepNumber(), value), PanelItem::fanSpeed,
         value == FanSpeedOptionValue::off && inputs().step && inputs().step->fanSpeed == 0);
 }
 

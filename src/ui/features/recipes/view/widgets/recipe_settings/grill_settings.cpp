@@ -2,7 +2,7 @@
 
 GrillSettings::GrillSettings(bool showHeading, ChangeCallback onChange, QWidget* parent)
     : RecipeSettingsPanel(RecipeSetting::grill, showHeading, std::move(onChange), parent)
-    , m_options(RecipeSettingsOptions::grillOptions()) {
+    , m_options(recipe_settings_options::grillOptions()) {
     setObjectName(QStringLiteral("GrillSettings"));
     addOptions(m_options, 1);
     refresh();
@@ -10,7 +10,7 @@ GrillSettings::GrillSettings(bool showHeading, ChangeCallback onChange, QWidget*
 
 DisplayState GrillSettings::stateOf(int option) const {
     const qint64 grill = m_options.at(option).value;
-    return optionState(RecipeSettingsOptions::grillOptionConstraint(stepNumber(), grill),
+    return optionState(recipe_settings_options::grillOptionConstraint(stepNumber(), grill),
                        PanelItem::grill, inputs().step && inputs().step->grill == grill);
 }
 

@@ -2,7 +2,7 @@
 
 MicrowaveSettings::MicrowaveSettings(bool showHeading, ChangeCallback onChange, QWidget* parent)
     : RecipeSettingsPanel(RecipeSetting::microwave, showHeading, std::move(onChange), parent)
-    , m_options(RecipeSettingsOptions::microwaveOptions()) {
+    , m_options(recipe_settings_options::microwaveOptions()) {
     setObjectName(QStringLiteral("MicrowaveSettings"));
     addOptions(m_options, 4);
     refresh();
@@ -10,7 +10,7 @@ MicrowaveSettings::MicrowaveSettings(bool showHeading, ChangeCallback onChange, 
 
 DisplayState MicrowaveSettings::stateOf(int option) const {
     const qint64 watts = m_options.at(option).value;
-    return optionState(RecipeSettingsOptions::microwaveOptionConstraint(stepNumber(), watts),
+    return optionState(recipe_settings_options::microwaveOptionConstraint(stepNumber(), watts),
                        PanelItem::microwavePower,
                        inputs().step && inputs().step->microwavePower == watts);
 }

@@ -30,8 +30,8 @@ RecipeSettingsPanel::RecipeSettingsPanel(RecipeSetting setting, bool showHeading
     m_column->setAlignment(Qt::AlignTop);
     if (showHeading) {
         m_heading = new RecipeStepControlHeader(
-            RecipeSettings::iconPath(setting),
-            RecipeSettings::heading(setting, LocalizationsGetter::of(parent)), this);
+            recipe_settings::iconPath(setting),
+            recipe_settings::heading(setting, LocalizationsGetter::of(parent)), this);
         m_column->addWidget(m_heading);
         m_column->addSpacing(8);
     }
@@ -109,7 +109,7 @@ bool RecipeSettingsPanel::holds(std::optional<RecipeConstraints> constraint) con
 DisplayState RecipeSettingsPanel::optionState(std::optional<RecipeConstraints> optionConstraint,
                                               PanelItem panelItem, bool isSelected) const {
     if (holds(optionConstraint) ||
-        holds(RecipeSettingsOptions::constraintsMapping(panelItem, stepNumber())) ||
+        holds(recipe_settings_options::constraintsMapping(panelItem, stepNumber())) ||
         m_inputs.isStepDisabled || !m_inputs.isEditingEnabled)
         return DisplayState::disabled;
     return isSelected ? DisplayState::selected : DisplayState::none;
@@ -118,7 +118,7 @@ DisplayState RecipeSettingsPanel::optionState(std::optional<RecipeConstraints> o
 void RecipeSettingsPanel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         if (m_heading)
-            m_heading->setTitle(RecipeSettings::heading(m_setting, LocalizationsGetter::of(this)));
+            m_heading->setTitle(recipe_settings::heading(m_setting, LocalizationsGetter::of(this)));
         renderExtras();
     }
     QFrame::changeEvent(event);

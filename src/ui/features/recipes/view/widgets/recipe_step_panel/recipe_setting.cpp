@@ -10,7 +10,7 @@
 namespace {
 
 QString grillLabel(qint64 grill) {
-    for (const auto& option : RecipeSettingsOptions::grillOptions()) {
+    for (const auto& option : recipe_settings_options::grillOptions()) {
         if (option.value == grill)
             return option.label;
     }
@@ -19,7 +19,7 @@ QString grillLabel(qint64 grill) {
 
 } // namespace
 
-namespace RecipeSettings {
+namespace recipe_settings {
 
 QString iconPath(RecipeSetting setting) {
     switch (setting) {
@@ -81,4 +81,4 @@ std::optional<qint64> temperatureUnitOf(const OvenSettingsCubit& ovenSettings) {
     return settings ? std::optional<qint64>(settings->temperatureUnit) : std::nullopt;
 }
 
-} // namespace RecipeSettings
+} // namespace recipe_settings

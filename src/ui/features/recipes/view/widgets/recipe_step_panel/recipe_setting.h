@@ -13,7 +13,7 @@ class OvenSettingsCubit;
 // setting share its icon and its heading.
 enum class RecipeSetting { cookingTime, grill, microwave, convection, fanSpeed };
 
-namespace RecipeSettings {
+namespace recipe_settings {
 
 // The bundle path of the setting's icon, such as "assets/icons/icon_cs_time.png".
 QString iconPath(RecipeSetting setting);
@@ -31,4 +31,4 @@ QString temperatureText(qint64 celsius, const AppLocalizations& texts,
 // The current oven's temperature unit; none while its settings are not loaded.
 std::optional<qint64> temperatureUnitOf(const OvenSettingsCubit& ovenSettings);
 
-} // namespace RecipeSettings
+} // namespace recipe_settings

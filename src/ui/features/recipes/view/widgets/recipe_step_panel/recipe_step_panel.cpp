@@ -72,7 +72,7 @@ RecipeStepPanel::RecipeStepPanel(bool hasCardTap, bool hasTileTaps, QWidget* par
 }
 
 RecipeStepPanelItem* RecipeStepPanel::createTile(RecipeSetting setting, bool tappable) {
-    auto* tile = new RecipeStepPanelItem(RecipeSettings::iconPath(setting), this);
+    auto* tile = new RecipeStepPanelItem(recipe_settings::iconPath(setting), this);
     tile->setObjectName(QStringLiteral("tile_%1").arg(static_cast<int>(setting)));
     tile->setTappable(tappable);
     connect(tile, &QAbstractButton::clicked, this, [this, setting] { emit tileTapped(setting); });
@@ -128,9 +128,9 @@ void RecipeStepPanel::render() {
     for (auto it = m_tiles.cbegin(); it != m_tiles.cend(); ++it) {
         RecipeStepPanelItem* tile = it.value();
         tile->setValueText(
-            RecipeSettings::tileText(it.key(), step, texts, m_inputs.temperatureUnit));
+            recipe_settings::tileText(it.key(), step, texts, m_inputs.temperatureUnit));
         const std::optional<RecipeConstraints> disabling =
-            RecipeSettingsOptions::constraintsMapping(*panelItemOf(it.key()), step.stepNumber);
+            recipe_settings_options::constraintsMapping(*panelItemOf(it.key()), step.stepNumber);
         const bool isDisabled = disabling && m_inputs.constraints.contains(*disabling);
         tile->setDisplayState(isDisabled ? DisplayState::disabled : m_inputs.cardState);
     }

@@ -303,7 +303,7 @@ QCoro::Task<> RecipeTitle::handleFilePick() {
     if (!m_isEditingEnabled)
         co_return;
     QPointer<RecipeTitle> self(this);
-    // The arguments are built apart from the co_await, which GCC 12 would destroy twice.
+    // See CODING_STYLE.md, "GCC 12 and co_await".
     FileDialogService::Request request;
     request.title = LocalizationsGetter::of(this).recipeTitleImagePathLabel();
     request.extensions = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),

@@ -1,4 +1,4 @@
-#include "ui/features/store/view/dashboard_csv_export.h"
+#include "ui/features/dashboard/view/dashboard_csv_export.h"
 
 #include "core/features/store/utils/dashboard_csv.h"
 #include "core/foundation/utils/file_writing.h"

@@ -1,10 +1,10 @@
-#include "ui/features/store/view/dashboard_page.h"
+#include "ui/features/dashboard/view/dashboard_page.h"
 
 #include "core/features/dashboard/cubit/dashboard_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/features/store/utils/dashboard_cells.h"
 #include "core/shared/permissions/permissions.h"
-#include "ui/features/store/view/dashboard_csv_export.h"
+#include "ui/features/dashboard/view/dashboard_csv_export.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 
@@ -70,7 +70,7 @@ Cell statusCell(StoreCubit* stores) {
 }
 } // namespace
 
-DashboardPage::DashboardPage(AppScope& scope, Navigator&, QWidget* parent)
+DashboardPage::DashboardPage(AppScope& scope, QWidget* parent)
     : RecordListPage(scope, description(scope), parent) {}
 
 RecordListDescription<Store> DashboardPage::description(AppScope& scope) {

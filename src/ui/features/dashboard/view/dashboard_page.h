@@ -1,9 +1,9 @@
 #pragma once
 
+// Folder ui/features/dashboard: the stores page with its statistics and their CSV export.
+
 #include "core/data/models/store/store.h"
 #include "ui/shared/admin/address_list_page.h"
-
-class Navigator;
 
 // The stores with their transfer statistics, behind the "dashboard.screen.lockToggle" lock:
 // devices, status, users, attempts and the last success and error per store, the stores'
@@ -11,7 +11,7 @@ class Navigator;
 // The store the user is logged on cannot be deleted.
 class DashboardPage : public RecordListPage<Store> {
 public:
-    DashboardPage(AppScope& scope, Navigator& navigator, QWidget* parent = nullptr);
+    explicit DashboardPage(AppScope& scope, QWidget* parent = nullptr);
 
     static RecordListDescription<Store> description(AppScope& scope);
 };
