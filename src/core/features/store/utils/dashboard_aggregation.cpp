@@ -2,6 +2,7 @@
 
 #include "core/features/store/utils/store_places.h"
 #include "core/foundation/utils/parallel_pieces.h"
+#include "core/foundation/utils/prefetch.h"
 
 #include <QtNumeric>
 
@@ -163,13 +164,16 @@ struct Summaries {
     const StorePlaces& places;
     const PieceFolds& folds;
 
-    // The entries of stores [begin, end): each copies rows from all over the list.
+    // The entries of stores [begin, end): each copies rows from all over the list, which are
+    // asked for a few stores ahead so that the copies do not wait for each in turn.
     QList<DashboardData::Entry> entries(qsizetype begin, qsizetype end) const {
         const QString storeKey = QStringLiteral("store");
         const QString exportKey = QStringLiteral("export");
         QList<DashboardData::Entry> entries;
         entries.reserve(end - begin);
         for (qsizetype index = begin; index < end; ++index) {
+            if (index + storesAhead < end)
+                prefetchFirstRowOf(stores.at(index + storesAhead));
             const Store& store = stores.at(index);
             const qsizetype place = places.find(store.id);
             const qint32 firstRow = folds.firstRows.at(place);
@@ -183,6 +187,19 @@ struct Summaries {
         }
         return entries;
     }
+
+private:
+    static constexpr qsizetype storesAhead = 8;
+    static constexpr qsizetype cacheLine = 64;
+
+    void prefetchFirstRowOf(const Store& store) const {
+        const qint32 firstRow = folds.firstRows.at(places.find(store.id));
+        if (firstRow < 0)
+            return;
+        const auto* row = reinterpret_cast<const char*>(&exports.at(firstRow));
+        for (qsizetype offset = 0; offset < qsizetype(sizeof(DashboardExport)); offset += cacheLine)
+            prefetchForReading(row + offset);
+    }
 };
 
 } // namespace
@@ -192,14 +209,15 @@ DashboardData dashboard_aggregation::aggregate(const QList<Store>& stores,
     const StorePlaces places(stores);
     const PieceFolds folds = foldRowsByStore(exports, places);
     const Summaries summaries{stores, exports, places, folds};
-    const QList<QList<DashboardData::Entry>> pieces = inParallelPieces<QList<DashboardData::Entry>>(
+    QList<QList<DashboardData::Entry>> pieces = inParallelPieces<QList<DashboardData::Entry>>(
         stores.size(), storesPerPiece,
         [&summaries](qsizetype begin, qsizetype end) { return summaries.entries(begin, end); });
     DashboardData data;
     data.reserve(stores.size());
-    for (const QList<DashboardData::Entry>& piece : pieces) {
-        for (const DashboardData::Entry& entry : piece)
-            data.insert(entry.first, entry.second);
+    // Moved: a copy and the release of the piece's one would touch every entry twice more.
+    for (QList<DashboardData::Entry>& piece : pieces) {
+        for (DashboardData::Entry& entry : piece)
+            data.insert(entry.first, std::move(entry.second));
     }
     return data;
 }
