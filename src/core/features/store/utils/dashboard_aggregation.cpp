@@ -149,7 +149,7 @@ std::optional<IsoDateTime> dateOf(const QList<DashboardExport>& exports, qint32 
 // and a summary per store is made.
 void fillSummary(std::optional<Unionizable>& summary, qint32 firstRow, const RowFold& fold,
                  const QList<DashboardExport>& exports) {
-    DashboardExport& made = std::get<DashboardExport>(
+    auto& made = std::get<DashboardExport>(
         summary.emplace(std::in_place_type<DashboardExport>, exports.at(firstRow)));
     made.numberOfAttempts = fold.attempts;
     if (fold.successRow != firstRow)

@@ -61,18 +61,18 @@ CivilMoment civilOf(const IsoDateTime& value) {
 // "00" to "99": a copy per pair of digits instead of a division and a remainder each.
 constexpr std::array<char, 200> digitPairs = [] {
     std::array<char, 200> pairs{};
-    for (int value = 0; value < 100; ++value) {
-        pairs[size_t(2 * value)] = char('0' + value / 10);
-        pairs[size_t(2 * value + 1)] = char('0' + value % 10);
+    for (size_t value = 0; value < 100; ++value) {
+        pairs[2 * value] = char('0' + value / 10);
+        pairs[2 * value + 1] = char('0' + value % 10);
     }
     return pairs;
 }();
 
 // The digits are put through a local cursor: stores through a member index would be read
-// back after every character, since a char may alias it.
-// Values are 0 to 99; the remainder keeps any other inside the table.
+// back after every character, since a char may alias it. Values are 0 to 99; the remainder
+// keeps any other inside the table.
 char* putTwoDigits(char* out, int value) {
-    std::memcpy(out, digitPairs.data() + 2 * (unsigned(value) % 100), 2);
+    std::memcpy(out, digitPairs.data() + 2 * (size_t(unsigned(value)) % 100), 2);
     return out + 2;
 }
 
