@@ -2,7 +2,6 @@
 
 #include "core/features/store/utils/store_places.h"
 #include "core/foundation/utils/parallel_pieces.h"
-#include "core/foundation/utils/prefetch.h"
 
 #include <QtNumeric>
 
@@ -164,16 +163,13 @@ struct Summaries {
     const StorePlaces& places;
     const PieceFolds& folds;
 
-    // The entries of stores [begin, end): each copies rows from all over the list, which are
-    // asked for a few stores ahead so that the copies do not wait for each in turn.
+    // The entries of stores [begin, end): each copies rows from all over the list.
     QList<DashboardData::Entry> entries(qsizetype begin, qsizetype end) const {
         const QString storeKey = QStringLiteral("store");
         const QString exportKey = QStringLiteral("export");
         QList<DashboardData::Entry> entries;
         entries.reserve(end - begin);
         for (qsizetype index = begin; index < end; ++index) {
-            if (index + storesAhead < end)
-                prefetchFirstRowOf(stores.at(index + storesAhead));
             const Store& store = stores.at(index);
             const qsizetype place = places.find(store.id);
             const qint32 firstRow = folds.firstRows.at(place);
@@ -186,19 +182,6 @@ struct Summaries {
             entries.append({store.id, std::move(entry)});
         }
         return entries;
-    }
-
-private:
-    static constexpr qsizetype storesAhead = 8;
-    static constexpr qsizetype cacheLine = 64;
-
-    void prefetchFirstRowOf(const Store& store) const {
-        const qint32 firstRow = folds.firstRows.at(places.find(store.id));
-        if (firstRow < 0)
-            return;
-        const auto* row = reinterpret_cast<const char*>(&exports.at(firstRow));
-        for (qsizetype offset = 0; offset < qsizetype(sizeof(DashboardExport)); offset += cacheLine)
-            prefetchForReading(row + offset);
     }
 };
 
