@@ -10,3 +10,6 @@ kmv_add_qtest(NAME test_core_split_into_runs
 kmv_add_qtest(NAME test_core_service_registry
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_service_registry.cpp
   LIBS tavrolin_core)
+kmv_add_qtest(NAME test_core_csv_writer
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_csv_writer.cpp
+  LIBS tavrolin_core)

@@ -194,3 +194,25 @@ void TestHistoryDisplay::outlineOutlivesTheTreeItWasMadeFrom() {
         labels.append(outline->label(row) + "/" + hierarchy_node_display::name(outline->node(row)));
     QCOMPARE(labels, (QStringList{"001 A/A", "002 B/B", "C/C", "007 c1/c1", "S/S"}));
 }
+
+// The labels are written after the walk, into room for numbers of three digits, with the
+// names asked for some rows ahead: longer numbers, empty names and more rows than that keep
+// every label the node's own.
+void TestHistoryDisplay::outlineLabelsEveryRowOfAWideTree() {
+    history::RecipeHierarchy menu = wideMenu(40, 3, 12);
+    menu.recipesRoot[0].number = -5;
+    menu.recipesRoot[1].number = 123'456'789'012;
+    menu.recipesRoot[2].name = QString();
+    menu.recipeCategories[1].name = QString();
+    const HierarchyNode root = treeOf(menu);
+    const HierarchyOutline outline(root);
+
+    QCOMPARE(outline.size(), 40 + 3 * 13);
+    for (qsizetype row = 0; row < outline.size(); ++row)
+        QCOMPARE(outline.label(row), hierarchy_node_display::label(outline.node(row)));
+    QCOMPARE(outline.label(0), QString("-005 R1"));
+    QCOMPARE(outline.label(1), QString("123456789012 R2"));
+    QCOMPARE(outline.label(2), QString("003 "));
+    QCOMPARE(outline.label(40 + 13), QString());
+    QCOMPARE(outline.label(outline.size() - 1), QString("011 C3.12"));
+}

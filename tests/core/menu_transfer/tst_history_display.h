@@ -16,4 +16,5 @@ private slots:
     void treeListFollowsEveryChange();
     void outlineHoldsTheTreeInPreorder();
     void outlineOutlivesTheTreeItWasMadeFrom();
+    void outlineLabelsEveryRowOfAWideTree();
 };

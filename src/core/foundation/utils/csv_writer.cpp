@@ -33,28 +33,38 @@ char* putQuoted(const Code* codes, qsizetype size, char* out) {
 // Eight bytes at a time: a byte of the word equals one of the four characters exactly when
 // the word xor that character in every byte has a zero byte. A compiler turns comparisons
 // with small constants into bit tests, which it cannot do many at a time.
-bool holdsSpecial(QByteArrayView bytes, char separator) {
+bool wordHoldsSpecial(quint64 word, quint64 separators) {
     constexpr quint64 ones = 0x0101010101010101;
     constexpr quint64 highBits = 0x8080808080808080;
-    const auto zeroByte = [](quint64 word) { return (word - ones) & ~word & highBits; };
-    const quint64 separators = ones * static_cast<unsigned char>(separator);
+    const auto zeroByte = [](quint64 bytes) { return (bytes - ones) & ~bytes & highBits; };
+    return (zeroByte(word ^ separators) | zeroByte(word ^ (ones * '"')) |
+            zeroByte(word ^ (ones * '\r')) | zeroByte(word ^ (ones * '\n'))) != 0;
+}
+
+// Most fields are shorter than a few words, and a loop over their last bytes one by one cost
+// more than the words before them: the last word overlaps the one before it instead, and a
+// field shorter than a word fills the rest of it with its own first byte, which is special
+// only when the field is.
+bool holdsSpecial(QByteArrayView bytes, char separator) {
+    constexpr qsizetype wordSize = 8;
+    const quint64 separators = 0x0101010101010101 * static_cast<unsigned char>(separator);
     const char* data = bytes.data();
     const qsizetype size = bytes.size();
-    quint64 found = 0;
-    qsizetype index = 0;
-    for (; index + 8 <= size; index += 8) {
-        quint64 word = 0;
-        std::memcpy(&word, data + index, 8);
-        found |= zeroByte(word ^ separators) | zeroByte(word ^ (ones * '"')) |
-                 zeroByte(word ^ (ones * '\r')) | zeroByte(word ^ (ones * '\n'));
+    quint64 word = 0;
+    if (size < wordSize) {
+        if (size == 0)
+            return false;
+        word = 0x0101010101010101 * static_cast<unsigned char>(data[0]);
+        std::memcpy(&word, data, size_t(size));
+        return wordHoldsSpecial(word, separators);
     }
-    bool special = found != 0;
-    for (; index < size; ++index) {
-        const char character = data[index];
-        special |=
-            character == separator || character == '"' || character == '\r' || character == '\n';
+    bool special = false;
+    for (qsizetype index = 0; index + wordSize < size; index += wordSize) {
+        std::memcpy(&word, data + index, wordSize);
+        special |= wordHoldsSpecial(word, separators);
     }
-    return special;
+    std::memcpy(&word, data + size - wordSize, wordSize);
+    return special || wordHoldsSpecial(word, separators);
 }
 
 } // namespace

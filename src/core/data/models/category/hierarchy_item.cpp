@@ -16,18 +16,22 @@ QString HierarchyItem::uniqueName() const {
 
 HierarchyItem HierarchyItem::numberedAt(qint64 position, qint64 parentRowId) const {
     HierarchyItem numbered = *this;
-    numbered.indexNumber = position;
-    numbered.parentId = parentRowId;
-    if (numbered.category) {
-        numbered.category->id = id;
-        numbered.category->indexNumber = position;
-    }
-    if (numbered.recipe) {
-        numbered.recipe->id = id;
-        numbered.recipe->number = recipeNumber;
-        numbered.recipe->indexNumber = position;
-    }
+    numbered.numberAt(position, parentRowId);
     return numbered;
+}
+
+void HierarchyItem::numberAt(qint64 position, qint64 parentRowId) {
+    indexNumber = position;
+    parentId = parentRowId;
+    if (category) {
+        category->id = id;
+        category->indexNumber = position;
+    }
+    if (recipe) {
+        recipe->id = id;
+        recipe->number = recipeNumber;
+        recipe->indexNumber = position;
+    }
 }
 
 } // namespace menu

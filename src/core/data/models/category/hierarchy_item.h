@@ -59,6 +59,8 @@ struct HierarchyItem : FieldListRecord<HierarchyItem> {
     // and the row's id (and a recipe's number) in the payload. Both the menu upload and the
     // reuse of a stored revision number their rows this way.
     HierarchyItem numberedAt(qint64 position, qint64 parentRowId) const;
+    // The same numbering in place, for a row that is made to be numbered.
+    void numberAt(qint64 position, qint64 parentRowId);
 };
 
 } // namespace menu

@@ -25,10 +25,22 @@ QString label(const HierarchyNode& node) {
 }
 
 void appendLabel(QString& out, const HierarchyNode& node) {
+    appendLabel(out, labelParts(node));
+}
+
+LabelParts labelParts(const HierarchyNode& node) {
     if (const auto& recipe = recipeOf(node))
-        appendNumberedLabel(out, recipe->number, recipe->name);
-    else if (const auto& category = categoryOf(node))
-        out.append(category->name);
+        return {recipe->number, recipe->name};
+    if (const auto& category = categoryOf(node))
+        return {std::nullopt, category->name};
+    return {};
+}
+
+void appendLabel(QString& out, const LabelParts& parts) {
+    if (parts.number)
+        appendNumberedLabel(out, *parts.number, parts.name);
+    else
+        out.append(parts.name);
 }
 
 QString name(const HierarchyNode& node) {

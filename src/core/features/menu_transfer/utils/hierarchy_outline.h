@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/models/hierarchy_node/hierarchy_node.h"
+#include "core/features/menu_transfer/utils/hierarchy_node_display.h"
 
 #include <QList>
 #include <QString>
@@ -37,7 +38,8 @@ private:
         bool isListed = true;
     };
 
-    void addRows(const HierarchyNode& node);
+    void addRows(const HierarchyNode& node, QList<hierarchy_node_display::LabelParts>& labels);
+    void writeLabels(const QList<hierarchy_node_display::LabelParts>& labels);
 
     std::shared_ptr<const HierarchyNode> m_root;
     QList<Row> m_rows;

@@ -66,8 +66,11 @@ QList<menu::HierarchyItem> fromTree(const HierarchyNode& root) {
         const NodeIdentity parent =
             parentIndex < 0 ? NodeIdentity{}
                             : identityOf(*nodes.at(parentIndex)).value_or(NodeIdentity{});
-        if (const auto row = rowOf(*node, parent))
-            rows.append(row->numberedAt(rows.size(), parent.id));
+        // Numbered in place: a numbered copy would touch every text of the row once more.
+        if (auto row = rowOf(*node, parent)) {
+            row->numberAt(rows.size(), parent.id);
+            rows.append(std::move(*row));
+        }
     }
     return rows;
 }

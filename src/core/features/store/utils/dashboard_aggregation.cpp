@@ -148,7 +148,7 @@ std::optional<IsoDateTime> dateOf(const QList<DashboardExport>& exports, qint32 
 // and a summary per store is made.
 void fillSummary(std::optional<Unionizable>& summary, qint32 firstRow, const RowFold& fold,
                  const QList<DashboardExport>& exports) {
-    DashboardExport& made = std::get<DashboardExport>(
+    auto& made = std::get<DashboardExport>(
         summary.emplace(std::in_place_type<DashboardExport>, exports.at(firstRow)));
     made.numberOfAttempts = fold.attempts;
     if (fold.successRow != firstRow)
@@ -192,14 +192,15 @@ DashboardData dashboard_aggregation::aggregate(const QList<Store>& stores,
     const StorePlaces places(stores);
     const PieceFolds folds = foldRowsByStore(exports, places);
     const Summaries summaries{stores, exports, places, folds};
-    const QList<QList<DashboardData::Entry>> pieces = inParallelPieces<QList<DashboardData::Entry>>(
+    QList<QList<DashboardData::Entry>> pieces = inParallelPieces<QList<DashboardData::Entry>>(
         stores.size(), storesPerPiece,
         [&summaries](qsizetype begin, qsizetype end) { return summaries.entries(begin, end); });
     DashboardData data;
     data.reserve(stores.size());
-    for (const QList<DashboardData::Entry>& piece : pieces) {
-        for (const DashboardData::Entry& entry : piece)
-            data.insert(entry.first, entry.second);
+    // Moved: a copy and the release of the piece's one would touch every entry twice more.
+    for (QList<DashboardData::Entry>& piece : pieces) {
+        for (DashboardData::Entry& entry : piece)
+            data.insert(entry.first, std::move(entry.second));
     }
     return data;
 }

@@ -1,5 +1,7 @@
 #include "core/features/store/utils/date_digits.h"
 
+#include <cstring>
+
 namespace {
 
 struct CivilMoment {
@@ -56,11 +58,21 @@ CivilMoment civilOf(const IsoDateTime& value) {
             time.minute(), time.second(), time.msec()};
 }
 
+// "00" to "99": a copy per pair of digits instead of a division and a remainder each.
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (size_t value = 0; value < 100; ++value) {
+        pairs[2 * value] = char('0' + value / 10);
+        pairs[2 * value + 1] = char('0' + value % 10);
+    }
+    return pairs;
+}();
+
 // The digits are put through a local cursor: stores through a member index would be read
-// back after every character, since a char may alias it.
+// back after every character, since a char may alias it. Values are 0 to 99; the remainder
+// keeps any other inside the table.
 char* putTwoDigits(char* out, int value) {
-    out[0] = char('0' + value / 10);
-    out[1] = char('0' + value % 10);
+    std::memcpy(out, digitPairs.data() + 2 * (size_t(unsigned(value)) % 100), 2);
     return out + 2;
 }
 
