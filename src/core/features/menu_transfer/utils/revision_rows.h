@@ -12,7 +12,8 @@ namespace revision_rows {
 // the payload too). A row's parent is the first node whose deviceUuid is the row's
 // parentDeviceUuid: `parent` holds that node's name alone (not the menu editor's "<id> <name>"
 // key) and parentId its id; top-level rows have "" and -1. Payloads are the recipe or
-// category as its JSON form reads into the menu editor's payload; imageData stays none.
+// category as its JSON form reads into the menu editor's payload (pictures included); the
+// row's own imageData stays none.
 // Nodes without content (only the root has none) give no row.
 QList<menu::HierarchyItem> fromTree(const HierarchyNode& root);
 
