@@ -247,10 +247,13 @@ QCoro::Task<> handleKMV3SettingsFileImport(QWidget* context, AppScope& scope) {
     co_await importKmv3File(context, scope, &FileExchange::importSettingsFile);
 }
 
+// See CODING_STYLE.md, "GCC 12 and co_await".
 QCoro::Task<> handleUSBRecipesFileImport(QWidget* context, AppScope& scope) {
-    co_await importUsbFile(context, scope, {&importUsbRecipes, true});
+    QCoro::Task<> imported = importUsbFile(context, scope, UsbFile{&importUsbRecipes, true});
+    co_await std::move(imported);
 }
 
 QCoro::Task<> handleUSBSettingsFileImport(QWidget* context, AppScope& scope) {
-    co_await importUsbFile(context, scope, {&importUsbSettings, false});
+    QCoro::Task<> imported = importUsbFile(context, scope, UsbFile{&importUsbSettings, false});
+    co_await std::move(imported);
 }
