@@ -1,5 +1,7 @@
 #include "file_export_screens_test_case.h"
 
+#include <QCoreApplication>
+
 void FileExportScreensTestCase::setUp() {
     const auto config = EnvironmentConfig::parse(configuration(backend().baseUrl()), "test");
     QVERIFY2(config.ok(), qPrintable(config.error));
@@ -29,6 +31,9 @@ void FileExportScreensTestCase::setUp() {
 }
 
 void FileExportScreensTestCase::tearDown() {
+    // A handler whose last dialog was just answered resumes in a later turn: let it end here,
+    // or the last test of the run leaves it waiting.
+    QCoreApplication::processEvents();
     m_window.reset();
     m_files.reset();
     m_folder.reset();
