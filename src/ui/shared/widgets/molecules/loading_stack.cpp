@@ -36,18 +36,9 @@ LoadingStack::LoadingStack(int progressDiameter, QWidget* content, const QString
     m_parts->addWidget(m_message);
 }
 
+// The parts stand in the layout in Part's order.
 void LoadingStack::showPart(Part part) {
-    switch (part) {
-    case Part::Progress:
-        m_parts->setCurrentWidget(m_progress->parentWidget());
-        return;
-    case Part::Content:
-        m_parts->setCurrentWidget(m_content);
-        return;
-    case Part::Message:
-        m_parts->setCurrentWidget(m_message);
-        return;
-    }
+    m_parts->setCurrentIndex(static_cast<int>(part));
 }
 
 QWidget* LoadingStack::shownPart() const {
