@@ -2,7 +2,9 @@
 // listing and flattening the tree, the rows of "Use Revision", the texts of the table, showing
 // the table and the tree on screen, and choosing a row, which must cost the same however long
 // the lists are.
+#include "core/data/convertors/field_list_reading.h"
 #include "core/data/convertors/json_record_reading.h"
+#include "core/data/http/json_body_reader.h"
 #include "core/data/models/category_changes/category_changes.h"
 #include "core/data/models/hierarchy_node/hierarchy_node.h"
 #include "core/data/models/recipe_history/recipe_history.h"
@@ -128,21 +130,33 @@ void BM_HistoryRowTexts(benchmark::State& run) {
     run.SetItemsProcessed(run.iterations() * revisions.size());
 }
 
-// Qt's parse of the same answer alone: the floor under reading the tree.
+// The answer of GET /RecipeListHistory/<id>, with the room after it that the reply reader
+// leaves, as the client hands it over.
+QByteArray treeAnswerOf(qsizetype nodes) {
+    QByteArray bytes = menuOf(nodes).toJson().toJsonText();
+    bytes.reserve(bytes.size() + JsonBodyReader::roomAfterBody);
+    return bytes;
+}
+
+// Qt's parse of the same answer alone, for comparison.
 void BM_ParseTreeAnswerOnly(benchmark::State& run) {
-    const QByteArray bytes = menuOf(run.range(0)).toJson().toJsonText();
+    const QByteArray bytes = treeAnswerOf(run.range(0));
     for (auto _ : run)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 
-// The answer of GET /RecipeListHistory/<id> parsed, read and built into the tree.
+// The answer read straight from its text into records, as the repository reads it, and built
+// into the tree.
 void BM_ReadTree(benchmark::State& run) {
-    const QByteArray bytes = menuOf(run.range(0)).toJson().toJsonText();
+    const QByteArray bytes = treeAnswerOf(run.range(0));
     for (auto _ : run) {
-        const auto menu =
-            history::RecipeHierarchy::fromJson(QJsonDocument::fromJson(bytes).object());
-        benchmark::DoNotOptimize(HierarchyNode::fromRecipeHierarchy(menu.value()));
+        const auto menu = field_list::readJsonText<history::RecipeHierarchy>(bytes);
+        if (!menu) {
+            run.SkipWithError("the text reader left the answer");
+            return;
+        }
+        benchmark::DoNotOptimize(HierarchyNode::fromRecipeHierarchy(*menu));
     }
     run.counters["nodes"] = double(nodeCount(treeOf(run.range(0))));
     run.SetItemsProcessed(run.iterations() * run.range(0));
