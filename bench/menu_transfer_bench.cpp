@@ -1,7 +1,7 @@
 // The menu transfer history at 10x the rows: reading the revision list and a revision's tree,
-// listing and flattening the tree, the rows of "Use Revision", the texts of the table, showing
-// the table and the tree on screen, and choosing a row, which must cost the same however long
-// the lists are.
+// the tree list taking a tree, the rows of "Use Revision", the texts of the table, showing the
+// table and the tree on screen, and choosing a row, which must cost the same however long the
+// lists are.
 #include "core/data/convertors/field_list_reading.h"
 #include "core/data/convertors/json_record_reading.h"
 #include "core/data/http/json_body_reader.h"
@@ -9,9 +9,6 @@
 #include "core/data/models/hierarchy_node/hierarchy_node.h"
 #include "core/data/models/recipe_history/recipe_history.h"
 #include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
-#include "core/features/menu_transfer/utils/hierarchy_expansion.h"
-#include "core/features/menu_transfer/utils/hierarchy_node_display.h"
-#include "core/features/menu_transfer/utils/hierarchy_outline.h"
 #include "core/features/menu_transfer/utils/hierarchy_preview_source.h"
 #include "core/features/menu_transfer/utils/menu_transfer_texts.h"
 #include "core/features/menu_transfer/utils/revision_rows.h"
@@ -162,58 +159,6 @@ void BM_ReadTree(benchmark::State& run) {
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 
-HierarchyExpansion openedEverywhere(const HierarchyNode& root) {
-    HierarchyExpansion expansion;
-    expansion.expand(root);
-    for (const HierarchyNode& node : root.preorderTraversal()) {
-        if (hierarchy_node_display::isExpandable(node))
-            expansion.expand(node);
-    }
-    return expansion;
-}
-
-// The tree list with every category open, as it is listed again after each toggle: the rows
-// and their labels. The list outlines a tree when it first shows it (BM_OutlineTree).
-void BM_ListOpenTree(benchmark::State& run) {
-    const HierarchyNode root = treeOf(run.range(0));
-    const HierarchyExpansion expansion = openedEverywhere(root);
-    const std::shared_ptr<const HierarchyOutline> outline = expansion.outlineOf(root);
-    for (auto _ : run) {
-        const QList<qsizetype> rows = expansion.listedRows(root);
-        for (qsizetype row : rows)
-            benchmark::DoNotOptimize(outline->label(row));
-    }
-    run.SetItemsProcessed(run.iterations() * run.range(0));
-}
-
-// A tree the list shows for the first time: its outline, the labels of all its rows.
-void BM_OutlineTree(benchmark::State& run) {
-    const HierarchyNode root = treeOf(run.range(0));
-    for (auto _ : run)
-        benchmark::DoNotOptimize(HierarchyOutline(root));
-    run.SetItemsProcessed(run.iterations() * run.range(0));
-}
-
-// Yardstick of the open tree list, built apart from the history: the same labels made from
-// the records the tree was built from, in the same order. It shows what reading that much
-// data costs at each size.
-void labelRecords(const QList<Recipe>& recipes, const QList<history::RecipeCategory>& categories) {
-    for (const Recipe& each : recipes)
-        benchmark::DoNotOptimize(QString::number(each.number).rightJustified(3, QLatin1Char('0')) +
-                                 QLatin1Char(' ') + each.name);
-    for (const history::RecipeCategory& each : categories) {
-        benchmark::DoNotOptimize(QString(each.name));
-        labelRecords(each.recipes, each.recipeSubCategories);
-    }
-}
-
-void BM_LabelRecordsYardstick(benchmark::State& run) {
-    const history::RecipeHierarchy menu = menuOf(run.range(0));
-    for (auto _ : run)
-        labelRecords(menu.recipesRoot, menu.recipeCategories);
-    run.SetItemsProcessed(run.iterations() * run.range(0));
-}
-
 // "Use Revision": the tree flattened into rows and written as the upload body.
 void BM_RevisionBody(benchmark::State& run) {
     const HierarchyNode root = treeOf(run.range(0));
@@ -262,6 +207,16 @@ void BM_ShowHistoryTable(benchmark::State& run) {
         model.setRevisions(QList<RecipeHistory>(revisions.cbegin(), revisions.cend()));
         benchmark::DoNotOptimize(view.grab());
     }
+    run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+
+// The tree list as it first takes a tree, before anything is painted: the model's entries.
+void BM_TreeModelTakesTree(benchmark::State& run) {
+    const std::array<HierarchyNode, 2> trees{treeOf(run.range(0)), treeOf(run.range(0))};
+    HierarchyTreeModel model;
+    qsizetype turn = 0;
+    for (auto _ : run)
+        model.setRoot(trees.at(turn++ % 2));
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 
@@ -355,13 +310,6 @@ BENCHMARK(BM_HistoryRowTexts)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(bench
 // size fits the processor's caches.
 BENCHMARK(BM_ParseTreeAnswerOnly)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListOpenTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OutlineTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LabelRecordsYardstick)
-    ->Arg(200)
-    ->Arg(2'000)
-    ->Arg(20'000)
-    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RevisionBody)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OvenPreview)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowHistoryTable)
@@ -369,6 +317,7 @@ BENCHMARK(BM_ShowHistoryTable)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeModelTakesTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowTree)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChooseHistoryRow)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChooseTreeNode)->Arg(200)->Arg(2'000)->Unit(benchmark::kMicrosecond);

@@ -2,14 +2,12 @@
 
 #include "core/features/menu_transfer/utils/hierarchy_expansion.h"
 #include "core/features/menu_transfer/utils/hierarchy_node_display.h"
-#include "core/features/menu_transfer/utils/hierarchy_outline.h"
 #include "core/features/menu_transfer/utils/menu_transfer_texts.h"
 #include "history_samples.h"
 
 #include <QTest>
 
 #include <limits>
-#include <memory>
 #include <optional>
 
 using namespace history_samples;
@@ -131,7 +129,7 @@ void TestHistoryDisplay::nodesOfANewTreeStartClosed() {
     QCOMPARE(namesOf(expansion.listedNodes(second)), (QStringList{"A", "B", "C"}));
 }
 
-// The list reads its open rows anew after every change, and outlines each tree it shows.
+// The list follows every change, each tree with its own open nodes.
 void TestHistoryDisplay::treeListFollowsEveryChange() {
     const history::RecipeHierarchy menu = sixRowMenu();
     const HierarchyNode first = treeOf(menu);
@@ -154,65 +152,30 @@ void TestHistoryDisplay::treeListFollowsEveryChange() {
     QCOMPARE(namesOf(expansion.listedNodes(second)), (QStringList{"A", "B", "C"}));
 }
 
-void TestHistoryDisplay::outlineHoldsTheTreeInPreorder() {
+void TestHistoryDisplay::listedNodesAreTheTreesOwn() {
     const HierarchyNode root = treeOf(sixRowMenu());
-    const HierarchyOutline outline(root);
-    QCOMPARE(outline.size(), 6);
-    QStringList names;
-    QList<qsizetype> ends;
-    for (qsizetype row = 0; row < outline.size(); ++row) {
-        names.append(hierarchy_node_display::name(outline.node(row)));
-        ends.append(outline.subtreeEnd(row));
-        QCOMPARE(outline.label(row), hierarchy_node_display::label(outline.node(row)));
-        QCOMPARE(outline.hasChildren(row), !outline.node(row).children.isEmpty());
-        QVERIFY(outline.isListed(row));
-    }
-    QCOMPARE(names, (QStringList{"A", "B", "C", "c1", "S", "s1"}));
-    QCOMPARE(ends, (QList<qsizetype>{1, 2, 6, 4, 6, 6}));
-    // The rows are the tree's own nodes, and so are those of the list.
-    QCOMPARE(&outline.node(2), &root.children.at(2));
-    QCOMPARE(&outline.node(5), &root.children.at(2).children.at(1).children.at(0));
     HierarchyExpansion expansion;
     expansion.toggle(nodeNamed(root, "C"));
-    QCOMPARE(expansion.listedNodes(root).at(4), &root.children.at(2).children.at(1));
-
-    QVERIFY(outline.outlines(root));
-    QVERIFY(outline.outlines(HierarchyNode(root)));
-    QVERIFY(!outline.outlines(treeOf(sixRowMenu())));
-    QCOMPARE(HierarchyOutline(treeOf(wideMenu(0, 0))).size(), 0);
+    const QList<const HierarchyNode*> listed = expansion.listedNodes(root);
+    QCOMPARE(listed.at(2), &root.children.at(2));
+    QCOMPARE(listed.at(4), &root.children.at(2).children.at(1));
+    QVERIFY(expansion.listedNodes(treeOf(wideMenu(0, 0))).isEmpty());
 }
 
-void TestHistoryDisplay::outlineOutlivesTheTreeItWasMadeFrom() {
-    std::optional<HierarchyNode> root = treeOf(sixRowMenu());
-    HierarchyExpansion expansion;
-    expansion.toggle(nodeNamed(*root, "C"));
-    const std::shared_ptr<const HierarchyOutline> outline = expansion.outlineOf(*root);
-    const QList<qsizetype> rows = expansion.listedRows(*root);
-    root.reset();
-    QStringList labels;
-    for (qsizetype row : rows)
-        labels.append(outline->label(row) + "/" + hierarchy_node_display::name(outline->node(row)));
-    QCOMPARE(labels, (QStringList{"001 A/A", "002 B/B", "C/C", "007 c1/c1", "S/S"}));
-}
-
-// The labels are written after the walk, into room for numbers of three digits, with the
-// names asked for some rows ahead: longer numbers, empty names and more rows than that keep
-// every label the node's own.
-void TestHistoryDisplay::outlineLabelsEveryRowOfAWideTree() {
+// Numbers of more or fewer than three digits and empty names keep every label the node's own.
+void TestHistoryDisplay::labelsOfAWideTree() {
     history::RecipeHierarchy menu = wideMenu(40, 3, 12);
     menu.recipesRoot[0].number = -5;
     menu.recipesRoot[1].number = 123'456'789'012;
     menu.recipesRoot[2].name = QString();
     menu.recipeCategories[1].name = QString();
     const HierarchyNode root = treeOf(menu);
-    const HierarchyOutline outline(root);
+    const QList<const HierarchyNode*> nodes = root.preorderNodes();
 
-    QCOMPARE(outline.size(), 40 + 3 * 13);
-    for (qsizetype row = 0; row < outline.size(); ++row)
-        QCOMPARE(outline.label(row), hierarchy_node_display::label(outline.node(row)));
-    QCOMPARE(outline.label(0), QString("-005 R1"));
-    QCOMPARE(outline.label(1), QString("123456789012 R2"));
-    QCOMPARE(outline.label(2), QString("003 "));
-    QCOMPARE(outline.label(40 + 13), QString());
-    QCOMPARE(outline.label(outline.size() - 1), QString("011 C3.12"));
+    QCOMPARE(nodes.size(), 1 + 40 + 3 * 13);
+    QCOMPARE(hierarchy_node_display::label(*nodes.at(1)), QString("-005 R1"));
+    QCOMPARE(hierarchy_node_display::label(*nodes.at(2)), QString("123456789012 R2"));
+    QCOMPARE(hierarchy_node_display::label(*nodes.at(3)), QString("003 "));
+    QCOMPARE(hierarchy_node_display::label(*nodes.at(1 + 40 + 13)), QString());
+    QCOMPARE(hierarchy_node_display::label(*nodes.last()), QString("011 C3.12"));
 }

@@ -14,7 +14,6 @@ private slots:
     void collapsingClosesTheWholeSubtree();
     void nodesOfANewTreeStartClosed();
     void treeListFollowsEveryChange();
-    void outlineHoldsTheTreeInPreorder();
-    void outlineOutlivesTheTreeItWasMadeFrom();
-    void outlineLabelsEveryRowOfAWideTree();
+    void listedNodesAreTheTreesOwn();
+    void labelsOfAWideTree();
 };

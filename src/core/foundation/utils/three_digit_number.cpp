@@ -36,12 +36,8 @@ QString threeDigitNumber(qint64 value) {
 QString numberedLabel(qint64 number, const QString& name) {
     QString label;
     label.reserve(longestNumber + 1 + name.size());
-    appendNumberedLabel(label, number, name);
+    appendThreeDigits(label, number);
+    label.append(QLatin1Char(' '));
+    label.append(name);
     return label;
-}
-
-void appendNumberedLabel(QString& out, qint64 number, QStringView name) {
-    appendThreeDigits(out, number);
-    out.append(QLatin1Char(' '));
-    out.append(name);
 }

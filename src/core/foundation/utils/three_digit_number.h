@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <QtGlobal>
 
 // The largest number the oven's three digits show.
@@ -12,5 +11,3 @@ inline constexpr qint64 highestThreeDigitNumber = 999;
 QString threeDigitNumber(qint64 value);
 // How a recipe is labelled in lists: its number so written, a blank, its name ("007 Pizza").
 QString numberedLabel(qint64 number, const QString& name);
-// The same label at the end of out, which long lists fill with many of them.
-void appendNumberedLabel(QString& out, qint64 number, QStringView name);

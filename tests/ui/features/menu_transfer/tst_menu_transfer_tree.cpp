@@ -247,8 +247,10 @@ void TestMenuTransferTree::modelsPassTheTester() {
     QVERIFY(!c.data(HierarchyTreeModel::pictureRole).value<QImage>().isNull());
     QVERIFY(c.data(HierarchyTreeModel::pictureRole).value<QImage>().width() <=
             HierarchyTreeModel::pictureSize.width());
-    tree.setChosen(tree.nodeAt(c)->deviceUuid);
+    const QString firstTreesUuid = tree.nodeAt(c)->deviceUuid;
+    tree.setChosen(firstTreesUuid);
     QVERIFY(c.data(HierarchyTreeModel::isChosenRole).toBool());
+    QCOMPARE(tree.indexOf(firstTreesUuid), c);
     // An equal copy of the state's tree is the same tree; a tree loaded again is not.
     QSignalSpy resets(&tree, &QAbstractItemModel::modelReset);
     tree.setRoot(std::optional(root));
@@ -256,6 +258,10 @@ void TestMenuTransferTree::modelsPassTheTester() {
     tree.setRoot(treeOf(menu));
     QCOMPARE(resets.size(), 1);
     QVERIFY(!tree.index(2, 0).data(HierarchyTreeModel::isChosenRole).toBool());
+    // Uuids are looked up in the tree shown: the old tree's name no row of the new one.
+    QVERIFY(!tree.indexOf(firstTreesUuid).isValid());
+    const QModelIndex s1 = tree.index(0, 0, tree.index(1, 0, tree.index(2, 0)));
+    QCOMPARE(tree.indexOf(tree.nodeAt(s1)->deviceUuid), s1);
     tree.setRoot(std::nullopt);
     QCOMPARE(tree.rowCount(), 0);
     QVERIFY(!tree.hasTree());

@@ -24,25 +24,6 @@ QString label(const HierarchyNode& node) {
     return name(node);
 }
 
-void appendLabel(QString& out, const HierarchyNode& node) {
-    appendLabel(out, labelParts(node));
-}
-
-LabelParts labelParts(const HierarchyNode& node) {
-    if (const auto& recipe = recipeOf(node))
-        return {recipe->number, recipe->name};
-    if (const auto& category = categoryOf(node))
-        return {std::nullopt, category->name};
-    return {};
-}
-
-void appendLabel(QString& out, const LabelParts& parts) {
-    if (parts.number)
-        appendNumberedLabel(out, *parts.number, parts.name);
-    else
-        out.append(parts.name);
-}
-
 QString name(const HierarchyNode& node) {
     if (const auto& recipe = recipeOf(node))
         return recipe->name;

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringView>
 
 #include <optional>
 
@@ -14,16 +13,6 @@ namespace hierarchy_node_display {
 // A recipe's number with at least three digits, a blank and its name ("007 Pizza"); a
 // category's name; "" for a node without content (the root).
 QString label(const HierarchyNode& node);
-// The same label at the end of out.
-void appendLabel(QString& out, const HierarchyNode& node);
-// What the label is made of: a recipe's number (none for a category or the root) and the
-// name, a view into the node that is valid while the node is.
-struct LabelParts {
-    std::optional<qint64> number;
-    QStringView name;
-};
-LabelParts labelParts(const HierarchyNode& node);
-void appendLabel(QString& out, const LabelParts& parts);
 // The recipe's or category's name alone.
 QString name(const HierarchyNode& node);
 bool isCategory(const HierarchyNode& node);

@@ -21,29 +21,36 @@ void HierarchyTreeModel::setRoot(const std::optional<HierarchyNode>& root) {
     if (root ? m_root && m_root->isSameTreeAs(*root) : !m_root)
         return;
     beginResetModel();
-    m_root = root ? std::make_shared<const HierarchyNode>(*root) : nullptr;
-    m_entries.clear();
-    m_topLevel.clear();
     m_entryOfUuid.clear();
+    m_entries.clear();
+    m_childPositions.clear();
+    m_topLevelCount = 0;
     m_pictures.clear();
     m_chosen.reset();
+    m_root = root ? std::make_shared<const HierarchyNode>(*root) : nullptr;
     if (m_root) {
-        for (const HierarchyNode& child : m_root->children)
-            addEntries(child, -1, m_topLevel);
+        m_topLevelCount = m_root->children.size();
+        addChildren(*m_root, -1);
     }
     endResetModel();
 }
 
-void HierarchyTreeModel::addEntries(const HierarchyNode& node, int parent, QList<int>& siblings) {
-    const int position = int(m_entries.size());
-    siblings.append(position);
-    m_entries.append(Entry{&node, parent, int(siblings.size() - 1), {}});
-    m_entryOfUuid.insert(node.deviceUuid, position);
-    QList<int> children;
-    children.reserve(node.children.size());
-    for (const HierarchyNode& child : node.children)
-        addEntries(child, position, children);
-    m_entries[position].children = std::move(children);
+// The children's slots are taken before any of them is walked, so that each node's children
+// lie side by side.
+void HierarchyTreeModel::addChildren(const HierarchyNode& node, int position) {
+    const auto begin = int(m_childPositions.size());
+    m_childPositions.resize(begin + node.children.size());
+    if (position >= 0) {
+        m_entries[position].childrenBegin = begin;
+        m_entries[position].childCount = int(node.children.size());
+    }
+    for (int row = 0; row < node.children.size(); ++row) {
+        const HierarchyNode& child = node.children.at(row);
+        const auto childPosition = int(m_entries.size());
+        m_childPositions[begin + row] = childPosition;
+        m_entries.append(Entry{&child, position, row, 0, 0});
+        addChildren(child, childPosition);
+    }
 }
 
 void HierarchyTreeModel::setChosen(const std::optional<QString>& deviceUuid) {
@@ -68,6 +75,11 @@ const HierarchyNode* HierarchyTreeModel::nodeAt(const QModelIndex& index) const 
 }
 
 QModelIndex HierarchyTreeModel::indexOf(const QString& deviceUuid) const {
+    if (m_entryOfUuid.isEmpty() && !m_entries.isEmpty()) {
+        m_entryOfUuid.reserve(m_entries.size());
+        for (int position = 0; position < m_entries.size(); ++position)
+            m_entryOfUuid.insert(m_entries.at(position).node->deviceUuid, position);
+    }
     const int position = m_entryOfUuid.value(deviceUuid, -1);
     if (position < 0)
         return {};
@@ -87,10 +99,11 @@ QModelIndex HierarchyTreeModel::index(int row, int column, const QModelIndex& pa
     const Entry* parentEntry = entryOf(parent);
     if (parent.isValid() && !parentEntry)
         return {};
-    const QList<int>& rows = parentEntry ? parentEntry->children : m_topLevel;
-    if (row >= rows.size())
+    const int begin = parentEntry ? parentEntry->childrenBegin : 0;
+    const qsizetype count = parentEntry ? parentEntry->childCount : m_topLevelCount;
+    if (row >= count)
         return {};
-    return createIndex(row, 0, quintptr(rows.at(row)));
+    return createIndex(row, 0, quintptr(m_childPositions.at(begin + row)));
 }
 
 QModelIndex HierarchyTreeModel::parent(const QModelIndex& child) const {
@@ -102,9 +115,9 @@ QModelIndex HierarchyTreeModel::parent(const QModelIndex& child) const {
 
 int HierarchyTreeModel::rowCount(const QModelIndex& parent) const {
     if (!parent.isValid())
-        return int(m_topLevel.size());
+        return int(m_topLevelCount);
     const Entry* entry = entryOf(parent);
-    return entry && parent.column() == 0 ? int(entry->children.size()) : 0;
+    return entry && parent.column() == 0 ? entry->childCount : 0;
 }
 
 int HierarchyTreeModel::columnCount(const QModelIndex&) const {

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QStringView>
 
 #include <memory>
 #include <optional>
@@ -44,23 +45,28 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    // One per node below the root, in pre-order; an index's internal id is its position.
+    // One per node below the root, in pre-order; an index's internal id is its position. The
+    // positions of a node's children lie in m_childPositions from childrenBegin on, so a big
+    // tree is listed without a list per node.
     struct Entry {
         const HierarchyNode* node;
-        int parent; // -1 for a top-level node
-        int row;    // among its parent's children
-        QList<int> children;
+        int parent;        // -1 for a top-level node
+        int row;           // among its parent's children
+        int childrenBegin; // in m_childPositions
+        int childCount;
     };
 
-    void addEntries(const HierarchyNode& node, int parent, QList<int>& siblings);
+    void addChildren(const HierarchyNode& node, int position);
     const Entry* entryOf(const QModelIndex& index) const;
     QImage pictureOf(int entry) const;
     void emitChosenChanged(const std::optional<QString>& deviceUuid);
 
     std::shared_ptr<const HierarchyNode> m_root;
     QList<Entry> m_entries;
-    QList<int> m_topLevel;
-    QHash<QString, int> m_entryOfUuid;
+    QList<int> m_childPositions; // the top-level nodes first
+    qsizetype m_topLevelCount = 0;
+    // Made at the first look-up: listing a tree reads no uuid. Views into m_root's tree.
+    mutable QHash<QStringView, int> m_entryOfUuid;
     std::optional<QString> m_chosen;
     // Decoded on first show: a big tree is listed without decoding every picture.
     mutable QHash<int, QImage> m_pictures;
