@@ -5,7 +5,6 @@
 #include "core/data/convertors/field_list_reading.h"
 #include "core/data/convertors/json_record_reading.h"
 #include "core/data/http/json_body_reader.h"
-#include "core/data/models/category_changes/category_changes.h"
 #include "core/data/models/hierarchy_node/hierarchy_node.h"
 #include "core/data/models/recipe_history/recipe_history.h"
 #include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
@@ -159,14 +158,12 @@ void BM_ReadTree(benchmark::State& run) {
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 
-// "Use Revision": the tree flattened into rows and written as the upload body.
+// "Use Revision": the tree flattened into rows and written as the upload body, a row at a time
+// as the holder writes it.
 void BM_RevisionBody(benchmark::State& run) {
     const HierarchyNode root = treeOf(run.range(0));
-    for (auto _ : run) {
-        const menu::CategoryChanges changes{.revisionName = QStringLiteral("Summer"),
-                                            .menu = revision_rows::fromTree(root)};
-        benchmark::DoNotOptimize(changes.toJsonText());
-    }
+    for (auto _ : run)
+        benchmark::DoNotOptimize(revision_rows::uploadBody(QStringLiteral("Summer"), root));
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 

@@ -1,5 +1,6 @@
 #include "tst_revision_rows.h"
 
+#include "core/data/models/category_changes/category_changes.h"
 #include "core/features/menu_transfer/utils/revision_rows.h"
 #include "history_samples.h"
 
@@ -144,4 +145,29 @@ void TestRevisionRows::numberingIsTheUploadsNumbering() {
     QFETCH(qint64, parentId);
     QFETCH(HierarchyItem, numbered);
     QCOMPARE(row.numberedAt(position, parentId), numbered);
+}
+
+// Written a row at a time, the body is byte for byte the text of the rows fromTree gives.
+void TestRevisionRows::uploadBodyIsTheTextOfTheRows() {
+    history::RecipeHierarchy odd = sixRowMenu();
+    odd.recipesRoot[0].name = QStringLiteral("Quote \" backslash \\ tab \t Ünïcødé \u00e9");
+    odd.recipeCategories[0].name = QString(QChar(0xD800)) + QStringLiteral(" lone surrogate");
+    HierarchyNode oddTree = treeOf(odd);
+    oddTree.children[2].children[0].parentDeviceUuid = QStringLiteral("not in this tree");
+
+    const struct {
+        const char* name;
+        QString revisionName;
+        HierarchyNode root;
+    } cases[] = {
+        {"six rows", "Summer 2024", treeOf(sixRowMenu())},
+        {"no rows", "", treeOf(wideMenu(0, 0))},
+        {"a wide tree", "Wide", treeOf(wideMenu(40, 3, 12))},
+        {"texts to escape, a parent not in the tree", "Name \"in quotes\"\n", oddTree},
+    };
+    for (const auto& [name, revisionName, root] : cases) {
+        const menu::CategoryChanges changes{.revisionName = revisionName,
+                                            .menu = revision_rows::fromTree(root)};
+        QVERIFY2(revision_rows::uploadBody(revisionName, root) == changes.toJsonText(), name);
+    }
 }

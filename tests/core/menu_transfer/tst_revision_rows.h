@@ -11,4 +11,5 @@ private slots:
     void emptyTreeGivesNoRows();
     void numberingIsTheUploadsNumbering_data();
     void numberingIsTheUploadsNumbering();
+    void uploadBodyIsTheTextOfTheRows();
 };

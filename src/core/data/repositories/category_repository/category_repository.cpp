@@ -11,8 +11,14 @@ QCoro::Task<Outcome<menu::RecipeHierarchy>> CategoryRepository::getAll() {
 
 QCoro::Task<Outcome<void>> CategoryRepository::createRevision(menu::CategoryChanges changes) {
     // Written straight from the fields: a big menu's body is not built as an object first.
-    const HttpResult result = co_await client().post(m_endpoints.recipesHierarchy(),
-                                                     JsonBody::fromText(changes.toJsonText()));
+    return createRevision(JsonBody::fromText(changes.toJsonText()));
+}
+
+QCoro::Task<Outcome<void>> CategoryRepository::createRevision(JsonBody changesText) {
+    // See CODING_STYLE.md, "GCC 12 and co_await".
+    QCoro::Task<HttpResult> posted =
+        client().post(m_endpoints.recipesHierarchy(), std::move(changesText));
+    const HttpResult result = co_await std::move(posted);
     co_return result.isOk() ? Outcome<void>::success() : result.error().toOutcome<void>();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/endpoints/endpoints_mapper.h"
+#include "core/data/http/json_body.h"
 #include "core/data/models/category/recipe_hierarchy.h"
 #include "core/data/models/category_changes/category_changes.h"
 #include "core/data/repositories/authenticated_repository.h"
@@ -20,6 +21,8 @@ public:
     QCoro::Task<Outcome<menu::RecipeHierarchy>> getAll();
     // Uploads the rows as a named revision; the error body carries the back-end's "message".
     QCoro::Task<Outcome<void>> createRevision(menu::CategoryChanges changes);
+    // The same upload of a body written beforehand as the text of a CategoryChanges.
+    QCoro::Task<Outcome<void>> createRevision(JsonBody changesText);
     // Has the back-end decode a USB menu file (its bytes in base64); the password travels only
     // in the address. The menu on status 200; none on 201 or 204.
     QCoro::Task<Outcome<menu::RecipeHierarchy>> decodeUsbFile(QString fileContent,

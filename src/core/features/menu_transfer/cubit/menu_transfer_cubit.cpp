@@ -1,6 +1,5 @@
 #include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
 
-#include "core/data/models/category_changes/category_changes.h"
 #include "core/data/repositories/category_repository/category_repository.h"
 #include "core/data/repositories/menu_transfer_repository/menu_transfer_repository.h"
 #include "core/features/menu_transfer/utils/revision_rows.h"
@@ -19,9 +18,12 @@ QCoro::Task<DataRepositoryResult<HierarchyNode>> fetchHierarchy(qint64 revisionI
     co_return co_await repository.getHierarchy(revisionId);
 }
 
-QCoro::Task<Outcome<void>> postRevision(menu::CategoryChanges changes) {
+QCoro::Task<Outcome<void>> postRevision(QByteArray changesText) {
     CategoryRepository repository;
-    co_return co_await repository.createRevision(std::move(changes));
+    // See CODING_STYLE.md, "GCC 12 and co_await".
+    QCoro::Task<Outcome<void>> posted =
+        repository.createRevision(JsonBody::fromText(std::move(changesText)));
+    co_return co_await std::move(posted);
 }
 } // namespace
 
@@ -82,9 +84,10 @@ QCoro::Task<> MenuTransferCubit::useSelectedHierarchy() {
         co_return;
     beginCall();
     const std::optional<RecipeHistory> revision = state().selectedRecipeHistory;
-    menu::CategoryChanges changes{.revisionName = revision ? revision->version : QString(),
-                                  .menu = revision_rows::fromTree(*state().hierarchyRoot)};
-    const auto posted = co_await whileAlive(postRevision(std::move(changes)));
+    // Written a row at a time: a big tree's rows are never all held at once.
+    QCoro::Task<Outcome<void>> posting = postRevision(revision_rows::uploadBody(
+        revision ? revision->version : QString(), *state().hierarchyRoot));
+    const auto posted = co_await whileAlive(std::move(posting));
     if (!posted)
         co_return;
     const bool stillLoading = endCall();

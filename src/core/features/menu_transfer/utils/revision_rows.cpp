@@ -1,5 +1,8 @@
 #include "core/features/menu_transfer/utils/revision_rows.h"
 
+#include "core/data/convertors/json_text_writer.h"
+#include "core/data/models/category_changes/category_changes.h"
+
 #include <QHash>
 #include <QStringView>
 
@@ -43,11 +46,10 @@ std::optional<menu::HierarchyItem> rowOf(const HierarchyNode& node, const NodeId
     row.depth = node.depth;
     return row;
 }
-} // namespace
-
-namespace revision_rows {
-
-QList<menu::HierarchyItem> fromTree(const HierarchyNode& root) {
+// Each row of the tree to take, in order, numbered as a new revision numbers it. A row is
+// handed over as soon as it is made, so a body can be written without holding every row.
+template <typename Take>
+void forEachRow(const HierarchyNode& root, Take take) {
     QList<const HierarchyNode*> nodes = root.preorderNodes();
     nodes.removeFirst();
     // By views of the tree's own texts: copying every key would touch every node's uuid once
@@ -57,8 +59,7 @@ QList<menu::HierarchyItem> fromTree(const HierarchyNode& root) {
     for (qsizetype index = nodes.size() - 1; index >= 0; --index)
         firstWithUuid.insert(nodes.at(index)->deviceUuid, index); // the first one wins
 
-    QList<menu::HierarchyItem> rows;
-    rows.reserve(nodes.size());
+    qsizetype position = 0;
     for (const HierarchyNode* node : std::as_const(nodes)) {
         const qsizetype parentIndex =
             node->parentDeviceUuid ? firstWithUuid.value(QStringView(*node->parentDeviceUuid), -1)
@@ -68,11 +69,38 @@ QList<menu::HierarchyItem> fromTree(const HierarchyNode& root) {
                             : identityOf(*nodes.at(parentIndex)).value_or(NodeIdentity{});
         // Numbered in place: a numbered copy would touch every text of the row once more.
         if (auto row = rowOf(*node, parent)) {
-            row->numberAt(rows.size(), parent.id);
-            rows.append(std::move(*row));
+            row->numberAt(position++, parent.id);
+            take(std::move(*row));
         }
     }
+}
+} // namespace
+
+namespace revision_rows {
+
+QList<menu::HierarchyItem> fromTree(const HierarchyNode& root) {
+    QList<menu::HierarchyItem> rows;
+    forEachRow(root, [&rows](menu::HierarchyItem&& row) { rows.append(std::move(row)); });
     return rows;
+}
+
+QByteArray uploadBody(const QString& revisionName, const HierarchyNode& root) {
+    const auto& [nameField, menuField] = menu::CategoryChanges::fields;
+    QByteArray body;
+    body.append('{');
+    json_text::appendKey(body, nameField.name, false);
+    json_text::appendString(body, revisionName);
+    json_text::appendKey(body, menuField.name, true);
+    body.append('[');
+    bool first = true;
+    forEachRow(root, [&body, &first](const menu::HierarchyItem& row) {
+        if (!first)
+            body.append(',');
+        first = false;
+        json_text::appendRecord(body, row);
+    });
+    body.append("]}");
+    return body;
 }
 
 } // namespace revision_rows

@@ -3,7 +3,9 @@
 #include "core/data/models/category/hierarchy_item.h"
 #include "core/data/models/hierarchy_node/hierarchy_node.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QString>
 
 // A stored revision's tree as the menu rows of a new revision.
 namespace revision_rows {
@@ -16,5 +18,9 @@ namespace revision_rows {
 // row's own imageData stays none.
 // Nodes without content (only the root has none) give no row.
 QList<menu::HierarchyItem> fromTree(const HierarchyNode& root);
+// The menu upload body of those rows as a revision named revisionName: the text of
+// CategoryChanges{revisionName, fromTree(root)}, written a row at a time, so that a big tree's
+// rows are never all held at once.
+QByteArray uploadBody(const QString& revisionName, const HierarchyNode& root);
 
 } // namespace revision_rows
