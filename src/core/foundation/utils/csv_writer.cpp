@@ -5,6 +5,10 @@
 #include <QIODevice>
 #include <QString>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -41,23 +45,67 @@ bool wordHoldsSpecial(quint64 word, quint64 separators) {
             zeroByte(word ^ (ones * '\r')) | zeroByte(word ^ (ones * '\n'))) != 0;
 }
 
+// A field shorter than a word, in one word: its bytes, the rest filled with its own first
+// byte, which is special only when the field is. Loads of fixed size that overlap, since a copy
+// of a length known only at run time is a call of its own.
+quint64 shortFieldWord(const char* data, qsizetype size) {
+    const auto byte = [data](qsizetype index) {
+        return quint64(static_cast<unsigned char>(data[index]));
+    };
+    if (size >= 4) {
+        quint32 front = 0;
+        quint32 back = 0;
+        std::memcpy(&front, data, 4);
+        std::memcpy(&back, data + size - 4, 4);
+        return front | (quint64(back) << 32);
+    }
+    // One to three bytes: the first, the middle and the last name each of them.
+    return byte(0) | (byte(size / 2) << 8) | (byte(size - 1) << 16) |
+           (0x0101010101000000 * byte(0));
+}
+
+#if defined(__SSE2__)
+constexpr qsizetype vectorBytes = 16;
+
+__m128i loadVector(const void* data) {
+    return _mm_loadu_si128(static_cast<const __m128i*>(data));
+}
+
+// A bit per byte of the sixteen: set where the byte is one of the four characters.
+int specialBytes(__m128i bytes, __m128i separators) {
+    const __m128i quotesOrSeparators =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, separators), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')));
+    const __m128i lineBreaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                            _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+    return _mm_movemask_epi8(_mm_or_si128(quotesOrSeparators, lineBreaks));
+}
+
+// A text of sixteen bytes at least, sixteen at a time, the last sixteen overlapping those
+// before them.
+bool vectorsHoldSpecial(const char* data, qsizetype size, char separator) {
+    const __m128i separators = _mm_set1_epi8(separator);
+    int found = 0;
+    for (qsizetype index = 0; index + vectorBytes < size; index += vectorBytes)
+        found |= specialBytes(loadVector(data + index), separators);
+    found |= specialBytes(loadVector(data + size - vectorBytes), separators);
+    return found != 0;
+}
+#endif
+
 // Most fields are shorter than a few words, and a loop over their last bytes one by one cost
-// more than the words before them: the last word overlaps the one before it instead, and a
-// field shorter than a word fills the rest of it with its own first byte, which is special
-// only when the field is.
+// more than the words before them: the last word overlaps the one before it instead.
 bool holdsSpecial(QByteArrayView bytes, char separator) {
     constexpr qsizetype wordSize = 8;
     const quint64 separators = 0x0101010101010101 * static_cast<unsigned char>(separator);
     const char* data = bytes.data();
     const qsizetype size = bytes.size();
+#if defined(__SSE2__)
+    if (size >= vectorBytes)
+        return vectorsHoldSpecial(data, size, separator);
+#endif
     quint64 word = 0;
-    if (size < wordSize) {
-        if (size == 0)
-            return false;
-        word = 0x0101010101010101 * static_cast<unsigned char>(data[0]);
-        std::memcpy(&word, data, size_t(size));
-        return wordHoldsSpecial(word, separators);
-    }
+    if (size < wordSize)
+        return size > 0 && wordHoldsSpecial(shortFieldWord(data, size), separators);
     bool special = false;
     for (qsizetype index = 0; index + wordSize < size; index += wordSize) {
         std::memcpy(&word, data + index, wordSize);
@@ -65,6 +113,59 @@ bool holdsSpecial(QByteArrayView bytes, char separator) {
     }
     std::memcpy(&word, data + size - wordSize, wordSize);
     return special || wordHoldsSpecial(word, separators);
+}
+
+// What narrowing a field found: whether it is ASCII, and whether its narrowed bytes hold a
+// character that calls for quotes.
+struct Narrowed {
+    bool ascii = true;
+    bool special = false;
+};
+
+#if defined(__SSE2__)
+constexpr qsizetype unitsPerVector = 8;
+
+// Eight code units narrowed to bytes at out, what they hold gathered into bits and special.
+void narrowUnits(const char16_t* codes, __m128i separators, char* out, __m128i& bits,
+                 __m128i& special) {
+    const __m128i units = loadVector(codes);
+    bits = _mm_or_si128(bits, units);
+    const __m128i quotesOrSeparators = _mm_or_si128(_mm_cmpeq_epi16(units, separators),
+                                                    _mm_cmpeq_epi16(units, _mm_set1_epi16('"')));
+    const __m128i lineBreaks = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\r')),
+                                            _mm_cmpeq_epi16(units, _mm_set1_epi16('\n')));
+    special = _mm_or_si128(special, _mm_or_si128(quotesOrSeparators, lineBreaks));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
+}
+
+// A field of eight code units at least, eight at a time, the last eight overlapping those
+// before them.
+Narrowed narrowByVectors(const char16_t* codes, qsizetype size, char* out, char separator) {
+    const __m128i separators = _mm_set1_epi16(static_cast<unsigned char>(separator));
+    __m128i bits = _mm_setzero_si128();
+    __m128i special = _mm_setzero_si128();
+    for (qsizetype index = 0; index + unitsPerVector < size; index += unitsPerVector)
+        narrowUnits(codes + index, separators, out + index, bits, special);
+    const qsizetype last = size - unitsPerVector;
+    narrowUnits(codes + last, separators, out + last, bits, special);
+    const __m128i beyondAscii = _mm_and_si128(bits, _mm_set1_epi16(short(0xFF80)));
+    return Narrowed{.ascii = _mm_movemask_epi8(_mm_cmpeq_epi16(beyondAscii, _mm_setzero_si128())) ==
+                             0xFFFF,
+                    .special = _mm_movemask_epi8(special) != 0};
+}
+#endif
+
+// The field's code units narrowed to bytes at out: a long field a vector at a time, a short
+// one unit by unit and then checked a word at a time.
+Narrowed narrowField(const char16_t* codes, qsizetype size, char* out, char separator) {
+#if defined(__SSE2__)
+    if (size >= unitsPerVector)
+        return narrowByVectors(codes, size, out, separator);
+#endif
+    Narrowed narrowed;
+    narrowed.ascii = ascii_narrowing::narrow(codes, size, out);
+    narrowed.special = narrowed.ascii && holdsSpecial(QByteArrayView(out, size), separator);
+    return narrowed;
 }
 
 } // namespace
@@ -111,11 +212,11 @@ void CsvWriter::addField(QStringView field) {
     const auto* codes = reinterpret_cast<const char16_t*>(field.utf16());
     const qsizetype size = field.size();
     char* out = room(size);
-    const bool ascii = ascii_narrowing::narrow(codes, size, out);
-    if (ascii && !holdsSpecial(QByteArrayView(out, size), m_separator))
+    const Narrowed narrowed = narrowField(codes, size, out, m_separator);
+    if (narrowed.ascii && !narrowed.special)
         return;
     m_cursor = out;
-    if (!ascii) {
+    if (!narrowed.ascii) {
         putUtf8(field.toUtf8());
         return;
     }

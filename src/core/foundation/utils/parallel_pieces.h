@@ -18,9 +18,11 @@ inline qsizetype threadsAtOnce() {
     return std::max(QThread::idealThreadCount(), 1);
 }
 
-// How many pieces streamInParallelPieces keeps under way at most.
+// How many pieces streamInParallelPieces keeps under way at most: two per thread, and at least
+// eight, so that on a machine of few threads the pieces go on while the taker waits, as a
+// device does that writes to a disk.
 inline qsizetype piecesUnderWay() {
-    return 2 * threadsAtOnce();
+    return std::max<qsizetype>(2 * threadsAtOnce(), 8);
 }
 
 // [0, count) cut into consecutive pieces of at least minimumPiece items, at most one per

@@ -33,8 +33,9 @@ const QLatin1StringView notAvailable("N/A");
 
 // Rows are formatted in pieces side by side, and the pieces go to the device in their order
 // while the next ones are formatted: a long export is never held whole, and its bytes are
-// those of one pass.
-constexpr qsizetype rowsPerPiece = 4'096;
+// those of one pass. A piece is some 2.5 MB: each hand-over wakes a thread, which on a machine
+// of two cores cost more than the formatting of a smaller piece.
+constexpr qsizetype rowsPerPiece = 16'384;
 // Room set aside per row, so that a piece's buffer seldom grows: a line of the export is
 // about 150 bytes.
 constexpr qsizetype bytesPerRow = 192;
