@@ -123,18 +123,23 @@ void AdminTable::resizeEvent(QResizeEvent* event) {
     showEmptyText();
 }
 
-// Fixed columns keep their width; the others share what is left equally. When an equal
-// share is too narrow for a title, each first gets what its title needs and then an equal
-// part of the rest; a table too narrow even for that gives them the room in proportion.
+// Fixed columns keep their width, widened where a language's title needs more; the others
+// share what is left equally. When an equal share is too narrow for a title, each first gets
+// what its title needs and then an equal part of the rest; a table too narrow even for that
+// gives them the room in proportion.
 void AdminTable::applyWidths() {
     const QList<AdminTableModel::Column>& columns = m_model->columns();
     int fixed = 0;
     int needed = 0;
     int shares = 0;
     QList<int> needs(columns.size(), 0);
+    QList<int> fixedWidths(columns.size(), 0);
     for (int index = 0; index < columns.size(); ++index) {
-        if (m_view->isColumnHidden(index) || columns.at(index).width > 0) {
-            fixed += m_view->isColumnHidden(index) ? 0 : columns.at(index).width;
+        if (m_view->isColumnHidden(index))
+            continue;
+        if (columns.at(index).width > 0) {
+            fixedWidths[index] = qMax(columns.at(index).width, m_header->wholeTitleWidth(index));
+            fixed += fixedWidths[index];
             continue;
         }
         needs[index] = m_header->wholeTitleWidth(index);
@@ -148,9 +153,8 @@ void AdminTable::applyWidths() {
     const int extra = qMax(0, room - needed) / qMax(1, shares);
     const double scale = needed > room ? double(room) / needed : 1.0;
     for (int index = 0; index < columns.size(); ++index) {
-        const int width = columns.at(index).width;
         const int flexible = fitsEqually ? equal : int(needs[index] * scale) + extra;
-        m_header->resizeSection(index, width > 0 ? width : flexible);
+        m_header->resizeSection(index, columns.at(index).width > 0 ? fixedWidths[index] : flexible);
     }
     // Two lines of a title may need more than the usual height.
     int height = m_headerHeight;

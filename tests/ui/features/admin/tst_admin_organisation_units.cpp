@@ -1,6 +1,7 @@
 #include "tst_admin_organisation_units.h"
 
 #include "core/app/app_scope.h"
+#include "core/app/cubit/app_cubit.h"
 #include "core/data/local/local_database.h"
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/dashboard/cubit/dashboard_cubit.h"
@@ -15,6 +16,7 @@
 #include "fake_backend.h"
 #include "screenshot.h"
 #include "scripted_file_dialog_service.h"
+#include "text_fit.h"
 #include "ui/features/oven/view/widgets/app_navigation_drawer.h"
 #include "ui/features/oven/view/widgets/oven_drawer_button.h"
 #include "ui/features/system_settings/view/add_oven_form.h"
@@ -39,6 +41,7 @@
 #include "ui/shared/widgets/atoms/lock_icon_switcher.h"
 #include "ui/shared/widgets/atoms/outlined_error_button.h"
 #include "ui/shared/widgets/molecules/form_control.h"
+#include "ui/shared/widgets/molecules/language_menu_button.h"
 #include "ui/shared/widgets/molecules/page_header.h"
 #include "ui/shared/widgets/molecules/text_input.h"
 
@@ -81,6 +84,25 @@ void TestAdminOrganisationUnits::drawerReachesEveryAdministrationPage() {
         // No request may outlive the test's back-end.
         QVERIFY(driver().waitForContent(frame->findChild<AdminPage*>(name)));
     }
+}
+
+// Each table's titles at the widest desktop, however long a language's words: a title of a
+// column of fixed width takes the room it needs from the columns that share the rest.
+void TestAdminOrganisationUnits::everyColumnTitleIsWholeInEveryLanguage() {
+    QVERIFY(driver().logIn("admin"));
+    QStringList cut;
+    for (const QString route : {"regions", "retail_chains", "stores", "users", "system_settings"}) {
+        AdminPage* page = driver().openLoaded(route);
+        QVERIFY2(page, qPrintable(route));
+        for (const auto& [code, name] : LanguageMenuButton::languages()) {
+            driver().scope().appCubit()->change(code);
+            settleLayouts();
+            for (const QString& text : cutTexts(page->table()))
+                cut.append(route + ' ' + code + ": " + text);
+        }
+        driver().scope().appCubit()->change("en");
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 
 void TestAdminOrganisationUnits::regionsListLockAndView() {

@@ -9,6 +9,7 @@ class TestAdminOrganisationUnits : public DrivenTestCase<AdminPageDriver> {
     Q_OBJECT
 private slots:
     void drawerReachesEveryAdministrationPage();
+    void everyColumnTitleIsWholeInEveryLanguage();
     void regionsListLockAndView();
     void lockWithoutPermissionDoesNothing();
     void addRefusedReopensWithTheEnteredValuesThenSucceeds();
