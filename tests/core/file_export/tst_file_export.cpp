@@ -1,5 +1,8 @@
 #include "tst_file_export.h"
 
+#include <QScopeGuard>
+#include <QThreadPool>
+
 void TestFileExport::exportHoldsTheThreeParts() {
     AppScope scope;
     prepare(scope, 3);
@@ -140,13 +143,22 @@ void TestFileExport::exportWithoutSettings() {
 void TestFileExport::exportHoldsNoMoreRecipesThanAnImportTakes_data() {
     QTest::addColumn<int>("count"); // recipes to export
     QTest::addColumn<bool>("written");
-    QTest::newRow("as many as the oven numbers") << 999 << true;
-    QTest::newRow("one more") << 1000 << false;
+    QTest::addColumn<int>("poolThreads"); // 0: as many as the machine runs
+    QTest::newRow("as many as the oven numbers") << 999 << true << 0;
+    QTest::newRow("one more") << 1000 << false << 0;
+    // The encoding, its check and the check's pieces all on the pool of a two-core machine.
+    QTest::newRow("on a pool of two threads") << 999 << true << 2;
 }
 
 void TestFileExport::exportHoldsNoMoreRecipesThanAnImportTakes() {
     QFETCH(int, count);
     QFETCH(bool, written);
+    QFETCH(int, poolThreads);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int usual = pool->maxThreadCount();
+    const auto restore = qScopeGuard([pool, usual] { pool->setMaxThreadCount(usual); });
+    if (poolThreads > 0)
+        pool->setMaxThreadCount(poolThreads);
     AppScope from;
     const FileExchange exchange(from.fileExchangeLinks());
     // Made new recipes by two imports, since one file takes no more than 999.

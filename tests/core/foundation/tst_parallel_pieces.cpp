@@ -1,9 +1,13 @@
 #include "core/foundation/utils/parallel_pieces.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
+#include <numeric>
 
 class TestParallelPieces : public QObject {
     Q_OBJECT
@@ -11,6 +15,8 @@ private slots:
     void piecesArriveInOrder_data();
     void piecesArriveInOrder();
     void refusalStopsStartingPieces();
+    void piecesFinishOnAPoolWhoseThreadsWait_data();
+    void piecesFinishOnAPoolWhoseThreadsWait();
 };
 
 void TestParallelPieces::piecesArriveInOrder_data() {
@@ -74,6 +80,44 @@ void TestParallelPieces::refusalStopsStartingPieces() {
     QCOMPARE(takenCount, 5);
     QCOMPARE(running.load(), 0);
     QVERIFY(started.load() <= 5 + piecesUnderWay());
+}
+
+void TestParallelPieces::piecesFinishOnAPoolWhoseThreadsWait_data() {
+    QTest::addColumn<int>("poolThreads");
+    QTest::newRow("one thread") << 1;
+    QTest::newRow("two threads") << 2;
+}
+
+// Pieces asked for from the pool's own threads, while every thread of a small pool waits for
+// them, as an export's check does beside its encoding: the waiting threads work the pieces
+// themselves instead of waiting for a free thread forever.
+void TestParallelPieces::piecesFinishOnAPoolWhoseThreadsWait() {
+    QFETCH(int, poolThreads);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int usual = pool->maxThreadCount();
+    const auto restore = qScopeGuard([pool, usual] { pool->setMaxThreadCount(usual); });
+    pool->setMaxThreadCount(poolThreads);
+    const auto sumInPieces = [] {
+        const QList<qsizetype> sums =
+            inParallelPieces<qsizetype>(4'000, 10, [](qsizetype begin, qsizetype end) {
+                qsizetype sum = 0;
+                for (qsizetype item = begin; item < end; ++item)
+                    sum += item;
+                return sum;
+            });
+        return std::accumulate(sums.begin(), sums.end(), qsizetype(0));
+    };
+    QList<QFuture<qsizetype>> outer;
+    for (int task = 0; task < poolThreads; ++task)
+        outer.append(QtConcurrent::run(sumInPieces));
+    QVERIFY(QTest::qWaitFor(
+        [&outer] {
+            return std::all_of(outer.begin(), outer.end(),
+                               [](const QFuture<qsizetype>& task) { return task.isFinished(); });
+        },
+        20'000));
+    for (QFuture<qsizetype>& task : outer)
+        QCOMPARE(task.result(), qsizetype(4'000 * 3'999 / 2));
 }
 
 QTEST_GUILESS_MAIN(TestParallelPieces)

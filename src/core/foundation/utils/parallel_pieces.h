@@ -2,8 +2,8 @@
 
 #include <QFuture>
 #include <QList>
+#include <QScopeGuard>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -38,14 +38,36 @@ inline QList<PieceRange> pieceRanges(qsizetype count, qsizetype minimumPiece) {
 }
 
 // Runs work(item) for each item, side by side on the global thread pool, and hands back the
-// results in the items' order. A single item is worked on the calling thread. The work must
-// touch no shared state but what it only reads.
+// results in the items' order. The calling thread works the first item, and waits for each
+// other one in turn; a wait for an item no thread has begun works it on the waiting thread,
+// so a call from a thread of the pool finishes even when every thread of the pool waits. The
+// work must touch no shared state but what it only reads.
 template <typename Result, typename Item, typename Work>
 QList<Result> forEachInParallel(const QList<Item>& items, const Work& work) {
-    if (items.size() == 1)
-        return {work(items.first())};
-    return QtConcurrent::blockingMapped<QList<Result>>(
-        items, [&work](const Item& item) { return work(item); });
+    if (items.isEmpty())
+        return {};
+    QList<QFuture<Result>> others;
+    others.reserve(items.size() - 1);
+    // The others read items and work: they must end before either goes, even on a throw. A
+    // future whose result was taken is no longer valid, and has ended. Only the first failure
+    // leaves; a wait rethrows the failure of its own item.
+    const auto ended = qScopeGuard([&others] {
+        for (QFuture<Result>& other : others) {
+            try {
+                if (other.isValid())
+                    other.waitForFinished();
+            } catch (...) {
+            }
+        }
+    });
+    for (qsizetype index = 1; index < items.size(); ++index)
+        others.append(QtConcurrent::run([&work, &item = items.at(index)] { return work(item); }));
+    QList<Result> results;
+    results.reserve(items.size());
+    results.append(work(items.first()));
+    for (QFuture<Result>& other : others)
+        results.append(other.takeResult());
+    return results;
 }
 
 // Runs work(begin, end) over the pieces of [0, count) in parallel as above.
