@@ -1,7 +1,6 @@
 #include "tst_file_export.h"
 
-#include <QScopeGuard>
-#include <QThreadPool>
+#include "global_pool_limit.h"
 
 void TestFileExport::exportHoldsTheThreeParts() {
     AppScope scope;
@@ -154,11 +153,7 @@ void TestFileExport::exportHoldsNoMoreRecipesThanAnImportTakes() {
     QFETCH(int, count);
     QFETCH(bool, written);
     QFETCH(int, poolThreads);
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int usual = pool->maxThreadCount();
-    const auto restore = qScopeGuard([pool, usual] { pool->setMaxThreadCount(usual); });
-    if (poolThreads > 0)
-        pool->setMaxThreadCount(poolThreads);
+    const GlobalPoolLimit limit(poolThreads);
     AppScope from;
     const FileExchange exchange(from.fileExchangeLinks());
     // Made new recipes by two imports, since one file takes no more than 999.

@@ -1,9 +1,8 @@
 #include "core/foundation/utils/parallel_pieces.h"
+#include "global_pool_limit.h"
 
-#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -93,10 +92,7 @@ void TestParallelPieces::piecesFinishOnAPoolWhoseThreadsWait_data() {
 // themselves instead of waiting for a free thread forever.
 void TestParallelPieces::piecesFinishOnAPoolWhoseThreadsWait() {
     QFETCH(int, poolThreads);
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int usual = pool->maxThreadCount();
-    const auto restore = qScopeGuard([pool, usual] { pool->setMaxThreadCount(usual); });
-    pool->setMaxThreadCount(poolThreads);
+    const GlobalPoolLimit limit(poolThreads);
     const auto sumInPieces = [] {
         const QList<qsizetype> sums =
             inParallelPieces<qsizetype>(4'000, 10, [](qsizetype begin, qsizetype end) {

@@ -71,19 +71,43 @@ __m128i loadVector(const void* data) {
     return _mm_loadu_si128(static_cast<const __m128i*>(data));
 }
 
+// Lanes are bytes (char) or code units (char16_t).
+template <typename Lane>
+__m128i equalLanes(__m128i left, __m128i right) {
+    if constexpr (sizeof(Lane) == 1)
+        return _mm_cmpeq_epi8(left, right);
+    else
+        return _mm_cmpeq_epi16(left, right);
+}
+
+template <typename Lane>
+__m128i spreadOverLanes(char character) {
+    if constexpr (sizeof(Lane) == 1)
+        return _mm_set1_epi8(character);
+    else
+        return _mm_set1_epi16(static_cast<unsigned char>(character));
+}
+
+// All ones in each lane that is one of the four characters; separators is the separator
+// spread over the lanes.
+template <typename Lane>
+__m128i specialLanes(__m128i lanes, __m128i separators) {
+    const auto is = [lanes](char character) {
+        return equalLanes<Lane>(lanes, spreadOverLanes<Lane>(character));
+    };
+    const __m128i quotesOrSeparators = _mm_or_si128(equalLanes<Lane>(lanes, separators), is('"'));
+    return _mm_or_si128(quotesOrSeparators, _mm_or_si128(is('\r'), is('\n')));
+}
+
 // A bit per byte of the sixteen: set where the byte is one of the four characters.
 int specialBytes(__m128i bytes, __m128i separators) {
-    const __m128i quotesOrSeparators =
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, separators), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')));
-    const __m128i lineBreaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
-                                            _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
-    return _mm_movemask_epi8(_mm_or_si128(quotesOrSeparators, lineBreaks));
+    return _mm_movemask_epi8(specialLanes<char>(bytes, separators));
 }
 
 // A text of sixteen bytes at least, sixteen at a time, the last sixteen overlapping those
 // before them.
 bool vectorsHoldSpecial(const char* data, qsizetype size, char separator) {
-    const __m128i separators = _mm_set1_epi8(separator);
+    const __m128i separators = spreadOverLanes<char>(separator);
     int found = 0;
     for (qsizetype index = 0; index + vectorBytes < size; index += vectorBytes)
         found |= specialBytes(loadVector(data + index), separators);
@@ -130,18 +154,14 @@ void narrowUnits(const char16_t* codes, __m128i separators, char* out, __m128i& 
                  __m128i& special) {
     const __m128i units = loadVector(codes);
     bits = _mm_or_si128(bits, units);
-    const __m128i quotesOrSeparators = _mm_or_si128(_mm_cmpeq_epi16(units, separators),
-                                                    _mm_cmpeq_epi16(units, _mm_set1_epi16('"')));
-    const __m128i lineBreaks = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\r')),
-                                            _mm_cmpeq_epi16(units, _mm_set1_epi16('\n')));
-    special = _mm_or_si128(special, _mm_or_si128(quotesOrSeparators, lineBreaks));
+    special = _mm_or_si128(special, specialLanes<char16_t>(units, separators));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
 }
 
 // A field of eight code units at least, eight at a time, the last eight overlapping those
 // before them.
 Narrowed narrowByVectors(const char16_t* codes, qsizetype size, char* out, char separator) {
-    const __m128i separators = _mm_set1_epi16(static_cast<unsigned char>(separator));
+    const __m128i separators = spreadOverLanes<char16_t>(separator);
     __m128i bits = _mm_setzero_si128();
     __m128i special = _mm_setzero_si128();
     for (qsizetype index = 0; index + unitsPerVector < size; index += unitsPerVector)

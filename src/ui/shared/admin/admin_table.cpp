@@ -152,7 +152,10 @@ void AdminTable::applyWidths() {
         std::all_of(needs.begin(), needs.end(), [equal](int need) { return need <= equal; });
     const int extra = qMax(0, room - needed) / qMax(1, shares);
     const double scale = needed > room ? double(room) / needed : 1.0;
+    // A hidden column gets its width when it is shown, which applies the widths anew.
     for (int index = 0; index < columns.size(); ++index) {
+        if (m_view->isColumnHidden(index))
+            continue;
         const int flexible = fitsEqually ? equal : int(needs[index] * scale) + extra;
         m_header->resizeSection(index, columns.at(index).width > 0 ? fixedWidths[index] : flexible);
     }
