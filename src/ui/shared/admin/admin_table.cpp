@@ -96,6 +96,9 @@ AdminTable::AdminTable(AdminTableModel* model, int headerHeight, int rowHeight, 
     QPalette empty = m_empty->palette();
     empty.setColor(QPalette::Window, ThemeGetter::colorScheme(this).primaryContainer);
     m_empty->setPalette(empty);
+    // A table shown for the first time gets its own size before its view lays out the
+    // viewport: the widths and the empty text follow the viewport itself.
+    m_view->viewport()->installEventFilter(this);
     showEmptyText();
 }
 
@@ -123,10 +126,20 @@ void AdminTable::resizeEvent(QResizeEvent* event) {
     showEmptyText();
 }
 
+bool AdminTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize) {
+        applyWidths();
+        showEmptyText();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 // Fixed columns keep their width, widened where a language's title needs more; the others
 // share what is left equally. When an equal share is too narrow for a title, each first gets
 // what its title needs and then an equal part of the rest; a table too narrow even for that
-// gives them the room in proportion.
+// gives them the room in proportion, their titles broken inside words. Where the fixed
+// columns alone take the whole width the table scrolls sideways anyway, and the others keep
+// their titles' width instead of a share of nothing.
 void AdminTable::applyWidths() {
     const QList<AdminTableModel::Column>& columns = m_model->columns();
     int fixed = 0;
@@ -151,7 +164,8 @@ void AdminTable::applyWidths() {
     const bool fitsEqually =
         std::all_of(needs.begin(), needs.end(), [equal](int need) { return need <= equal; });
     const int extra = qMax(0, room - needed) / qMax(1, shares);
-    const double scale = needed > room ? double(room) / needed : 1.0;
+    const bool squeezed = needed > room && fixed < m_view->viewport()->width();
+    const double scale = squeezed ? double(room) / needed : 1.0;
     // A hidden column gets its width when it is shown, which applies the widths anew.
     for (int index = 0; index < columns.size(); ++index) {
         if (m_view->isColumnHidden(index))

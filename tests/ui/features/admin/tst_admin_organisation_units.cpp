@@ -48,6 +48,7 @@
 #include <QCalendarWidget>
 #include <QCoro/QCoroTask>
 #include <QFile>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -103,6 +104,40 @@ void TestAdminOrganisationUnits::everyColumnTitleIsWholeInEveryLanguage() {
         driver().scope().appCubit()->change("en");
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+}
+
+void TestAdminOrganisationUnits::narrowWindowsShowEveryColumn_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smallest desktop") << QSize(800, 600);
+    QTest::newRow("phone") << QSize(400, 800);
+}
+
+// Where the fixed columns alone are wider than the table, the others keep their titles'
+// width and the table scrolls sideways: no column is left without width. A page first shown
+// at the size lays out its empty text over the whole table.
+void TestAdminOrganisationUnits::narrowWindowsShowEveryColumn() {
+    QFETCH(QSize, size);
+    QVERIFY(driver().logIn("admin"));
+    QStringList faults;
+    for (const QString route : {"regions", "retail_chains", "stores", "users", "system_settings"}) {
+        AdminPage* page = driver().openLoaded(route, size);
+        QVERIFY2(page, qPrintable(route));
+        for (const QString code : {"en", "de", "sv"}) {
+            driver().scope().appCubit()->change(code);
+            settleLayouts();
+            const QHeaderView* header = page->table()->view()->horizontalHeader();
+            for (int section = 0; section < header->count(); ++section) {
+                if (!header->isSectionHidden(section) && header->sectionSize(section) == 0)
+                    faults.append(route + ' ' + code + ": column \"" +
+                                  header->model()->headerData(section, Qt::Horizontal).toString() +
+                                  "\" has no width");
+            }
+            for (const QString& text : cutTexts(page->table()))
+                faults.append(route + ' ' + code + ": " + text);
+        }
+        driver().scope().appCubit()->change("en");
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 void TestAdminOrganisationUnits::regionsListLockAndView() {

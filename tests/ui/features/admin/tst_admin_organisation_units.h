@@ -10,6 +10,8 @@ class TestAdminOrganisationUnits : public DrivenTestCase<AdminPageDriver> {
 private slots:
     void drawerReachesEveryAdministrationPage();
     void everyColumnTitleIsWholeInEveryLanguage();
+    void narrowWindowsShowEveryColumn_data();
+    void narrowWindowsShowEveryColumn();
     void regionsListLockAndView();
     void lockWithoutPermissionDoesNothing();
     void addRefusedReopensWithTheEnteredValuesThenSucceeds();
