@@ -164,7 +164,7 @@ void AdminTable::applyWidths() {
     const bool fitsEqually =
         std::all_of(needs.begin(), needs.end(), [equal](int need) { return need <= equal; });
     const int extra = qMax(0, room - needed) / qMax(1, shares);
-    const bool squeezed = needed > room && fixed < m_view->viewport()->width();
+    const bool squeezed = needed > room && room > 0;
     const double scale = squeezed ? double(room) / needed : 1.0;
     // A hidden column gets its width when it is shown, which applies the widths anew.
     for (int index = 0; index < columns.size(); ++index) {
