@@ -28,6 +28,21 @@ Recipe serverRecipe(qint64 id, qint64 number) {
     return samples::recipe(timedSteps, QStringLiteral("uuid-%1").arg(id), id, number);
 }
 
+// "2=edited" is recipe 2 (uuid-2) named "edited"; recipes 1 to 3 are on the server, named "server".
+Recipe namedRecipe(const QString& entry) {
+    const QStringList parts = entry.split('=');
+    Recipe recipe = serverRecipe(parts.first().toLongLong(), parts.first().toLongLong());
+    recipe.name = parts.last();
+    return recipe;
+}
+
+QList<Recipe> namedRecipes(const QStringList& entries) {
+    QList<Recipe> recipes;
+    for (const QString& entry : entries)
+        recipes.append(namedRecipe(entry));
+    return recipes;
+}
+
 QSet<QString> uuidsOf(const QList<Recipe>& recipes) {
     QSet<QString> uuids;
     for (const Recipe& recipe : recipes) {
@@ -104,6 +119,8 @@ private slots:
     void resetChangesSelectsTheServerVersion();
     void resetChangesRemovesALocalOnlyRecipe();
     void importAndTheListsWithChanges();
+    void uploadKeepsTheLastChangeOfEachRecipe_data();
+    void uploadKeepsTheLastChangeOfEachRecipe();
     void stateJsonNamesTheConstraints();
     void nameFilterMatchesTheLabel_data();
     void nameFilterMatchesTheLabel();
@@ -615,6 +632,33 @@ void TestRecipeCubit::importAndTheListsWithChanges() {
     QCOMPARE(state.recipesWithChanges(), (QList<Recipe>{edited, serverRecipe(2, 2), imported}));
     // What an upload would leave: without the deleted one, with every change.
     QCOMPARE(cubit.getRecipesWithChanges(), (QList<Recipe>{edited, unknownOnServer, imported}));
+}
+
+void TestRecipeCubit::uploadKeepsTheLastChangeOfEachRecipe_data() {
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QList<qint64>>("deleted");
+    QTest::addColumn<QStringList>("after");
+    const QStringList untouched{"1=server", "2=server", "3=server"};
+    QTest::newRow("no change") << QStringList{} << QList<qint64>{} << untouched;
+    QTest::newRow("edits stand in the server's order")
+        << QStringList{"3=c", "1=a"} << QList<qint64>{} << QStringList{"1=a", "2=server", "3=c"};
+    QTest::newRow("the last edit of a recipe wins")
+        << QStringList{"2=x", "1=a", "2=y"} << QList<qint64>{}
+        << QStringList{"1=a", "2=y", "3=server"};
+    QTest::newRow("new recipes follow where they first come, in their last version")
+        << QStringList{"5=p", "1=a", "4=q", "5=r"} << QList<qint64>{}
+        << QStringList{"1=a", "2=server", "3=server", "5=r", "4=q"};
+    QTest::newRow("a deleted recipe is left out")
+        << QStringList{"4=n"} << QList<qint64>{2} << QStringList{"1=server", "3=server", "4=n"};
+}
+
+void TestRecipeCubit::uploadKeepsTheLastChangeOfEachRecipe() {
+    QFETCH(QStringList, changes);
+    QFETCH(QList<qint64>, deleted);
+    QFETCH(QStringList, after);
+    RecipeCubitState state{.recipes = namedRecipes({"1=server", "2=server", "3=server"})};
+    state.changes = RecipeChanges{.recipes = namedRecipes(changes), .deleteIds = deleted};
+    QCOMPARE(state.recipesAfterUpload(), namedRecipes(after));
 }
 
 void TestRecipeCubit::stateJsonNamesTheConstraints() {
