@@ -465,3 +465,48 @@ void TestAdminHolders::removingTheCurrentOvenMakesTheNextCurrent() {
     QCoro::waitFor(holder.removeOven(loaded->at(2)));
     QCOMPARE(holder.state().selectedOven, loaded->at(0));
 }
+
+// The system settings page fetches the list again: a transfer must still go to the oven the
+// user chose, not to the first of the list.
+void TestAdminHolders::ovenListFetchedAgainKeepsTheCurrentOven() {
+    OvenCubit holder;
+    const auto loaded = QCoro::waitFor(holder.getOvens(1));
+    QVERIFY(loaded && loaded->size() == 2);
+    holder.updateCurrentOven(*loaded->at(1).id);
+
+    QJsonArray ovens = backend().collection("Ovens");
+    for (qsizetype index = 0; index < ovens.size(); ++index) {
+        QJsonObject oven = ovens.at(index).toObject();
+        if (oven["id"].toInteger() == *loaded->at(1).id)
+            oven.insert("ip", "10.9.8.7");
+        ovens[index] = oven;
+    }
+    backend().setCollection("Ovens", ovens);
+    QVERIFY(QCoro::waitFor(holder.getOvens(1)));
+    QCOMPARE(holder.state().selectedOven->id, loaded->at(1).id);
+    QCOMPARE(holder.state().selectedOven->ip, QString("10.9.8.7"));
+
+    // An oven no longer listed gives its place to the first.
+    backend().setCollection("Ovens", QJsonArray{ovens.at(0)});
+    QVERIFY(QCoro::waitFor(holder.getOvens(1)));
+    QCOMPARE(holder.state().selectedOven, holder.state().ovens.first());
+}
+
+// A list still on its way at log-out belongs to the session that ended.
+void TestAdminHolders::ovenListOvertakenByALogOutChangesNothing() {
+    OvenCubit holder;
+    QCoro::Task<std::optional<QList<Oven>>> late = holder.getOvens(1);
+    holder.resetEditing();
+    QCOMPARE(QCoro::waitFor(std::move(late)), std::nullopt);
+    QVERIFY(holder.state().ovens.isEmpty());
+    QCOMPARE(holder.state().selectedOven, std::nullopt);
+
+    // Of two loads, the later decides.
+    QCoro::Task<std::optional<QList<Oven>>> first = holder.getOvens(1);
+    QCoro::Task<std::optional<QList<Oven>>> second = holder.getOvens(2);
+    QCOMPARE(QCoro::waitFor(std::move(second)).value_or(QList<Oven>{}), holder.state().ovens);
+    QCOMPARE(QCoro::waitFor(std::move(first)), std::nullopt);
+    QVERIFY(!holder.state().ovens.isEmpty());
+    for (const Oven& oven : holder.state().ovens)
+        QCOMPARE(oven.storeId, std::optional<qint64>(2));
+}

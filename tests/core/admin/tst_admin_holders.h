@@ -29,4 +29,6 @@ private slots:
     void dashboardDataKeepsTheOrderOfFirstOccurrence_data();
     void dashboardDataKeepsTheOrderOfFirstOccurrence();
     void removingTheCurrentOvenMakesTheNextCurrent();
+    void ovenListFetchedAgainKeepsTheCurrentOven();
+    void ovenListOvertakenByALogOutChangesNothing();
 };

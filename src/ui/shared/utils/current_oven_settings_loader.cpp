@@ -17,9 +17,25 @@ CurrentOvenSettingsLoader::CurrentOvenSettingsLoader(OvenCubit& ovenCubit,
 void CurrentOvenSettingsLoader::follow() {
     const std::optional<Oven>& current = m_ovenCubit.state().selectedOven;
     const std::optional<qint64> ovenId = current ? current->id : std::nullopt;
-    if (ovenId == m_ovenId)
+    if (ovenId == m_ovenId) {
+        // The same oven, perhaps edited on the system settings page: the upload must carry
+        // its record as it is now.
+        if (current && current != m_seen)
+            m_settingsCubit.followOvenRecord(*current);
+        m_seen = current;
         return;
+    }
     m_ovenId = ovenId;
-    if (ovenId)
+    m_seen = current;
+    if (!ovenId)
+        return;
+    // The page shown again keeps the edits not yet uploaded.
+    if (!holdsEditsOf(*ovenId))
         m_settingsCubit.getSettings(*ovenId);
+}
+
+bool CurrentOvenSettingsLoader::holdsEditsOf(qint64 ovenId) const {
+    const OvenSettingsCubitState& held = m_settingsCubit.state();
+    // While a load runs, its answer replaces what is held.
+    return !held.isLoading && held.oven && held.oven->id == ovenId && held.hasUnsavedEdits();
 }

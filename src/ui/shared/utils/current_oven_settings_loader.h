@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/models/oven/oven.h"
+
 #include <QObject>
 
 #include <optional>
@@ -10,7 +12,9 @@ class OvenSettingsCubit;
 // Keeps the settings holder on the current oven for as long as its owner lives (the
 // navigation frame in either layout, the oven settings page): the settings of the current oven
 // are asked for at once and again whenever another oven becomes current, never for other
-// states of the oven holder.
+// states of the oven holder. Settings edited and not uploaded stay when their oven is the
+// current one at the start, and a change of the current oven's own record reaches the loaded
+// oven.
 class CurrentOvenSettingsLoader : public QObject {
     Q_OBJECT
 public:
@@ -19,9 +23,12 @@ public:
 
 private:
     void follow();
+    bool holdsEditsOf(qint64 ovenId) const;
 
     OvenCubit& m_ovenCubit;
     OvenSettingsCubit& m_settingsCubit;
     // The oven whose settings were last asked for; none while there is no current oven.
     std::optional<qint64> m_ovenId;
+    // The current oven's record as last seen.
+    std::optional<Oven> m_seen;
 };

@@ -94,6 +94,8 @@ private slots:
     void uploadShowsProgressThenOutcome();
     void uploadOfAnOvenWithoutSettings();
     void uploadedEditsAreWhatTheNextLoadShows();
+    void pageShownAgainKeepsTheEditsNotUploaded();
+    void uploadCarriesTheOvenAsEditedMeanwhile();
     void sendAsksWhileEditsAreNotUploaded_data();
     void sendAsksWhileEditsAreNotUploaded();
     void breadcrumbCutsItsButtonOnNarrowRows_data();
@@ -558,6 +560,66 @@ void TestOvenSettingsPage::uploadedEditsAreWhatTheNextLoadShows() {
     QCOMPARE(loaded->lowestCookingTemperature, 525);
     QCOMPARE(loaded->loudness, 2);
     QCOMPARE(loaded->ovenId, bakeryCorner);
+}
+
+void TestOvenSettingsPage::pageShownAgainKeepsTheEditsNotUploaded() {
+    logInWithOvens();
+    OvenPage* frame = openFrame("oven_settings");
+    QVERIFY(frame);
+    chooseOven("Front counter");
+    const OvenSettingsCubit& settings = *m_scope->ovenSettingsCubit();
+    QTRY_VERIFY(settings.state().oven && settings.state().oven->id == frontCounter &&
+                !settings.state().isLoading);
+    settings_test::pick(frameView()
+                            ->desktop()
+                            ->group(OvenSettingsTabs::otherSettings)
+                            ->control(&OvenSettings::homeSettings),
+                        "NUMBER");
+    QVERIFY(settings.state().hasUnsavedEdits());
+    const int requests = settingsRequests(frontCounter);
+
+    // Another page, the oven list fetched again as the system settings page does, then back.
+    frame->replaceChild("home");
+    QVERIFY(QCoro::waitFor(m_scope->ovenCubit()->getOvens(1)));
+    QCOMPARE(m_scope->ovenCubit()->state().selectedOven->id, std::optional(frontCounter));
+    frame->replaceChild("oven_settings");
+    OvenSettingsView* view = frameView();
+    QVERIFY(view);
+    QTest::qWait(50);
+    QCOMPARE(settingsRequests(frontCounter), requests);
+    QVERIFY(settings.state().hasUnsavedEdits());
+    QCOMPARE(settings.state().oven->id, std::optional(frontCounter));
+    QCOMPARE(shownChoice(view->desktop()
+                             ->group(OvenSettingsTabs::otherSettings)
+                             ->control(&OvenSettings::homeSettings)),
+             QString("NUMBER"));
+}
+
+// An upload sends the whole oven: an address changed on the system settings page after the
+// settings were loaded must not be put back.
+void TestOvenSettingsPage::uploadCarriesTheOvenAsEditedMeanwhile() {
+    logInWithOvens();
+    OvenPage* frame = openFrame("oven_settings");
+    QVERIFY(frame);
+    OvenSettingsCubit& settings = *m_scope->ovenSettingsCubit();
+    QTRY_VERIFY(settings.state().ovenSettings && !settings.state().isLoading);
+    settings.updateLoudness(0);
+    Oven moved = *m_scope->ovenCubit()->state().selectedOven;
+    moved.ip = QStringLiteral("10.20.30.40");
+    moved.name = QStringLiteral("Bakery corner, moved");
+    QVERIFY(QCoro::waitFor(m_scope->ovenCubit()->updateOven(moved)));
+    QCOMPARE(settings.state().oven->ip, QString("10.20.30.40"));
+    QVERIFY(settings.state().hasUnsavedEdits());
+
+    backend().clearRequests();
+    QCoro::waitFor(settings.saveSettings());
+    const QList<FakeRequest> puts = backend().requestsTo("PUT", "/Ovens/settings");
+    QCOMPARE(puts.size(), 1);
+    const QJsonObject sent = QJsonDocument::fromJson(puts.first().body).object();
+    QCOMPARE(sent["id"].toInteger(), bakeryCorner);
+    QCOMPARE(sent["ip"].toString(), QString("10.20.30.40"));
+    QCOMPARE(sent["name"].toString(), QString("Bakery corner, moved"));
+    QCOMPARE(sent["ovenSettings"].toObject()["loudness"].toInteger(), 0);
 }
 
 void TestOvenSettingsPage::sendAsksWhileEditsAreNotUploaded_data() {

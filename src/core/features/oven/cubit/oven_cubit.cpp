@@ -29,13 +29,25 @@ OvenCubit::OvenCubit(QObject* parent)
     : Cubit(OvenCubitState{}, parent) {}
 
 QCoro::Task<std::optional<QList<Oven>>> OvenCubit::getOvens(qint64 storeId) {
+    const quint64 load = ++m_latestLoad;
     const bool applied = co_await loadList(
-        &fetchAll<OvenRepository>, [storeId](OvenCubitState& state, QList<Oven> all) {
+        &fetchAll<OvenRepository>, [this, load, storeId](OvenCubitState& state, QList<Oven> all) {
+            // A later load or a log-out overtook this one: its list may be another store's.
+            if (load != m_latestLoad)
+                return;
             state.ovens = ovensOfStore(all, storeId);
-            state.selectedOven =
-                state.ovens.isEmpty() ? std::nullopt : std::optional(state.ovens.first());
+            const std::optional<Oven>& current = state.selectedOven;
+            const auto kept = std::find_if(
+                state.ovens.cbegin(), state.ovens.cend(), [&current](const Oven& oven) {
+                    return current && current->id && oven.id == current->id;
+                });
+            if (kept != state.ovens.cend())
+                state.selectedOven = *kept;
+            else
+                state.selectedOven =
+                    state.ovens.isEmpty() ? std::nullopt : std::optional(state.ovens.first());
         });
-    co_return applied ? std::optional(state().ovens) : std::nullopt;
+    co_return applied&& load == m_latestLoad ? std::optional(state().ovens) : std::nullopt;
 }
 
 // The lambdas take the oven by reference, from this coroutine's frame: see CODING_STYLE.md,
@@ -106,5 +118,6 @@ void OvenCubit::updateCurrentOven(qint64 ovenId) {
 }
 
 void OvenCubit::resetEditing() {
+    ++m_latestLoad;
     emitState(OvenCubitState{});
 }

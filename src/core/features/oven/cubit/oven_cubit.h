@@ -15,10 +15,12 @@ class OvenCubit : public Cubit<OvenCubitState>, public EditableFeature {
 public:
     explicit OvenCubit(QObject* parent = nullptr);
 
-    // Fetches all ovens and keeps those of the store, sorted by name regardless of case; the
-    // first becomes the current oven (none for an empty list). Gives the kept list, or none
-    // when the request failed, which keeps the list and the current oven and sets
-    // errorMessage. A success keeps an earlier error.
+    // Fetches all ovens and keeps those of the store, sorted by name regardless of case. The
+    // current oven stays current when the list still has it (as listed now); else the first
+    // becomes current (none for an empty list). Gives the kept list, or none when the request
+    // failed, which keeps the list and the current oven and sets errorMessage. A success keeps
+    // an earlier error. Only the latest load counts: an answer that a later load or a reset
+    // overtook changes nothing and gives none.
     QCoro::Task<std::optional<QList<Oven>>> getOvens(qint64 storeId);
 
     // Creates the oven on the back-end and appends the oven it returns; the only oven of the
@@ -37,4 +39,7 @@ public:
     void updateCurrentOven(qint64 ovenId);
     // No ovens, no current oven, no error.
     void resetEditing() override;
+
+private:
+    quint64 m_latestLoad = 0; // counts list loads and resets
 };

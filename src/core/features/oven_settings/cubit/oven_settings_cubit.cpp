@@ -135,6 +135,21 @@ QCoro::Task<> OvenSettingsCubit::saveSettings() {
     });
 }
 
+void OvenSettingsCubit::followOvenRecord(const Oven& record) {
+    if (!state().oven || !record.id || state().oven->id != record.id)
+        return;
+    update([&record](OvenSettingsCubitState& state) {
+        Oven& loaded = *state.oven;
+        loaded.name = record.name;
+        loaded.serialNumber = record.serialNumber;
+        loaded.ip = record.ip;
+        if (record.storeId)
+            loaded.storeId = record.storeId;
+        if (record.installationDate)
+            loaded.installationDate = record.installationDate;
+    });
+}
+
 void OvenSettingsCubit::setOvenSettings(const OvenSettings& settings) {
     clearError();
     const std::optional<OvenSettings> imported = forLoadedOven(settings);

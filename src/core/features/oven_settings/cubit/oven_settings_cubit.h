@@ -53,6 +53,11 @@ public:
     // uploaded settings, so that they no longer count as unsaved edits.
     QCoro::Task<> saveSettings();
 
+    // The loaded oven takes the name, serial number, address, store and installation date of
+    // that record when it is the same oven, so an upload does not put back what an edit of the
+    // oven itself changed meanwhile. The loaded and the edited settings stay.
+    void followOvenRecord(const Oven& record);
+
     // Takes the fifteen settings of an imported record, keeping the loaded record's id and the
     // loaded oven's id; NO_OVEN_AVAILABLE without loaded settings. Nothing is uploaded.
     void setOvenSettings(const OvenSettings& settings);
