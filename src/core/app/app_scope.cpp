@@ -107,7 +107,7 @@ RecipeListReload AppScope::recipeListReload() {
     // The recipe holder is looked up only when an upload has succeeded.
     return RecipeListReload{
         .hasUnsavedChanges = [this] { return recipeCubit()->state().hasUnsavedChanges(); },
-        .reload = [this] { recipeCubit()->getRecipes(); }};
+        .reload = [this] { recipeCubit()->refreshRecipes(); }};
 }
 
 FileExchangeLinks AppScope::fileExchangeLinks() {

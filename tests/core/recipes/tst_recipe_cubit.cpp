@@ -97,6 +97,7 @@ private slots:
     void initialStateWritesEveryField();
     void downloadReplacesTheListAndDropsTheLocalState();
     void failedDownloadKeepsTheList();
+    void refreshKeepsEditsMadeWhileItRan();
     void uploadPostsTheChangesAsANamedRevision();
     void uploadRefusedAtTheRecipeLimitKeepsEverything();
     void uploadFailureWithoutMessageKeepsTheChanges();
@@ -162,6 +163,25 @@ void TestRecipeCubit::downloadReplacesTheListAndDropsTheLocalState() {
     QCOMPARE(state.isLoading, false);
     QCOMPARE(state.isEditingEnabled, true);
     QCOMPARE(backend().requestsTo("GET", "/Recipes/complete").size(), 1);
+}
+
+// The download a menu upload starts unasked: edits made while it was on its way stay.
+void TestRecipeCubit::refreshKeepsEditsMadeWhileItRan() {
+    HeldCubit cubit;
+    cubit.drive(RecipeCubitState{.recipes = QList<Recipe>{serverRecipe(1, 1)}});
+    QCoro::Task<> refresh = cubit.refreshRecipes();
+    cubit.selectRecipe("uuid-1");
+    cubit.updateSelectedStep(SetFanSpeed{FanSpeedOptionValue::decrement});
+    QCoro::waitFor(std::move(refresh));
+    QCOMPARE(cubit.state().changes.recipes.size(), 1);
+    QCOMPARE(cubit.state().selectedRecipe->deviceUuid, QString("uuid-1"));
+    QCOMPARE(numbersOf(*cubit.state().recipes), QList<qint64>{1});
+    QVERIFY(!cubit.state().isLoading);
+
+    // Without edits it takes the list as a download does.
+    cubit.drive(RecipeCubitState{.recipes = QList<Recipe>{serverRecipe(1, 1)}});
+    QCoro::waitFor(cubit.refreshRecipes());
+    QCOMPARE(numbersOf(*cubit.state().recipes), (QList<qint64>{1, 2, 3, 4}));
 }
 
 void TestRecipeCubit::failedDownloadKeepsTheList() {

@@ -53,10 +53,20 @@ RecipeCubit::RecipeCubit(QObject* parent)
     : Cubit(RecipeCubitState{}, parent) {}
 
 QCoro::Task<> RecipeCubit::getRecipes() {
+    return download(Arrival::replaceEdits);
+}
+
+QCoro::Task<> RecipeCubit::refreshRecipes() {
+    return download(Arrival::keepEdits);
+}
+
+QCoro::Task<> RecipeCubit::download(Arrival arrival) {
     // A download starts without the stale error; the load's own loading-on then changes nothing.
     startLoading();
     co_await loadList(&fetchAll<RecipesRepository>,
-                      [](RecipeCubitState& state, QList<Recipe> recipes) {
+                      [arrival](RecipeCubitState& state, QList<Recipe> recipes) {
+                          if (arrival == Arrival::keepEdits && state.hasUnsavedChanges())
+                              return;
                           takeServerRecipes(state, std::move(recipes));
                           state.recipeNameFilter.reset();
                       });

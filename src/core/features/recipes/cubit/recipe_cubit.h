@@ -23,6 +23,9 @@ public:
     // Downloads the server list. On success the list is replaced and the selection, the
     // filter, the checks and the local changes are dropped; on failure only the error is set.
     QCoro::Task<> getRecipes();
+    // The same download, unasked (after a menu upload): an answer that finds unsaved edits,
+    // made while it was on its way, leaves the list and the edits as they are.
+    QCoro::Task<> refreshRecipes();
     // The recipes as they would be after an upload: the server list without the deleted
     // ones, each local change put in place by deviceUuid or appended.
     QList<Recipe> getRecipesWithChanges() const;
@@ -75,6 +78,8 @@ public:
     static constexpr const char* transferRunningError = "RECIPETRANSFERRUNNINGERROR";
 
 private:
+    enum class Arrival { replaceEdits, keepEdits };
+    QCoro::Task<> download(Arrival arrival);
     // Loading on with the stale error gone, as a download or an upload starts.
     void startLoading();
     void setError(std::optional<QString> errorMessage);
