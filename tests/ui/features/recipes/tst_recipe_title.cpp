@@ -355,6 +355,36 @@ void TestRecipeTitle::titleEditorPicksAPictureAndApplies() {
     QVERIFY(!title->cropController().imageBytes());
 }
 
+// Each layout has its own title editor: a picture picked in the wide one, then Apply in the
+// narrow one after the window was narrowed, leaves the picture pending, not lost unasked.
+void TestRecipeTitle::pictureOfTheOtherLayoutStaysPendingAfterApply() {
+    QVERIFY(driver().logIn("store"));
+    QVERIFY(driver().download());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = recipes_test::titlePicture(folder);
+    QVERIFY(!file.isEmpty());
+    const auto dialogs = ScriptedFileDialogService::install();
+    dialogs->answerNext(file);
+    RecipesPage* page = driver().openPage();
+    QVERIFY(page);
+    driver().cubit().toggleEditing();
+    driver().cubit().selectRecipe(driver().serverRecipe("Croissant").deviceUuid);
+    RecipeTitle* wide = page->view()->desktopLayout()->content()->title();
+    QTest::mouseClick(wide->fileInput()->folderButton(), Qt::LeftButton);
+    QTRY_VERIFY(wide->cropController().imageBytes());
+    QVERIFY(driver().cubit().state().hasPendingTitleEdit());
+
+    page->resize(400, 800);
+    RecipeTitle* narrow = page->view()->mobileLayout()->content()->title();
+    narrow->applyButton()->click();
+    auto* info = driver().shownDialog<RecipesInfoDialog>(*page);
+    QVERIFY(info);
+    QTest::mouseClick(info->okButton(), Qt::LeftButton);
+    QVERIFY(!driver().cubit().state().selectedRecipe->imageData);
+    QVERIFY(driver().cubit().state().hasPendingTitleEdit());
+}
+
 void TestRecipeTitle::resetOfANewRecipeAsksFirst_data() {
     QTest::addColumn<bool>("confirm");
     QTest::newRow("cancel keeps it") << false;

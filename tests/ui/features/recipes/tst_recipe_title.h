@@ -13,6 +13,7 @@ private slots:
     void titleEditorLimitsNumberAndName();
     void titleEditorFollowsTheLock();
     void titleEditorPicksAPictureAndApplies();
+    void pictureOfTheOtherLayoutStaysPendingAfterApply();
     void resetOfANewRecipeAsksFirst_data();
     void resetOfANewRecipeAsksFirst();
     void wheelOverTheCropperScrollsThePhoneForm();

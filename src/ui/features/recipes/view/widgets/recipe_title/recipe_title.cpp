@@ -324,7 +324,8 @@ QCoro::Task<> RecipeTitle::handleFilePick() {
 }
 
 QCoro::Task<> RecipeTitle::handleApplyChanges() {
-    if (m_crop.imageBytes()) {
+    const bool withPicture = m_crop.imageBytes().has_value();
+    if (withPicture) {
         const std::optional<QString> cut = m_crop.handleCrop();
         // A picture that does not decode is not applied, and nothing else is either.
         if (!cut)
@@ -332,7 +333,9 @@ QCoro::Task<> RecipeTitle::handleApplyChanges() {
         m_cubit.updateSelectedRecipe(SetRecipeImageData{*cut});
     }
     m_cubit.applyChanges();
-    m_cubit.setTitlePicturePending(false);
+    // A picture picked in the other layout's title is still pending there.
+    if (withPicture)
+        m_cubit.setTitlePicturePending(false);
     QString applied = LocalizationsGetter::of(this).changesAppliedSuccessfully();
     co_await RecipesInfoDialog::show(this, std::move(applied));
 }
