@@ -510,3 +510,25 @@ void TestAdminHolders::ovenListOvertakenByALogOutChangesNothing() {
     for (const Oven& oven : holder.state().ovens)
         QCOMPARE(oven.storeId, std::optional<qint64>(2));
 }
+
+// The list and its current oven are the store's: an oven added for another store, or moved to
+// one, is not offered as the target of this store's transfers.
+void TestAdminHolders::anOvenOfAnotherStoreIsNoTransferTarget() {
+    OvenCubit holder;
+    const auto loaded = QCoro::waitFor(holder.getOvens(1));
+    QVERIFY(loaded && loaded->size() == 2);
+    const Oven current = *holder.state().selectedOven;
+
+    Oven elsewhere{
+        .name = "Other store's oven", .serialNumber = "S-9", .ip = "10.0.0.9", .storeId = 2};
+    QVERIFY(QCoro::waitFor(holder.addOven(elsewhere)));
+    QCOMPARE(holder.state().ovens, *loaded);
+    QCOMPARE(holder.state().selectedOven, current);
+
+    Oven moved = current;
+    moved.storeId = 2;
+    QVERIFY(QCoro::waitFor(holder.updateOven(moved)));
+    QCOMPARE(holder.state().ovens.size(), 1);
+    QVERIFY(holder.state().ovens.first().id != current.id);
+    QCOMPARE(holder.state().selectedOven, holder.state().ovens.first());
+}

@@ -31,4 +31,5 @@ private slots:
     void removingTheCurrentOvenMakesTheNextCurrent();
     void ovenListFetchedAgainKeepsTheCurrentOven();
     void ovenListOvertakenByALogOutChangesNothing();
+    void anOvenOfAnotherStoreIsNoTransferTarget();
 };

@@ -189,8 +189,8 @@ void TestHolderLoads::failedGetOvensKeepsTheList() {
 }
 
 namespace {
-Oven newOven(const QString& name) {
-    return Oven{.name = name, .serialNumber = "KMV-NEW", .ip = "10.0.0.9", .storeId = 1};
+Oven newOven(const QString& name, qint64 storeId) {
+    return Oven{.name = name, .serialNumber = "KMV-NEW", .ip = "10.0.0.9", .storeId = storeId};
 }
 
 QStringList ovenNames(const OvenCubit& ovens) {
@@ -202,25 +202,29 @@ void TestHolderLoads::addOvenAppendsTheStoredOven_data() {
     QTest::addColumn<qint64>("storeId");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("current");
-    // Ovens of store 1: "Bakery corner" and "Front counter"; store 9 has none.
-    QTest::newRow("into an empty list") << qint64(9) << QStringList{"Pastry"} << "Pastry";
+    QTest::addColumn<QString>("storeName");
+    // Ovens of store 1: "Bakery corner" and "Front counter"; store 3 has none.
+    QTest::newRow("into an empty list") << qint64(3) << QStringList{"Pastry"} << "Pastry"
+                                        << "Schwabing";
     QTest::newRow("after two ovens")
-        << qint64(1) << QStringList{"Bakery corner", "Front counter", "Pastry"} << "Bakery corner";
+        << qint64(1) << QStringList{"Bakery corner", "Front counter", "Pastry"} << "Bakery corner"
+        << "Hamburg Centre";
 }
 
 void TestHolderLoads::addOvenAppendsTheStoredOven() {
     QFETCH(qint64, storeId);
     QFETCH(QStringList, names);
     QFETCH(QString, current);
+    QFETCH(QString, storeName);
     OvenCubit ovens;
     QVERIFY(QCoro::waitFor(ovens.getOvens(storeId)));
     StateLog log(ovens);
 
-    QCoro::waitFor(ovens.addOven(newOven("Pastry")));
+    QCoro::waitFor(ovens.addOven(newOven("Pastry", storeId)));
 
     QCOMPARE(ovenNames(ovens), names);
     QCOMPARE(ovens.state().ovens.last().id, 4); // the back-end's id
-    QCOMPARE(ovens.state().ovens.last().storeName, "Hamburg Centre");
+    QCOMPARE(ovens.state().ovens.last().storeName, storeName);
     QCOMPARE(ovens.state().selectedOven->name, current);
     QCOMPARE(loadingFlags(log), (QList<bool>{true, false, false}));
     QCOMPARE(backend().requestsTo("POST", "/Ovens/settings").size(), 1);
@@ -367,7 +371,7 @@ void TestHolderLoads::failedOvenChangesKeepListAndCurrentOven() {
     unnumbered.id.reset();
 
     if (change.startsWith("add"))
-        QCoro::waitFor(ovens.addOven(newOven("Pastry")));
+        QCoro::waitFor(ovens.addOven(newOven("Pastry", 1)));
     else if (change == "update")
         QCoro::waitFor(ovens.updateOven(loaded->first()));
     else

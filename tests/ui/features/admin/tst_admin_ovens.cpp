@@ -173,8 +173,9 @@ void TestAdminOvens::ovenAddSendsANewOvenInstalledNow() {
     QCOMPARE(sent.value("ip").toString(), QString("192.168.010.30"));
     QCOMPARE(sent.value("storeId").toInteger(), 2);
     QVERIFY(sent.value("installationDate").toInteger() >= before.toMSecsSinceEpoch());
-    // Saved for another store: not this store's table.
-    QTRY_COMPARE(driver().scope().ovenCubit()->state().ovens.size(), 3);
+    // Saved for another store: neither this store's table nor a target of its transfers.
+    QTRY_VERIFY(!driver().scope().ovenCubit()->state().isLoading);
+    QCOMPARE(driver().scope().ovenCubit()->state().ovens.size(), 2);
     QCOMPARE(page->table()->model()->rowCount(), 2);
 }
 

@@ -16,6 +16,22 @@ QList<Oven> ovensOfStore(const QList<Oven>& ovens, qint64 storeId) {
     return kept;
 }
 
+// Drops every listed oven with that id. When the current oven was one, the oven that followed it
+// takes its place (the one before it when it was last), so transfers keep a target while the
+// store has ovens.
+void dropOven(OvenCubitState& state, const std::optional<qint64>& id) {
+    const auto dropped = [&id](const Oven& listed) { return listed.id == id; };
+    const bool currentDropped = state.selectedOven && dropped(*state.selectedOven);
+    const qsizetype place =
+        std::find_if(state.ovens.cbegin(), state.ovens.cend(), dropped) - state.ovens.cbegin();
+    state.ovens.removeIf(dropped);
+    if (!currentDropped)
+        return;
+    state.selectedOven = state.ovens.isEmpty()
+                             ? std::nullopt
+                             : std::optional(state.ovens.at(qMin(place, state.ovens.size() - 1)));
+}
+
 // One change of an oven on a repository of its own, as the data layer expects.
 template <typename Result>
 QCoro::Task<Result> onFreshRepository(QCoro::Task<Result> (OvenRepository::*change)(Oven),
@@ -35,6 +51,7 @@ QCoro::Task<std::optional<QList<Oven>>> OvenCubit::getOvens(qint64 storeId) {
             // A later load or a log-out overtook this one: its list may be another store's.
             if (load != m_latestLoad)
                 return;
+            m_storeId = storeId;
             state.ovens = ovensOfStore(all, storeId);
             const std::optional<Oven>& current = state.selectedOven;
             const auto kept = std::find_if(
@@ -56,17 +73,20 @@ QCoro::Task<bool> OvenCubit::addOven(Oven oven) {
     bool listed = false;
     const bool applied =
         co_await loadList([&oven] { return onFreshRepository(&OvenRepository::createOne, oven); },
-                          [&listed](OvenCubitState& state, const Oven& added) {
+                          [this, &oven, &listed](OvenCubitState& state, const Oven& added) {
                               // Without its id the oven could be neither changed nor removed later.
                               if (!added.id) {
                                   state.errorMessage =
                                       QStringLiteral("The back-end did not return the new oven.");
                                   return;
                               }
+                              listed = true;
+                              // Another store's oven is no target of this store's transfers.
+                              if (!isOfTheStore(added.storeId ? added.storeId : oven.storeId))
+                                  return;
                               state.ovens.append(added);
                               if (state.ovens.size() == 1)
                                   state.selectedOven = added;
-                              listed = true;
                           });
     co_return applied&& listed;
 }
@@ -74,38 +94,28 @@ QCoro::Task<bool> OvenCubit::addOven(Oven oven) {
 QCoro::Task<bool> OvenCubit::updateOven(Oven oven) {
     co_return co_await loadList(
         [&oven] { return onFreshRepository(&OvenRepository::updateOne, oven); },
-        [&oven](OvenCubitState& state, const Oven& stored) {
+        [this, &oven](OvenCubitState& state, const Oven& stored) {
             const auto listed =
                 std::find_if(state.ovens.begin(), state.ovens.end(),
                              [&oven](const Oven& candidate) { return candidate.id == oven.id; });
             if (listed == state.ovens.end())
                 return;
             // An answer without body has stored the oven as sent.
-            *listed = stored.id ? stored : oven;
+            const Oven& now = stored.id ? stored : oven;
+            if (!isOfTheStore(now.storeId ? now.storeId : oven.storeId)) {
+                dropOven(state, oven.id);
+                return;
+            }
+            *listed = now;
             state.selectedOven = oven;
         });
 }
 
 QCoro::Task<bool> OvenCubit::removeOven(Oven oven) {
+    // By id: the current oven of an edit is the oven as sent, not the listed copy.
     co_return co_await loadList(
         [&oven] { return onFreshRepository(&OvenRepository::deleteOne, oven); },
-        [&oven](OvenCubitState& state, const NoData&) {
-            const auto removed = [&oven](const Oven& listed) { return listed.id == oven.id; };
-            // By id: the current oven of an edit is the oven as sent, not the listed copy.
-            const bool currentRemoved = state.selectedOven && removed(*state.selectedOven);
-            const qsizetype place =
-                std::find_if(state.ovens.cbegin(), state.ovens.cend(), removed) -
-                state.ovens.cbegin();
-            state.ovens.removeIf(removed);
-            if (!currentRemoved)
-                return;
-            // The oven that followed takes the removed one's place as the current oven (the one
-            // before it when it was last), so transfers keep a target while the store has ovens.
-            state.selectedOven =
-                state.ovens.isEmpty()
-                    ? std::nullopt
-                    : std::optional(state.ovens.at(qMin(place, state.ovens.size() - 1)));
-        });
+        [&oven](OvenCubitState& state, const NoData&) { dropOven(state, oven.id); });
 }
 
 void OvenCubit::updateCurrentOven(qint64 ovenId) {
@@ -117,7 +127,13 @@ void OvenCubit::updateCurrentOven(qint64 ovenId) {
     update([&oven](OvenCubitState& state) { state.selectedOven = *oven; });
 }
 
+// An oven whose store is not known counts as the store's own, as before any list was loaded.
+bool OvenCubit::isOfTheStore(const std::optional<qint64>& storeId) const {
+    return !m_storeId || !storeId || *storeId == *m_storeId;
+}
+
 void OvenCubit::resetEditing() {
     ++m_latestLoad;
+    m_storeId.reset();
     emitState(OvenCubitState{});
 }

@@ -23,12 +23,14 @@ public:
     // overtook changes nothing and gives none.
     QCoro::Task<std::optional<QList<Oven>>> getOvens(qint64 storeId);
 
-    // Creates the oven on the back-end and appends the oven it returns; the only oven of the
-    // list becomes the current one. A failure keeps list and current oven and sets errorMessage.
-    // Each change gives whether the back-end took it.
+    // Creates the oven on the back-end and appends the oven it returns, unless it belongs to
+    // another store than the one whose list was loaded; the only oven of the list becomes the
+    // current one. A failure keeps list and current oven and sets errorMessage. Each change
+    // gives whether the back-end took it.
     QCoro::Task<bool> addOven(Oven oven);
     // Updates the oven on the back-end and puts the returned oven in the place of the listed
-    // one with the same id; the oven as passed becomes the current one.
+    // one with the same id; the oven as passed becomes the current one. An oven moved to
+    // another store leaves the list as removeOven has it leave.
     QCoro::Task<bool> updateOven(Oven oven);
     // Deletes the oven on the back-end and drops every listed oven with its id. The current oven
     // stays unless it has that id; then the oven that followed it (else the last one) is current.
@@ -41,5 +43,9 @@ public:
     void resetEditing() override;
 
 private:
+    bool isOfTheStore(const std::optional<qint64>& storeId) const;
+
     quint64 m_latestLoad = 0; // counts list loads and resets
+    // The store whose list was loaded last; none before the first load and after a reset.
+    std::optional<qint64> m_storeId;
 };
