@@ -122,6 +122,7 @@ private slots:
     void useRevisionPostsTheTreeAsMenuRows();
     void useRevisionWithoutTreeSendsNothing();
     void useRevisionWithoutChosenRevisionSendsAnEmptyName();
+    void useRevisionAfterAFailedLoadPostsTheTreeUnderItsOwnName();
     void failedUseRevisionKeepsTheTree_data();
     void failedUseRevisionKeepsTheTree();
     void holderGoneWhileLoadingStaysQuiet();
@@ -468,6 +469,24 @@ void TestMenuTransferCubit::useRevisionWithoutChosenRevisionSendsAnEmptyName() {
     const QList<FakeRequest> posts = backend().requestsTo("POST", "/Recipes/hierarchy");
     QCOMPARE(posts.size(), 1);
     QCOMPARE(posts[0].body, sixRowBody(""));
+}
+
+// A failed load of another revision keeps the tree shown before: posted, it is that revision's
+// menu and must not go out under the name of the one chosen since.
+void TestMenuTransferCubit::useRevisionAfterAFailedLoadPostsTheTreeUnderItsOwnName() {
+    HeldCubit cubit;
+    loadRevision(cubit, sixRowMenu());
+    backend().script("GET", "/RecipeListHistory/8", FakeResponse::json(500, QJsonObject{}));
+    cubit.selectRecipeHistory(revision(8, "Winter"));
+    QCoro::waitFor(cubit.getHierarchy());
+    QVERIFY(cubit.state().errorMessage);
+    QCOMPARE(cubit.state().selectedRecipeHistory, revision(8, "Winter"));
+
+    QCoro::waitFor(cubit.useSelectedHierarchy());
+
+    const QList<FakeRequest> posts = backend().requestsTo("POST", "/Recipes/hierarchy");
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts[0].body, sixRowBody("Autumn"));
 }
 
 void TestMenuTransferCubit::failedUseRevisionKeepsTheTree_data() {

@@ -72,6 +72,7 @@ QCoro::Task<> MenuTransferCubit::getHierarchy() {
         update([&](MenuTransferState& state) { state.errorMessage = result->message; });
         co_return;
     }
+    m_treeRevision = revision;
     update([&](MenuTransferState& state) {
         state.hierarchyRoot = result->data;
         state.errorMessage.reset();
@@ -83,7 +84,9 @@ QCoro::Task<> MenuTransferCubit::useSelectedHierarchy() {
     if (!state().hierarchyRoot)
         co_return;
     beginCall();
-    const std::optional<RecipeHistory> revision = state().selectedRecipeHistory;
+    // The tree shown is what is posted, so it goes under its own revision's name: after a
+    // failed load the selection has moved on while the tree before stays.
+    const std::optional<RecipeHistory> revision = m_treeRevision;
     // Written a row at a time: a big tree's rows are never all held at once.
     QCoro::Task<Outcome<void>> posting = postRevision(revision_rows::uploadBody(
         revision ? revision->version : QString(), *state().hierarchyRoot));

@@ -26,8 +26,9 @@ public:
     // The tree of selectedRecipeHistory; without one only the error "No selected recipe
     // history" is set and nothing is requested.
     QCoro::Task<> getHierarchy();
-    // Posts the loaded tree as a new revision named after the selected revision's version
-    // ("" when none is selected); nothing happens without a tree. The menu editor's holder
+    // Posts the loaded tree as a new revision named after the version of the revision it was
+    // loaded for, which is the selected one unless loading a later choice failed; nothing
+    // happens without a tree. The menu editor's holder
     // learns of it only by its own next download.
     QCoro::Task<> useSelectedHierarchy();
 
@@ -57,4 +58,6 @@ private:
     qsizetype m_runningCalls = 0;
     quint64 m_latestHistoryRequest = 0;
     quint64 m_latestHierarchyRequest = 0;
+    // The revision whose tree hierarchyRoot is.
+    std::optional<RecipeHistory> m_treeRevision;
 };
