@@ -137,7 +137,7 @@ FileExchangeLinks AppScope::fileExchangeLinks() {
         .ovenSettings = [this] { return ovenSettingsCubit()->state().ovenSettings; },
         .setOvenSettings =
             [this](const OvenSettings& settings) {
-                ovenSettingsCubit()->setOvenSettings(settings);
+                return ovenSettingsCubit()->setOvenSettings(settings);
             },
         .decodeSettingsUsbFile =
             [this](QString file, QString password) {

@@ -59,6 +59,37 @@ void TestFileImport::importingTwiceAppendsTwice() {
              itemsOf(from.categoryCubit()->state().resources.items));
 }
 
+void TestFileImport::settingsImportNeedsTheCurrentOvensSettings_data() {
+    QTest::addColumn<bool>("loadAnotherOven");
+    QTest::newRow("no oven's settings loaded") << false;
+    // The settings held are the oven's before: taken, they would be uploaded to it.
+    QTest::newRow("another oven's settings on their way") << true;
+}
+
+void TestFileImport::settingsImportNeedsTheCurrentOvensSettings() {
+    QFETCH(bool, loadAnotherOven);
+    AppScope from;
+    prepare(from, 3);
+    const QByteArray file =
+        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english())).value;
+    AppScope to;
+    prepare(to, loadAnotherOven ? std::optional<qint64>(1) : std::nullopt);
+    std::optional<QCoro::Task<>> loading;
+    if (loadAnotherOven)
+        loading.emplace(to.ovenSettingsCubit()->getSettings(2));
+
+    const Outcome<void> imported = FileExchange(to.fileExchangeLinks()).importSettingsFile(file);
+
+    QVERIFY(!imported.ok());
+    QVERIFY2(imported.error.startsWith(FileExchange::importErrorText), qPrintable(imported.error));
+    if (loading)
+        QCoro::waitFor(std::move(*loading));
+    const OvenSettingsCubitState& settings = to.ovenSettingsCubit()->state();
+    QVERIFY(!settings.hasUnsavedEdits());
+    if (loadAnotherOven)
+        QCOMPARE(settings.oven->id, std::optional<qint64>(2));
+}
+
 void TestFileImport::settingsImportKeepsTheLoadedIds() {
     AppScope from;
     prepare(from, 3); // the Fahrenheit oven

@@ -10,6 +10,8 @@ private slots:
     void recipeImportMakesNewRecipes();
     void importingTwiceAppendsTwice();
     void settingsImportKeepsTheLoadedIds();
+    void settingsImportNeedsTheCurrentOvensSettings_data();
+    void settingsImportNeedsTheCurrentOvensSettings();
     void badFileChangesNothing_data();
     void badFileChangesNothing();
     void recipeOutsideTheRangesIsRefused_data();

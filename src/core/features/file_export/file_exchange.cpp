@@ -145,7 +145,8 @@ Outcome<void> FileExchange::importSettingsFile(const QByteArray& file) const {
     const Outcome<OvenSettings> settings = file_import::settingsOf(*object.value);
     if (!settings.ok())
         return importFailure(settings.error);
-    m_links.setOvenSettings(*settings.value);
+    if (!m_links.setOvenSettings(*settings.value))
+        return importFailure(QStringLiteral("No oven's settings are loaded to take the file's"));
     return Outcome<void>::success();
 }
 

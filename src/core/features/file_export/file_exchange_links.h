@@ -37,6 +37,7 @@ struct FileExchangeLinks {
 
     // The oven settings.
     std::function<std::optional<OvenSettings>()> ovenSettings;
-    std::function<void(const OvenSettings&)> setOvenSettings;
+    // Whether the settings editor took them: it takes none without an oven's loaded settings.
+    std::function<bool(const OvenSettings&)> setOvenSettings;
     std::function<QCoro::Task<Outcome<void>>(QString, QString)> decodeSettingsUsbFile;
 };

@@ -32,6 +32,7 @@ QCoro::Task<> OvenSettingsCubit::getSettings(qint64 ovenId) {
         co_return;
     // An answer for another oven than the one asked for must not become the upload target.
     const bool forThisOven = !result->ok() || result->value->id == ovenId;
+    m_heldLoad = load;
     update([&result, forThisOven](OvenSettingsCubitState& state) {
         state.isLoading = false;
         state.oven = forThisOven ? result->value : std::nullopt;
@@ -150,7 +151,7 @@ void OvenSettingsCubit::followOvenRecord(const Oven& record) {
     });
 }
 
-void OvenSettingsCubit::setOvenSettings(const OvenSettings& settings) {
+bool OvenSettingsCubit::setOvenSettings(const OvenSettings& settings) {
     clearError();
     const std::optional<OvenSettings> imported = forLoadedOven(settings);
     update([&imported](OvenSettingsCubitState& state) {
@@ -161,6 +162,7 @@ void OvenSettingsCubit::setOvenSettings(const OvenSettings& settings) {
         state.ovenSettings = imported;
         state.isLoading = false;
     });
+    return imported.has_value();
 }
 
 QCoro::Task<Outcome<void>> OvenSettingsCubit::decodeSettingsUsbFile(QString fileContent,
@@ -205,7 +207,8 @@ void OvenSettingsCubit::resetEditing() {
 }
 
 std::optional<OvenSettings> OvenSettingsCubit::forLoadedOven(OvenSettings settings) const {
-    if (!state().oven || !state().ovenSettings)
+    // While another oven's settings are on their way, what is held belongs to the oven before.
+    if (m_heldLoad != m_latestLoad || !state().oven || !state().ovenSettings)
         return std::nullopt;
     settings.id = state().ovenSettings->id;
     settings.ovenId = state().oven->id.value_or(0);

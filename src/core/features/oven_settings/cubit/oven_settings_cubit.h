@@ -59,8 +59,9 @@ public:
     void followOvenRecord(const Oven& record);
 
     // Takes the fifteen settings of an imported record, keeping the loaded record's id and the
-    // loaded oven's id; NO_OVEN_AVAILABLE without loaded settings. Nothing is uploaded.
-    void setOvenSettings(const OvenSettings& settings);
+    // loaded oven's id; NO_OVEN_AVAILABLE without loaded settings or while another oven's are
+    // loading. Nothing is uploaded. Gives whether the settings were taken.
+    bool setOvenSettings(const OvenSettings& settings);
 
     // Has the back-end decode a USB settings file (its bytes in base64) and takes the result
     // as setOvenSettings does. A refusal of the back-end (a wrong password), an answer that is
@@ -77,10 +78,11 @@ public:
 private:
     void updateSetting(qint64 OvenSettings::*setting, qint64 value);
     // The settings with the loaded record's id and the loaded oven's id, or none when no
-    // oven or no settings are loaded.
+    // oven or no settings are loaded, or another load is running.
     std::optional<OvenSettings> forLoadedOven(OvenSettings settings) const;
     void fail(QString error);
 
     quint64 m_latestLoad = 0; // counts loads and resets
+    quint64 m_heldLoad = 0;   // the load whose answer the state holds
     quint64 m_resets = 0;
 };
