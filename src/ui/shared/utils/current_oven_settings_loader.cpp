@@ -3,6 +3,16 @@
 #include "core/features/oven/cubit/oven_cubit.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 
+#include <utility>
+
+namespace {
+std::optional<qint64> idOf(const std::optional<Oven>& oven) {
+    if (!oven)
+        return std::nullopt;
+    return oven->id;
+}
+} // namespace
+
 CurrentOvenSettingsLoader::CurrentOvenSettingsLoader(OvenCubit& ovenCubit,
                                                      OvenSettingsCubit& settingsCubit,
                                                      QObject* parent)
@@ -16,21 +26,17 @@ CurrentOvenSettingsLoader::CurrentOvenSettingsLoader(OvenCubit& ovenCubit,
 // An answer for an oven that is no longer current is dropped by the settings holder.
 void CurrentOvenSettingsLoader::follow() {
     const std::optional<Oven>& current = m_ovenCubit.state().selectedOven;
-    const std::optional<qint64> ovenId = current ? current->id : std::nullopt;
-    if (ovenId == m_ovenId) {
+    const std::optional<Oven> previous = std::exchange(m_current, current);
+    const std::optional<qint64> ovenId = idOf(current);
+    if (ovenId == idOf(previous)) {
         // The same oven, perhaps edited on the system settings page: the upload must carry
         // its record as it is now.
-        if (current && current != m_seen)
+        if (current && current != previous)
             m_settingsCubit.followOvenRecord(*current);
-        m_seen = current;
         return;
     }
-    m_ovenId = ovenId;
-    m_seen = current;
-    if (!ovenId)
-        return;
     // The page shown again keeps the edits not yet uploaded.
-    if (!holdsEditsOf(*ovenId))
+    if (ovenId && !holdsEditsOf(*ovenId))
         m_settingsCubit.getSettings(*ovenId);
 }
 

@@ -27,8 +27,7 @@ private:
 
     OvenCubit& m_ovenCubit;
     OvenSettingsCubit& m_settingsCubit;
-    // The oven whose settings were last asked for; none while there is no current oven.
-    std::optional<qint64> m_ovenId;
-    // The current oven's record as last seen.
-    std::optional<Oven> m_seen;
+    // The current oven as last seen: its settings were asked for then, unless edits of them
+    // were held; none while there is no current oven.
+    std::optional<Oven> m_current;
 };

@@ -101,6 +101,21 @@ bool turnWheel(QWidget* target, int angle) {
     return false;
 }
 
+// A title picture in a folder of its own, the answer of the next open dialog.
+struct PictureToPick {
+    QTemporaryDir folder;
+    QString file = recipes_test::titlePicture(folder);
+    std::shared_ptr<ScriptedFileDialogService> dialogs = ScriptedFileDialogService::install();
+
+    PictureToPick() { dialogs->answerNext(file); }
+};
+
+// The lock opened on "Croissant", as a cook starts to edit its title.
+void unlockOnCroissant(RecipesPageDriver& driver) {
+    driver.cubit().toggleEditing();
+    driver.cubit().selectRecipe(driver.serverRecipe("Croissant").deviceUuid);
+}
+
 } // namespace
 
 void TestRecipeTitle::leavingATitleEditNotAppliedAsksFirst_data() {
@@ -142,13 +157,9 @@ void TestRecipeTitle::leavingATitleEditNotAppliedAsksFirst() {
     QFETCH(QString, edit);
     QFETCH(QString, leave);
     QFETCH(bool, confirm);
-    QVERIFY(driver().logIn("store"));
-    QVERIFY(driver().download());
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const auto dialogs = ScriptedFileDialogService::install();
-    dialogs->answerNext(recipes_test::titlePicture(folder));
-    RecipesPage* page = driver().openPage(window);
+    const PictureToPick picture;
+    QVERIFY(picture.folder.isValid());
+    RecipesPage* page = driver().openDownloaded(window);
     QVERIFY(page);
     const bool phone = page->view()->isMobileLayout();
     RecipeContent* content =
@@ -315,26 +326,20 @@ void TestRecipeTitle::titleEditorFollowsTheLock() {
 }
 
 void TestRecipeTitle::titleEditorPicksAPictureAndApplies() {
-    QVERIFY(driver().logIn("store"));
-    QVERIFY(driver().download());
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString file = recipes_test::titlePicture(folder);
-    QVERIFY(!file.isEmpty());
-    const auto dialogs = ScriptedFileDialogService::install();
-    dialogs->answerNext(file);
-    RecipesPage* page = driver().openPage();
+    const PictureToPick picture;
+    QVERIFY(picture.folder.isValid());
+    QVERIFY(!picture.file.isEmpty());
+    RecipesPage* page = driver().openDownloaded();
     QVERIFY(page);
-    driver().cubit().toggleEditing();
-    driver().cubit().selectRecipe(driver().serverRecipe("Croissant").deviceUuid);
+    unlockOnCroissant(driver());
     driver().cubit().updateSelectedRecipe(SetRecipeTransparency{40});
     RecipeTitle* title = page->view()->desktopLayout()->content()->title();
     QVERIFY(!title->cropper()->isVisibleTo(title));
     QTest::mouseClick(title->fileInput()->folderButton(), Qt::LeftButton);
-    QTRY_COMPARE(dialogs->asked().size(), 1);
+    QTRY_COMPARE(picture.dialogs->asked().size(), 1);
     QTRY_VERIFY(title->cropper()->isVisibleTo(title));
     QVERIFY(title->zoomInput()->isVisibleTo(title));
-    QCOMPARE(title->fileInput()->pathField()->text(), file);
+    QCOMPARE(title->fileInput()->pathField()->text(), picture.file);
     QCOMPARE(driver().cubit().state().selectedRecipe->transparency, 100);
     QCOMPARE(driver().cubit().state().selectedRecipe->imageZoom, 100);
     QVERIFY(!driver().cubit().state().selectedRecipe->imageData);
@@ -358,18 +363,12 @@ void TestRecipeTitle::titleEditorPicksAPictureAndApplies() {
 // Each layout has its own title editor: a picture picked in the wide one, then Apply in the
 // narrow one after the window was narrowed, leaves the picture pending, not lost unasked.
 void TestRecipeTitle::pictureOfTheOtherLayoutStaysPendingAfterApply() {
-    QVERIFY(driver().logIn("store"));
-    QVERIFY(driver().download());
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString file = recipes_test::titlePicture(folder);
-    QVERIFY(!file.isEmpty());
-    const auto dialogs = ScriptedFileDialogService::install();
-    dialogs->answerNext(file);
-    RecipesPage* page = driver().openPage();
+    const PictureToPick picture;
+    QVERIFY(picture.folder.isValid());
+    QVERIFY(!picture.file.isEmpty());
+    RecipesPage* page = driver().openDownloaded();
     QVERIFY(page);
-    driver().cubit().toggleEditing();
-    driver().cubit().selectRecipe(driver().serverRecipe("Croissant").deviceUuid);
+    unlockOnCroissant(driver());
     RecipeTitle* wide = page->view()->desktopLayout()->content()->title();
     QTest::mouseClick(wide->fileInput()->folderButton(), Qt::LeftButton);
     QTRY_VERIFY(wide->cropController().imageBytes());
@@ -420,16 +419,11 @@ void TestRecipeTitle::resetOfANewRecipeAsksFirst() {
 
 // The wheel never zooms the picture; over the cropper it scrolls the phone's title form.
 void TestRecipeTitle::wheelOverTheCropperScrollsThePhoneForm() {
-    QVERIFY(driver().logIn("store"));
-    QVERIFY(driver().download());
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const auto dialogs = ScriptedFileDialogService::install();
-    dialogs->answerNext(recipes_test::titlePicture(folder));
-    RecipesPage* page = driver().openPage(QSize(400, 800));
+    const PictureToPick picture;
+    QVERIFY(picture.folder.isValid());
+    RecipesPage* page = driver().openDownloaded(QSize(400, 800));
     QVERIFY(page);
-    driver().cubit().toggleEditing();
-    driver().cubit().selectRecipe(driver().serverRecipe("Croissant").deviceUuid);
+    unlockOnCroissant(driver());
     RecipeTitle* title = page->view()->mobileLayout()->content()->title();
     QTest::mouseClick(title->fileInput()->folderButton(), Qt::LeftButton);
     QTRY_VERIFY(title->cropper()->isVisible());

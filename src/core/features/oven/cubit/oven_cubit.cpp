@@ -1,6 +1,7 @@
 #include "core/features/oven/cubit/oven_cubit.h"
 
 #include "core/data/repositories/oven_repository/oven_repository.h"
+#include "core/foundation/utils/record_list_edits.h"
 
 #include <algorithm>
 #include <iterator>
@@ -53,12 +54,10 @@ QCoro::Task<std::optional<QList<Oven>>> OvenCubit::getOvens(qint64 storeId) {
                 return;
             m_storeId = storeId;
             state.ovens = ovensOfStore(all, storeId);
-            const std::optional<Oven>& current = state.selectedOven;
-            const auto kept = std::find_if(
-                state.ovens.cbegin(), state.ovens.cend(), [&current](const Oven& oven) {
-                    return current && current->id && oven.id == current->id;
-                });
-            if (kept != state.ovens.cend())
+            const Oven* kept = state.selectedOven && state.selectedOven->id
+                                   ? record_list::firstWithId(state.ovens, state.selectedOven->id)
+                                   : nullptr;
+            if (kept)
                 state.selectedOven = *kept;
             else
                 state.selectedOven =
@@ -119,12 +118,10 @@ QCoro::Task<bool> OvenCubit::removeOven(Oven oven) {
 }
 
 void OvenCubit::updateCurrentOven(qint64 ovenId) {
-    const QList<Oven>& ovens = state().ovens;
-    const auto oven = std::find_if(ovens.cbegin(), ovens.cend(),
-                                   [ovenId](const Oven& listed) { return listed.id == ovenId; });
-    if (oven == ovens.cend())
+    const Oven* oven = record_list::firstWithId(state().ovens, ovenId);
+    if (!oven)
         return;
-    update([&oven](OvenCubitState& state) { state.selectedOven = *oven; });
+    update([oven](OvenCubitState& state) { state.selectedOven = *oven; });
 }
 
 // An oven whose store is not known counts as the store's own, as before any list was loaded.
