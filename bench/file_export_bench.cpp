@@ -140,6 +140,7 @@ FileExchangeLinks links(Sink& sink) {
         .resources = [] { return QList<menu::HierarchyItem>{}; },
         .setResources = [](const QList<menu::HierarchyItem>&) { return Outcome<void>::success(); },
         .ovenSettings = [] { return std::optional<OvenSettings>(settings); },
+        .ovenSettingsOnTheirWay = [] { return false; },
     };
 }
 

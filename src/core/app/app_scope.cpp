@@ -135,6 +135,7 @@ FileExchangeLinks AppScope::fileExchangeLinks() {
         .loadUsbFileData =
             [this](const Rows& rows) { return categoryCubit()->loadUsbFileData(rows); },
         .ovenSettings = [this] { return ovenSettingsCubit()->state().ovenSettings; },
+        .ovenSettingsOnTheirWay = [this] { return ovenSettingsCubit()->hasSettingsOnTheirWay(); },
         .setOvenSettings =
             [this](const OvenSettings& settings) {
                 return ovenSettingsCubit()->setOvenSettings(settings);

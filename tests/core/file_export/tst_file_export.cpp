@@ -139,6 +139,50 @@ void TestFileExport::exportWithoutSettings() {
                  from.recipeCubit()->getRecipesWithChanges().size());
 }
 
+void TestFileExport::exportWaitsForTheCurrentOvensSettings_data() {
+    QTest::addColumn<QString>("after"); // what follows oven 1's settings before the export
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("settings"); // the file's settings: "1", "3" or "null"
+    QTest::newRow("nothing") << "nothing" << true << "1";
+    // The settings held then are oven 1's, while oven 3 is the current oven.
+    QTest::newRow("oven 3 still loading") << "load 3" << false << "";
+    QTest::newRow("oven 3 loaded") << "load 3, answered" << true << "3";
+    QTest::newRow("a log-out") << "reset" << true << "null";
+}
+
+void TestFileExport::exportWaitsForTheCurrentOvensSettings() {
+    QFETCH(QString, after);
+    QFETCH(bool, written);
+    QFETCH(QString, settings);
+    AppScope scope;
+    prepare(scope, 1);
+    OvenSettingsCubit& holder = *scope.ovenSettingsCubit();
+    std::optional<QCoro::Task<>> loading;
+    if (after.startsWith("load 3"))
+        loading.emplace(holder.getSettings(3));
+    if (after.endsWith("answered"))
+        QCoro::waitFor(std::move(*std::exchange(loading, std::nullopt)));
+    if (after == "reset")
+        holder.resetEditing();
+
+    const Outcome<QByteArray> file =
+        QCoro::waitFor(FileExchange(scope.fileExchangeLinks()).exportFile(english()));
+
+    if (loading)
+        QCoro::waitFor(std::move(*loading));
+    QCOMPARE(file.ok(), written);
+    if (!written) {
+        QVERIFY(file.error.contains("still loading"));
+        return;
+    }
+    const QJsonObject plain =
+        QJsonDocument::fromJson(*cipher().decrypt(QByteArray::fromBase64(*file.value)).value)
+            .object();
+    const QJsonValue held = plain.value("settings");
+    QCOMPARE(held.isNull() ? QString("null") : QString::number(held["ovenId"].toInteger()),
+             settings);
+}
+
 void TestFileExport::exportHoldsNoMoreRecipesThanAnImportTakes_data() {
     QTest::addColumn<int>("count"); // recipes to export
     QTest::addColumn<bool>("written");

@@ -101,6 +101,10 @@ QCoro::Task<Outcome<QByteArray>> FileExchange::exportFile(const AppLocalizations
     const Outcome<AesCbcCipher> cipher = ExportFileCodec::configuredCipher();
     if (!cipher.ok())
         co_return Outcome<QByteArray>::failure(cipher.error);
+    // The settings held then are those of the oven chosen before.
+    if (links.ovenSettingsOnTheirWay())
+        co_return Outcome<QByteArray>::failure(
+            QStringLiteral("The oven's settings are still loading: export once they are shown"));
     ExportFileContent content{.recipes = links.getRecipesWithChanges(),
                               .categories = links.resources(),
                               .settings = links.ovenSettings()};

@@ -35,8 +35,9 @@ struct FileExchangeLinks {
         decodeRecipesUsbFile;
     std::function<Outcome<void>(const QList<menu::HierarchyItem>&)> loadUsbFileData;
 
-    // The oven settings.
+    // The oven settings, and whether a load on its way will replace them.
     std::function<std::optional<OvenSettings>()> ovenSettings;
+    std::function<bool()> ovenSettingsOnTheirWay;
     // Whether the settings editor took them: it takes none without an oven's loaded settings.
     std::function<bool(const OvenSettings&)> setOvenSettings;
     std::function<QCoro::Task<Outcome<void>>(QString, QString)> decodeSettingsUsbFile;

@@ -201,14 +201,14 @@ void OvenSettingsCubit::clearError() {
 }
 
 void OvenSettingsCubit::resetEditing() {
-    ++m_latestLoad;
+    m_heldLoad = ++m_latestLoad;
     ++m_resets;
     emitState(OvenSettingsCubitState{});
 }
 
 std::optional<OvenSettings> OvenSettingsCubit::forLoadedOven(OvenSettings settings) const {
     // While another oven's settings are on their way, what is held belongs to the oven before.
-    if (m_heldLoad != m_latestLoad || !state().oven || !state().ovenSettings)
+    if (hasSettingsOnTheirWay() || !state().oven || !state().ovenSettings)
         return std::nullopt;
     settings.id = state().ovenSettings->id;
     settings.ovenId = state().oven->id.value_or(0);

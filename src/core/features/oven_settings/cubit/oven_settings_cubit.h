@@ -72,6 +72,9 @@ public:
 
     void clearError();
 
+    // Whether a load is on its way: what is held until it answers is the oven's before.
+    bool hasSettingsOnTheirWay() const { return m_heldLoad != m_latestLoad; }
+
     // Nothing loaded, nothing running, no error; answers still on their way are dropped.
     void resetEditing() override;
 
@@ -83,6 +86,6 @@ private:
     void fail(QString error);
 
     quint64 m_latestLoad = 0; // counts loads and resets
-    quint64 m_heldLoad = 0;   // the load whose answer the state holds
+    quint64 m_heldLoad = 0;   // the load or reset whose outcome the state holds
     quint64 m_resets = 0;
 };
