@@ -384,6 +384,29 @@ void TestRecipeTitle::pictureOfTheOtherLayoutStaysPendingAfterApply() {
     QVERIFY(driver().cubit().state().hasPendingTitleEdit());
 }
 
+// Leaving the page drops a picture not applied, as another recipe does; no edit is left counted
+// that nothing on screen holds. The recipe's title was applied with a picture's values before,
+// so the picture is the only edit.
+void TestRecipeTitle::pictureNotAppliedLeavesWithItsPage() {
+    const PictureToPick picture;
+    QVERIFY(picture.folder.isValid());
+    RecipesPage* page = driver().openDownloaded();
+    QVERIFY(page);
+    unlockOnCroissant(driver());
+    driver().cubit().updateSelectedRecipe(SetRecipeTransparency{100});
+    driver().cubit().updateSelectedRecipe(SetRecipeImageZoom{100});
+    driver().cubit().applyChanges();
+    RecipeTitle* title = page->view()->desktopLayout()->content()->title();
+    QTest::mouseClick(title->fileInput()->folderButton(), Qt::LeftButton);
+    QTRY_VERIFY(title->cropController().imageBytes());
+    QVERIFY(driver().cubit().state().hasPendingTitleEdit());
+
+    page = driver().openPage();
+    QVERIFY(page);
+    QTRY_VERIFY(!driver().cubit().state().hasPendingTitleEdit());
+    QCOMPARE(driver().cubit().state().unsavedChangesCount(), 1);
+}
+
 void TestRecipeTitle::resetOfANewRecipeAsksFirst_data() {
     QTest::addColumn<bool>("confirm");
     QTest::newRow("cancel keeps it") << false;

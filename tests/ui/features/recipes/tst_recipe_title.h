@@ -14,6 +14,7 @@ private slots:
     void titleEditorFollowsTheLock();
     void titleEditorPicksAPictureAndApplies();
     void pictureOfTheOtherLayoutStaysPendingAfterApply();
+    void pictureNotAppliedLeavesWithItsPage();
     void resetOfANewRecipeAsksFirst_data();
     void resetOfANewRecipeAsksFirst();
     void wheelOverTheCropperScrollsThePhoneForm();

@@ -75,6 +75,17 @@ RecipeTitle::RecipeTitle(RecipeCubit& cubit, bool isMobile, QWidget* parent)
     render();
 }
 
+RecipeTitle::~RecipeTitle() {
+    // The picked picture goes with its editor, and so does its note: left behind, it would
+    // count an edit nobody can apply. Withdrawn later, since the widgets this one lies in
+    // still watch the holder while they are taken down.
+    if (!m_crop.imageBytes())
+        return;
+    QMetaObject::invokeMethod(
+        &m_cubit, [cubit = &m_cubit] { cubit->setTitlePicturePending(false); },
+        Qt::QueuedConnection);
+}
+
 void RecipeTitle::createFields() {
     m_storedPicture = new ImageWithOpacity(std::nullopt, 1.0, this);
     m_pickedPicture = new ImageCropperPreview(m_crop, 1.0, this);

@@ -28,11 +28,12 @@ class ThumbnailPreview;
 // holder at once; Apply records the recipe as changed (with the cut picture, when one was
 // picked), Reset drops its changes, after a warning for a recipe the back-end does not have.
 // A picked picture lives only in the crop controller until Apply and is dropped when another
-// recipe is shown.
+// recipe is shown or the editor goes.
 class RecipeTitle : public QWidget {
     Q_OBJECT
 public:
     RecipeTitle(RecipeCubit& cubit, bool isMobile, QWidget* parent = nullptr);
+    ~RecipeTitle() override;
 
     void setInputs(const Recipe& recipe, bool isEditingEnabled);
 
