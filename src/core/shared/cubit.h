@@ -68,12 +68,13 @@ protected:
     // off, then the result's data (its default when none came) handed to apply(State&, data),
     // or the result's error text into errorMessage with everything else kept. Each emit starts
     // from the state current at that moment. Emits nothing after the await when the holder is
-    // gone by then. True when the data was applied.
+    // gone by then, or has forgotten the calls on their way. True when the data was applied.
     template <typename Call, typename Apply>
     QCoro::Task<bool> loadList(Call call, Apply apply) {
+        const quint64 session = m_session;
         setLoading(true);
         const auto result = co_await whileAlive(call());
-        if (!result)
+        if (!result || session != m_session)
             co_return false;
         setLoading(false);
         if (!result->isSuccess()) {
@@ -87,6 +88,10 @@ protected:
         co_return true;
     }
 
+    // The loads on their way change nothing when they answer: a reset for the next user does
+    // this, since their answers belong to the user before.
+    void forgetLoadsOnTheirWay() { ++m_session; }
+
 private:
     // Moves the changed copy into place with no move before it: through a second move GCC
     // loses track of an optional that the change reset and warns that it may be unset.
@@ -98,6 +103,7 @@ private:
     }
 
     State m_state;
+    quint64 m_session = 0; // counts forgetLoadsOnTheirWay
 };
 
 // The call of a load that needs nothing but a repository's getAll: a new repository for each

@@ -511,6 +511,43 @@ void TestAdminHolders::ovenListOvertakenByALogOutChangesNothing() {
         QCOMPARE(oven.storeId, std::optional<qint64>(2));
 }
 
+namespace {
+// A list load on its way when the holder is reset for the next user leaves the reset state as
+// it is, loading flag and all; a load after the reset fills it.
+template <typename Holder, typename Load>
+void checkLoadOvertakenByAReset(Load load) {
+    Holder holder;
+    QCoro::Task<bool> late = load(holder);
+    QVERIFY(holder.state().isLoading);
+    holder.resetEditing();
+    const auto initial = holder.state();
+    QVERIFY(!QCoro::waitFor(std::move(late)));
+    QVERIFY(holder.state() == initial);
+
+    QVERIFY(QCoro::waitFor(load(holder)));
+    QVERIFY(holder.state() != initial);
+}
+} // namespace
+
+void TestAdminHolders::listOvertakenByALogOutChangesNothing_data() {
+    QTest::addColumn<QString>("holder");
+    for (const char* holder : {"stores", "regions", "retail chains", "users"})
+        QTest::newRow(holder) << QString(holder);
+}
+
+void TestAdminHolders::listOvertakenByALogOutChangesNothing() {
+    QFETCH(QString, holder);
+    if (holder == "stores")
+        checkLoadOvertakenByAReset<StoreCubit>([](StoreCubit& h) { return h.getStores(); });
+    else if (holder == "regions")
+        checkLoadOvertakenByAReset<RegionsCubit>([](RegionsCubit& h) { return h.getAll(); });
+    else if (holder == "retail chains")
+        checkLoadOvertakenByAReset<RetailChainCubit>(
+            [](RetailChainCubit& h) { return h.getAll(); });
+    else
+        checkLoadOvertakenByAReset<UserCubit>([](UserCubit& h) { return h.getUsers("t"); });
+}
+
 // The list and its current oven are the store's: an oven added for another store, or moved to
 // one, is not offered as the target of this store's transfers.
 void TestAdminHolders::anOvenOfAnotherStoreIsNoTransferTarget() {

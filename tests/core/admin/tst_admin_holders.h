@@ -31,5 +31,7 @@ private slots:
     void removingTheCurrentOvenMakesTheNextCurrent();
     void ovenListFetchedAgainKeepsTheCurrentOven();
     void ovenListOvertakenByALogOutChangesNothing();
+    void listOvertakenByALogOutChangesNothing_data();
+    void listOvertakenByALogOutChangesNothing();
     void anOvenOfAnotherStoreIsNoTransferTarget();
 };

@@ -33,8 +33,12 @@ public:
     void toggleEditing() {
         this->update([](State& state) { state.isEditingEnabled = !state.isEditingEnabled; });
     }
-    // The initial state: no list, no error, the page locked again.
-    void resetEditing() override { this->emitState(State{}); }
+    // The initial state: no list, no error, the page locked again; answers still on their
+    // way are dropped.
+    void resetEditing() override {
+        this->forgetLoadsOnTheirWay();
+        this->emitState(State{});
+    }
 
     // The back-end's record is appended at the end.
     QCoro::Task<bool> createOne(Record record) {

@@ -120,6 +120,7 @@ void StoreCubit::clearStores() {
 }
 
 void StoreCubit::resetEditing() {
+    forgetLoadsOnTheirWay();
     emitState(StoreCubitState{});
 }
 

@@ -38,6 +38,7 @@ public:
 
     // Empties the store list only; the statistics, the dashboard data and the flags stay.
     void clearStores();
+    // The initial state; answers still on their way are dropped.
     void resetEditing() override;
 
     // Per store id in the stores' order, the store and the summary of its statistics rows
