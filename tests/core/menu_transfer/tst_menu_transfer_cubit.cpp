@@ -123,6 +123,8 @@ private slots:
     void useRevisionWithoutTreeSendsNothing();
     void useRevisionWithoutChosenRevisionSendsAnEmptyName();
     void useRevisionAfterAFailedLoadPostsTheTreeUnderItsOwnName();
+    void useRevisionPostsOnlyATreeOfThisLogIn_data();
+    void useRevisionPostsOnlyATreeOfThisLogIn();
     void failedUseRevisionKeepsTheTree_data();
     void failedUseRevisionKeepsTheTree();
     void holderGoneWhileLoadingStaysQuiet();
@@ -487,6 +489,36 @@ void TestMenuTransferCubit::useRevisionAfterAFailedLoadPostsTheTreeUnderItsOwnNa
     const QList<FakeRequest> posts = backend().requestsTo("POST", "/Recipes/hierarchy");
     QCOMPARE(posts.size(), 1);
     QCOMPARE(posts[0].body, sixRowBody("Autumn"));
+}
+
+void TestMenuTransferCubit::useRevisionPostsOnlyATreeOfThisLogIn_data() {
+    QTest::addColumn<QString>("before"); // what follows the load before Use Revision
+    QTest::addColumn<bool>("posted");
+    QTest::newRow("nothing") << "nothing" << true;
+    // The tree stays shown; the next log-in may be another store's.
+    QTest::newRow("a log-out") << "log-out" << false;
+    QTest::newRow("a log-out, then the revision again") << "log-out, load" << true;
+}
+
+void TestMenuTransferCubit::useRevisionPostsOnlyATreeOfThisLogIn() {
+    QFETCH(QString, before);
+    QFETCH(bool, posted);
+    HeldCubit cubit;
+    loadRevision(cubit, sixRowMenu());
+    if (before.startsWith("log-out")) {
+        cubit.resetEditing();
+        cubit.toggleEditing();
+        QVERIFY(cubit.state().hierarchyRoot);
+    }
+    if (before.endsWith("load"))
+        loadRevision(cubit, sixRowMenu());
+
+    QCoro::waitFor(cubit.useSelectedHierarchy());
+
+    QCOMPARE(backend().requestsTo("POST", "/Recipes/hierarchy").size(), posted ? 1 : 0);
+    QCOMPARE(cubit.state().errorMessage.has_value(), !posted);
+    QVERIFY(cubit.state().hierarchyRoot);
+    QVERIFY(!cubit.state().isLoading);
 }
 
 void TestMenuTransferCubit::failedUseRevisionKeepsTheTree_data() {

@@ -73,6 +73,7 @@ QCoro::Task<> MenuTransferCubit::getHierarchy() {
         co_return;
     }
     m_treeRevision = revision;
+    m_treeLogin = m_logins;
     update([&](MenuTransferState& state) {
         state.hierarchyRoot = result->data;
         state.errorMessage.reset();
@@ -83,6 +84,15 @@ QCoro::Task<> MenuTransferCubit::getHierarchy() {
 QCoro::Task<> MenuTransferCubit::useSelectedHierarchy() {
     if (!state().hierarchyRoot)
         co_return;
+    // The tree stays on screen after a log-out, but posted under the next log-in it could make
+    // another store's menu this one's newest.
+    if (m_treeLogin != m_logins) {
+        update([](MenuTransferState& state) {
+            state.errorMessage = QStringLiteral(
+                "This tree was loaded before the last log-in: choose its revision again first");
+        });
+        co_return;
+    }
     beginCall();
     // The tree shown is what is posted, so it goes under its own revision's name: after a
     // failed load the selection has moved on while the tree before stays.
@@ -116,6 +126,7 @@ void MenuTransferCubit::toggleEditing() {
 }
 
 void MenuTransferCubit::resetEditing() {
+    ++m_logins;
     update([](MenuTransferState& state) { state.isEditingEnabled = false; });
 }
 

@@ -28,8 +28,8 @@ public:
     QCoro::Task<> getHierarchy();
     // Posts the loaded tree as a new revision named after the version of the revision it was
     // loaded for, which is the selected one unless loading a later choice failed; nothing
-    // happens without a tree. The menu editor's holder learns of it only by its own next
-    // download.
+    // happens without a tree, and a tree loaded before the last log-out is refused with an
+    // error. The menu editor's holder learns of it only by its own next download.
     QCoro::Task<> useSelectedHierarchy();
 
     // Announced even when the revision is already the selected one, so the page loads its
@@ -58,6 +58,8 @@ private:
     qsizetype m_runningCalls = 0;
     quint64 m_latestHistoryRequest = 0;
     quint64 m_latestHierarchyRequest = 0;
-    // The revision whose tree hierarchyRoot is.
+    // The revision whose tree hierarchyRoot is, and the log-in it was loaded under.
     std::optional<RecipeHistory> m_treeRevision;
+    quint64 m_treeLogin = 0;
+    quint64 m_logins = 0; // counts resetEditing
 };
