@@ -423,6 +423,23 @@ void TestOvenSettingsCubit::uploadAnswerAfterAnotherLoadOnlyReportsTheOutcome() 
     QCOMPARE(cubit->state().oven->id, 2);
 }
 
+void TestOvenSettingsCubit::decodingOvertakenByAnotherLoadFails() {
+    FakeBackend& backend = world().backend();
+    const auto cubit = loadedCubit(1);
+    backend.script("POST", "/Ovens/usbsystemdata",
+                   FakeResponse::json(200, storedOven(backend, 3)["ovenSettings"]).withDelay(300));
+
+    QCoro::Task<Outcome<void>> decoding = cubit->decodeSettingsUsbFile("QUJD", demoPassword);
+    QCoro::waitFor(cubit->getSettings(2));
+    const OvenSettingsCubitState loaded = cubit->state();
+    const Outcome<void> decoded = QCoro::waitFor(std::move(decoding));
+
+    QVERIFY(!decoded.ok());
+    QCOMPARE(cubit->state(), loaded);
+    QCOMPARE(cubit->state().oven->id, std::optional<qint64>(2));
+    QVERIFY(!cubit->state().hasUnsavedEdits());
+}
+
 void TestOvenSettingsCubit::resetDropsAnswersOnTheirWay() {
     FakeBackend& backend = world().backend();
     const auto cubit = loadedCubit(1);

@@ -27,5 +27,6 @@ private slots:
 
     void answerForAnotherOvenLoadsNothing();
     void uploadAnswerAfterAnotherLoadOnlyReportsTheOutcome();
+    void decodingOvertakenByAnotherLoadFails();
     void resetDropsAnswersOnTheirWay();
 };

@@ -173,8 +173,12 @@ QCoro::Task<Outcome<void>> OvenSettingsCubit::decodeSettingsUsbFile(QString file
     OvenRepository repository;
     const auto result = co_await whileAlive(
         repository.decodeSettingsUsbFile(std::move(fileContent), std::move(password)));
-    if (!result || load != m_latestLoad)
+    if (!result)
         co_return Outcome<void>::success();
+    // The state is the newer load's, and the file's settings are not taken into it.
+    if (load != m_latestLoad)
+        co_return Outcome<void>::failure(QStringLiteral(
+            "Another oven's settings were loaded meanwhile: the file's settings were not taken"));
     const std::optional<OvenSettings> decoded =
         result->data ? forLoadedOven(*result->data) : std::nullopt;
     if (result->message || !decoded) {

@@ -67,7 +67,8 @@ public:
     // as setOvenSettings does. A refusal of the back-end (a wrong password), an answer that is
     // not a settings record, NO_DATA (no settings came) and NO_OVEN_AVAILABLE each end as
     // errorMessage, are logged and fail the result with the same text, so that the import can
-    // say so; a refusal also with the back-end's error answer as errorBody.
+    // say so; a refusal also with the back-end's error answer as errorBody. A load or reset
+    // that overtakes the decoding fails it and is left as it is.
     QCoro::Task<Outcome<void>> decodeSettingsUsbFile(QString fileContent, QString password);
 
     void clearError();
