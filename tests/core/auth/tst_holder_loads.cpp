@@ -344,8 +344,6 @@ void TestHolderLoads::failedOvenChangesKeepListAndCurrentOven_data() {
     QTest::addColumn<QString>("error"); // a part of the error text
     QTest::newRow("add refused") << "add"
                                  << "500";
-    QTest::newRow("add answered without oven") << "add without body"
-                                               << "did not return";
     QTest::newRow("update refused") << "update"
                                     << "500";
     QTest::newRow("remove refused") << "remove"
@@ -363,8 +361,7 @@ void TestHolderLoads::failedOvenChangesKeepListAndCurrentOven() {
     const OvenCubitState before = ovens.state();
     auto& backend = world().backend();
     const FakeResponse refused = FakeResponse::json(500, QJsonObject{{"message", "NO"}});
-    backend.script("POST", "/Ovens/settings",
-                   change == "add without body" ? FakeResponse::empty(204) : refused);
+    backend.script("POST", "/Ovens/settings", refused);
     backend.script("PUT", "/Ovens/settings", refused);
     backend.script("DELETE", "/Ovens/2", refused);
     Oven unnumbered = loaded->last();
@@ -382,6 +379,23 @@ void TestHolderLoads::failedOvenChangesKeepListAndCurrentOven() {
     QCOMPARE(ovens.state().isLoading, false);
     const std::optional<QString> failure = ovens.state().errorMessage;
     QVERIFY2(failure && failure->contains(error), qPrintable(failure.value_or("none")));
+}
+
+// The back-end took the oven but did not say its id: the list comes again with it, and the
+// dialog does not stay open for a second, duplicate save.
+void TestHolderLoads::ovenAddedWithoutAnAnswerIsFetchedAgain() {
+    OvenCubit ovens;
+    QVERIFY(QCoro::waitFor(ovens.getOvens(1)));
+    const OvenCubitState before = ovens.state();
+    auto& backend = world().backend();
+    backend.script("POST", "/Ovens/settings", FakeResponse::empty(204));
+
+    QVERIFY(QCoro::waitFor(ovens.addOven(newOven("Pastry", 1))));
+
+    QCOMPARE(backend.requestsTo("GET", "/Ovens").size(), 2);
+    QCOMPARE(ovens.state().errorMessage, std::nullopt);
+    QCOMPARE(ovens.state().selectedOven, before.selectedOven);
+    QVERIFY(!ovens.state().isLoading);
 }
 
 void TestHolderLoads::getStoresBuildsTheDashboardData() {

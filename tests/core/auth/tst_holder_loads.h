@@ -22,6 +22,7 @@ private slots:
     void removeOvenKeepsOrMovesTheCurrentOven();
     void failedOvenChangesKeepListAndCurrentOven_data();
     void failedOvenChangesKeepListAndCurrentOven();
+    void ovenAddedWithoutAnAnswerIsFetchedAgain();
 
     void getStoresBuildsTheDashboardData();
     void aggregationSummarisesTheRowsOfEachStore();

@@ -69,17 +69,16 @@ QCoro::Task<std::optional<QList<Oven>>> OvenCubit::getOvens(qint64 storeId) {
 // The lambdas take the oven by reference, from this coroutine's frame: see CODING_STYLE.md,
 // "GCC 12 and co_await".
 QCoro::Task<bool> OvenCubit::addOven(Oven oven) {
-    bool listed = false;
+    bool withoutId = false;
     const bool applied =
         co_await loadList([&oven] { return onFreshRepository(&OvenRepository::createOne, oven); },
-                          [this, &oven, &listed](OvenCubitState& state, const Oven& added) {
-                              // Without its id the oven could be neither changed nor removed later.
+                          [this, &oven, &withoutId](OvenCubitState& state, const Oven& added) {
+                              // Without its id the oven could be neither changed nor removed
+                              // later: the list is fetched again instead.
                               if (!added.id) {
-                                  state.errorMessage =
-                                      QStringLiteral("The back-end did not return the new oven.");
+                                  withoutId = true;
                                   return;
                               }
-                              listed = true;
                               // Another store's oven is no target of this store's transfers.
                               if (!isOfTheStore(added.storeId ? added.storeId : oven.storeId))
                                   return;
@@ -87,7 +86,10 @@ QCoro::Task<bool> OvenCubit::addOven(Oven oven) {
                               if (state.ovens.size() == 1)
                                   state.selectedOven = added;
                           });
-    co_return applied&& listed;
+    // Stored all the same: a failure here would have the user save it a second time.
+    if (applied && withoutId && m_storeId)
+        co_await getOvens(*m_storeId);
+    co_return applied;
 }
 
 QCoro::Task<bool> OvenCubit::updateOven(Oven oven) {

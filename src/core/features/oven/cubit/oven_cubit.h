@@ -25,8 +25,9 @@ public:
 
     // Creates the oven on the back-end and appends the oven it returns, unless it belongs to
     // another store than the one whose list was loaded; the only oven of the list becomes the
-    // current one. A failure keeps list and current oven and sets errorMessage. Each change
-    // gives whether the back-end took it.
+    // current one. An answer without the oven's id fetches the store's list again. A failure
+    // keeps list and current oven and sets errorMessage. Each change gives whether the
+    // back-end took it.
     QCoro::Task<bool> addOven(Oven oven);
     // Updates the oven on the back-end and puts the returned oven in the place of the listed
     // one with the same id; the oven as passed becomes the current one. An oven moved to
