@@ -39,6 +39,21 @@ QByteArray healthyFile() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Runs the statements on the database file at path, through a connection of their own.
+bool runOn(const QString& path, const QStringList& statements) {
+    bool done = true;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "damaged-database");
+        database.setDatabaseName(path);
+        done = database.open();
+        QSqlQuery query(database);
+        for (const QString& statement : statements)
+            done = done && query.exec(statement);
+    }
+    QSqlDatabase::removeDatabase("damaged-database");
+    return done;
+}
+
 // The file start with these statements run on it: an older version's tables, or what a
 // foreign program adds.
 QByteArray changedFile(const QByteArray& start, const QStringList& statements) {
@@ -48,16 +63,7 @@ QByteArray changedFile(const QByteArray& start, const QStringList& statements) {
     if (!startFile.open(QIODevice::WriteOnly) || startFile.write(start) != start.size())
         return {};
     startFile.close();
-    bool written = true;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "damaged-database");
-        database.setDatabaseName(path);
-        written = database.open();
-        QSqlQuery query(database);
-        for (const QString& statement : statements)
-            written = written && query.exec(statement);
-    }
-    QSqlDatabase::removeDatabase("damaged-database");
+    const bool written = runOn(path, statements);
     QFile file(path);
     return written && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -117,6 +123,11 @@ QByteArray write(const QString& path, const QString& form) {
         file.write(bytes) != bytes.size())
         return {};
     return bytes;
+}
+
+bool refuseRemovingLogins(const QString& path) {
+    return runOn(path, {"CREATE TRIGGER refuse BEFORE DELETE ON AuthenticatedUserIsar BEGIN "
+                        "SELECT RAISE(ABORT, 'the disk is read-only'); END"});
 }
 
 } // namespace damaged_database

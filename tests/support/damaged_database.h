@@ -17,4 +17,8 @@ QStringList commonForms();
 // folder and when it failed.
 QByteArray write(const QString& path, const QString& form);
 
+// Makes every removal of a stored login from the open database at path fail, as a disk that
+// went read-only does; false when it could not.
+bool refuseRemovingLogins(const QString& path);
+
 } // namespace damaged_database

@@ -109,7 +109,7 @@ void TestAuthenticationFlows::logOutCompletesWhenEverythingIsCleared() {
     QCoro::waitFor(scope.ovenSettingsCubit()->getSettings(1));
     QVERIFY(scope.ovenSettingsCubit()->state().ovenSettings);
 
-    QCoro::waitFor(AuthenticationFlows::logOut(scope));
+    QVERIFY(QCoro::waitFor(AuthenticationFlows::logOut(scope)));
 
     QCOMPARE(storedUserCount(database), 0);
     QCOMPARE(appData(database), (AppDataIsar{.id = 1, .isTnCAccepted = true}));

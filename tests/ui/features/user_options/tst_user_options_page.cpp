@@ -11,6 +11,7 @@
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/l10n/app_localizations.h"
+#include "damaged_database.h"
 #include "fake_backend.h"
 #include "screenshot.h"
 #include "ui/app/app_router.h"
@@ -19,6 +20,7 @@
 #include "ui/features/user_options/view/user_options_view.h"
 #include "ui/features/user_options/view/widgets/languages_dropdown.h"
 #include "ui/features/user_options/view/widgets/user_details.h"
+#include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/navigation/route_stack.h"
 #include "ui/shared/styles/app_themes.h"
 #include "ui/shared/widgets/atoms/navigation_button.h"
@@ -34,6 +36,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -245,13 +248,19 @@ void TestUserOptionsPage::languageDropdownSwitchesTheInterface() {
 
 void TestUserOptionsPage::logOutLeavesOnlyTheLogin_data() {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("desktop") << desktopSize;
-    QTest::newRow("mobile") << mobileSize;
+    QTest::addColumn<bool>("removalRefused"); // by the local file, as a read-only disk does
+    QTest::newRow("desktop") << desktopSize << false;
+    QTest::newRow("mobile") << mobileSize << false;
+    // The run is logged out, but the next start would restore the login: the user is told.
+    QTest::newRow("desktop, the saved login stays") << desktopSize << true;
 }
 
 void TestUserOptionsPage::logOutLeavesOnlyTheLogin() {
     QFETCH(QSize, size);
+    QFETCH(bool, removalRefused);
     logIn({.username = "store", .token = "t", .storeId = 1, .retailChainId = 1, .regionId = 1});
+    if (removalRefused)
+        QVERIFY(damaged_database::refuseRemovingLogins(world().database().filePath()));
     LoginChoices::update([](AppDataIsar& record) {
         record.isTnCAccepted = true;
         record.selectedRegionId = 1;
@@ -284,7 +293,18 @@ void TestUserOptionsPage::logOutLeavesOnlyTheLogin() {
     QTRY_COMPARE(m_router->currentPath(), QString("/login"));
     QCOMPARE(stack->paths(), QStringList{"/login"});
     QVERIFY(!m_scope->authCubit()->state().user);
-    QVERIFY(!world().database().firstAuthenticatedUser().value.has_value());
+    QCOMPARE(world().database().firstAuthenticatedUser().value.has_value(), removalRefused);
+    const QString kept = lookupAppLocalizations("en")->storedLoginKept();
+    const auto told = [stack, &kept] {
+        const QList<GenericDialog*> shown = stack->window()->findChildren<GenericDialog*>();
+        return std::any_of(shown.cbegin(), shown.cend(), [&kept](const GenericDialog* dialog) {
+            return dialog->isVisible() && dialog->messageLabel()->text() == kept;
+        });
+    };
+    if (removalRefused)
+        QTRY_VERIFY(told());
+    else
+        QVERIFY(!told());
     const std::optional<AppDataIsar> choices = LoginChoices::stored();
     QVERIFY(choices);
     QCOMPARE(choices->selectedRegionId, 0);

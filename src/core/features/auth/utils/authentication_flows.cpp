@@ -23,10 +23,11 @@ QCoro::Task<Outcome<void>> AuthenticationFlows::clearDatabase() {
     });
 }
 
-QCoro::Task<> AuthenticationFlows::logOut(AuthenticationScope& scope) {
-    co_await scope.authCubit()->logout();
+QCoro::Task<bool> AuthenticationFlows::logOut(AuthenticationScope& scope) {
+    const bool forgotten = co_await scope.authCubit()->logout();
     clearEditableState(scope);
     const Outcome<void> cleared = co_await clearDatabase();
     if (!cleared.ok())
         qWarning().noquote() << "The login choices could not be cleared:" << cleared.error;
+    co_return forgotten;
 }

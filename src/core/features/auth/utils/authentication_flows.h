@@ -18,6 +18,7 @@ public:
     static QCoro::Task<Outcome<void>> clearDatabase();
 
     // Logs out, resets the editing holders and waits for clearDatabase, so that the login
-    // page that follows reads the cleared choices.
-    static QCoro::Task<> logOut(AuthenticationScope& scope);
+    // page that follows reads the cleared choices. Gives whether the saved login is gone
+    // from the local file; the run is logged out either way.
+    static QCoro::Task<bool> logOut(AuthenticationScope& scope);
 };

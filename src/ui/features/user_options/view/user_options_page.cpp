@@ -3,9 +3,11 @@
 #include "core/app/app_scope.h"
 #include "core/features/auth/utils/authentication_flows.h"
 #include "ui/features/user_options/view/user_options_view.h"
+#include "ui/shared/dialogs/stored_login_notice.h"
 #include "ui/shared/dialogs/unsaved_edits_question.h"
 #include "ui/shared/navigation/navigator.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -19,8 +21,10 @@ QCoro::Task<> logOut(QWidget* page, AppScope& scope, Navigator& navigator) {
         UnsavedEditsQuestion::mayDiscard(page, scope, UnsavedEditsQuestion::Leaving::logOut);
     if (!co_await std::move(asked))
         co_return;
-    co_await AuthenticationFlows::logOut(scope);
+    const QPointer<QWidget> window(page->window());
+    const bool forgotten = co_await AuthenticationFlows::logOut(scope);
     navigator.replaceAll(QStringLiteral("/login"));
+    StoredLoginNotice::showUnlessForgotten(window, forgotten);
 }
 
 std::function<void()> buildHandleLogout(QWidget* page, AppScope& scope, Navigator& navigator) {

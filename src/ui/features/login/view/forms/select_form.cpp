@@ -5,6 +5,7 @@
 #include "ui/shared/build_context_extensions/layout_mode_watcher.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/dialogs/stored_login_notice.h"
 #include "ui/shared/navigation/navigator.h"
 #include "ui/shared/styles/app_icons.h"
 #include "ui/shared/widgets/atoms/dropdown_input.h"
@@ -253,18 +254,22 @@ void SelectForm::choose(std::optional<qint64> id) {
 QCoro::Task<> SelectForm::goBack() {
     QPointer<SelectForm> self(this);
     if (m_config.backLogsOut) {
-        co_await m_scope.authCubit()->logout();
+        const bool forgotten = co_await m_scope.authCubit()->logout();
         if (!self)
             co_return;
+        StoredLoginNotice::showUnlessForgotten(this, forgotten);
     }
     m_onBack();
 }
 
 QCoro::Task<> SelectForm::logOut() {
     QPointer<SelectForm> self(this);
+    const QPointer<QWidget> window(this->window());
     Navigator& navigator = m_navigator;
-    co_await m_scope.authCubit()->logout();
+    const bool forgotten = co_await m_scope.authCubit()->logout();
     // The whole stack goes: no older login page, with what was typed there, stays below.
-    if (self)
-        navigator.replaceAll(QStringLiteral("/login"));
+    if (!self)
+        co_return;
+    navigator.replaceAll(QStringLiteral("/login"));
+    StoredLoginNotice::showUnlessForgotten(window, forgotten);
 }
