@@ -76,6 +76,37 @@ void TestOvenFrameBar::dropdownLoadsSettingsOncePerOvenChange() {
     QVERIFY(!m_scope->ovenSettingsCubit()->state().isLoading);
 }
 
+void TestOvenFrameBar::dropdownShowsTheOvenTransfersGoTo_data() {
+    QTest::addColumn<QJsonValue>("oddId"); // of the oven "Zeta", which the holder cannot take
+    QTest::newRow("no id") << QJsonValue(QJsonValue::Null);
+    QTest::newRow("the id of another oven") << QJsonValue(1);
+}
+
+void TestOvenFrameBar::dropdownShowsTheOvenTransfersGoTo() {
+    QFETCH(QJsonValue, oddId);
+    const auto oven = [](const QJsonValue& id, const QString& name) {
+        return QJsonObject{{"id", id},
+                           {"name", name},
+                           {"serialNumber", "S-" + name},
+                           {"ip", "10.0.0.1"},
+                           {"storeId", 1}};
+    };
+    backend().script(
+        "GET", "/Ovens",
+        FakeResponse::json(200, QJsonArray{oven(1, "Front counter"), oven(oddId, "Zeta")}));
+    logInDemo("store");
+    loadOvensOfStore(1);
+    QCOMPARE(currentOvenId(), std::optional<qint64>(1));
+    OvenPage* frame = openFrame("home");
+    QVERIFY(frame);
+
+    chooseOven("Zeta");
+
+    QCOMPARE(currentOvenId(), std::optional<qint64>(1));
+    QCOMPARE(frame->appBar()->desktop()->deviceDropdown()->comboBox()->currentText(),
+             QString("Front counter"));
+}
+
 void TestOvenFrameBar::settingsFollowTheCurrentOvenInBothLayouts_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QSize>("otherLayoutSize");

@@ -10,6 +10,8 @@ private slots:
     void scopeLabels_data();
     void scopeLabels();
     void dropdownLoadsSettingsOncePerOvenChange();
+    void dropdownShowsTheOvenTransfersGoTo_data();
+    void dropdownShowsTheOvenTransfersGoTo();
     void settingsFollowTheCurrentOvenInBothLayouts_data();
     void settingsFollowTheCurrentOvenInBothLayouts();
     void dropdownWithoutOvens();

@@ -100,4 +100,7 @@ void OvenDeviceDropdown::chooseOven(int index) {
     const QVariant id = m_combo->itemData(index);
     if (id.isValid())
         m_ovenCubit.updateCurrentOven(id.toLongLong());
+    // The combo has moved to the item already: an oven without an id, or one whose id an
+    // earlier oven holds, leaves the current oven as it was, and the combo must show that.
+    fillOvens();
 }
