@@ -310,6 +310,74 @@ void TestLoginSteps::backFromStoreStepWithoutChainPermissionLogsOut() {
     QVERIFY(!world.view()->remembersCredentials());
 }
 
+void TestLoginSteps::nextAllowsNoSecondPress_data() {
+    QTest::addColumn<int>("fromStep");
+    QTest::addColumn<QString>("request"); // what one press of Next asks the back-end
+    QTest::newRow("region") << 1 << "POST /Users/adminlogin";
+    QTest::newRow("retail chain") << 2 << "POST /Users/adminlogin";
+    QTest::newRow("store") << 3 << "GET /Ovens";
+}
+
+// A second press while the first one's re-login or ovens are on their way would let the later
+// answer, not the later choice, decide the scope, or open the frame twice.
+void TestLoginSteps::nextAllowsNoSecondPress() {
+    QFETCH(int, fromStep);
+    QFETCH(QString, request);
+    addUser("manager", "dashboard.screen.lockToggle");
+    LoginWorld world(*m_backend);
+    logIn(world, fromStep == 3 ? "manager" : "admin", fromStep == 3 ? "manager" : "admin");
+    QTRY_COMPARE(world.view()->currentStep(), fromStep == 3 ? 3 : 1);
+    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    if (fromStep == 2) {
+        choose(world.selectForm(), 1);
+        button(world.selectForm(), "nextButton")->click();
+        QTRY_COMPARE(world.view()->currentStep(), 2);
+        QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    }
+    const QByteArray method = request.section(" ", 0, 0).toLatin1();
+    const QString path = request.section(' ', 1);
+    const qsizetype before = m_backend->requestsTo(method, path).size();
+    QWidget* step = world.view()->currentStepWidget();
+    QPushButton* next = button(world.selectForm(), "nextButton");
+    choose(world.selectForm(), 1);
+
+    next->click();
+    QVERIFY(!next->isEnabled());
+    next->click();
+
+    QTRY_VERIFY(world.view()->currentStepWidget() != step || world.stack->paths().size() > 1);
+    QTest::qWait(0);
+    QCOMPARE(m_backend->requestsTo(method, path).size(), before + 1);
+    if (fromStep == 3)
+        QCOMPARE(world.stack->paths(), QStringList({"/login", "/oven"}));
+    else
+        QCOMPARE(world.view()->currentStep(), fromStep + 1);
+}
+
+// Back while the chosen store's ovens are on their way logs out: their answer opens no frame
+// for nobody and takes nothing typed since.
+void TestLoginSteps::backWhileTheOvensLoadStaysOnTheLogin() {
+    addUser("manager", "dashboard.screen.lockToggle");
+    m_backend->script("GET", "/Ovens",
+                      FakeResponse::json(200, m_backend->collection("Ovens")).withDelay(300));
+    LoginWorld world(*m_backend);
+    logIn(world, "manager", "manager");
+    QTRY_COMPARE(world.view()->currentStep(), 3);
+    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    choose(world.selectForm(), 1);
+    button(world.selectForm(), "nextButton")->click();
+    button(world.selectForm(), "backButton")->click();
+    QTRY_COMPARE(world.view()->currentStep(), 0);
+    QTest::keyClicks(field(world.form(), "usernameInput"), "next");
+
+    QTRY_VERIFY(!world.scope.ovenCubit()->state().isLoading);
+    QTest::qWait(0);
+    QCOMPARE(world.stack->paths(), QStringList{"/login"});
+    QCOMPARE(world.view()->currentStep(), 0);
+    QCOMPARE(field(world.form(), "usernameInput")->text(), QString("next"));
+    QVERIFY(!world.scope.authCubit()->state().user);
+}
+
 void TestLoginSteps::logOutAfterFullLoginLeavesOnlyTheLogin() {
     LoginWorld world(*m_backend);
     loginThroughAllSteps(world, 1, 1, 1);

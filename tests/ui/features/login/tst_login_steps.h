@@ -19,6 +19,9 @@ private slots:
     void storeStepListsTheStoresWhileTheStatisticsFail();
     void backFromRetailChainStepOffersOnlyLogout();
     void backFromStoreStepWithoutChainPermissionLogsOut();
+    void nextAllowsNoSecondPress_data();
+    void nextAllowsNoSecondPress();
+    void backWhileTheOvensLoadStaysOnTheLogin();
     void logOutAfterFullLoginLeavesOnlyTheLogin();
     void loadingAndEmptyLists();
     void layoutSwitchKeepsTheStep();

@@ -80,6 +80,7 @@ void LoginView::jumpTo(int step) {
         m_regionId.reset();
     }
     m_step = step;
+    ++m_stepsShown;
     m_stepWidget = createStep(step);
     m_stepSlot->addWidget(m_stepWidget);
     m_stepWidget->show();
@@ -91,18 +92,18 @@ QWidget* LoginView::createStep(int step) {
     switch (step) {
     case RegionStep:
         form = new SelectRegionForm(
-            m_scope, m_navigator, [this](qint64 id) { onRegionNext(id); },
+            m_scope, m_navigator, [this](qint64 id) { return onRegionNext(id); },
             [this] { onRegionBack(); }, m_stepView);
         break;
     case RetailChainStep:
         form = new SelectChainForm(
-            m_scope, m_navigator, [this](qint64 id) { onChainNext(id); }, [this] { onChainBack(); },
-            m_stepView);
+            m_scope, m_navigator, [this](qint64 id) { return onChainNext(id); },
+            [this] { onChainBack(); }, m_stepView);
         break;
     case StoreStep:
         form = new SelectStoreForm(
-            m_scope, m_navigator, [this](qint64 id) { onStoreNext(id); }, [this] { onStoreBack(); },
-            m_stepView);
+            m_scope, m_navigator, [this](qint64 id) { return onStoreNext(id); },
+            [this] { onStoreBack(); }, m_stepView);
         break;
     default:
         return new LoginForm(
@@ -135,6 +136,11 @@ void LoginView::forgetEndedLogin() {
         return;
     m_credentials.reset();
     m_regionId.reset();
+}
+
+// Back, or another step, overtakes what a step's handler would still do after its wait.
+bool LoginView::isStillOn(const QPointer<LoginView>& view, quint64 stepsShown) {
+    return view && view->m_stepsShown == stepsShown;
 }
 
 void LoginView::openFrame() {
@@ -174,11 +180,12 @@ QCoro::Task<> LoginView::onLoginSubmit(LoginCredentials credentials, Authenticat
 
 QCoro::Task<> LoginView::onRegionNext(qint64 regionId) {
     QPointer<LoginView> self(this);
+    const quint64 shown = m_stepsShown;
     m_regionId = regionId;
     const LoginCredentials credentials = m_credentials.value_or(LoginCredentials{});
     const Outcome<AuthenticatedUser> login = co_await m_scope.authCubit()->loginAdmin(
         credentials.username, credentials.password, regionId, std::nullopt);
-    if (!login.ok() || !self)
+    if (!login.ok() || !isStillOn(self, shown))
         co_return;
     m_scope.retailChainCubit()->getAll();
     LoginChoices::update([regionId](AppDataIsar& record) { record.selectedRegionId = regionId; });
@@ -193,11 +200,12 @@ void LoginView::onRegionBack() {
 
 QCoro::Task<> LoginView::onChainNext(qint64 retailChainId) {
     QPointer<LoginView> self(this);
+    const quint64 shown = m_stepsShown;
     const LoginCredentials credentials = m_credentials.value_or(LoginCredentials{});
     const std::optional<qint64> regionId = m_regionId;
     const Outcome<AuthenticatedUser> login = co_await m_scope.authCubit()->loginAdmin(
         credentials.username, credentials.password, regionId, retailChainId);
-    if (!login.ok() || !self)
+    if (!login.ok() || !isStillOn(self, shown))
         co_return;
     m_scope.storeCubit()->getStores();
     LoginChoices::update(
@@ -213,15 +221,16 @@ void LoginView::onChainBack() {
 
 QCoro::Task<> LoginView::onStoreNext(qint64 storeId) {
     QPointer<LoginView> self(this);
+    const quint64 shown = m_stepsShown;
     std::optional<AuthenticatedUser> user = m_scope.authCubit()->state().user;
     if (!user)
         co_return;
     user->storeId = storeId;
     co_await m_scope.authCubit()->updateUser(*user);
-    if (!self)
+    if (!isStillOn(self, shown))
         co_return;
     co_await m_scope.ovenCubit()->getOvens(storeId);
-    if (!self)
+    if (!isStillOn(self, shown))
         co_return;
     LoginChoices::update([storeId](AppDataIsar& record) { record.selectedStoreId = storeId; });
     openFrame();

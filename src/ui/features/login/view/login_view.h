@@ -4,6 +4,7 @@
 #include "ui/features/login/view/forms/login_credentials.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -49,6 +50,7 @@ private:
     void placeStepView();
     void forgetEndedLogin();
     void openFrame();
+    static bool isStillOn(const QPointer<LoginView>& view, quint64 stepsShown);
 
     QCoro::Task<> onLoginSubmit(LoginCredentials credentials, AuthenticatedUser user);
     QCoro::Task<> onRegionNext(qint64 regionId);
@@ -69,6 +71,7 @@ private:
     QVBoxLayout* m_stepSlot;
     QWidget* m_stepWidget = nullptr;
     int m_step = 0;
+    quint64 m_stepsShown = 0; // counts jumpTo
     CreateHandlers m_createHandlers;
     std::optional<LoginCredentials> m_credentials;
     std::optional<qint64> m_regionId;

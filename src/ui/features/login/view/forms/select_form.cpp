@@ -180,8 +180,8 @@ QWidget* SelectForm::buildList() {
     // The chevron follows the label.
     m_next->setLayoutDirection(Qt::RightToLeft);
     connect(m_next, &QPushButton::clicked, this, [this] {
-        if (m_chosenId)
-            m_onNext(*m_chosenId);
+        if (m_chosenId && !m_advancing)
+            advance(*m_chosenId);
     });
     row->addWidget(m_next);
     row->addStretch();
@@ -232,7 +232,7 @@ void SelectForm::render() {
     m_back->setText(texts.back());
     m_next->setText(texts.next());
     showEntries(m_config.readList().entries);
-    m_next->setEnabled(m_chosenId.has_value());
+    m_next->setEnabled(m_chosenId.has_value() && !m_advancing);
     m_variants->setCurrentWidget(m_pages[static_cast<int>(variant())]);
 }
 
@@ -248,6 +248,18 @@ void SelectForm::showEntries(const QList<SelectFormEntry>& entries) {
 
 void SelectForm::choose(std::optional<qint64> id) {
     m_chosenId = id;
+    render();
+}
+
+QCoro::Task<> SelectForm::advance(qint64 id) {
+    QPointer<SelectForm> self(this);
+    m_advancing = true;
+    render();
+    co_await m_onNext(id);
+    // The handler may have moved on to another step, which takes this one away.
+    if (!self)
+        co_return;
+    m_advancing = false;
     render();
 }
 

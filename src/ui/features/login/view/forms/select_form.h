@@ -25,7 +25,9 @@ class SelectForm : public QWidget {
 public:
     enum class Variant { NoPermission, Loading, Empty, List };
 
-    using NextHandler = std::function<void(qint64 id)>;
+    // Next stays held until the handler has ended: a second press would run a second
+    // re-login or open a second frame.
+    using NextHandler = std::function<QCoro::Task<>(qint64 id)>;
     using BackHandler = std::function<void()>;
 
     Variant variant() const;
@@ -48,6 +50,7 @@ private:
     void render();
     void showEntries(const QList<SelectFormEntry>& entries);
     void choose(std::optional<qint64> id);
+    QCoro::Task<> advance(qint64 id);
     QCoro::Task<> goBack();
     QCoro::Task<> logOut();
 
@@ -74,4 +77,5 @@ private:
     QPushButton* m_next = nullptr;
     QList<SelectFormEntry> m_shownEntries;
     std::optional<qint64> m_chosenId;
+    bool m_advancing = false; // while the Next handler runs
 };
