@@ -198,6 +198,9 @@ void TestMenuTransferLayouts::pictures_data() {
     // German has the longest texts of the page.
     QTest::newRow("desktop, German") << desktopSize << "de";
     QTest::newRow("mobile, German") << mobileSize << "de";
+    // Swedish has the longest preview labels.
+    QTest::newRow("desktop, Swedish") << desktopSize << "sv";
+    QTest::newRow("mobile, Swedish") << mobileSize << "sv";
 }
 
 void TestMenuTransferLayouts::pictures() {
@@ -221,14 +224,19 @@ void TestMenuTransferLayouts::pictures() {
         QTest::mouseClick(m_page->view()->mobileLayout()->historyTile()->header(), Qt::LeftButton);
     chooseRevision(2);
     picture("menu_transfer_history_" + layout);
-    // The label of "Use Revision" shows whole, on two lines in the phone's narrow button.
-    const QPushButton* useRevision = m_page->view()->sections().historyFooter->useRevisionButton();
-    for (const QLabel* label : useRevision->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(useRevision))
-            continue;
-        QVERIFY(useRevision->rect().contains(label->geometry()));
-        QVERIFY(label->height() >= label->heightForWidth(label->width()));
-    }
+    // A button's label shows whole, on two lines in the phone's narrow buttons.
+    const auto showsItsLabelWhole = [](const QPushButton* button) {
+        for (const QLabel* label : button->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(button))
+                continue;
+            QVERIFY(button->rect().contains(label->geometry()));
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(label->text()));
+            QVERIFY2(label->width() >= label->minimumSizeHint().width() || label->wordWrap(),
+                     qPrintable(label->text()));
+        }
+    };
+    showsItsLabelWhole(m_page->view()->sections().historyFooter->useRevisionButton());
     if (size == mobileSize)
         QTest::mouseClick(m_page->view()->mobileLayout()->categoryTile()->header(), Qt::LeftButton);
     for (int row = 0; row < treeModel().rowCount(); ++row) {
@@ -241,4 +249,6 @@ void TestMenuTransferLayouts::pictures() {
     tapTreeRow(treeModel().index(1, 0).data().toString());
     QTest::mouseClick(m_page->view()->sections().header->lock(), Qt::LeftButton);
     picture("menu_transfer_tree_" + layout);
+    showsItsLabelWhole(hierarchy().ovenPreviewButton());
+    showsItsLabelWhole(hierarchy().previewButton());
 }

@@ -72,6 +72,14 @@ HierarchySection::HierarchySection(MenuTransferCubit& cubit,
     connect(m_layoutMode, &LayoutModeWatcher::layoutModeChanged, m_tree,
             &HierarchyTreeView::setMobile);
     m_tree->setMobile(m_layoutMode->isMobile());
+    // On a phone the two preview buttons share the row, each label on up to two lines: the
+    // longer translations do not fit one line of half the width.
+    const auto shareTheRow = [this](bool isMobile) {
+        m_ovenPreview->setFillsWidth(isMobile);
+        m_preview->setFillsWidth(isMobile);
+    };
+    connect(m_layoutMode, &LayoutModeWatcher::layoutModeChanged, this, shareTheRow);
+    shareTheRow(m_layoutMode->isMobile());
     retranslate();
     render();
 }
