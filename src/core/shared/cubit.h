@@ -68,7 +68,7 @@ protected:
     // off, then the result's data (its default when none came) handed to apply(State&, data),
     // or the result's error text into errorMessage with everything else kept. Each emit starts
     // from the state current at that moment. Emits nothing after the await when the holder is
-    // gone by then, or has forgotten the calls on their way. True when the data was applied.
+    // gone by then, or has been reset for the next user since. True when the data was applied.
     template <typename Call, typename Apply>
     QCoro::Task<bool> loadList(Call call, Apply apply) {
         const quint64 session = m_session;
@@ -88,9 +88,12 @@ protected:
         co_return true;
     }
 
-    // The loads on their way change nothing when they answer: a reset for the next user does
-    // this, since their answers belong to the user before.
-    void forgetLoadsOnTheirWay() { ++m_session; }
+    // The initial state, and the loads on their way change nothing when they answer: their
+    // answers belong to the user before.
+    void resetForTheNextUser() {
+        ++m_session;
+        emitState(State{});
+    }
 
 private:
     // Moves the changed copy into place with no move before it: through a second move GCC
@@ -103,7 +106,7 @@ private:
     }
 
     State m_state;
-    quint64 m_session = 0; // counts forgetLoadsOnTheirWay
+    quint64 m_session = 0; // counts resetForTheNextUser
 };
 
 // The call of a load that needs nothing but a repository's getAll: a new repository for each

@@ -35,10 +35,7 @@ public:
     }
     // The initial state: no list, no error, the page locked again; answers still on their
     // way are dropped.
-    void resetEditing() override {
-        this->forgetLoadsOnTheirWay();
-        this->emitState(State{});
-    }
+    void resetEditing() override { this->resetForTheNextUser(); }
 
     // The back-end's record is appended at the end.
     QCoro::Task<bool> createOne(Record record) {

@@ -40,14 +40,10 @@ void LoginPageTestCase::loginThroughAllSteps(LoginWorld& world, qint64 regionId,
     QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
     choose(world.selectForm(), regionId);
     picture(world.stack, pictures + "_step1_regions");
-    button(world.selectForm(), "nextButton")->click();
-    QTRY_COMPARE(world.view()->currentStep(), 2);
-    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    goOnTo(world, 2);
     choose(world.selectForm(), retailChainId);
     picture(world.stack, pictures + "_step2_retail_chains");
-    button(world.selectForm(), "nextButton")->click();
-    QTRY_COMPARE(world.view()->currentStep(), 3);
-    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    goOnTo(world, 3);
     choose(world.selectForm(), storeId);
     picture(world.stack, pictures + "_step3_stores");
     button(world.selectForm(), "nextButton")->click();

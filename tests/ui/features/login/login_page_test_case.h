@@ -128,6 +128,13 @@ inline void choose(SelectForm* form, qint64 id) {
     emit dropdown->activated(index);
 }
 
+// Next pressed on a step whose handler leads to that step, which then shows its list.
+inline void goOnTo(LoginWorld& world, int step) {
+    button(world.selectForm(), "nextButton")->click();
+    QTRY_COMPARE(world.view()->currentStep(), step);
+    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+}
+
 // The pictures fade in once shown; a picture is taken after that.
 inline void settle(QWidget* window) {
     for (ImageButton* picture : window->findChildren<ImageButton*>()) {

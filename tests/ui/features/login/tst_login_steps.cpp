@@ -147,9 +147,7 @@ void TestLoginSteps::nextFollowsTheReLogin() {
     QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
     if (fromStep == 2) {
         choose(world.selectForm(), 2);
-        button(world.selectForm(), "nextButton")->click();
-        QTRY_COMPARE(world.view()->currentStep(), 2);
-        QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+        goOnTo(world, 2);
     }
     if (refused)
         m_backend->script("POST", "/Users/adminlogin",
@@ -268,9 +266,7 @@ void TestLoginSteps::backFromRetailChainStepOffersOnlyLogout() {
     QTRY_COMPARE(world.view()->currentStep(), 1);
     QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
     choose(world.selectForm(), 1);
-    button(world.selectForm(), "nextButton")->click();
-    QTRY_COMPARE(world.view()->currentStep(), 2);
-    QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+    goOnTo(world, 2);
     button(world.selectForm(), "backButton")->click();
     QTRY_COMPARE(world.view()->currentStep(), 1);
     QCOMPARE(world.selectForm()->variant(), SelectForm::Variant::NoPermission);
@@ -325,14 +321,13 @@ void TestLoginSteps::nextAllowsNoSecondPress() {
     QFETCH(QString, request);
     addUser("manager", "dashboard.screen.lockToggle");
     LoginWorld world(*m_backend);
-    logIn(world, fromStep == 3 ? "manager" : "admin", fromStep == 3 ? "manager" : "admin");
+    const QString user = fromStep == 3 ? "manager" : "admin";
+    logIn(world, user, user);
     QTRY_COMPARE(world.view()->currentStep(), fromStep == 3 ? 3 : 1);
     QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
     if (fromStep == 2) {
         choose(world.selectForm(), 1);
-        button(world.selectForm(), "nextButton")->click();
-        QTRY_COMPARE(world.view()->currentStep(), 2);
-        QTRY_COMPARE(world.selectForm()->variant(), SelectForm::Variant::List);
+        goOnTo(world, 2);
     }
     const QByteArray method = request.section(" ", 0, 0).toLatin1();
     const QString path = request.section(' ', 1);

@@ -110,10 +110,21 @@ struct PictureToPick {
     PictureToPick() { dialogs->answerNext(file); }
 };
 
-// The lock opened on "Croissant", as a cook starts to edit its title.
-void unlockOnCroissant(RecipesPageDriver& driver) {
+// The usual start, with the lock opened on "Croissant" as a cook starts to edit its title;
+// null when the page does not come up.
+RecipesPage* openOnCroissant(RecipesPageDriver& driver, QSize size = QSize(1280, 800)) {
+    RecipesPage* page = driver.openDownloaded(size);
+    if (!page)
+        return nullptr;
     driver.cubit().toggleEditing();
     driver.cubit().selectRecipe(driver.serverRecipe("Croissant").deviceUuid);
+    return page;
+}
+
+// The folder button pressed and the scripted picture taken into the editor.
+bool pickPicture(RecipeTitle& title) {
+    QTest::mouseClick(title.fileInput()->folderButton(), Qt::LeftButton);
+    return QTest::qWaitFor([&title] { return title.cropController().imageBytes().has_value(); });
 }
 
 } // namespace
@@ -329,9 +340,8 @@ void TestRecipeTitle::titleEditorPicksAPictureAndApplies() {
     const PictureToPick picture;
     QVERIFY(picture.folder.isValid());
     QVERIFY(!picture.file.isEmpty());
-    RecipesPage* page = driver().openDownloaded();
+    RecipesPage* page = openOnCroissant(driver());
     QVERIFY(page);
-    unlockOnCroissant(driver());
     driver().cubit().updateSelectedRecipe(SetRecipeTransparency{40});
     RecipeTitle* title = page->view()->desktopLayout()->content()->title();
     QVERIFY(!title->cropper()->isVisibleTo(title));
@@ -366,12 +376,10 @@ void TestRecipeTitle::pictureOfTheOtherLayoutStaysPendingAfterApply() {
     const PictureToPick picture;
     QVERIFY(picture.folder.isValid());
     QVERIFY(!picture.file.isEmpty());
-    RecipesPage* page = driver().openDownloaded();
+    RecipesPage* page = openOnCroissant(driver());
     QVERIFY(page);
-    unlockOnCroissant(driver());
     RecipeTitle* wide = page->view()->desktopLayout()->content()->title();
-    QTest::mouseClick(wide->fileInput()->folderButton(), Qt::LeftButton);
-    QTRY_VERIFY(wide->cropController().imageBytes());
+    QVERIFY(pickPicture(*wide));
     QVERIFY(driver().cubit().state().hasPendingTitleEdit());
 
     page->resize(400, 800);
@@ -390,15 +398,12 @@ void TestRecipeTitle::pictureOfTheOtherLayoutStaysPendingAfterApply() {
 void TestRecipeTitle::pictureNotAppliedLeavesWithItsPage() {
     const PictureToPick picture;
     QVERIFY(picture.folder.isValid());
-    RecipesPage* page = driver().openDownloaded();
+    RecipesPage* page = openOnCroissant(driver());
     QVERIFY(page);
-    unlockOnCroissant(driver());
     driver().cubit().updateSelectedRecipe(SetRecipeTransparency{100});
     driver().cubit().updateSelectedRecipe(SetRecipeImageZoom{100});
     driver().cubit().applyChanges();
-    RecipeTitle* title = page->view()->desktopLayout()->content()->title();
-    QTest::mouseClick(title->fileInput()->folderButton(), Qt::LeftButton);
-    QTRY_VERIFY(title->cropController().imageBytes());
+    QVERIFY(pickPicture(*page->view()->desktopLayout()->content()->title()));
     QVERIFY(driver().cubit().state().hasPendingTitleEdit());
 
     page = driver().openPage();
@@ -444,9 +449,8 @@ void TestRecipeTitle::resetOfANewRecipeAsksFirst() {
 void TestRecipeTitle::wheelOverTheCropperScrollsThePhoneForm() {
     const PictureToPick picture;
     QVERIFY(picture.folder.isValid());
-    RecipesPage* page = driver().openDownloaded(QSize(400, 800));
+    RecipesPage* page = openOnCroissant(driver(), QSize(400, 800));
     QVERIFY(page);
-    unlockOnCroissant(driver());
     RecipeTitle* title = page->view()->mobileLayout()->content()->title();
     QTest::mouseClick(title->fileInput()->folderButton(), Qt::LeftButton);
     QTRY_VERIFY(title->cropper()->isVisible());

@@ -49,7 +49,7 @@ QCoro::Task<std::optional<QList<Oven>>> OvenCubit::getOvens(qint64 storeId) {
     const quint64 load = ++m_latestLoad;
     const bool applied = co_await loadList(
         &fetchAll<OvenRepository>, [this, load, storeId](OvenCubitState& state, QList<Oven> all) {
-            // A later load or a log-out overtook this one: its list may be another store's.
+            // A later load overtook this one: its list may be another store's.
             if (load != m_latestLoad)
                 return;
             m_storeId = storeId;
@@ -132,7 +132,6 @@ bool OvenCubit::isOfTheStore(const std::optional<qint64>& storeId) const {
 }
 
 void OvenCubit::resetEditing() {
-    ++m_latestLoad;
     m_storeId.reset();
-    emitState(OvenCubitState{});
+    resetForTheNextUser();
 }

@@ -40,13 +40,13 @@ public:
     // Makes the first listed oven with that id the current oven; the list, the error and the
     // loading flag stay. An id that no listed oven has leaves the current oven as it is.
     void updateCurrentOven(qint64 ovenId);
-    // No ovens, no current oven, no error.
+    // No ovens, no current oven, no error; answers still on their way are dropped.
     void resetEditing() override;
 
 private:
     bool isOfTheStore(const std::optional<qint64>& storeId) const;
 
-    quint64 m_latestLoad = 0; // counts list loads and resets
+    quint64 m_latestLoad = 0; // counts list loads
     // The store whose list was loaded last; none before the first load and after a reset.
     std::optional<qint64> m_storeId;
 };

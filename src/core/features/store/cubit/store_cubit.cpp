@@ -120,8 +120,7 @@ void StoreCubit::clearStores() {
 }
 
 void StoreCubit::resetEditing() {
-    forgetLoadsOnTheirWay();
-    emitState(StoreCubitState{});
+    resetForTheNextUser();
 }
 
 DashboardData StoreCubit::aggregateDashboardData(const QList<Store>& stores,
