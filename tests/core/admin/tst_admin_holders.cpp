@@ -501,6 +501,14 @@ void TestAdminHolders::ovenListOvertakenByALogOutChangesNothing() {
     QVERIFY(holder.state().ovens.isEmpty());
     QCOMPARE(holder.state().selectedOven, std::nullopt);
 
+    // Nor does a change on its way make the user before's oven current for the next.
+    const auto loaded = QCoro::waitFor(holder.getOvens(1));
+    QVERIFY(loaded && !loaded->isEmpty());
+    QCoro::Task<bool> change = holder.updateOven(loaded->first());
+    holder.resetEditing();
+    QVERIFY(!QCoro::waitFor(std::move(change)));
+    QVERIFY(holder.state() == OvenCubitState{});
+
     // Of two loads, the later decides.
     QCoro::Task<std::optional<QList<Oven>>> first = holder.getOvens(1);
     QCoro::Task<std::optional<QList<Oven>>> second = holder.getOvens(2);
