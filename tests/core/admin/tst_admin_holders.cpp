@@ -475,11 +475,11 @@ void TestAdminHolders::ovenListFetchedAgainKeepsTheCurrentOven() {
     holder.updateCurrentOven(*loaded->at(1).id);
 
     QJsonArray ovens = backend().collection("Ovens");
-    for (qsizetype index = 0; index < ovens.size(); ++index) {
-        QJsonObject oven = ovens.at(index).toObject();
+    for (QJsonValueRef value : ovens) {
+        QJsonObject oven = value.toObject();
         if (oven["id"].toInteger() == *loaded->at(1).id)
             oven.insert("ip", "10.9.8.7");
-        ovens[index] = oven;
+        value = oven;
     }
     backend().setCollection("Ovens", ovens);
     QVERIFY(QCoro::waitFor(holder.getOvens(1)));
