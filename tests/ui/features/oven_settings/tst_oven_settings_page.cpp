@@ -92,6 +92,7 @@ private slots:
     void openGroupSurvivesALayoutSwitch();
     void uploadShowsProgressThenOutcome_data();
     void uploadShowsProgressThenOutcome();
+    void uploadOutcomeWaitsForTheUploadsAnswer();
     void uploadOfAnOvenWithoutSettings();
     void uploadedEditsAreWhatTheNextLoadShows();
     void pageShownAgainKeepsTheEditsNotUploaded();
@@ -510,6 +511,32 @@ void TestOvenSettingsPage::uploadShowsProgressThenOutcome() {
     QCOMPARE(m_scope->ovenSettingsCubit()->state().errorMessage.has_value(),
              outcome == DialogContent::Variant::error);
     QVERIFY(footer->uploadButton()->isEnabled());
+}
+
+// A load that starts and ends while the upload waits ends the holder's loading flag: the
+// dialog must still wait for the upload, and then show what the upload answered.
+void TestOvenSettingsPage::uploadOutcomeWaitsForTheUploadsAnswer() {
+    logInWithOvens();
+    OvenSettingsView* view = showLoadedView();
+    QVERIFY(view);
+    backend().script(
+        "PUT", "/Ovens/settings",
+        FakeResponse::json(409, QJsonObject{{"message", "Oven is locked"}}).withDelay(400));
+    QTest::mouseClick(view->desktop()->footer()->uploadButton(), Qt::LeftButton);
+    auto* dialog = openDialog<OvenSettingsUploadDialog>();
+    QVERIFY(dialog);
+
+    OvenSettingsCubit& settings = *m_scope->ovenSettingsCubit();
+    QCoro::waitFor(settings.getSettings(frontCounter));
+    QVERIFY(!settings.state().isLoading);
+    QCOMPARE(dialog->content()->variant(), DialogContent::Variant::loading);
+    QCOMPARE(dialog->content()->textLabel()->text(), QString("Uploading"));
+    QVERIFY(!dialog->content()->okButton());
+
+    QTRY_COMPARE(dialog->content()->variant(), DialogContent::Variant::error);
+    QCOMPARE(dialog->content()->textLabel()->text(), QString("Error: Oven is locked"));
+    QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
+    QTRY_VERIFY(!view->findChild<OvenSettingsUploadDialog*>());
 }
 
 void TestOvenSettingsPage::uploadOfAnOvenWithoutSettings() {

@@ -57,9 +57,9 @@ void OvenSettingsPageFooter::retranslate() {
 }
 
 QCoro::Task<> OvenSettingsPageFooter::upload() {
-    // Not awaited: the dialog shows the upload's progress from the holder's states.
-    m_cubit.saveSettings();
-    co_await OvenSettingsUploadDialog::show(this, m_cubit);
+    // Not awaited here: the dialog shows the upload's progress and waits for its answer.
+    QCoro::Task<> running = m_cubit.saveSettings();
+    co_await OvenSettingsUploadDialog::show(this, m_cubit, std::move(running));
 }
 
 // The oven gets the settings the back-end holds, so edits that were not uploaded would not
