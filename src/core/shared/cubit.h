@@ -64,6 +64,17 @@ protected:
         co_return std::optional<T>(std::move(value));
     }
 
+    // As whileAlive, and none as well when the holder has been reset for the next user while
+    // the task ran: an answer to the user before changes nothing of the next user's state.
+    template <typename T>
+    QCoro::Task<std::optional<T>> forThisUser(QCoro::Task<T> task) {
+        const quint64 session = m_session;
+        std::optional<T> value = co_await whileAlive(std::move(task));
+        if (!value || session != m_session)
+            co_return std::nullopt;
+        co_return value;
+    }
+
     // A load from the back-end: loading on, await call() for a DataRepositoryResult, loading
     // off, then the result's data (its default when none came) handed to apply(State&, data),
     // or the result's error text into errorMessage with everything else kept. Each emit starts
@@ -71,10 +82,9 @@ protected:
     // gone by then, or has been reset for the next user since. True when the data was applied.
     template <typename Call, typename Apply>
     QCoro::Task<bool> loadList(Call call, Apply apply) {
-        const quint64 session = m_session;
         setLoading(true);
-        const auto result = co_await whileAlive(call());
-        if (!result || session != m_session)
+        const auto result = co_await forThisUser(call());
+        if (!result)
             co_return false;
         setLoading(false);
         if (!result->isSuccess()) {

@@ -103,6 +103,8 @@ private slots:
     void uploadFailureWithoutMessageKeepsTheChanges();
     void uploadWhileATransferRunsIsRefused_data();
     void uploadWhileATransferRunsIsRefused();
+    void answersOvertakenByALogOutChangeNothing_data();
+    void answersOvertakenByALogOutChangeNothing();
     void newRecipesAreNumberedAfterTheHighest_data();
     void newRecipesAreNumberedAfterTheHighest();
     void noRecipeIsCreatedWhenEveryNumberIsTaken();
@@ -304,6 +306,38 @@ void TestRecipeCubit::uploadWhileATransferRunsIsRefused() {
     QCoro::waitFor(cubit.createChanges("third"));
     QCOMPARE(backend().requestsTo("POST", "/Recipes").size(), whileUploading ? 2 : 1);
     QCOMPARE(cubit.state().errorMessage, std::nullopt);
+}
+
+void TestRecipeCubit::answersOvertakenByALogOutChangeNothing_data() {
+    QTest::addColumn<QString>("call");
+    for (const char* call : {"download", "refresh", "upload"})
+        QTest::newRow(call) << QString(call);
+}
+
+// A download, the refresh a menu upload starts, or an upload still on its way at log-out
+// answers the user before: the next user's state stays the initial one, and an upload of the
+// next user is not refused as running.
+void TestRecipeCubit::answersOvertakenByALogOutChangeNothing() {
+    QFETCH(QString, call);
+    HeldCubit cubit;
+    cubit.drive(editingState());
+    const QJsonArray answer{serverRecipe(7, 7).toJson().toJsonObject()};
+    backend().script("POST", "/Recipes", FakeResponse::json(200, answer).withDelay(100));
+    backend().script("GET", "/Recipes/complete", FakeResponse::json(200, answer).withDelay(100));
+    QCoro::Task<> late = call == "download"  ? cubit.getRecipes()
+                         : call == "refresh" ? cubit.refreshRecipes()
+                                             : cubit.createChanges("before the log-out");
+    QVERIFY(cubit.state().isLoading);
+
+    cubit.resetEditing();
+    QCoro::waitFor(std::move(late));
+    QCOMPARE(cubit.state(), RecipeCubitState{});
+
+    QCoro::waitFor(cubit.createChanges("after the log-in"));
+    QCOMPARE(cubit.state().errorMessage, std::nullopt);
+    const QList<FakeRequest> posts = backend().requestsTo("POST", "/Recipes");
+    QVERIFY(!posts.isEmpty());
+    QVERIFY(posts.last().body.contains(R"("revisionName":"after the log-in")"));
 }
 
 void TestRecipeCubit::newRecipesAreNumberedAfterTheHighest_data() {

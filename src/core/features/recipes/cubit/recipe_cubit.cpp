@@ -183,7 +183,7 @@ QCoro::Task<> RecipeCubit::createChanges(QString revisionName) {
     RecipeChanges upload = state().changes.toRecipeChanges();
     upload.revisionName = std::move(revisionName);
     RecipesRepository repository;
-    const auto result = co_await whileAlive(repository.createChanges(std::move(upload)));
+    const auto result = co_await forThisUser(repository.createChanges(std::move(upload)));
     if (!result)
         co_return;
     m_uploading = false;
@@ -253,7 +253,9 @@ void RecipeCubit::importFileRecipes(const QList<Recipe>& recipes) {
 }
 
 void RecipeCubit::resetEditing() {
-    emitState(RecipeCubitState{});
+    // An upload still on its way belongs to the user before: its answer is dropped.
+    m_uploading = false;
+    resetForTheNextUser();
 }
 
 void RecipeCubit::startLoading() {

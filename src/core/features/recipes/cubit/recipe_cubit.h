@@ -71,7 +71,8 @@ public:
     // Appends the recipes to the local changes, replacing nothing.
     void importFileRecipes(const QList<Recipe>& recipes);
 
-    // Back to an empty recipe list: selection, checks, filter and local changes are dropped.
+    // Back to an empty recipe list: selection, checks, filter and local changes are dropped,
+    // and so are the answers of downloads and uploads still on their way.
     void resetEditing() override;
 
     // The error of an upload refused because a download or an upload was running.
