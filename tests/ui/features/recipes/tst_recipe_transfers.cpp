@@ -256,6 +256,34 @@ void TestRecipeTransfers::failedDownloadShowsItsErrorUntilTheDialogCloses() {
     QTRY_COMPARE(driver().cubit().state().errorMessage, std::nullopt);
 }
 
+// The refresh a menu upload starts may answer while the user's download is still on its way:
+// its answer ends the holder's loading flag, but the dialog shows what the download answers.
+void TestRecipeTransfers::downloadDialogWaitsForItsOwnAnswer() {
+    RecipesPage* page = driver().openDownloaded();
+    QVERIFY(page);
+    backend().clearRequests();
+    backend().script(
+        "GET", "/Recipes/complete",
+        FakeResponse::json(200, QJsonArray{recipes_test::recipeJson(31, 3, "Focaccia")})
+            .withDelay(200));
+    QCoro::Task<> refresh = driver().cubit().refreshRecipes();
+    QTRY_COMPARE(backend().requestsTo("GET", "/Recipes/complete").size(), 1);
+    backend().script("GET", "/Recipes/complete",
+                     FakeResponse::json(500, QJsonObject()).withDelay(600));
+
+    QTest::mouseClick(page->view()->desktopLayout()->header()->downloadButton(), Qt::LeftButton);
+    auto* downloadDialog = driver().shownDialog<RecipesDownloadDialog>(*page);
+    QVERIFY(downloadDialog);
+    QCoro::waitFor(std::move(refresh));
+    QVERIFY(!driver().cubit().state().isLoading);
+    QCOMPARE(downloadDialog->variant(), DialogContent::Variant::loading);
+
+    QTRY_COMPARE(downloadDialog->variant(), DialogContent::Variant::error);
+    QCOMPARE(backend().requestsTo("GET", "/Recipes/complete").size(), 2);
+    QTest::mouseClick(downloadDialog->content()->okButton(), Qt::LeftButton);
+    QVERIFY(driver().noDialogOpen(*page));
+}
+
 void TestRecipeTransfers::downloadWithChangesAsksFirst_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("message");

@@ -12,6 +12,7 @@ private slots:
     void refusedUploadKeepsTheChanges();
     void uploadWhileADownloadRunsSaysSo();
     void failedDownloadShowsItsErrorUntilTheDialogCloses();
+    void downloadDialogWaitsForItsOwnAnswer();
     void downloadWithChangesAsksFirst_data();
     void downloadWithChangesAsksFirst();
     void uploadAndDeleteAskFirstAboutATitleEditNotApplied_data();

@@ -30,8 +30,6 @@ QCoro::Task<> download(QWidget* context, RecipeCubit& cubit) {
         if (!confirmed || !page || !holder)
             co_return;
     }
-    // The dialog shows the download's progress, so the download runs on by itself.
-    holder->getRecipes();
     if (page && holder)
         co_await RecipesDownloadDialog::show(page, *holder);
     if (holder)

@@ -1,5 +1,7 @@
 #include "ui/features/recipes/view/dialogs/recipes_download_dialog.h"
 
+#include "core/features/recipes/cubit/recipe_cubit.h"
+
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 
 namespace {
@@ -18,8 +20,8 @@ RecipesDownloadDialog::RecipesDownloadDialog(RecipeCubit& cubit, QWidget* parent
 }
 
 QCoro::Task<> RecipesDownloadDialog::show(QWidget* context, RecipeCubit& cubit) {
-    // The download runs already.
+    // Called at once by showWhile, while the holder is sure to exist.
     // See CODING_STYLE.md, "GCC 12 and co_await".
-    std::function<QCoro::Task<>()> noOperation;
-    co_await showWhile(new RecipesDownloadDialog(cubit, context), std::move(noOperation));
+    std::function<QCoro::Task<>()> download = [&cubit] { return cubit.getRecipes(); };
+    co_await showWhile(new RecipesDownloadDialog(cubit, context), std::move(download));
 }

@@ -9,6 +9,8 @@ class RecipesDownloadDialog : public RecipesStatusDialog {
 public:
     RecipesDownloadDialog(RecipeCubit& cubit, QWidget* parent);
 
-    // For a download that runs already; completes once the dialog has closed.
+    // Downloads the recipes while it is open and completes once it has closed. It waits for
+    // this download itself: the refresh a menu upload starts may end the holder's loading
+    // flag first, and its answer is not this download's outcome.
     static QCoro::Task<> show(QWidget* context, RecipeCubit& cubit);
 };

@@ -28,14 +28,12 @@ QCoro::Task<> RecipesStatusDialog::showWhile(RecipesStatusDialog* dialog,
     QPointer<RecipesStatusDialog> guard(dialog);
     QPointer<RecipeCubit> cubit = dialog->m_cubit;
     QCoro::Task<QVariant> closed = openUntilClosed(dialog);
-    if (operation) {
-        dialog->m_operationRunning = true;
-        dialog->render();
-        co_await operation();
-        if (guard) {
-            guard->m_operationRunning = false;
-            guard->render();
-        }
+    dialog->m_operationRunning = true;
+    dialog->render();
+    co_await operation();
+    if (guard) {
+        guard->m_operationRunning = false;
+        guard->render();
     }
     co_await std::move(closed);
     if (cubit)

@@ -31,8 +31,8 @@ protected:
     RecipesStatusDialog(const QString& title, RecipeCubit& cubit, Texts texts, int minimumHeight,
                         int maximumHeight, QWidget* parent);
 
-    // Opens the dialog, runs the operation (none: it runs already) while it is open, and
-    // completes once the dialog has closed.
+    // Opens the dialog, runs the operation while it is open, and completes once the dialog
+    // has closed.
     static QCoro::Task<> showWhile(RecipesStatusDialog* dialog,
                                    std::function<QCoro::Task<>()> operation);
 
