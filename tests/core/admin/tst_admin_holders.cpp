@@ -447,7 +447,8 @@ void TestAdminHolders::dashboardDataKeepsTheOrderOfFirstOccurrence() {
     QVERIFY(!data.contains(unlisted));
 }
 
-void TestAdminHolders::removingTheCurrentOvenMakesTheNextCurrent() {
+// Transfers go to the oven the user chose: with it gone, none is chosen in its place.
+void TestAdminHolders::removingTheCurrentOvenLeavesNoneCurrent() {
     QJsonArray ovens = backend().collection("Ovens");
     QJsonObject third = ovens.at(0).toObject();
     third.insert("id", 9);
@@ -460,10 +461,12 @@ void TestAdminHolders::removingTheCurrentOvenMakesTheNextCurrent() {
     holder.updateCurrentOven(*loaded->at(1).id);
 
     QCoro::waitFor(holder.removeOven(loaded->at(1)));
-    QCOMPARE(holder.state().selectedOven, loaded->at(2));
+    QCOMPARE(holder.state().ovens.size(), 2);
+    QCOMPARE(holder.state().selectedOven, std::nullopt);
 
-    QCoro::waitFor(holder.removeOven(loaded->at(2)));
-    QCOMPARE(holder.state().selectedOven, loaded->at(0));
+    holder.updateCurrentOven(*loaded->at(2).id);
+    QCoro::waitFor(holder.removeOven(loaded->at(0)));
+    QCOMPARE(holder.state().selectedOven, loaded->at(2));
 }
 
 // The system settings page fetches the list again: a transfer must still go to the oven the
@@ -575,5 +578,6 @@ void TestAdminHolders::anOvenOfAnotherStoreIsNoTransferTarget() {
     QVERIFY(QCoro::waitFor(holder.updateOven(moved)));
     QCOMPARE(holder.state().ovens.size(), 1);
     QVERIFY(holder.state().ovens.first().id != current.id);
-    QCOMPARE(holder.state().selectedOven, holder.state().ovens.first());
+    // The oven left is not chosen in its place: transfers wait for the user's choice.
+    QCOMPARE(holder.state().selectedOven, std::nullopt);
 }

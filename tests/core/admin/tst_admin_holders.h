@@ -28,7 +28,7 @@ private slots:
     void removeStoreRemovesEveryStoreWithThatId();
     void dashboardDataKeepsTheOrderOfFirstOccurrence_data();
     void dashboardDataKeepsTheOrderOfFirstOccurrence();
-    void removingTheCurrentOvenMakesTheNextCurrent();
+    void removingTheCurrentOvenLeavesNoneCurrent();
     void ovenListFetchedAgainKeepsTheCurrentOven();
     void ovenListOvertakenByALogOutChangesNothing();
     void listOvertakenByALogOutChangesNothing_data();

@@ -286,7 +286,7 @@ void TestHolderLoads::updateOvenMakesTheEditedOvenCurrent() {
     QCOMPARE(ovens.state().isLoading, false);
 }
 
-void TestHolderLoads::removeOvenKeepsOrMovesTheCurrentOven_data() {
+void TestHolderLoads::removeOvenKeepsOrDropsTheCurrentOven_data() {
     QTest::addColumn<QString>("current");
     QTest::addColumn<bool>("editedFirst"); // the current oven made so by an edit
     QTest::addColumn<QStringList>("removed");
@@ -295,21 +295,19 @@ void TestHolderLoads::removeOvenKeepsOrMovesTheCurrentOven_data() {
 
     QTest::newRow("another oven removed")
         << "Alpha" << false << QStringList{"Gamma"} << QStringList{"Alpha", "Beta"} << "Alpha";
-    QTest::newRow("current removed, the next follows")
-        << "Beta" << false << QStringList{"Beta"} << QStringList{"Alpha", "Gamma"} << "Gamma";
-    QTest::newRow("current and last removed, the one before follows")
-        << "Gamma" << false << QStringList{"Gamma"} << QStringList{"Alpha", "Beta"} << "Beta";
+    QTest::newRow("current removed, none follows")
+        << "Beta" << false << QStringList{"Beta"} << QStringList{"Alpha", "Gamma"} << QString();
+    QTest::newRow("current and last removed, none follows")
+        << "Gamma" << false << QStringList{"Gamma"} << QStringList{"Alpha", "Beta"} << QString();
     QTest::newRow("edited oven stays current when another goes")
         << "Beta" << true << QStringList{"Gamma"} << QStringList{"Alpha", "Beta"} << "Beta";
-    QTest::newRow("edited oven removed, the next follows")
-        << "Beta" << true << QStringList{"Beta"} << QStringList{"Alpha", "Gamma"} << "Gamma";
-    QTest::newRow("edited last oven removed, the one before follows")
-        << "Gamma" << true << QStringList{"Gamma"} << QStringList{"Alpha", "Beta"} << "Beta";
+    QTest::newRow("edited oven removed, none follows")
+        << "Beta" << true << QStringList{"Beta"} << QStringList{"Alpha", "Gamma"} << QString();
     QTest::newRow("every oven removed")
         << "Alpha" << false << threeOvens << QStringList() << QString();
 }
 
-void TestHolderLoads::removeOvenKeepsOrMovesTheCurrentOven() {
+void TestHolderLoads::removeOvenKeepsOrDropsTheCurrentOven() {
     QFETCH(QString, current);
     QFETCH(bool, editedFirst);
     QFETCH(QStringList, removed);

@@ -18,8 +18,8 @@ private slots:
     void addOvenAppendsTheStoredOven();
     void updateOvenMakesTheEditedOvenCurrent_data();
     void updateOvenMakesTheEditedOvenCurrent();
-    void removeOvenKeepsOrMovesTheCurrentOven_data();
-    void removeOvenKeepsOrMovesTheCurrentOven();
+    void removeOvenKeepsOrDropsTheCurrentOven_data();
+    void removeOvenKeepsOrDropsTheCurrentOven();
     void failedOvenChangesKeepListAndCurrentOven_data();
     void failedOvenChangesKeepListAndCurrentOven();
     void ovenAddedWithoutAnAnswerIsFetchedAgain();

@@ -17,20 +17,14 @@ QList<Oven> ovensOfStore(const QList<Oven>& ovens, qint64 storeId) {
     return kept;
 }
 
-// Drops every listed oven with that id. When the current oven was one, the oven that followed it
-// takes its place (the one before it when it was last), so transfers keep a target while the
-// store has ovens.
+// Drops every listed oven with that id, found by id since an edited current oven no longer
+// equals its listed copy. When the current oven was one, no oven is current: transfers go to
+// no oven the user has not chosen.
 void dropOven(OvenCubitState& state, const std::optional<qint64>& id) {
     const auto dropped = [&id](const Oven& listed) { return listed.id == id; };
-    const bool currentDropped = state.selectedOven && dropped(*state.selectedOven);
-    const qsizetype place =
-        std::find_if(state.ovens.cbegin(), state.ovens.cend(), dropped) - state.ovens.cbegin();
     state.ovens.removeIf(dropped);
-    if (!currentDropped)
-        return;
-    state.selectedOven = state.ovens.isEmpty()
-                             ? std::nullopt
-                             : std::optional(state.ovens.at(qMin(place, state.ovens.size() - 1)));
+    if (state.selectedOven && dropped(*state.selectedOven))
+        state.selectedOven.reset();
 }
 
 // One change of an oven on a repository of its own, as the data layer expects.

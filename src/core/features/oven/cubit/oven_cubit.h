@@ -34,7 +34,7 @@ public:
     // another store leaves the list as removeOven has it leave.
     QCoro::Task<bool> updateOven(Oven oven);
     // Deletes the oven on the back-end and drops every listed oven with its id. The current oven
-    // stays unless it has that id; then the oven that followed it (else the last one) is current.
+    // stays unless it has that id; then no oven is current, even when others remain.
     QCoro::Task<bool> removeOven(Oven oven);
 
     // Makes the first listed oven with that id the current oven; the list, the error and the
