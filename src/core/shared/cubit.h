@@ -98,10 +98,13 @@ protected:
         co_return true;
     }
 
+    // The calls on their way, through forThisUser or loadList, change nothing when they answer.
+    void dropAnswersOnTheirWay() { ++m_session; }
+
     // The initial state, and the loads on their way change nothing when they answer: their
     // answers belong to the user before.
     void resetForTheNextUser() {
-        ++m_session;
+        dropAnswersOnTheirWay();
         emitState(State{});
     }
 
@@ -116,7 +119,7 @@ private:
     }
 
     State m_state;
-    quint64 m_session = 0; // counts resetForTheNextUser
+    quint64 m_session = 0; // counts dropAnswersOnTheirWay
 };
 
 // The call of a load that needs nothing but a repository's getAll: a new repository for each

@@ -559,6 +559,25 @@ void TestAdminHolders::listOvertakenByALogOutChangesNothing() {
         checkLoadOvertakenByAReset<UserCubit>([](UserCubit& h) { return h.getUsers("t"); });
 }
 
+// The login's Back from the store step leaves the retail chain the stores were asked for: the
+// stores of that chain are not offered under the next one.
+void TestAdminHolders::storesOfALeftRetailChainAreNotOffered() {
+    StoreCubit holder;
+    backend().script("GET", "/Stores",
+                     FakeResponse::json(200, backend().collection("Stores")).withDelay(100));
+    QCoro::Task<bool> late = holder.getStores();
+    QVERIFY(holder.state().isLoading);
+    holder.clearStores();
+    QVERIFY(!holder.state().isLoading);
+    QVERIFY(!QCoro::waitFor(std::move(late)));
+    QVERIFY(holder.state().stores.isEmpty());
+    QVERIFY(!holder.state().isLoading);
+
+    backend().clearScripts();
+    QVERIFY(QCoro::waitFor(holder.getStores()));
+    QVERIFY(!holder.state().stores.isEmpty());
+}
+
 // The list and its current oven are the store's: an oven added for another store, or moved to
 // one, is not offered as the target of this store's transfers.
 void TestAdminHolders::anOvenOfAnotherStoreIsNoTransferTarget() {

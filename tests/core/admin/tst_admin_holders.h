@@ -33,5 +33,6 @@ private slots:
     void ovenListOvertakenByALogOutChangesNothing();
     void listOvertakenByALogOutChangesNothing_data();
     void listOvertakenByALogOutChangesNothing();
+    void storesOfALeftRetailChainAreNotOffered();
     void anOvenOfAnotherStoreIsNoTransferTarget();
 };

@@ -331,6 +331,7 @@ void TestHolderStates::clearingAListKeepsTheRestOfTheState() {
     stores.clearStores();
     StoreCubitState noStores = filledStores;
     noStores.stores.clear();
+    noStores.isLoading = false;
     QVERIFY(stores.state() == noStores);
 }
 

@@ -116,7 +116,13 @@ QCoro::Task<bool> StoreCubit::removeStore(Store store) {
 }
 
 void StoreCubit::clearStores() {
-    update([](StoreCubitState& state) { state.stores.clear(); });
+    // The login's Back leaves the retail chain these stores were asked for: a load still on its
+    // way would offer them under the next chain, so it is dropped, and nothing loads any more.
+    dropAnswersOnTheirWay();
+    update([](StoreCubitState& state) {
+        state.stores.clear();
+        state.isLoading = false;
+    });
 }
 
 void StoreCubit::resetEditing() {

@@ -36,7 +36,8 @@ public:
     QCoro::Task<bool> updateStore(Store store);
     QCoro::Task<bool> removeStore(Store store);
 
-    // Empties the store list only; the statistics, the dashboard data and the flags stay.
+    // Empties the store list; the statistics, the dashboard data and the error stay. Loads
+    // still on their way are dropped, so nothing is loading afterwards.
     void clearStores();
     // The initial state; answers still on their way are dropped.
     void resetEditing() override;
