@@ -52,6 +52,9 @@ void TestAdminForms::userFormChecks_data() {
     QTest::newRow("no role") << with([](auto& i) { i.roleId.reset(); }) << UserError(E::Role);
     QTest::newRow("store needed, none chosen")
         << with([](auto& i) { i.storeId.reset(); }) << UserError(E::Store);
+    // The 0 an account without store is sent with, as a refused save reopens it.
+    QTest::newRow("store needed, store 0 kept from before")
+        << with([](auto& i) { i.storeId = 0; }) << UserError(E::Store);
     QTest::newRow("store not needed, none chosen") << with([](auto& i) {
         i.storeId.reset();
         i.storeNeeded = false;

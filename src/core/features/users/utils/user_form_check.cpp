@@ -12,7 +12,8 @@ std::optional<UserFormInput::Error> UserFormInput::firstError() const {
         return Error::Password;
     if (!roleId)
         return Error::Role;
-    if (storeNeeded && !storeId)
+    // 0 is what an account without a store is sent with: it names no store.
+    if (storeNeeded && storeId.value_or(0) <= 0)
         return Error::Store;
     return std::nullopt;
 }
