@@ -145,14 +145,14 @@ void TestAdminForms::addressFormNameAndRecord() {
     input.name = "   ";
     QVERIFY(input.hasValidName());
 
-    const Region region = input.toRecord<Region>(5);
+    const auto region = input.toRecord<Region>(5);
     QCOMPARE(region, (Region{.id = 5,
                              .name = "   ",
                              .country = "",
                              .city = "Kiel",
                              .zipCode = "24103",
                              .address = "Hafen 1"}));
-    const Store store = input.toRecord<Store>(0);
+    const auto store = input.toRecord<Store>(0);
     QCOMPARE(store.storeName, QString("-"));
     QCOMPARE(store.retailChainName, QString("-"));
     QCOMPARE(AddressFormInput::of(store).city, QString("Kiel"));
