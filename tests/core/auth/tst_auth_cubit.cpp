@@ -44,6 +44,22 @@ AuthenticatedUser restorable() {
 
 } // namespace
 
+namespace {
+// The admin's login, or the re-login for region 1; true when it took the user.
+// See CODING_STYLE.md, "GCC 12 and co_await".
+QCoro::Task<bool> takesTheLogin(AuthCubit& auth, bool narrowed) {
+    if (narrowed) {
+        QCoro::Task<Outcome<AuthenticatedUser>> relogin =
+            auth.loginAdmin("admin", "admin", 1, std::nullopt);
+        const Outcome<AuthenticatedUser> outcome = co_await std::move(relogin);
+        co_return outcome.ok();
+    }
+    QCoro::Task<std::optional<AuthenticatedUser>> login = auth.login("admin", "admin");
+    const std::optional<AuthenticatedUser> user = co_await std::move(login);
+    co_return user.has_value();
+}
+} // namespace
+
 void TestAuthCubit::loginStoresTheOnlyLoginRecord_data() {
     QTest::addColumn<QString>("account");
     QTest::addColumn<std::optional<qint64>>("storeId");
@@ -422,6 +438,52 @@ void TestAuthCubit::logoutForgetsTheLogin() {
     QCOMPARE(auth.state().errorMessage, QString("INVALIDCREDENTIALS"));
     QCOMPARE(storedUserCount(world().database()), 0);
     QCOMPARE(world().database().storedToken(), std::nullopt);
+}
+
+void TestAuthCubit::loginsOvertakenByALogOutAreDropped_data() {
+    QTest::addColumn<QString>("call");
+    QTest::newRow("re-login for a region") << "loginAdmin";
+    QTest::newRow("login") << "login";
+}
+
+// Back on a login step logs out while the step's re-login may still be on its way: the form
+// must not wait for it, and its late answer must neither make its user current nor write its
+// token into the next user's stored login.
+void TestAuthCubit::loginsOvertakenByALogOutAreDropped() {
+    QFETCH(QString, call);
+    FakeBackend& backend = world().backend();
+    AuthCubit auth;
+    QVERIFY(logIn(auth, "admin"));
+    QJsonValue permissions;
+    for (const QJsonValue& user : backend.collection("Users")) {
+        if (user["userName"] == "admin")
+            permissions = user["permissions"];
+    }
+    const QJsonObject answer{{"token", "demo.late"},
+                             {"permissions", permissions},
+                             {"storeId", 1},
+                             {"retailChainId", 1},
+                             {"regionId", 1}};
+    const bool narrowed = call == "loginAdmin";
+    backend.script("POST", narrowed ? "/Users/adminlogin" : "/Users/login",
+                   FakeResponse::json(200, answer).withDelay(150));
+    backend.clearRequests();
+    QCoro::Task<bool> late = takesTheLogin(auth, narrowed);
+    QVERIFY(auth.state().isLoading);
+    QTRY_COMPARE(backend.requests().size(), 1);
+
+    QVERIFY(QCoro::waitFor(auth.logout()));
+    QVERIFY(!auth.state().isLoading);
+    QCOMPARE(auth.state().user, std::nullopt);
+    // The next user logs in before the late answer comes.
+    backend.clearScripts();
+    const std::optional<AuthenticatedUser> next = logIn(auth, "store");
+    QVERIFY(next);
+    QVERIFY(!QCoro::waitFor(std::move(late)));
+    QCOMPARE(auth.state().user, next);
+    QCOMPARE(auth.state().isLoading, false);
+    QCOMPARE(storedUserCount(world().database()), 1);
+    QCOMPARE(storedUser(world().database())->token, next->token);
 }
 
 void TestAuthCubit::logoutWithNothingStored() {

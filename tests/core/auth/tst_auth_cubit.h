@@ -27,6 +27,8 @@ private slots:
     void updateUserWithoutStoredLoginFails();
 
     void logoutForgetsTheLogin();
+    void loginsOvertakenByALogOutAreDropped_data();
+    void loginsOvertakenByALogOutAreDropped();
     void logoutWithNothingStored();
 
     void initializeAuthRestoresOnlyCompleteLogins_data();

@@ -4,6 +4,8 @@
 #include "core/data/repositories/user_repository/user_repository.h"
 #include "core/foundation/service_registry.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
@@ -11,6 +13,8 @@ namespace {
 const QString userIsNull = QStringLiteral("USER_IS_NULL");
 const QString noDatabase = QStringLiteral("The local database is not open");
 const QString holderGone = QStringLiteral("The login state holder was destroyed");
+const QString loggedOutMeanwhile =
+    QStringLiteral("Logged out before the back-end answered: the login was not taken");
 
 std::shared_ptr<LocalDatabase> database() {
     return ServiceRegistry::instance().get<LocalDatabase>();
@@ -53,7 +57,7 @@ QCoro::Task<std::optional<AuthenticatedUser>> AuthCubit::login(QString username,
     setLoading(true);
     UserRepository repository;
     const auto result =
-        co_await whileAlive(repository.login(std::move(username), std::move(password)));
+        co_await forThisUser(repository.login(std::move(username), std::move(password)));
     if (!result)
         co_return std::nullopt;
     co_return finishLogin(*result);
@@ -90,10 +94,11 @@ QCoro::Task<Outcome<AuthenticatedUser>> AuthCubit::loginAdmin(QString username, 
     setLoading(true);
     const QString authorization = state().user ? state().user->token : QString();
     UserRepository repository;
-    const auto result = co_await whileAlive(repository.loginAdmin(
+    const QPointer<AuthCubit> alive(this);
+    const auto result = co_await forThisUser(repository.loginAdmin(
         std::move(username), std::move(password), regionId, retailChainId, authorization));
     if (!result)
-        co_return Outcome<AuthenticatedUser>::failure(holderGone);
+        co_return Outcome<AuthenticatedUser>::failure(alive ? loggedOutMeanwhile : holderGone);
     if (!result->isSuccess() || !result->data) {
         setLoading(false);
         co_return Outcome<AuthenticatedUser>::failure(result->message.value_or(userIsNull));
@@ -137,9 +142,15 @@ QCoro::Task<Outcome<void>> AuthCubit::updateUser(AuthenticatedUser user) {
 }
 
 QCoro::Task<bool> AuthCubit::logout() {
+    // A login or re-login still on its way answers for the session that ends here: its answer
+    // must not write its token into the next login, and the form must not wait for it.
+    dropAnswersOnTheirWay();
     const auto local = database();
     const bool forgotten = local && local->clearAuthenticatedUsers().ok();
-    update([](AuthCubitState& state) { state.user.reset(); });
+    update([](AuthCubitState& state) {
+        state.user.reset();
+        state.isLoading = false;
+    });
     co_return forgotten;
 }
 

@@ -32,7 +32,8 @@ public:
     // cannot be updated" when no login is stored.
     QCoro::Task<Outcome<void>> updateUser(AuthenticatedUser user);
     // Forgets the stored login and the user; false only when the stored login could not be
-    // deleted.
+    // deleted. A login or re-login still on its way is dropped when it answers, and nothing is
+    // loading afterwards.
     QCoro::Task<bool> logout();
     // The stored login, trusted without asking the back-end. One without a retail chain, a
     // store or a readable token counts as none and is deleted.
