@@ -96,6 +96,8 @@ private slots:
     void uploadOfAnOvenWithoutSettings();
     void uploadedEditsAreWhatTheNextLoadShows();
     void pageShownAgainKeepsTheEditsNotUploaded();
+    void anotherOvenAsksWhileEditsAreNotUploaded_data();
+    void anotherOvenAsksWhileEditsAreNotUploaded();
     void uploadCarriesTheOvenAsEditedMeanwhile();
     void sendAsksWhileEditsAreNotUploaded_data();
     void sendAsksWhileEditsAreNotUploaded();
@@ -620,6 +622,58 @@ void TestOvenSettingsPage::pageShownAgainKeepsTheEditsNotUploaded() {
                              ->group(OvenSettingsTabs::otherSettings)
                              ->control(&OvenSettings::homeSettings)),
              QString("NUMBER"));
+}
+
+void TestOvenSettingsPage::anotherOvenAsksWhileEditsAreNotUploaded_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("no edits: no question") << false << true;
+    QTest::newRow("edits kept") << true << false;
+    QTest::newRow("edits discarded") << true << true;
+}
+
+// The other oven's settings would take the place of the edits: the app bar's drop-down asks
+// first, and keeping them keeps the oven they belong to.
+void TestOvenSettingsPage::anotherOvenAsksWhileEditsAreNotUploaded() {
+    QFETCH(bool, edited);
+    QFETCH(bool, discard);
+    logInWithOvens();
+    OvenPage* frame = openFrame("oven_settings");
+    QVERIFY(frame);
+    const OvenSettingsCubit& settings = *m_scope->ovenSettingsCubit();
+    QTRY_VERIFY(settings.state().ovenSettings && !settings.state().isLoading);
+    if (edited)
+        settings_test::pick(frameView()
+                                ->desktop()
+                                ->group(OvenSettingsTabs::otherSettings)
+                                ->control(&OvenSettings::homeSettings),
+                            "NUMBER");
+
+    chooseOven("Front counter");
+    if (edited) {
+        auto* question = frame->findChild<GenericDialog*>();
+        QVERIFY(question && QTest::qWaitForWindowExposed(question));
+        QCOMPARE(question->titleLabel()->text(), QString("Discard changes?"));
+        QCOMPARE(question->messageLabel()->text(),
+                 QString("Your changes to the oven settings are not uploaded yet. Choosing "
+                         "another oven discards them."));
+        QCOMPARE(m_scope->ovenCubit()->state().selectedOven->id, std::optional(bakeryCorner));
+        if (!discard)
+            QVERIFY(screenshot::save(question, "oven_settings_other_oven_question"));
+        QTest::mouseClick(discard ? question->confirmButton() : question->dismissButton(),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!frame->findChild<GenericDialog*>());
+    } else {
+        QVERIFY(!frame->findChild<GenericDialog*>());
+    }
+
+    const qint64 current = discard ? frontCounter : bakeryCorner;
+    QCOMPARE(m_scope->ovenCubit()->state().selectedOven->id, std::optional(current));
+    QCOMPARE(frame->appBar()->desktop()->deviceDropdown()->comboBox()->currentText(),
+             QString(discard ? "Front counter" : "Bakery corner"));
+    QTRY_VERIFY(settings.state().oven && settings.state().oven->id == current &&
+                !settings.state().isLoading);
+    QCOMPARE(settings.state().hasUnsavedEdits(), edited && !discard);
 }
 
 // An upload sends the whole oven: an address changed on the system settings page after the

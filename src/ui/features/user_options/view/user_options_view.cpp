@@ -145,7 +145,8 @@ QWidget* UserOptionsView::buildMobile() {
     column->addSpacing(4);
     m_deviceCaption = addCaption("deviceCaption", scaffold);
     column->addSpacing(2);
-    m_devices = new OvenDeviceDropdown(*m_scope.ovenCubit(), scaffold);
+    m_devices =
+        new OvenDeviceDropdown(*m_scope.ovenCubit(), *m_scope.ovenSettingsCubit(), scaffold);
     m_devices->setFixedHeight(dropdownHeight);
     column->addWidget(m_devices);
 

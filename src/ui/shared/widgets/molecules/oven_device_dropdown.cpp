@@ -2,6 +2,7 @@
 
 #include "core/features/oven/cubit/oven_cubit.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/dialogs/unsaved_edits_question.h"
 #include "ui/shared/styles/ellipsis_text_style.h"
 #include "ui/shared/widgets/atoms/themed_combo_box.h"
 #include "ui/shared/widgets/molecules/loading_stack.h"
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -19,9 +21,11 @@ constexpr int noDevicesPixelSize = 12;
 
 } // namespace
 
-OvenDeviceDropdown::OvenDeviceDropdown(OvenCubit& ovenCubit, QWidget* parent)
+OvenDeviceDropdown::OvenDeviceDropdown(OvenCubit& ovenCubit, const OvenSettingsCubit& settingsCubit,
+                                       QWidget* parent)
     : QFrame(parent)
     , m_ovenCubit(ovenCubit)
+    , m_settingsCubit(settingsCubit)
     , m_combo(new ThemedComboBox(AppIcons::Glyph::ArrowDropDown))
     , m_parts(new LoadingStack(circleSize, m_combo, QStringLiteral("noDevicesLabel"),
                                &AppLocalizationsKeys::noDevices)) {
@@ -96,11 +100,25 @@ void OvenDeviceDropdown::fillOvens() {
     m_combo->setToolTip(selected >= 0 ? m_combo->itemText(selected) : QString());
 }
 
-void OvenDeviceDropdown::chooseOven(int index) {
+QCoro::Task<> OvenDeviceDropdown::chooseOven(int index) {
     const QVariant id = m_combo->itemData(index);
-    if (id.isValid())
-        m_ovenCubit.updateCurrentOven(id.toLongLong());
-    // The combo has moved to the item already: an oven without an id, or one whose id an
-    // earlier oven holds, leaves the current oven as it was, and the combo must show that.
+    if (id.isValid() && isAnotherOven(id.toLongLong())) {
+        QPointer<OvenDeviceDropdown> self(this);
+        // See CODING_STYLE.md, "GCC 12 and co_await".
+        auto asked = UnsavedEditsQuestion::mayChooseAnotherOven(this, m_settingsCubit);
+        const bool mayChoose = co_await std::move(asked);
+        if (!self)
+            co_return;
+        if (mayChoose)
+            m_ovenCubit.updateCurrentOven(id.toLongLong());
+    }
+    // The combo has moved to the item already: an oven kept after the question, one without
+    // an id, or one whose id an earlier oven holds leaves the current oven as it was, and the
+    // combo must show that.
     fillOvens();
+}
+
+bool OvenDeviceDropdown::isAnotherOven(qint64 ovenId) const {
+    const std::optional<Oven>& current = m_ovenCubit.state().selectedOven;
+    return !current || current->id != ovenId;
 }

@@ -68,7 +68,7 @@ OvenAppBarDesktop::OvenAppBarDesktop(AppScope& scope, QList<RouteEntry> routes, 
     , m_scopeRow(new QHBoxLayout)
     , m_deviceLabel(new QLabel(this))
     , m_deviceColon(new QLabel(QStringLiteral(":"), this))
-    , m_devices(new OvenDeviceDropdown(*scope.ovenCubit(), this))
+    , m_devices(new OvenDeviceDropdown(*scope.ovenCubit(), *scope.ovenSettingsCubit(), this))
     , m_manual(createAppBarButton(QStringLiteral("manualButton"), AppIcons::Glyph::Info, this))
     , m_language(new LanguageMenuButton(*scope.appCubit(), this))
     , m_user(createAppBarButton(QStringLiteral("userButton"), AppIcons::Glyph::Account, this)) {
