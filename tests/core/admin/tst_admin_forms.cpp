@@ -55,6 +55,8 @@ void TestAdminForms::userFormChecks_data() {
     // The 0 an account without store is sent with, as a refused save reopens it.
     QTest::newRow("store needed, store 0 kept from before")
         << with([](auto& i) { i.storeId = 0; }) << UserError(E::Store);
+    QTest::newRow("store needed, negative id from the back-end")
+        << with([](auto& i) { i.storeId = -3; }) << UserError(E::Store);
     QTest::newRow("store not needed, none chosen") << with([](auto& i) {
         i.storeId.reset();
         i.storeNeeded = false;

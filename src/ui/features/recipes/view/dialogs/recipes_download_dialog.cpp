@@ -1,7 +1,6 @@
 #include "ui/features/recipes/view/dialogs/recipes_download_dialog.h"
 
 #include "core/features/recipes/cubit/recipe_cubit.h"
-
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 
 namespace {
