@@ -10,9 +10,12 @@
 #include "ui/shared/styles/app_themes.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -52,7 +55,8 @@ private slots:
     void searchBeforeOrAfterDocument();
     void languageChangeShowsThatManual();
     void closeButtonFinishesShow();
-    void onlyCloseButtonCloses();
+    void closedByEscapeOrTheWindowNotByATapOutside_data();
+    void closedByEscapeOrTheWindowNotByATapOutside();
     void parentGoingAwayFinishesShow();
     void brokenManualShowsMessage_data();
     void brokenManualShowsMessage();
@@ -241,13 +245,40 @@ void TestPreviewPdfDialog::closeButtonFinishesShow() {
     QTRY_VERIFY(!dialog);
 }
 
-void TestPreviewPdfDialog::onlyCloseButtonCloses() {
-    PreviewPdfDialog* dialog = open("Page 8");
+void TestPreviewPdfDialog::closedByEscapeOrTheWindowNotByATapOutside_data() {
+    QTest::addColumn<QString>("action"); // "tap outside", "escape", "escape in the viewer", "close"
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("a tap outside keeps it") << "tap outside" << false;
+    QTest::newRow("Escape closes it") << "escape" << true;
+    QTest::newRow("Escape over the pages closes it") << "escape in the viewer" << true;
+    QTest::newRow("the window's close request closes it") << "close" << true;
+}
+
+void TestPreviewPdfDialog::closedByEscapeOrTheWindowNotByATapOutside() {
+    QFETCH(QString, action);
+    QFETCH(bool, closes);
+    QPointer<PreviewPdfDialog> dialog = open("Page 8");
     QVERIFY(dialog);
-    const QPoint outside(4, 4);
-    QVERIFY(!dialog->geometry().contains(m_host->mapToGlobal(outside)));
-    QTest::mouseClick(m_host.get(), Qt::LeftButton, {}, outside);
-    QTest::keyClick(dialog, Qt::Key_Escape);
+    if (action == "tap outside") {
+        const QPoint outside(4, 4);
+        QVERIFY(!dialog->geometry().contains(m_host->mapToGlobal(outside)));
+        QTest::mouseClick(m_host.get(), Qt::LeftButton, {}, outside);
+    } else if (action == "escape") {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    } else if (action == "escape in the viewer") {
+        QTest::keyClick(dialog->viewer()->viewport(), Qt::Key_Escape);
+    } else {
+        // As the window system asks, such as for Alt+F4: delivered as QTest delivers keys,
+        // since sendEvent would take the mark off.
+        QCloseEvent request;
+        QSpontaneKeyEvent::setSpontaneous(&request);
+        qApp->notify(dialog, &request);
+    }
+    if (closes) {
+        QTRY_VERIFY(m_shown->isReady());
+        QTRY_VERIFY(!dialog);
+        return;
+    }
     // Twice: a close would be reported in a later turn of the event loop.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();

@@ -11,7 +11,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -94,24 +93,6 @@ bool PreviewPdfDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
         fitToHost();
     return QDialog::eventFilter(watched, event);
-}
-
-// Only the close button closes: Escape is swallowed rather than rejecting the dialog.
-void PreviewPdfDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-// A close asked for by the window system (such as Alt+F4) is not the close button either.
-void PreviewPdfDialog::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 QWidget* PreviewPdfDialog::buildTitleRow() {

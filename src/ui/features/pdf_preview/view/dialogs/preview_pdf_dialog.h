@@ -10,7 +10,8 @@ class QStackedWidget;
 class QToolButton;
 
 // The user manual of the current interface language, searched for a text whose hits are
-// highlighted, the first one scrolled into view. Only its close button closes it.
+// highlighted, the first one scrolled into view. Its close button, Escape and the window's close
+// request close it; a tap outside does not.
 class PreviewPdfDialog : public QDialog {
     Q_OBJECT
 public:
@@ -29,8 +30,6 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* buildTitleRow();
