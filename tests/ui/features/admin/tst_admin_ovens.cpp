@@ -229,6 +229,55 @@ void TestAdminOvens::ovenEditSendsTheChosenMomentAndItsId() {
     QTRY_VERIFY(page->editButton()->isEnabled());
 }
 
+void TestAdminOvens::ovenFormShowsTheOvensStore_data() {
+    QTest::addColumn<bool>("storesLoaded");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QString>("shown");
+    // The store user is given no store list; the oven carries its store's short name.
+    QTest::newRow("edit, no store list") << false << true << "Hamburg Centre";
+    QTest::newRow("view, no store list") << false << false << "Hamburg Centre";
+    QTest::newRow("edit, the stores listed") << true << true << "FreshMart Hamburg Centre";
+}
+
+// The Store field shows the oven's store, and a save keeps it.
+void TestAdminOvens::ovenFormShowsTheOvensStore() {
+    QFETCH(bool, storesLoaded);
+    QFETCH(bool, editable);
+    QFETCH(QString, shown);
+    QVERIFY(driver().logIn("store"));
+    if (storesLoaded)
+        QCoro::waitFor(driver().scope().storeCubit()->getStores());
+    const QSize window = editable ? QSize(1280, 800) : QSize(400, 800);
+    AdminPage* page = driver().openLoaded("system_settings", window);
+    QVERIFY(page);
+    driver().tapRow(page, 1, editable ? 2 : 0);
+    QWidget* dialog = nullptr;
+    if (editable) {
+        QVERIFY(driver().unlock(page));
+        QVERIFY((dialog = driver().pressEdit(page)));
+    } else {
+        QTest::mouseClick(page->viewButton(), Qt::LeftButton);
+        QVERIFY((dialog = driver().awaitDialog("RecordFormDialog")));
+    }
+    AddOvenForm* form = ovenForm(dialog);
+    QVERIFY(form);
+    if (!editable) {
+        QCOMPARE(form->storeLine()->text(), shown);
+        QVERIFY(driver().picture("admin_ovens_view_own_store", dialog->window()));
+        qobject_cast<QDialog*>(dialog)->reject();
+        return;
+    }
+    QCOMPARE(form->storeChoice()->currentText(), shown);
+    QCOMPARE(form->storeChoice()->selectedValue(), std::optional<qint64>(1));
+    QVERIFY(driver().picture(storesLoaded ? "admin_ovens_edit_listed_store"
+                                          : "admin_ovens_edit_own_store",
+                             dialog->window()));
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QTRY_COMPARE(backend().requestsTo("PUT", "/Ovens/settings").size(), 1);
+    QCOMPARE(lastBody(backend(), "PUT", "/Ovens/settings").value("storeId").toInteger(), 1);
+    QVERIFY(driver().awaitNoDialog("RecordFormDialog"));
+}
+
 void TestAdminOvens::ovenDeleteAndItsFailureShown() {
     QVERIFY(driver().logIn("store"));
     AdminPage* page = driver().openLoaded("system_settings");

@@ -11,6 +11,8 @@ private slots:
     void ovensOfTheOwnStoreBehindTheLock();
     void ovenAddSendsANewOvenInstalledNow();
     void ovenEditSendsTheChosenMomentAndItsId();
+    void ovenFormShowsTheOvensStore_data();
+    void ovenFormShowsTheOvensStore();
     void ovenDeleteAndItsFailureShown();
     void ovensOnANarrowWindowWithoutThePermission();
 };
