@@ -185,6 +185,58 @@ void TestAdminStores::storesExportWritesTheRowsOfTheListedStores() {
     ServiceRegistry::instance().clear();
 }
 
+void TestAdminStores::storesExportRefusedAfterAFailedStatisticsReload_data() {
+    QTest::addColumn<bool>("afterAChange");
+    QTest::newRow("the page's load: no rows yet") << false;
+    QTest::newRow("a store added: the earlier rows") << true;
+}
+
+// The page shows the failure; the export says it too and writes nothing, until a reload has
+// brought the statistics again.
+void TestAdminStores::storesExportRefusedAfterAFailedStatisticsReload() {
+    QFETCH(bool, afterAChange);
+    const std::shared_ptr<ScriptedFileDialogService> dialogs = ScriptedFileDialogService::install();
+    QTemporaryDir folder;
+    QVERIFY(driver().logIn("admin"));
+    const FakeResponse unavailable = FakeResponse::json(503, QJsonObject{});
+    if (!afterAChange)
+        backend().script("GET", "/Events/export", unavailable);
+    AdminPage* page = driver().openLoaded("stores");
+    QVERIFY(page);
+    QVERIFY(driver().unlock(page));
+    if (afterAChange) {
+        backend().script("GET", "/Events/export", unavailable);
+        QVERIFY(driver().addNamed(page, "Kiel Harbour"));
+    }
+    QTRY_VERIFY(page->failureLabel()->isVisible());
+    const std::optional<QString> failure =
+        driver().scope().storeCubit()->state().statisticsErrorMessage;
+    QVERIFY(failure);
+
+    dialogs->answerNext(folder.filePath("report.csv"));
+    QTRY_VERIFY(page->exportButton()->isEnabled());
+    QTest::mouseClick(page->exportButton(), Qt::LeftButton);
+    QWidget* result = driver().awaitDialog("DownloadCheckDialog");
+    QVERIFY(result);
+    QCOMPARE(result->findChild<DialogContent*>()->variant(), DialogContent::Variant::error);
+    QCOMPARE(result->findChild<DialogContent*>()->textLabel()->text(),
+             "Error: Failed to save file\n" + *failure);
+    QVERIFY(dialogs->asked().isEmpty());
+    QVERIFY(!QFile::exists(folder.filePath("report.csv")));
+    QVERIFY(driver().picture("admin_stores_export_refused", result->window()));
+    qobject_cast<QDialog*>(result)->reject();
+
+    backend().clearScripts();
+    page = driver().openLoaded("stores");
+    QVERIFY(page);
+    QTest::mouseClick(page->exportButton(), Qt::LeftButton);
+    QVERIFY((result = driver().awaitDialog("DownloadCheckDialog")));
+    QCOMPARE(result->findChild<DialogContent*>()->variant(), DialogContent::Variant::success);
+    QVERIFY(QFile::exists(folder.filePath("report.csv")));
+    qobject_cast<QDialog*>(result)->reject();
+    ServiceRegistry::instance().clear();
+}
+
 void TestAdminStores::storesDeleteGuardAndStatisticsFailureApart() {
     QVERIFY(driver().logIn("store"));
     // A store manager with the stores page unlocked by hand: the guard is the page's.

@@ -11,5 +11,7 @@ private slots:
     void storesExportWritesTheRowsWhereTheUserChose();
     void storesExportWritesTheRowsOfTheListedStores_data();
     void storesExportWritesTheRowsOfTheListedStores();
+    void storesExportRefusedAfterAFailedStatisticsReload_data();
+    void storesExportRefusedAfterAFailedStatisticsReload();
     void storesDeleteGuardAndStatisticsFailureApart();
 };

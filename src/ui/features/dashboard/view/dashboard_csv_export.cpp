@@ -8,9 +8,16 @@
 
 #include <QPointer>
 
-QCoro::Task<> exportDashboardCsv(QWidget* page, QList<DashboardExport> rows, QList<Store> stores) {
+QCoro::Task<> exportDashboardCsv(QWidget* page, StoreCubitState held) {
     const QPointer<QWidget> alive(page);
     const AppLocalizations& texts = LocalizationsGetter::of(page);
+    if (held.statisticsErrorMessage) {
+        // See CODING_STYLE.md, "GCC 12 and co_await".
+        QCoro::Task<> refused = DownloadCheckDialog::show(
+            page, texts.fileSaveError() + QLatin1Char('\n') + *held.statisticsErrorMessage, true);
+        co_await std::move(refused);
+        co_return;
+    }
     const FileDialogService::Request request{.title = texts.fileSave(),
                                              .extensions = {DashboardCsv::extension()},
                                              .proposedName = DashboardCsv::proposedFileName()};
@@ -19,8 +26,8 @@ QCoro::Task<> exportDashboardCsv(QWidget* page, QList<DashboardExport> rows, QLi
     const std::optional<QString> path = co_await std::move(chosen);
     if (!path || !alive)
         co_return;
-    const Outcome<void> written = writeWholeFile(*path, [&rows, &stores](QIODevice& file) {
-        return DashboardCsv::write(file, rows, stores);
+    const Outcome<void> written = writeWholeFile(*path, [&held](QIODevice& file) {
+        return DashboardCsv::write(file, held.dashboardExports, held.stores);
     });
     if (!alive)
         co_return;

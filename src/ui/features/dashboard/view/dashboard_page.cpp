@@ -126,9 +126,7 @@ RecordListDescription<Store> DashboardPage::description(AppScope& scope) {
     description.page.headerHeight = 64;
     // The rows the page shows at the press, those of the listed stores, whatever a reload
     // brings meanwhile.
-    description.exportCsv = [stores](QWidget* page) {
-        exportDashboardCsv(page, stores->state().dashboardExports, stores->state().stores);
-    };
+    description.exportCsv = [stores](QWidget* page) { exportDashboardCsv(page, stores->state()); };
     // The statistics reload that failed after a store change that itself went through.
     description.standingFailure = [stores] { return stores->state().statisticsErrorMessage; };
     return description;
