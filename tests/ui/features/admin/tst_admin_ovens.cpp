@@ -5,6 +5,7 @@
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/dashboard/cubit/dashboard_cubit.h"
 #include "core/features/oven/cubit/oven_cubit.h"
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/regions/cubit/regions_cubit.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
@@ -30,6 +31,7 @@
 #include "ui/shared/dialogs/confirm_delete_dialog.h"
 #include "ui/shared/dialogs/content_dialog.h"
 #include "ui/shared/dialogs/dialog_content.h"
+#include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/dialogs/moment_picker_dialog.h"
 #include "ui/shared/dialogs/sign_confirm_delete_dialog.h"
 #include "ui/shared/dialogs/titled_dialog.h"
@@ -237,6 +239,7 @@ void TestAdminOvens::ovenFormShowsTheOvensStore_data() {
     QTest::newRow("edit, no store list") << false << true << "Hamburg Centre";
     QTest::newRow("view, no store list") << false << false << "Hamburg Centre";
     QTest::newRow("edit, the stores listed") << true << true << "FreshMart Hamburg Centre";
+    QTest::newRow("edit refused, shown again") << false << true << "Hamburg Centre";
 }
 
 // The Store field shows the oven's store, and a save keeps it.
@@ -259,7 +262,7 @@ void TestAdminOvens::ovenFormShowsTheOvensStore() {
         QTest::mouseClick(page->viewButton(), Qt::LeftButton);
         QVERIFY((dialog = driver().awaitDialog("RecordFormDialog")));
     }
-    AddOvenForm* form = ovenForm(dialog);
+    QPointer<AddOvenForm> form = ovenForm(dialog);
     QVERIFY(form);
     if (!editable) {
         QCOMPARE(form->storeLine()->text(), shown);
@@ -267,15 +270,106 @@ void TestAdminOvens::ovenFormShowsTheOvensStore() {
         qobject_cast<QDialog*>(dialog)->reject();
         return;
     }
+    const bool refused = QTest::currentDataTag() == QByteArray("edit refused, shown again");
+    if (refused) {
+        backend().script("PUT", "/Ovens/settings",
+                         FakeResponse::json(400, QJsonObject{{"message", "Serial taken"}}));
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        const OvenCubitState& ovens = driver().scope().ovenCubit()->state();
+        QTRY_VERIFY(ovens.errorMessage && !ovens.isLoading);
+        QTRY_VERIFY((dialog = driver().shownDialog("RecordFormDialog")) &&
+                    (form = ovenForm(dialog)) && form->errorText());
+        QCOMPARE(form->errorText(), ovens.errorMessage);
+        backend().clearScripts();
+    }
     QCOMPARE(form->storeChoice()->currentText(), shown);
     QCOMPARE(form->storeChoice()->selectedValue(), std::optional<qint64>(1));
     QVERIFY(driver().picture(storesLoaded ? "admin_ovens_edit_listed_store"
                                           : "admin_ovens_edit_own_store",
                              dialog->window()));
     QTest::mouseClick(form->saveButton(), Qt::LeftButton);
-    QTRY_COMPARE(backend().requestsTo("PUT", "/Ovens/settings").size(), 1);
+    QTRY_COMPARE(backend().requestsTo("PUT", "/Ovens/settings").size(), refused ? 2 : 1);
     QCOMPARE(lastBody(backend(), "PUT", "/Ovens/settings").value("storeId").toInteger(), 1);
     QVERIFY(driver().awaitNoDialog("RecordFormDialog"));
+}
+
+void TestAdminOvens::savingAnotherOvenAsksAboutSettingsNotUploaded_data() {
+    QTest::addColumn<int>("row"); // 0: Bakery corner, the current oven; 1: Front counter
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("discard");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("another oven, the edits kept") << 1 << true << false << true;
+    QTest::newRow("another oven, the edits discarded") << 1 << true << true << true;
+    QTest::newRow("another oven, no edits") << 1 << false << true << false;
+    QTest::newRow("the current oven, the edits stay") << 0 << true << true << false;
+}
+
+// A saved edit makes the oven current and its settings replace those loaded: edits of them
+// not uploaded are asked about first; keeping them keeps the current oven and brings the form
+// back as entered, with nothing saved.
+void TestAdminOvens::savingAnotherOvenAsksAboutSettingsNotUploaded() {
+    QFETCH(int, row);
+    QFETCH(bool, edited);
+    QFETCH(bool, discard);
+    QFETCH(bool, asks);
+    constexpr qint64 bakeryCorner = 2;
+    constexpr qint64 frontCounter = 1;
+    QVERIFY(driver().logIn("store"));
+    OvenPage* frame = driver().openFrame("oven_settings");
+    QVERIFY(frame);
+    QCoro::waitFor(driver().scope().ovenCubit()->getOvens(1));
+    const OvenSettingsCubit& settings = *driver().scope().ovenSettingsCubit();
+    QTRY_VERIFY(settings.state().ovenSettings && !settings.state().isLoading);
+    QCOMPARE(settings.state().oven->id, std::optional(bakeryCorner));
+    if (edited)
+        driver().scope().ovenSettingsCubit()->updateLcdBrightness(2);
+    frame->goToChild("system_settings");
+    AdminPage* page = nullptr;
+    QTRY_VERIFY((page = driver().page()));
+    QVERIFY(driver().waitForContent(page));
+    QVERIFY(driver().unlock(page));
+    driver().tapRow(page, row);
+    QWidget* dialog = driver().pressEdit(page);
+    QVERIFY(dialog);
+    QPointer<AddOvenForm> form = ovenForm(dialog);
+    driver().type(form->nameInput(), "Counter two");
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+
+    if (asks) {
+        auto* question = driver().awaitChild<GenericDialog>();
+        QVERIFY(question && QTest::qWaitForWindowExposed(question));
+        QCOMPARE(question->titleLabel()->text(), QString("Discard changes?"));
+        QCOMPARE(question->messageLabel()->text(),
+                 QString("Your changes to the oven settings are not uploaded yet. Choosing "
+                         "another oven discards them."));
+        QVERIFY(backend().requestsTo("PUT", "/Ovens/settings").isEmpty());
+        if (!discard)
+            QVERIFY(driver().picture("admin_ovens_save_settings_question", question));
+        QTest::mouseClick(discard ? question->confirmButton() : question->dismissButton(),
+                          Qt::LeftButton);
+    }
+    if (asks && !discard) {
+        QVERIFY((dialog = driver().awaitDialog("RecordFormDialog")));
+        QVERIFY((form = ovenForm(dialog)));
+        QCOMPARE(form->nameInput()->text(), QString("Counter two"));
+        QVERIFY(!form->errorText());
+        QCOMPARE(form->storeChoice()->currentText(), QString("Hamburg Centre"));
+        qobject_cast<QDialog*>(dialog)->reject();
+        QVERIFY(driver().awaitNoDialog("RecordFormDialog"));
+        QVERIFY(backend().requestsTo("PUT", "/Ovens/settings").isEmpty());
+        QCOMPARE(driver().scope().ovenCubit()->state().selectedOven->id,
+                 std::optional(bakeryCorner));
+        QCOMPARE(settings.state().ovenSettings->lcdBrightness, 2);
+        return;
+    }
+    QTRY_COMPARE(backend().requestsTo("PUT", "/Ovens/settings").size(), 1);
+    QVERIFY(driver().awaitNoDialog("RecordFormDialog"));
+    const qint64 saved = row == 0 ? bakeryCorner : frontCounter;
+    QTRY_COMPARE(driver().scope().ovenCubit()->state().selectedOven->id, std::optional(saved));
+    QTRY_VERIFY(!settings.state().isLoading && settings.state().oven);
+    QCOMPARE(settings.state().oven->id, std::optional(saved));
+    // The edits stay only with the oven they belong to.
+    QCOMPARE(settings.state().ovenSettings->lcdBrightness, edited && row == 0 ? 2 : 1);
 }
 
 void TestAdminOvens::ovenDeleteAndItsFailureShown() {

@@ -13,8 +13,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 constexpr int daysBack = 1825;
 constexpr int daysAhead = 365;
@@ -29,22 +27,6 @@ QDateTime withDay(const QDateTime& moment, QDate day) {
 QDateTime withClock(const QDateTime& moment, QTime clock) {
     return QDateTime(moment.date(), QTime(clock.hour(), clock.minute()));
 }
-
-// A store's own user is given no store list: the oven's own store is offered all the same, by
-// the name the oven carries, so that the form shows it and a save keeps it.
-QList<Store> withTheOvensStore(QList<Store> stores, const std::optional<Oven>& oven) {
-    if (!oven || !oven->storeId)
-        return stores;
-    const qint64 id = *oven->storeId;
-    if (std::none_of(stores.cbegin(), stores.cend(),
-                     [id](const Store& listed) { return listed.id == id; })) {
-        Store own;
-        own.id = id;
-        own.name = oven->storeName.value_or(QString());
-        stores.append(own);
-    }
-    return stores;
-}
 } // namespace
 
 AddOvenForm::AddOvenForm(Setup setup, std::function<void(Oven)> onSave, QWidget* parent)
@@ -53,7 +35,6 @@ AddOvenForm::AddOvenForm(Setup setup, std::function<void(Oven)> onSave, QWidget*
     , m_onSave(std::move(onSave))
     , m_error(new QLabel(this)) {
     setObjectName(QStringLiteral("addOvenForm"));
-    m_setup.stores = withTheOvensStore(std::move(m_setup.stores), m_setup.initial);
     const AppLocalizations& texts = LocalizationsGetter::of(parent);
     const TextInput::Options options{.readOnly = !m_setup.editable};
     m_name = new TextInput(texts.description(), QString(), options, this);

@@ -17,8 +17,7 @@ class RecordChoice;
 class TextInput;
 
 // The form of an oven: description, IP address, serial number, installation date and time
-// and the store, chosen among the given stores and the oven's own one. Read-only it shows an
-// oven without Save.
+// and the store. Read-only it shows an oven without Save.
 class AddOvenForm : public QWidget {
     Q_OBJECT
 public:

@@ -1,13 +1,18 @@
 #include "ui/features/system_settings/view/system_settings_page.h"
 
 #include "core/features/oven/cubit/oven_cubit.h"
+#include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
 #include "core/features/system_settings/cubit/system_settings_cubit.h"
+#include "core/foundation/utils/record_list_edits.h"
 #include "core/shared/permissions/permissions.h"
 #include "ui/features/system_settings/view/add_oven_form.h"
 #include "ui/shared/admin/record_form_dialog.h"
+#include "ui/shared/dialogs/unsaved_edits_question.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 using Cell = RecordListDescription<Oven>::Cell;
@@ -37,6 +42,35 @@ QCoro::Task<bool> fetchOvensOfStore(QPointer<OvenCubit> ovens, std::optional<qin
     co_return loaded.has_value();
 }
 
+// A store's own user is given no store list: the store the oven stands in is offered all the
+// same, named as the listed oven names it (the oven shown again after a refused save carries
+// no name), so that the form shows it and a save keeps it.
+QList<Store> storesToOffer(QList<Store> stores, const QList<Oven>& ovens,
+                           const std::optional<Oven>& oven) {
+    if (!oven || !oven->storeId)
+        return stores;
+    const qint64 storeId = *oven->storeId;
+    if (std::any_of(stores.cbegin(), stores.cend(),
+                    [storeId](const Store& listed) { return listed.id == storeId; }))
+        return stores;
+    const Oven* listed = record_list::firstWithId(ovens, oven->id);
+    const Oven& named = listed && listed->storeId == oven->storeId ? *listed : *oven;
+    Store own;
+    own.id = storeId;
+    own.name = named.storeName.value_or(QString());
+    stores.append(own);
+    return stores;
+}
+
+AddOvenForm::Setup formSetup(AppScope& scope, bool editable, const std::optional<Oven>& oven,
+                             const std::optional<QString>& error = std::nullopt) {
+    return {.editable = editable,
+            .stores = storesToOffer(scope.storeCubit()->state().stores,
+                                    scope.ovenCubit()->state().ovens, oven),
+            .initial = oven,
+            .initialError = error};
+}
+
 // The add, edit and view dialog of an oven; read-only it has no title.
 QCoro::Task<std::optional<Oven>> showOvenDialog(QWidget* context, AddOvenForm::Setup setup,
                                                 bool editMode) {
@@ -51,6 +85,34 @@ QCoro::Task<std::optional<Oven>> showOvenDialog(QWidget* context, AddOvenForm::S
         context, title, makeForm, RecordFormDialog<Oven>::BodyFit::Scrolling);
     co_return co_await std::move(shown);
 }
+
+// A saved edit makes the oven the current one, whose settings then take the place of those
+// loaded: edits of them not uploaded are asked about first, as the app bar's oven choice
+// does, and keeping them goes back to the form as entered, nothing saved.
+QCoro::Task<std::optional<Oven>> showEditDialog(QWidget* context, AppScope& scope,
+                                                AddOvenForm::Setup setup) {
+    const QPointer<QWidget> alive(context);
+    while (alive) {
+        QCoro::Task<std::optional<Oven>> shown = showOvenDialog(context, setup, true);
+        const std::optional<Oven> entered = co_await std::move(shown);
+        if (!entered || !alive)
+            co_return std::nullopt;
+        // An oven saved for another store than the listed one leaves the list instead.
+        const std::optional<qint64> listedStore = ownStoreId(scope);
+        if ((listedStore && entered->storeId != listedStore) ||
+            scope.ovenCubit()->state().isCurrent(entered->id))
+            co_return entered;
+        QCoro::Task<bool> asked =
+            UnsavedEditsQuestion::mayChooseAnotherOven(context, *scope.ovenSettingsCubit());
+        const bool mayChoose = co_await std::move(asked);
+        if (!alive)
+            co_return std::nullopt;
+        if (mayChoose)
+            co_return entered;
+        setup = formSetup(scope, true, entered);
+    }
+    co_return std::nullopt;
+}
 } // namespace
 
 SystemSettingsPage::SystemSettingsPage(AppScope& scope, QWidget* parent)
@@ -59,7 +121,6 @@ SystemSettingsPage::SystemSettingsPage(AppScope& scope, QWidget* parent)
 RecordListDescription<Oven> SystemSettingsPage::description(AppScope& scope) {
     OvenCubit* ovens = scope.ovenCubit();
     SystemSettingsCubit* lock = scope.systemSettingsCubit();
-    StoreCubit* stores = scope.storeCubit();
     const RecordListOperations<Oven> operations{
         .records = [ovens] { return ovens->state().ovens; },
         .isLoading = [ovens] { return ovens->state().isLoading; },
@@ -111,14 +172,11 @@ RecordListDescription<Oven> SystemSettingsPage::description(AppScope& scope) {
                  })},
             },
         .openEditor =
-            [stores](QWidget* context, const std::optional<Oven>& initial,
+            [&scope](QWidget* context, const std::optional<Oven>& initial,
                      const std::optional<QString>& error, bool editMode) {
-                return showOvenDialog(context,
-                                      {.editable = true,
-                                       .stores = stores->state().stores,
-                                       .initial = initial,
-                                       .initialError = error},
-                                      editMode);
+                AddOvenForm::Setup setup = formSetup(scope, true, initial, error);
+                return editMode ? showEditDialog(context, scope, std::move(setup))
+                                : showOvenDialog(context, std::move(setup), false);
             },
         // A new oven is installed now, whatever moment the form showed.
         .asNew =
@@ -130,10 +188,8 @@ RecordListDescription<Oven> SystemSettingsPage::description(AppScope& scope) {
         .canDelete = [](const Oven&, qsizetype) { return true; },
         .isShown = [&scope](const Oven& oven) { return oven.storeId == ownStoreId(scope); },
         .view =
-            [stores](QWidget* page, const Oven& oven) {
-                showOvenDialog(
-                    page, {.editable = false, .stores = stores->state().stores, .initial = oven},
-                    false);
+            [&scope](QWidget* page, const Oven& oven) {
+                showOvenDialog(page, formSetup(scope, false, oven), false);
             },
         // No., description and IP address.
         .mobileColumns = {0, 1, 3},

@@ -102,7 +102,7 @@ void OvenDeviceDropdown::fillOvens() {
 
 QCoro::Task<> OvenDeviceDropdown::chooseOven(int index) {
     const QVariant id = m_combo->itemData(index);
-    if (id.isValid() && isAnotherOven(id.toLongLong())) {
+    if (id.isValid() && !m_ovenCubit.state().isCurrent(id.toLongLong())) {
         QPointer<OvenDeviceDropdown> self(this);
         // See CODING_STYLE.md, "GCC 12 and co_await".
         auto asked = UnsavedEditsQuestion::mayChooseAnotherOven(this, m_settingsCubit);
@@ -116,9 +116,4 @@ QCoro::Task<> OvenDeviceDropdown::chooseOven(int index) {
     // an id, or one whose id an earlier oven holds leaves the current oven as it was, and the
     // combo must show that.
     fillOvens();
-}
-
-bool OvenDeviceDropdown::isAnotherOven(qint64 ovenId) const {
-    const std::optional<Oven>& current = m_ovenCubit.state().selectedOven;
-    return !current || current->id != ovenId;
 }

@@ -29,7 +29,6 @@ private:
     void render();
     void fillOvens();
     QCoro::Task<> chooseOven(int index);
-    bool isAnotherOven(qint64 ovenId) const;
 
     OvenCubit& m_ovenCubit;
     const OvenSettingsCubit& m_settingsCubit;

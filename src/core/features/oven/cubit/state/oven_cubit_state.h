@@ -19,6 +19,12 @@ struct OvenCubitState {
 
     bool operator==(const OvenCubitState&) const = default;
 
+    // Whether the oven with that id is the current one already, so that choosing or saving it
+    // keeps the settings loaded for it.
+    bool isCurrent(const std::optional<qint64>& ovenId) const {
+        return selectedOven && selectedOven->id == ovenId;
+    }
+
     OrderedJsonObject toJson() const;
     static JsonResult<OvenCubitState> fromJson(const QJsonObject& json);
 };
