@@ -316,6 +316,7 @@ void TestCategoryDialogs::categoryPictureIsCheckedBeforeItIsRead() {
         QCOMPARE(dialog->categoryModel(), before);
         QCOMPARE(dialog->fileMessage()->text(), refusal);
         QCOMPARE(dialog->fileInput()->pathField()->text(), "No file selected");
+        QVERIFY(screenshot::save(dialog, "category_picture_refused_" + kind));
         QTest::mouseClick(dialog->resetButton(), Qt::LeftButton);
         return;
     }

@@ -67,6 +67,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCoro/QCoroTask>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -368,6 +369,78 @@ void TestRecipeTitle::titleEditorPicksAPictureAndApplies() {
     driver().cubit().selectRecipe(driver().serverRecipe("Baguette").deviceUuid);
     QVERIFY(!title->cropper()->isVisibleTo(title));
     QVERIFY(!title->cropController().imageBytes());
+}
+
+void TestRecipeTitle::refusedPictureLeavesTheTitleAsItWas_data() {
+    QTest::addColumn<QString>("kind"); // "text", "large", "broken"
+    QTest::addColumn<bool>("pickedBefore");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a text file named fake.png") << "text" << false << "The file is not a picture.";
+    QTest::newRow("a text file after a good pick")
+        << "text" << true << "The file is not a picture.";
+    QTest::newRow("over 20 MB after a good pick")
+        << "large" << true << "The picture is larger than 20 MB.";
+    QTest::newRow("a picture cut short") << "broken" << false << "The picture could not be read.";
+}
+
+// Refused with the reason under the file field: the path, the picture picked before, its
+// note and the recipe stay as they were, so Apply and leaving the recipe act on that alone.
+void TestRecipeTitle::refusedPictureLeavesTheTitleAsItWas() {
+    QFETCH(QString, kind);
+    QFETCH(bool, pickedBefore);
+    QFETCH(QString, message);
+    const PictureToPick picture;
+    QVERIFY(picture.folder.isValid());
+    const QString refused = picture.folder.filePath("fake.png");
+    QFile file(refused);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (kind == "text") {
+        file.write("just some words, no picture");
+    } else if (kind == "large") {
+        file.write("\x89PNG\r\n\x1a\n");
+        file.resize(qint64(21) * 1024 * 1024);
+    } else {
+        QFile good(picture.file);
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        file.write(good.read(80));
+    }
+    file.close();
+    RecipesPage* page = openOnCroissant(driver());
+    QVERIFY(page);
+    RecipeTitle* title = page->view()->desktopLayout()->content()->title();
+    if (pickedBefore)
+        QVERIFY(pickPicture(*title));
+    const std::shared_ptr<ScriptedFileDialogService> dialogs = ScriptedFileDialogService::install();
+    dialogs->answerNext(refused);
+    driver().cubit().updateSelectedRecipe(SetRecipeTransparency{40});
+    const Recipe before = *driver().cubit().state().selectedRecipe;
+    const std::optional<QByteArray> bytesBefore = title->cropController().imageBytes();
+
+    QTest::mouseClick(title->fileInput()->folderButton(), Qt::LeftButton);
+    QTRY_COMPARE(dialogs->asked().size(), 1);
+    QTRY_VERIFY(title->fileInput()->messageLabel()->isVisible());
+    QCOMPARE(title->fileInput()->messageLabel()->text(), message);
+    QCOMPARE(title->fileInput()->pathField()->text(),
+             pickedBefore ? picture.file : QString("No file selected"));
+    QCOMPARE(title->cropController().imageBytes(), bytesBefore);
+    QCOMPARE(title->cropper()->isVisible(), pickedBefore);
+    QCOMPARE(*driver().cubit().state().selectedRecipe, before);
+    QCOMPARE(driver().cubit().state().pendingTitlePicture, pickedBefore);
+    QVERIFY(screenshot::save(page, "recipe_title_picture_refused_" + kind +
+                                       (pickedBefore ? "_after_a_pick" : "")));
+
+    // Apply records what the title holds, the picture picked before and no other.
+    QTest::mouseClick(title->applyButton(), Qt::LeftButton);
+    auto* info = driver().shownDialog<RecipesInfoDialog>(*page);
+    QVERIFY(info);
+    QTest::mouseClick(info->okButton(), Qt::LeftButton);
+    QVERIFY(driver().noDialogOpen(*page));
+    QCOMPARE(driver().cubit().state().selectedRecipe->imageData.has_value(), pickedBefore);
+    QVERIFY(!driver().cubit().state().hasPendingTitleEdit());
+    // Another recipe forgets the refusal.
+    driver().cubit().selectRecipe(driver().serverRecipe("Baguette").deviceUuid);
+    QVERIFY(driver().noDialogOpen(*page));
+    QVERIFY(title->fileInput()->messageLabel()->isHidden());
 }
 
 // Each layout has its own title editor: a picture picked in the wide one, then Apply in the

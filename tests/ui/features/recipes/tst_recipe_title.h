@@ -13,6 +13,8 @@ private slots:
     void titleEditorLimitsNumberAndName();
     void titleEditorFollowsTheLock();
     void titleEditorPicksAPictureAndApplies();
+    void refusedPictureLeavesTheTitleAsItWas_data();
+    void refusedPictureLeavesTheTitleAsItWas();
     void pictureOfTheOtherLayoutStaysPendingAfterApply();
     void pictureNotAppliedLeavesWithItsPage();
     void resetOfANewRecipeAsksFirst_data();

@@ -16,7 +16,8 @@ FilePathInput::FilePathInput(const QString& label, bool disabled,
     : QWidget(parent)
     , m_label(new QLabel(label, this))
     , m_field(new QLineEdit(this))
-    , m_button(new QToolButton(this)) {
+    , m_button(new QToolButton(this))
+    , m_message(new QLabel(this)) {
     m_field->setReadOnly(true);
     m_field->setCursor(Qt::PointingHandCursor);
     m_field->installEventFilter(this);
@@ -24,6 +25,13 @@ FilePathInput::FilePathInput(const QString& label, bool disabled,
         AppIcons::icon(AppIcons::Glyph::Folder, ThemeGetter::colorScheme(this).primary));
     m_button->setIconSize(QSize(24, 24));
     connect(m_button, &QToolButton::clicked, this, &FilePathInput::pickRequested);
+    m_message->setObjectName(QStringLiteral("filePathMessage"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setWordWrap(true);
+    QPalette error = m_message->palette();
+    error.setColor(QPalette::WindowText, ThemeGetter::colorScheme(this).error);
+    m_message->setPalette(error);
+    m_message->hide();
 
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
@@ -34,6 +42,7 @@ FilePathInput::FilePathInput(const QString& label, bool disabled,
     column->setSpacing(4);
     column->addWidget(m_label);
     column->addLayout(row);
+    column->addWidget(m_message);
     setPath(path);
     setEnabled(!disabled);
 }
@@ -44,6 +53,11 @@ void FilePathInput::setLabel(const QString& label) {
 
 void FilePathInput::setPath(const std::optional<QString>& path) {
     m_field->setText(path.value_or(QString()));
+}
+
+void FilePathInput::setMessage(const QString& text) {
+    m_message->setText(text);
+    m_message->setVisible(!text.isEmpty());
 }
 
 bool FilePathInput::eventFilter(QObject* watched, QEvent* event) {

@@ -56,15 +56,17 @@ void ImageCropper::setLabel(const QString& label) {
 }
 
 CropController::PictureCheck ImageCropper::loadPicture(const QByteArray& bytes) {
-    return showOutcome(m_controller.setImageBytes(bytes));
+    return showOutcome(m_controller.setImageBytes(bytes), true);
 }
 
 CropController::PictureCheck ImageCropper::loadPictureFile(const QString& path) {
-    return showOutcome(m_controller.setImageFile(path));
+    return showOutcome(m_controller.setImageFile(path), false);
 }
 
-CropController::PictureCheck ImageCropper::showOutcome(CropController::PictureCheck check) {
-    const QString text = refusalText(check, LocalizationsGetter::of(this));
+CropController::PictureCheck ImageCropper::showOutcome(CropController::PictureCheck check,
+                                                       bool explainRefusal) {
+    const QString text =
+        explainRefusal ? refusalText(check, LocalizationsGetter::of(this)) : QString();
     m_message->setText(text);
     m_message->setVisible(!text.isEmpty());
     if (check == CropController::PictureCheck::Accepted) {
@@ -97,4 +99,10 @@ QString ImageCropper::refusalText(CropController::PictureCheck check,
         break;
     }
     return {};
+}
+
+QString ImageCropper::pickRefusalText(CropController::PictureCheck check,
+                                      const AppLocalizations& texts) {
+    const QString reason = refusalText(check, texts);
+    return reason.isEmpty() ? texts.pictureCouldNotBeRead() : reason;
 }

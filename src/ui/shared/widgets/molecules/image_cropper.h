@@ -23,6 +23,8 @@ public:
     // Replaces the picture, framed from its top-left corner at zoom 100; a refusal changes
     // nothing and is explained under the panel.
     CropController::PictureCheck loadPicture(const QByteArray& bytes);
+    // The same for a picked file, whose refusal its owner tells under the file field
+    // (pickRefusalText), where the user picked it, and not a second time here.
     CropController::PictureCheck loadPictureFile(const QString& path);
     // In percent; the preview follows.
     void setZoom(double zoomPercent);
@@ -33,6 +35,10 @@ public:
     // What a refusal tells the user; empty for an accepted picture or one that did not decode
     // (which only the developer log records).
     static QString refusalText(CropController::PictureCheck check, const AppLocalizations& texts);
+    // What a refused pick tells the user under its file field: the refusal, or for a file that
+    // did not decode, that the picture could not be read.
+    static QString pickRefusalText(CropController::PictureCheck check,
+                                   const AppLocalizations& texts);
 
 signals:
     // A newly loaded picture starts at this zoom.
@@ -41,7 +47,8 @@ signals:
     void pictureMoved();
 
 private:
-    CropController::PictureCheck showOutcome(CropController::PictureCheck check);
+    CropController::PictureCheck showOutcome(CropController::PictureCheck check,
+                                             bool explainRefusal);
 
     CropController& m_controller;
     QLabel* m_label;

@@ -87,13 +87,6 @@ NewCategoryDialog::NewCategoryDialog(CategoryCubit& cubit,
     m_transparency->setObjectName(QStringLiteral("transparencySlider"));
     m_file = new FilePathInput(texts.categoryImageFile(), locked, texts.noFileSelected(), this);
     m_file->setObjectName(QStringLiteral("categoryImageFileInput"));
-    m_fileMessage = new QLabel(this);
-    m_fileMessage->setObjectName(QStringLiteral("categoryImageFileMessage"));
-    m_fileMessage->setWordWrap(true);
-    QPalette error = m_fileMessage->palette();
-    error.setColor(QPalette::WindowText, ThemeGetter::colorScheme(this).error);
-    m_fileMessage->setPalette(error);
-    m_fileMessage->hide();
     m_cropper = new ImageCropper(texts.categoryImagePreview(), m_crop, this);
     m_cropper->hide();
     m_zoom = new SliderInput(texts.recipeTitleImageZoomLabel(), zoomMinimum, zoomMaximum,
@@ -174,12 +167,6 @@ QWidget* NewCategoryDialog::buildButtons() {
 }
 
 void NewCategoryDialog::buildDesktop(QWidget* body, QWidget* preview, QWidget* buttons) {
-    auto* fileColumn = new QWidget(body);
-    auto* fileLayout = new QVBoxLayout(fileColumn);
-    fileLayout->setContentsMargins(0, 0, 0, 0);
-    fileLayout->setSpacing(4);
-    fileLayout->addWidget(m_file);
-    fileLayout->addWidget(m_fileMessage);
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(gap, gap, gap, gap);
     grid->setHorizontalSpacing(gap);
@@ -190,7 +177,7 @@ void NewCategoryDialog::buildDesktop(QWidget* body, QWidget* preview, QWidget* b
     grid->addWidget(m_name, 1, 0);
     grid->addWidget(m_color, 2, 0);
     grid->addWidget(m_transparency, 2, 1);
-    grid->addWidget(fileColumn, 3, 0);
+    grid->addWidget(m_file, 3, 0);
     grid->addWidget(m_cropper, 4, 0);
     grid->addWidget(m_zoom, 4, 1, Qt::AlignTop);
     grid->addWidget(buttons, 5, 1, Qt::AlignRight);
@@ -202,11 +189,14 @@ void NewCategoryDialog::buildMobile(QWidget* body, QWidget* preview, QWidget* bu
     column->setSpacing(gap);
     for (QWidget* field : {preview, static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_color),
                            static_cast<QWidget*>(m_transparency), static_cast<QWidget*>(m_file),
-                           static_cast<QWidget*>(m_fileMessage), static_cast<QWidget*>(m_cropper),
-                           static_cast<QWidget*>(m_zoom)})
+                           static_cast<QWidget*>(m_cropper), static_cast<QWidget*>(m_zoom)})
         column->addWidget(field);
     column->addWidget(buttons, 0, Qt::AlignHCenter);
     column->addStretch();
+}
+
+QLabel* NewCategoryDialog::fileMessage() const {
+    return m_file->messageLabel();
 }
 
 void NewCategoryDialog::handleNameChange() {
@@ -249,13 +239,10 @@ bool NewCategoryDialog::pickFile(const QString& path) {
     // picture and the fields as they were.
     const CropController::PictureCheck check = m_cropper->loadPictureFile(path);
     if (check != CropController::PictureCheck::Accepted) {
-        const AppLocalizations& texts = LocalizationsGetter::of(this);
-        const QString reason = ImageCropper::refusalText(check, texts);
-        m_fileMessage->setText(reason.isEmpty() ? texts.pictureCouldNotBeRead() : reason);
-        m_fileMessage->show();
+        m_file->setMessage(ImageCropper::pickRefusalText(check, LocalizationsGetter::of(this)));
         return false;
     }
-    m_fileMessage->hide();
+    m_file->setMessage(QString());
     m_pickedFile = path;
     m_file->setPath(path);
     m_model.imageZoom = pickedPercent;

@@ -56,7 +56,7 @@ public:
     ColorInput* colorInput() const { return m_color; }
     SliderInput* transparencySlider() const { return m_transparency; }
     FilePathInput* fileInput() const { return m_file; }
-    QLabel* fileMessage() const { return m_fileMessage; }
+    QLabel* fileMessage() const;
     ImageCropper* cropper() const { return m_cropper; }
     SliderInput* zoomSlider() const { return m_zoom; }
     ThumbnailContent* previewTitle() const { return m_previewTitle; }
@@ -87,7 +87,6 @@ private:
     ColorInput* m_color;
     SliderInput* m_transparency;
     FilePathInput* m_file;
-    QLabel* m_fileMessage;
     ImageCropper* m_cropper;
     SliderInput* m_zoom;
     QStackedWidget* m_previewPicture = nullptr;

@@ -232,6 +232,7 @@ void RecipeTitle::setInputs(const Recipe& recipe, bool isEditingEnabled) {
     if (otherRecipe) {
         m_pickedFile.reset();
         m_crop.clear();
+        m_file->setMessage(QString());
     }
     m_crop.updatePreview(double(recipe.imageZoom) / 100.0);
     if (zoomChanged && m_crop.imageBytes())
@@ -323,14 +324,18 @@ QCoro::Task<> RecipeTitle::handleFilePick() {
     const std::optional<QString> path = co_await dialogs->open(this, std::move(request));
     if (!path || !self)
         co_return;
-    m_pickedFile = *path;
-    m_crop.clear();
-    // A file that cannot be read or is no picture keeps its path shown and changes nothing.
-    if (m_cropper->loadPictureFile(*path) == CropController::PictureCheck::Accepted) {
-        m_cubit.updateSelectedRecipe(SetRecipeTransparency{100});
-        m_cubit.updateSelectedRecipe(SetRecipeImageZoom{100});
-        m_cubit.setTitlePicturePending(true);
+    // A file that cannot be read or is no picture is refused with the reason under the file
+    // field and leaves the title as it was, a picture picked before included.
+    const CropController::PictureCheck check = m_cropper->loadPictureFile(*path);
+    if (check != CropController::PictureCheck::Accepted) {
+        m_file->setMessage(ImageCropper::pickRefusalText(check, LocalizationsGetter::of(this)));
+        co_return;
     }
+    m_file->setMessage(QString());
+    m_pickedFile = *path;
+    m_cubit.updateSelectedRecipe(SetRecipeTransparency{100});
+    m_cubit.updateSelectedRecipe(SetRecipeImageZoom{100});
+    m_cubit.setTitlePicturePending(true);
     render();
 }
 
