@@ -207,7 +207,9 @@ private slots:
                                "decode: invalid termination by number";
         QTest::newRow("200 broken JSON")
             << FakeResponse::raw(200, "{\"a\":1", "application/json") << false << undefinedValue
-            << 0 << broken << undefinedValue
+            << 0 << broken
+            << undefinedValue
+            // NOLINTNEXTLINE(modernize-raw-string-literal): moc loses its way in a raw string.
             << QStringList{"ERROR[200] => PATH: {path}", report("\"{\\\"a\\\":1\"", broken)};
         const QString refused = "HttpError [connection error]: Connection refused";
         QTest::newRow("connection refused")
@@ -477,6 +479,18 @@ private slots:
             << ScriptedServer::Script{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
                                       "3e8\r\n" + kilobyte + "\r\n", 11, 5}
             << tooLarge << large;
+        const auto broken = std::optional(HttpErrorKind::InvalidAnswer);
+        const QString unreadable = "The answer could not be read: Decompression failed";
+        QTest::newRow("200 with a broken gzip body")
+            << ScriptedServer::Script{"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                      "Content-Encoding: gzip\r\nContent-Length: 40\r\n\r\n",
+                                      QByteArray(40, 'x'), 1, 0}
+            << broken << unreadable;
+        QTest::newRow("201 text with a broken gzip body")
+            << ScriptedServer::Script{"HTTP/1.1 201 Created\r\nContent-Encoding: gzip\r\n"
+                                      "Content-Length: 15\r\n\r\n",
+                                      "not gzip at all", 1, 0}
+            << broken << unreadable;
         QTest::newRow("exactly the cap")
             << ScriptedServer::Script{"HTTP/1.1 200 OK\r\nContent-Length: 10000\r\n\r\n", kilobyte,
                                       10, 0}

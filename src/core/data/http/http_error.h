@@ -14,7 +14,7 @@ enum class HttpErrorKind {
     Timeout,         // no answer within the transfer timeout
     Cancelled,       // the client was closed while the request ran
     RefusedAddress,  // not sent: the address is not allowed
-    InvalidAnswer,   // an answer declared as JSON that does not decode
+    InvalidAnswer,   // an answer whose body does not decode, or not as the JSON it declares
     TooLarge,        // refused: the answer is larger than the size cap
     Rejected,        // an interceptor turned the request or answer into an error
 };
