@@ -40,7 +40,8 @@ struct HttpError {
 
 QString httpErrorKindName(HttpErrorKind kind);
 
-// Error texts go into results, states and labels: a server's message of any length is cut
-// to a few hundred characters, marked with an ellipsis.
+// Error texts go into results, states, labels and the log: a server's message of any length
+// is cut to a few hundred characters, marked with an ellipsis, and shown without its controls
+// (shownText).
 constexpr qsizetype maximumErrorTextLength = 300;
 QString boundedErrorText(QString text);
