@@ -190,6 +190,26 @@ private slots:
             << 0 << reset << undefinedValue
             << QStringList{"RESPONSE[205] => PATH: {path}", "ERROR[null] => PATH: {path}",
                            report("null", reset)};
+        // What the back-end says reaches texts and the log without its controls; the error
+        // body stays as it came.
+        const QString escaped = QString::fromUtf8("HttpError [rejected]: Failed to request data "
+                                                  "with code 205. Error: Reset\uFFFD[2J\uFFFD "
+                                                  "\uFFFD31m");
+        QTest::newRow("205 status text with escape codes")
+            << FakeResponse::empty(205).withReason("Reset\x1b[2J\x07 \x9b"
+                                                   "31m")
+            << false << undefinedValue << 0 << escaped << undefinedValue
+            << QStringList{"RESPONSE[205] => PATH: {path}", "ERROR[null] => PATH: {path}",
+                           report("null", escaped)};
+        const QJsonObject overridden{{"message", QString::fromUtf8("\u202Efdp.exe\u0085")}};
+        const QString ruled = "HttpError [bad response]: The request failed with the status 400 "
+                              "(Bad Request)";
+        QTest::newRow("400 JSON message with an override")
+            << FakeResponse::json(400, overridden) << false << undefinedValue << 0 << ruled
+            << QJsonValue(overridden)
+            << QStringList{"ERROR[400] => PATH: {path}",
+                           report(QString::fromUtf8("{\n  \"message\": \"\uFFFDfdp.exe\uFFFD\"\n}"),
+                                  ruled)};
         const QString bad = "HttpError [bad response]: The request failed with the status 400 "
                             "(Bad Request)";
         QTest::newRow("400 JSON message")
@@ -207,7 +227,9 @@ private slots:
                                "decode: invalid termination by number";
         QTest::newRow("200 broken JSON")
             << FakeResponse::raw(200, "{\"a\":1", "application/json") << false << undefinedValue
-            << 0 << broken << undefinedValue
+            << 0 << broken
+            << undefinedValue
+            // NOLINTNEXTLINE(modernize-raw-string-literal): moc loses its way in a raw string.
             << QStringList{"ERROR[200] => PATH: {path}", report("\"{\\\"a\\\":1\"", broken)};
         const QString refused = "HttpError [connection error]: Connection refused";
         QTest::newRow("connection refused")
@@ -477,6 +499,18 @@ private slots:
             << ScriptedServer::Script{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
                                       "3e8\r\n" + kilobyte + "\r\n", 11, 5}
             << tooLarge << large;
+        const auto broken = std::optional(HttpErrorKind::InvalidAnswer);
+        const QString unreadable = "The answer could not be read: Decompression failed";
+        QTest::newRow("200 with a broken gzip body")
+            << ScriptedServer::Script{"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                      "Content-Encoding: gzip\r\nContent-Length: 40\r\n\r\n",
+                                      QByteArray(40, 'x'), 1, 0}
+            << broken << unreadable;
+        QTest::newRow("201 text with a broken gzip body")
+            << ScriptedServer::Script{"HTTP/1.1 201 Created\r\nContent-Encoding: gzip\r\n"
+                                      "Content-Length: 15\r\n\r\n",
+                                      "not gzip at all", 1, 0}
+            << broken << unreadable;
         QTest::newRow("exactly the cap")
             << ScriptedServer::Script{"HTTP/1.1 200 OK\r\nContent-Length: 10000\r\n\r\n", kilobyte,
                                       10, 0}
@@ -559,6 +593,19 @@ private slots:
             QVERIFY2(entry.size() < 4500, qPrintable(QString::number(entry.size())));
         QVERIFY2(entries.last().contains(QString::fromUtf8("mmm\u2026 (1000014 bytes in all)")),
                  qPrintable(entries.last().left(300)));
+    }
+
+    // The start of a large body is logged as it came, less its controls; its lines stay.
+    void largeBodyIsLoggedWithoutItsControls() {
+        const QByteArray start = "first line\n\x1b]0;owned\x07\r\nlast \xe2\x80\xae line";
+        m_backend->script("GET", "/Ovens", FakeResponse::raw(500, start + QByteArray(5000, 'x')));
+        LogCapture capture;
+        AuthenticatedRepository repository;
+        QCoro::waitFor(repository.get(m_endpoints.ovens()));
+        const QString entry = capture.entries().last();
+        QVERIFY2(entry.contains(QString::fromUtf8("[RESPONSE_BODY]: first line\n\uFFFD]0;owned"
+                                                  "\uFFFD\r\nlast \uFFFD line")),
+                 qPrintable(entry.left(100)));
     }
 
     void errorTextsAreCut_data() {

@@ -13,3 +13,6 @@ kmv_add_qtest(NAME test_core_service_registry
 kmv_add_qtest(NAME test_core_csv_writer
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_csv_writer.cpp
   LIBS tavrolin_core)
+kmv_add_qtest(NAME test_core_shown_text
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_shown_text.cpp
+  LIBS tavrolin_core)

@@ -326,6 +326,10 @@ private slots:
         QTest::newRow("401 with message")
             << FakeResponse::json(401, QJsonObject{{"message", "INVALIDCREDENTIALS"}})
             << "INVALIDCREDENTIALS" << 0ll;
+        QTest::newRow("401 with a message holding controls")
+            << FakeResponse::json(
+                   401, QJsonObject{{"message", QString::fromUtf8("\u202ESLAITNEDER\u001b[2J")}})
+            << QString::fromUtf8("\uFFFDSLAITNEDER\uFFFD[2J") << 0ll;
         QTest::newRow("401 with empty message")
             << FakeResponse::json(401, QJsonObject{{"message", ""}}) << "HttpError [bad response]"
             << 0ll;

@@ -37,6 +37,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 int appDataRows(const QString& databaseFile) {
     int rows = -1;
@@ -90,6 +93,7 @@ private slots:
     void missingAssetEndsStartUpWithoutWindow_data();
     void missingAssetEndsStartUpWithoutWindow();
     void executableExitsNonZeroOnFailure();
+    void readOnlyDocumentsFolderIsNamed();
     void tracedExecutableMarksEachStepAndClosesCleanly();
     void malformedConfigurationEndsStartUp_data();
     void malformedConfigurationEndsStartUp();
@@ -357,6 +361,47 @@ void TestBootstrap::executableExitsNonZeroOnFailure() {
     const QString errors = QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(errors.contains("Start-up failed at step \"manuals\""), qPrintable(errors));
     QVERIFY2(errors.contains("instructions_ja.pdf"), qPrintable(errors));
+}
+
+// Tables without the application-data row, in a folder nobody may write: the row cannot be
+// made, and start-up says where.
+void TestBootstrap::readOnlyDocumentsFolderIsNamed() {
+    TestEnvironment environment;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(LocalDatabase::open(documents).ok());
+    QProcess process;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    const QString program = QCoreApplication::applicationDirPath() + "/kmv-tavrolin";
+    // Root writes into any folder; the program then runs as nobody, who gets the home.
+    if (geteuid() == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        QVERIFY(nobody);
+        QDirIterator entries(environment.home(),
+                             QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        QVERIFY(chown(qPrintable(environment.home()), nobody->pw_uid, nobody->pw_gid) == 0);
+        while (entries.hasNext())
+            QVERIFY(chown(qPrintable(entries.next()), nobody->pw_uid, nobody->pw_gid) == 0);
+        process.setProgram("setpriv");
+        process.setArguments({"--reuid=" + QString::number(nobody->pw_uid),
+                              "--regid=" + QString::number(nobody->pw_gid), "--clear-groups",
+                              program});
+    } else {
+        process.setProgram(program);
+    }
+    QVERIFY(QFile::setPermissions(documents, QFile::ReadOwner | QFile::ExeOwner));
+    process.start();
+    QVERIFY(process.waitForFinished(30000));
+    QFile::setPermissions(documents, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(errors.contains("Start-up failed at step \"application data\": The folder " +
+                             documents +
+                             " cannot be written, so the local database cannot "
+                             "store anything there"),
+             qPrintable(errors));
 }
 
 // The start-up benchmark reads these marks and counts on the run ending by itself: a crash

@@ -17,3 +17,10 @@ kmv_add_qtest(NAME test_ui_unsaved_edits
           ${CMAKE_CURRENT_LIST_DIR}/app_walk.cpp ${CMAKE_CURRENT_LIST_DIR}/app_walk.h
   LIBS kmv_bootstrap kmv_fake_backend kmv_fit_test_support)
 add_dependencies(test_ui_unsaved_edits hub kmv_assets)
+
+# Names from the back-end are shown and logged without their controls on every page.
+kmv_add_qtest(NAME test_ui_outside_names
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_outside_names.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/app_walk.cpp ${CMAKE_CURRENT_LIST_DIR}/app_walk.h
+  LIBS kmv_bootstrap kmv_fake_backend kmv_page_drivers)
+add_dependencies(test_ui_outside_names hub kmv_assets)

@@ -29,6 +29,15 @@ QString withoutAddress(QString text, const HttpRequest& request) {
     return withoutPasswordValues(text);
 }
 
+// Qt's words for a failure, without the address and the empty detail some of them end in
+// ("Decompression failed: ").
+QString qtReason(const QString& errorString, const HttpRequest& request) {
+    QString reason = withoutAddress(errorString, request).trimmed();
+    if (reason.endsWith(QLatin1Char(':')))
+        reason.chop(1);
+    return reason;
+}
+
 // A line break would start a header of the sender's choosing; a NUL cuts the value.
 std::optional<QByteArray> unsafeHeader(const HttpRequest& request) {
     for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it) {
@@ -39,10 +48,14 @@ std::optional<QByteArray> unsafeHeader(const HttpRequest& request) {
     return std::nullopt;
 }
 
+bool isSuccessStatus(int statusCode) {
+    return statusCode >= 200 && statusCode <= 299;
+}
+
 // Why the JSON body does not decode; none once the body reader took it or it decoded.
 std::optional<QString> readJsonBody(HttpResponse& response, JsonBodyReader* bodyReader) {
-    const bool successful = response.statusCode >= 200 && response.statusCode <= 299;
-    response.bodyTaken = bodyReader && successful && bodyReader->read(response.body);
+    response.bodyTaken =
+        bodyReader && isSuccessStatus(response.statusCode) && bodyReader->read(response.body);
     if (response.bodyTaken)
         return std::nullopt;
     QString why;
@@ -215,6 +228,14 @@ HttpResult HttpClient::readReply(ReplyReader& reader, const HttpRequest& request
         isTransportError(reply.error())) {
         return noAnswer(reader, request);
     }
+    // A body that does not decode (a broken compression) comes with the status it was sent
+    // with: the answer is there, but not what it says.
+    if (reply.error() != QNetworkReply::NoError && isSuccessStatus(status.toInt())) {
+        return HttpError{HttpErrorKind::InvalidAnswer,
+                         QStringLiteral("The answer could not be read: %1")
+                             .arg(qtReason(reply.errorString(), request)),
+                         std::nullopt, request.loggablePath()};
+    }
 
     HttpResponse response;
     response.statusCode = status.toInt();
@@ -261,7 +282,7 @@ HttpError HttpClient::noAnswer(const ReplyReader& reader, const HttpRequest& req
 }
 
 HttpResult HttpClient::afterAnswer(HttpResponse response, const HttpRequest& request) {
-    if (response.statusCode < 200 || response.statusCode > 299) {
+    if (!isSuccessStatus(response.statusCode)) {
         const QString message = badStatusMessage(response);
         return failed(HttpError{HttpErrorKind::BadResponse, message, std::move(response),
                                 request.loggablePath()});

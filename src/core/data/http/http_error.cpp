@@ -1,5 +1,7 @@
 #include "core/data/http/http_error.h"
 
+#include "core/foundation/utils/shown_text.h"
+
 QString HttpError::toString() const {
     return boundedErrorText(
         QStringLiteral("HttpError [%1]: %2").arg(httpErrorKindName(kind), message));
@@ -34,6 +36,7 @@ QString httpErrorKindName(HttpErrorKind kind) {
 }
 
 QString boundedErrorText(QString text) {
+    text = shownText(std::move(text));
     if (text.size() <= maximumErrorTextLength)
         return text;
     qsizetype cut = maximumErrorTextLength - 1;

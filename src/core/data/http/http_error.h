@@ -14,7 +14,7 @@ enum class HttpErrorKind {
     Timeout,         // no answer within the transfer timeout
     Cancelled,       // the client was closed while the request ran
     RefusedAddress,  // not sent: the address is not allowed
-    InvalidAnswer,   // an answer declared as JSON that does not decode
+    InvalidAnswer,   // an answer whose body does not decode, or not as the JSON it declares
     TooLarge,        // refused: the answer is larger than the size cap
     Rejected,        // an interceptor turned the request or answer into an error
 };
@@ -40,7 +40,8 @@ struct HttpError {
 
 QString httpErrorKindName(HttpErrorKind kind);
 
-// Error texts go into results, states and labels: a server's message of any length is cut
-// to a few hundred characters, marked with an ellipsis.
+// Error texts go into results, states, labels and the log: a server's message of any length
+// is cut to a few hundred characters, marked with an ellipsis, and shown without its controls
+// (shownText).
 constexpr qsizetype maximumErrorTextLength = 300;
 QString boundedErrorText(QString text);

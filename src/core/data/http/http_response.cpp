@@ -1,5 +1,7 @@
 #include "core/data/http/http_response.h"
 
+#include "core/foundation/utils/shown_text.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,8 +68,9 @@ QString HttpResponse::bodyForLog() const {
     const auto value = [this] {
         return bodyTaken ? decodeJsonValue(body).value_or(QJsonValue(text())) : *data();
     };
-    QString text =
-        large ? QString::fromUtf8(body.first(maximumLoggedBodyLength)) : formatted(value());
+    QString text = shownText(large ? QString::fromUtf8(body.first(maximumLoggedBodyLength))
+                                   : formatted(value()),
+                             LineBreaks::Keep);
     if (!large && text.size() <= maximumLoggedBodyLength)
         return text;
     text.truncate(maximumLoggedBodyLength);

@@ -24,7 +24,8 @@ struct HttpResponse {
     std::optional<QJsonValue> data() const;
     QByteArray header(const QByteArray& name) const;
     // The body in the developer log: JSON indented by two blanks, "null" without a body;
-    // at most a few kilobytes of it, the rest left out with a note of the whole size.
+    // at most a few kilobytes of it, the rest left out with a note of the whole size; its
+    // lines without their controls (shownText).
     QString bodyForLog() const;
 };
 

@@ -31,18 +31,32 @@ const QString createAppData = QStringLiteral(
 const QString driverName = QStringLiteral("QSQLITE");
 // Two small rows never come near this; a larger file is not ours and is not read.
 constexpr qint64 largestFile = qint64(16) * 1024 * 1024;
-// SQLite's primary result codes for a file that is damaged or no database at all.
+// SQLite's primary result codes for a file that is damaged or no database at all, and for a
+// write refused because the file or its folder cannot be written.
 constexpr int sqliteCorrupt = 11;
 constexpr int sqliteNotADatabase = 26;
+constexpr int sqliteReadOnly = 8;
 
-QString failureText(const QSqlError& error) {
-    return QStringLiteral("The local database failed: %1").arg(error.text());
+std::optional<int> primaryCode(const QSqlError& error) {
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
+    return isNumber ? std::optional(code) : std::nullopt;
 }
 
 bool meansDamage(const QSqlError& error) {
-    bool isNumber = false;
-    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
-    return isNumber && (code == sqliteCorrupt || code == sqliteNotADatabase);
+    const std::optional<int> code = primaryCode(error);
+    return code == sqliteCorrupt || code == sqliteNotADatabase;
+}
+
+// The file was checked to be writable when it was opened, so a refused write means that
+// SQLite cannot write its journal beside it: the folder is read-only.
+QString failureText(const QSqlError& error, const QString& filePath) {
+    if (primaryCode(error) == sqliteReadOnly) {
+        return QStringLiteral("The folder %1 cannot be written, so the local database cannot "
+                              "store anything there (%2)")
+            .arg(QDir::toNativeSeparators(QFileInfo(filePath).absolutePath()), error.text());
+    }
+    return QStringLiteral("The local database failed: %1").arg(error.text());
 }
 
 // One table, trigger, view or index of a stored layout; a layout is the sorted list of them.
@@ -140,9 +154,9 @@ AppDataIsar appDataOf(const QSqlQuery& query) {
     return record;
 }
 
-Outcome<qint64> insertedId(QSqlQuery& query) {
+Outcome<qint64> insertedId(QSqlQuery& query, const QString& filePath) {
     if (!query.exec())
-        return Outcome<qint64>::failure(failureText(query.lastError()));
+        return Outcome<qint64>::failure(failureText(query.lastError(), filePath));
     return Outcome<qint64>::success(query.lastInsertId().toLongLong());
 }
 } // namespace
@@ -177,8 +191,9 @@ struct LocalDatabase::FileCheck {
     QString error;
 
     static FileCheck unusable(QString reason) { return {Verdict::unusable, std::move(reason)}; }
-    static FileCheck of(const QSqlError& error) {
-        return {meansDamage(error) ? Verdict::unusable : Verdict::failed, failureText(error)};
+    static FileCheck of(const QSqlError& error, const QString& filePath) {
+        return {meansDamage(error) ? Verdict::unusable : Verdict::failed,
+                failureText(error, filePath)};
     }
     static FileCheck of(const Outcome<void>& outcome) {
         return {outcome.ok() ? Verdict::usable : Verdict::failed, outcome.error};
@@ -220,7 +235,7 @@ LocalDatabase::FileCheck LocalDatabase::openChecked() {
         return file;
     QSqlDatabase database = connection();
     if (!database.open())
-        return FileCheck::of(database.lastError());
+        return FileCheck::of(database.lastError(), m_filePath);
     if (FileCheck integrity = checkedIntegrity(); integrity.verdict != FileCheck::Verdict::usable)
         return integrity;
     return checkedLayout();
@@ -252,7 +267,7 @@ LocalDatabase::FileCheck LocalDatabase::checkedFile() const {
 LocalDatabase::FileCheck LocalDatabase::checkedIntegrity() {
     QSqlQuery query(connection());
     if (!query.exec(QStringLiteral("PRAGMA integrity_check(3)")))
-        return FileCheck::of(query.lastError());
+        return FileCheck::of(query.lastError(), m_filePath);
     QStringList problems;
     while (query.next())
         problems.append(query.value(0).toString());
@@ -267,7 +282,7 @@ LocalDatabase::FileCheck LocalDatabase::checkedLayout() {
     QSqlQuery query(connection());
     if (!query.exec(QStringLiteral(
             "SELECT type, name, sql FROM sqlite_master WHERE name <> 'sqlite_sequence'")))
-        return FileCheck::of(query.lastError());
+        return FileCheck::of(query.lastError(), m_filePath);
     QStringList layout;
     while (query.next())
         layout.append(layoutEntry(query.value(0).toString(), query.value(1).toString(),
@@ -283,7 +298,7 @@ LocalDatabase::FileCheck LocalDatabase::checkedLayout() {
 Outcome<AuthenticatedUserIsar> LocalDatabase::firstAuthenticatedUser() const {
     QSqlQuery query(connection());
     if (!query.exec(QStringLiteral("SELECT * FROM AuthenticatedUserIsar ORDER BY id LIMIT 1")))
-        return Outcome<AuthenticatedUserIsar>::failure(failureText(query.lastError()));
+        return Outcome<AuthenticatedUserIsar>::failure(failureText(query.lastError(), m_filePath));
     if (!query.next())
         return Outcome<AuthenticatedUserIsar>::success(std::nullopt);
     return userOf(query);
@@ -315,7 +330,7 @@ std::optional<QString> LocalDatabase::storedToken() const {
 Outcome<AppDataIsar> LocalDatabase::firstAppData() const {
     QSqlQuery query(connection());
     if (!query.exec(QStringLiteral("SELECT * FROM AppDataIsar ORDER BY id LIMIT 1")))
-        return Outcome<AppDataIsar>::failure(failureText(query.lastError()));
+        return Outcome<AppDataIsar>::failure(failureText(query.lastError(), m_filePath));
     if (!query.next())
         return Outcome<AppDataIsar>::success(std::nullopt);
     return Outcome<AppDataIsar>::success(appDataOf(query));
@@ -349,7 +364,7 @@ Outcome<qint64> LocalDatabase::writeAppData(const AppDataIsar& record) {
     query.addBindValue(record.selectedRegionId);
     query.addBindValue(record.selectedRetailChainId);
     query.addBindValue(record.selectedStoreId);
-    return insertedId(query);
+    return insertedId(query, m_filePath);
 }
 
 QSqlDatabase LocalDatabase::connection() const {
@@ -361,7 +376,7 @@ Outcome<void> LocalDatabase::createTables() {
         QSqlQuery query(connection());
         for (const QString& statement : {createUsers, createAppData}) {
             if (!query.exec(statement))
-                return Outcome<void>::failure(failureText(query.lastError()));
+                return Outcome<void>::failure(failureText(query.lastError(), m_filePath));
         }
         return Outcome<void>::success();
     });
@@ -379,13 +394,13 @@ Outcome<qint64> LocalDatabase::insertUser(const AuthenticatedUserIsar& record) {
     query.addBindValue(sqlValue(record.storeId));
     query.addBindValue(sqlValue(record.token));
     query.addBindValue(sqlValue(record.username));
-    return insertedId(query);
+    return insertedId(query, m_filePath);
 }
 
 Outcome<void> LocalDatabase::deleteUsers() {
     QSqlQuery query(connection());
     if (!query.exec(QStringLiteral("DELETE FROM AuthenticatedUserIsar")))
-        return Outcome<void>::failure(failureText(query.lastError()));
+        return Outcome<void>::failure(failureText(query.lastError(), m_filePath));
     return Outcome<void>::success();
 }
 
@@ -393,7 +408,7 @@ template <typename Result, typename Write>
 Result LocalDatabase::inTransaction(Write write) {
     QSqlDatabase database = connection();
     if (!database.transaction())
-        return Result::failure(failureText(database.lastError()));
+        return Result::failure(failureText(database.lastError(), m_filePath));
     Result result = write();
     if (!result.ok()) {
         database.rollback();
@@ -401,7 +416,7 @@ Result LocalDatabase::inTransaction(Write write) {
     }
     if (!database.commit()) {
         database.rollback();
-        return Result::failure(failureText(database.lastError()));
+        return Result::failure(failureText(database.lastError(), m_filePath));
     }
     return result;
 }

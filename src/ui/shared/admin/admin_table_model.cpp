@@ -1,5 +1,7 @@
 #include "ui/shared/admin/admin_table_model.h"
 
+#include "core/foundation/utils/shown_text.h"
+
 #include <utility>
 
 AdminTableModel::AdminTableModel(QList<Column> columns, QObject* parent)
@@ -36,7 +38,8 @@ QVariant AdminTableModel::data(const QModelIndex& index, int role) const {
     const Column& column = m_columns.at(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return column.text(index.row());
+        // A cell may hold lines of its own, such as the date and time of the statistics.
+        return shownText(column.text(index.row()), LineBreaks::Keep);
     case Qt::TextAlignmentRole:
         return int(column.alignment);
     case Qt::BackgroundRole:

@@ -1,5 +1,6 @@
 #include "ui/shared/admin/view_address_dialog.h"
 
+#include "core/foundation/utils/shown_text.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 
 #include <QLabel>
@@ -14,8 +15,9 @@ ViewAddressDialog::ViewAddressDialog(const QString& title, const AddressFormInpu
     m_body->setWordWrap(true);
     m_body->setTextFormat(Qt::PlainText);
     m_body->setText(QStringLiteral("%1: %2, %3: %4\n%5: %6\n%7: %8")
-                        .arg(texts.country(), shown.country, texts.city(), shown.city,
-                             texts.address(), shown.address, texts.zipCode(), shown.zipCode));
+                        .arg(texts.country(), shownText(shown.country), texts.city(),
+                             shownText(shown.city), texts.address(), shownText(shown.address),
+                             texts.zipCode(), shownText(shown.zipCode)));
     setBody(m_body);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/shared/dialogs/sign_confirm_delete_dialog.h"
 
+#include "core/foundation/utils/shown_text.h"
 #include "ui/shared/widgets/atoms/outlined_error_button.h"
 #include "ui/shared/widgets/molecules/text_input.h"
 
@@ -13,8 +14,9 @@ constexpr int minimumBodyHeight = 150;
 // The body's width less the button's own padding and border.
 constexpr int buttonTextRoom = TitledDialog::maximumWidth - 32 - 36;
 
+// Shown without its controls, while the name to type stays the stored one.
 QString quoted(const QString& name) {
-    return QLatin1Char('"') + name + QLatin1Char('"');
+    return QLatin1Char('"') + shownText(name) + QLatin1Char('"');
 }
 
 } // namespace

@@ -188,6 +188,11 @@ void TestLocalFileScreens::badFilesShowTheImportError_data() {
         << fileOf(outside.toJsonText()) << 2
         << "Recipe 1 of the file (number 1000, \"Pizza \"Rösti\" 日本\"): the number 1000 is "
            "outside 0 to 999";
+    ExportFileContent overridden = outside;
+    overridden.recipes[0].name = QString::fromUtf8("Pizza \u202Efdp.exe");
+    QTest::newRow("a refused recipe whose name turns the text around")
+        << fileOf(overridden.toJsonText()) << 2
+        << QString::fromUtf8("\"Pizza \uFFFDfdp.exe\"): the number 1000");
 }
 
 void TestLocalFileScreens::badFilesShowTheImportError() {
@@ -199,6 +204,10 @@ void TestLocalFileScreens::badFilesShowTheImportError() {
     QVERIFY(written.open(QIODevice::WriteOnly) && written.write(file) == file.size());
     written.close();
     const Snapshot before = snapshot();
+    // The log gets the reason as shown.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The file .*bad\\.kmv3 was not "
+                                                          "imported: .*" +
+                                                          QRegularExpression::escape(reason)));
 
     m_files->answerNext(path("bad.kmv3"));
     choose(button == 2 ? static_cast<FileMenuButton*>(m_importRecipes) : m_importSettings,
@@ -229,13 +238,24 @@ void TestLocalFileScreens::cancelledDialogsDoNothing() {
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
 }
 
+void TestLocalFileScreens::exportWriteFailure_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain name") << "menu.kmv3"
+                                << "menu.kmv3";
+    QTest::newRow("name with an escape code")
+        << "menu\x1b[2J.kmv3" << QString::fromUtf8("menu\uFFFD[2J.kmv3");
+}
+
 void TestLocalFileScreens::exportWriteFailure() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
     prepare(*m_scope);
-    const QString target = path("missing-folder/menu.kmv3");
-    m_files->answerNext(target);
+    m_files->answerNext(path("missing-folder/" + name));
     choose(m_exportRecipes, FileMenuButton::kmv3Entry);
     const QString text = closeResult();
-    QVERIFY2(text.startsWith(errorPrefix + english().fileSaveError() + ' ' + target + '\n'),
+    QVERIFY2(text.startsWith(errorPrefix + english().fileSaveError() + ' ' +
+                             path("missing-folder/" + shown) + '\n'),
              qPrintable(text));
 }
 

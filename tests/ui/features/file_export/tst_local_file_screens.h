@@ -17,6 +17,7 @@ private slots:
     void badFilesShowTheImportError_data();
     void badFilesShowTheImportError();
     void cancelledDialogsDoNothing();
+    void exportWriteFailure_data();
     void exportWriteFailure();
     void pagesPlaceTheButtons_data();
     void pagesPlaceTheButtons();

@@ -141,8 +141,11 @@ void TestUsbSave::usbSaveFailures_data() {
                                     << ""
                                     << "";
     QTest::newRow("folder missing") << file << std::optional<QString>("missing/menu") << ""
-                                    << "Error: Failed to save file %1.bin\n"
+                                    << "Error: Failed to save file %1/missing/menu.bin\n"
                                     << "download_check_error";
+    QTest::newRow("folder missing, a bell in the name")
+        << file << std::optional<QString>("missing/menu\x07") << ""
+        << QString::fromUtf8("Error: Failed to save file %1/missing/menu\uFFFD.bin\n") << "";
 }
 
 void TestUsbSave::usbSaveFailures() {
@@ -177,7 +180,7 @@ void TestUsbSave::usbSaveFailures() {
     QCOMPARE(result != nullptr, !resultError.isEmpty());
     if (result) {
         QCOMPARE(result->content()->variant(), DialogContent::Variant::error);
-        const QString expected = resultError.arg(folder.filePath(*chosen));
+        const QString expected = resultError.arg(folder.path());
         QVERIFY2(contentText(result).startsWith(expected), qPrintable(contentText(result)));
         QVERIFY(contentText(result).size() > expected.size());
         if (!picture.isEmpty())

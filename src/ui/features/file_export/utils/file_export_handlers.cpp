@@ -6,6 +6,7 @@
 #include "core/features/recipes/cubit/recipe_cubit.h"
 #include "core/foundation/utils/file_reading.h"
 #include "core/foundation/utils/file_writing.h"
+#include "core/foundation/utils/shown_text.h"
 #include "core/shared/utils/permissions_utils.h"
 #include "ui/features/file_export/view/dialogs/export_progress_dialog.h"
 #include "ui/features/file_export/view/dialogs/password_dialog.h"
@@ -110,15 +111,15 @@ QCoro::Task<> writeExport(Caller caller, QByteArray file) {
         co_await FileDialogService::current()->save(caller.widget(), std::move(request));
     if (!path || !caller.isShown())
         co_return;
-    const QString& target = *path;
-    const Outcome<void> written = writeWholeFile(target, file);
+    const Outcome<void> written = writeWholeFile(*path, file);
+    const QString shownPath = shownText(*path);
     if (!written.ok()) {
-        co_await caller.showError(caller.texts().fileSaveError() + QLatin1Char(' ') + target +
+        co_await caller.showError(caller.texts().fileSaveError() + QLatin1Char(' ') + shownPath +
                                   QLatin1Char('\n') + written.error);
         co_return;
     }
     co_await DownloadCheckDialog::show(caller.widget(), caller.texts().fileSaveSuccess() +
-                                                            QLatin1Char(' ') + target);
+                                                            QLatin1Char(' ') + shownPath);
 }
 
 QCoro::Task<> importKmv3File(QWidget* context, AppScope& scope, FileImport import) {
@@ -133,9 +134,11 @@ QCoro::Task<> importKmv3File(QWidget* context, AppScope& scope, FileImport impor
         file.ok() ? (exchange.*import)(*file.value)
                   : Outcome<void>::failure(FileExchange::importErrorText + file.error);
     if (!imported.ok()) {
+        // The reasons may quote the file's name and its recipes' names.
+        QString reasons = shownText(imported.error, LineBreaks::Keep);
         qWarning().noquote()
-            << QStringLiteral("The file %1 was not imported: %2").arg(*path, imported.error);
-        co_await caller.showError(imported.error);
+            << QStringLiteral("The file %1 was not imported: %2").arg(shownText(*path), reasons);
+        co_await caller.showError(std::move(reasons));
     }
 }
 
@@ -155,7 +158,7 @@ QCoro::Task<std::optional<QByteArray>> pickUsbFile(Caller caller) {
     Outcome<QByteArray> file = readWholeFile(*path, largest);
     if (!file.ok()) {
         qWarning().noquote()
-            << QStringLiteral("The USB file %1 was not read: %2").arg(*path, file.error);
+            << QStringLiteral("The USB file %1 was not read: %2").arg(shownText(*path), file.error);
         co_await caller.showUsbImportError(caller.texts().fileCouldNotBeRead());
         co_return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include "core/features/oven_communication/cubit/oven_communication_cubit.h"
 #include "core/features/oven_communication/utils/sanitize_ip_v4.h"
 #include "core/foundation/utils/file_writing.h"
+#include "core/foundation/utils/shown_text.h"
 #include "core/shared/utils/permissions_utils.h"
 #include "ui/features/oven_communication/view/dialogs/oven_communication_initialize_information_dialog.h"
 #include "ui/features/oven_communication/view/dialogs/recipe_set_send_dialog.h"
@@ -104,8 +105,9 @@ QCoro::Task<> writeChosenFile(HandlerContext handler, QString proposedName, QByt
     if (!path || !handler.isShown())
         co_return;
     const Outcome<void> written = writeWholeFile(*path, file);
-    const QString result = written.ok() ? texts.fileSaveSuccess() + QLatin1Char(' ') + *path
-                                        : texts.fileSaveError() + QLatin1Char(' ') + *path +
+    const QString shownPath = shownText(*path);
+    const QString result = written.ok() ? texts.fileSaveSuccess() + QLatin1Char(' ') + shownPath
+                                        : texts.fileSaveError() + QLatin1Char(' ') + shownPath +
                                               QLatin1Char('\n') + written.error;
     co_await DownloadCheckDialog::show(handler.widget(), result, !written.ok());
 }

@@ -1,5 +1,6 @@
 #include "ui/shared/widgets/atoms/dropdown_input.h"
 
+#include "core/foundation/utils/shown_text.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 
 DropdownInput::DropdownInput(const QVariantList& items, std::optional<qint64> selectedValue,
@@ -17,7 +18,7 @@ void DropdownInput::setItems(const QVariantList& items, std::optional<qint64> se
     for (int position = 0; position < items.size(); ++position) {
         const QVariant& item = items.at(position);
         const std::optional<qint64> value = m_valueOf ? m_valueOf(item, position) : std::nullopt;
-        addItem(m_labelOf ? m_labelOf(item) : item.toString(),
+        addItem(shownText(m_labelOf ? m_labelOf(item) : item.toString()),
                 value ? QVariant(*value) : QVariant());
     }
     setSelectedValue(selectedValue);

@@ -1,5 +1,6 @@
 #include "ui/shared/widgets/atoms/thumbnail_content.h"
 
+#include "core/foundation/utils/shown_text.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/widgets/atoms/elided_label.h"
 
@@ -11,7 +12,7 @@ ThumbnailContent::ThumbnailContent(const std::optional<QString>& number, const Q
                                    QWidget* parent)
     : QWidget(parent)
     , m_number(new QLabel(this))
-    , m_name(new ElidedLabel(name, this)) {
+    , m_name(new ElidedLabel(shownText(name), this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const QFont font = ThemeGetter::font(this, ThemeGetter::textTheme(this).bodyLarge.bold());
     m_number->setFont(font);
@@ -32,7 +33,7 @@ void ThumbnailContent::setNumber(const std::optional<QString>& number) {
 }
 
 void ThumbnailContent::setName(const QString& name) {
-    m_name->setText(name);
+    m_name->setText(shownText(name));
 }
 
 void ThumbnailContent::setNameColor(const QColor& color) {

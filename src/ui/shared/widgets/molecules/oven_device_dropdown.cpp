@@ -1,6 +1,7 @@
 #include "ui/shared/widgets/molecules/oven_device_dropdown.h"
 
 #include "core/features/oven/cubit/oven_cubit.h"
+#include "core/foundation/utils/shown_text.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/dialogs/unsaved_edits_question.h"
 #include "ui/shared/styles/ellipsis_text_style.h"
@@ -81,7 +82,7 @@ void OvenDeviceDropdown::fillOvens() {
     // An oven the back-end has not stored yet has no id: its item yields no value.
     QList<std::pair<QString, QVariant>> items;
     for (const Oven& oven : state.ovens)
-        items.append({oven.name, oven.id ? QVariant(*oven.id) : QVariant()});
+        items.append({shownText(oven.name), oven.id ? QVariant(*oven.id) : QVariant()});
     // Refilled only when the list changed, so that an open list is not pulled away.
     bool same = items.size() == m_combo->count();
     for (int index = 0; same && index < m_combo->count(); ++index) {

@@ -1,5 +1,6 @@
 #include "ui/shared/widgets/oven_preview/oven_preview_dialog_list_item.h"
 
+#include "core/foundation/utils/shown_text.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/styles/app_icons.h"
 #include "ui/shared/utils/bounded_picture.h"
@@ -33,9 +34,9 @@ OvenPreviewDialogListItem::OvenPreviewDialogListItem(const Content& content, QWi
     , m_opacity(content.opacity)
     , m_picture(decodePicture(content.picture)) {
     setObjectName(QStringLiteral("ovenPreviewListItem"));
-    setText(content.name);
+    setText(shownText(content.name));
     setIcon(content.icon);
-    setAccessibleName(content.name);
+    setAccessibleName(text());
     setFixedHeight(tileHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // A tile that does nothing when tapped takes no input; the header with its way back does.

@@ -3,6 +3,7 @@
 #include "core/data/mixins/image_properties.h"
 #include "core/features/category/cubit/category_cubit.h"
 #include "core/features/category/utils/row_list_diff.h"
+#include "core/foundation/utils/shown_text.h"
 #include "ui/shared/utils/bounded_picture.h"
 
 namespace {
@@ -76,7 +77,7 @@ QVariant HierarchyListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return labelOf(*row);
+        return shownText(labelOf(*row));
     case DepthRole:
         return row->item->depth;
     case IsCategoryRole:

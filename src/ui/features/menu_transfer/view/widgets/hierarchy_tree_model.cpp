@@ -1,6 +1,7 @@
 #include "ui/features/menu_transfer/view/widgets/hierarchy_tree_model.h"
 
 #include "core/features/menu_transfer/utils/hierarchy_node_display.h"
+#include "core/foundation/utils/shown_text.h"
 #include "ui/shared/utils/bounded_picture.h"
 
 namespace {
@@ -136,7 +137,7 @@ QVariant HierarchyTreeModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return hierarchy_node_display::label(node);
+        return shownText(hierarchy_node_display::label(node));
     case isChosenRole:
         return m_chosen == node.deviceUuid;
     case isExpandableRole:

@@ -1,6 +1,7 @@
 #include "ui/features/menu_transfer/view/widgets/history_table_model.h"
 
 #include "core/features/menu_transfer/utils/menu_transfer_texts.h"
+#include "core/foundation/utils/shown_text.h"
 
 #include <utility>
 
@@ -93,7 +94,7 @@ QString HistoryTableModel::textAt(int row, int column) const {
     case RecipeCountColumn:
         return menu_transfer_texts::revisionCount(revision.recipeCount);
     default:
-        return revision.version;
+        return shownText(revision.version);
     }
 }
 

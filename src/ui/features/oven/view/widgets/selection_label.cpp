@@ -1,5 +1,6 @@
 #include "ui/features/oven/view/widgets/selection_label.h"
 
+#include "core/foundation/utils/shown_text.h"
 #include "ui/features/oven/view/widgets/bar_text_room.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/styles/monochrome_icon.h"
@@ -19,8 +20,8 @@ constexpr int nameCorner = 4;
 SelectionLabel::SelectionLabel(const QString& image, const QString& text, QWidget* parent)
     : QWidget(parent)
     , m_image(image)
-    , m_text(text)
-    , m_measuredName(boundedForBar(text))
+    , m_text(shownText(text))
+    , m_measuredName(boundedForBar(m_text))
     , m_name(new QLabel(m_measuredName, this)) {
     setObjectName(QStringLiteral("SelectionLabel"));
     const AppColorScheme colors = ThemeGetter::colorScheme(this);

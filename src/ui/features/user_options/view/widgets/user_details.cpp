@@ -1,5 +1,6 @@
 #include "ui/features/user_options/view/widgets/user_details.h"
 
+#include "core/foundation/utils/shown_text.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 
@@ -70,7 +71,7 @@ void UserDetails::showLines() {
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const auto& [label, name] = entries[index];
         QLabel* line = m_lines.at(qsizetype(index));
-        line->setText(name ? label + QStringLiteral(": ") + *name : QString());
+        line->setText(name ? label + QStringLiteral(": ") + shownText(*name) : QString());
         line->setVisible(name.has_value());
     }
 }

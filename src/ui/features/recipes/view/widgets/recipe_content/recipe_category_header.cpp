@@ -1,5 +1,6 @@
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_category_header.h"
 
+#include "core/foundation/utils/shown_text.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/widgets/atoms/passive_label.h"
@@ -56,7 +57,8 @@ void RecipeCategoryHeader::changeEvent(QEvent* event) {
 void RecipeCategoryHeader::render() {
     const AppLocalizations& texts = LocalizationsGetter::of(this);
     const QString category =
-        m_recipe.recipeCategory ? m_recipe.recipeCategory->name : texts.unassigned();
+        m_recipe.recipeCategory ? shownText(m_recipe.recipeCategory->name) : texts.unassigned();
     m_category->setText(texts.navigationCategoryLabel() + QStringLiteral(": ") + category);
-    m_leading->setText(m_recipe.name + QStringLiteral(" | ") + texts.recipeOvenPreview());
+    m_leading->setText(shownText(m_recipe.name) + QStringLiteral(" | ") +
+                       texts.recipeOvenPreview());
 }

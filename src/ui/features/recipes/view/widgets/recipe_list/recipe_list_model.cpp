@@ -1,6 +1,7 @@
 #include "ui/features/recipes/view/widgets/recipe_list/recipe_list_model.h"
 
 #include "core/features/recipes/utils/recipe_utils.h"
+#include "core/foundation/utils/shown_text.h"
 
 #include <algorithm>
 #include <utility>
@@ -173,7 +174,7 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return RecipeUtils::recipeLabel(row.recipe);
+        return shownText(RecipeUtils::recipeLabel(row.recipe));
     case DeviceUuidRole:
         return row.recipe.deviceUuid;
     case SelectedRole:
