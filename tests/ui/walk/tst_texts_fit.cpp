@@ -17,6 +17,8 @@
 #include "ui/features/oven/view/widgets/build_app_bar_labels.h"
 #include "ui/features/oven/view/widgets/oven_app_bar.h"
 #include "ui/features/oven/view/widgets/oven_app_bar_desktop.h"
+#include "ui/features/oven_settings/view/layouts/oven_settings_mobile_layout.h"
+#include "ui/features/oven_settings/view/settings/settings_groups.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview_desktop.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview_mobile.h"
@@ -99,6 +101,7 @@ private slots:
 private:
     void walkTheLogin(App* root);
     void walkTheFrame(App* root);
+    void walkThePhoneFooters(App* root, OvenPage* frame);
     void walkTheEditor(App* root, OvenPage* frame, const QString& where);
     void visit(App* root, OvenPage* frame, const QString& child, const QString& where);
     void goTo(App* root, OvenPage* frame, const QString& child);
@@ -174,6 +177,7 @@ void TestTextsFit::walkTheFrame(App* root) {
     if (frame->appBar()->showsMobile()) {
         for (const QString& child : buildAppBarLabels(frame, AppRouter::childRouteEntries()).keys())
             visit(root, frame, child, child);
+        walkThePhoneFooters(root, frame);
         walkTheEditor(root, frame, "editor");
         return;
     }
@@ -195,6 +199,18 @@ void TestTextsFit::walkTheFrame(App* root) {
     for (const QString child : {"home", "support", "user_options", "menu_transfer",
                                 "recipe_category", "oven_settings", "system_settings"})
         visit(root, frame, child, child + " beside the drawer");
+}
+
+// The phone shows the settings' footer only inside a group.
+void TestTextsFit::walkThePhoneFooters(App* root, OvenPage* frame) {
+    goTo(root, frame, "oven_settings");
+    auto* settings = shown<OvenSettingsMobileLayout>(root);
+    QVERIFY(settings);
+    for (const oven_settings::OvenSettingsTabs tab : settings_groups::listOrder) {
+        settings->openGroup(tab);
+        inEveryLanguage(root, QStringLiteral("oven_settings group %1").arg(int(tab)));
+    }
+    settings->closeGroup();
 }
 
 // The editor of a recipe with three steps, with its title panel open and then its oven
