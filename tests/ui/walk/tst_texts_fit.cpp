@@ -45,6 +45,9 @@
 namespace {
 
 constexpr int stepCount = 3;
+// The pages of the frame beside the ones of the phone's bar: the administration pages have
+// one layout.
+const QStringList adminPages{"regions", "retail_chains", "stores", "users"};
 // Enough to read every fault of a run without drowning the log.
 constexpr qsizetype reportedProblems = 40;
 
@@ -86,10 +89,10 @@ QString whole(const QWidget* widget) {
 
 // Every page of the login and of the frame stays whole in each of the nine languages, on
 // the widest and the smallest desktop window and on a phone-sized one: no text is cut, the
-// window keeps its size, no page needs sideways scrolling, no two parts of a layout lie over
-// each other, the bar's buttons stay on screen and the recipe editor shows its three step
-// cards as its layout means to. Each page is built once per size and then switched through
-// the languages, as a user switches them.
+// window keeps its size, no page needs sideways scrolling, no table hides columns without a
+// scroll bar to reach them, no two parts of a layout lie over each other, the bar's buttons
+// stay on screen and the recipe editor shows its three step cards as its layout means to. Each page
+// is built once per size and then switched through the languages, as a user switches them.
 class TestTextsFit : public QObject {
     Q_OBJECT
 private slots:
@@ -198,6 +201,8 @@ void TestTextsFit::walkTheFrame(App* root) {
     inEveryLanguage(root, "recipes beside the drawer");
     for (const QString child : {"home", "support", "user_options", "menu_transfer",
                                 "recipe_category", "oven_settings", "system_settings"})
+        visit(root, frame, child, child + " beside the drawer");
+    for (const QString& child : adminPages)
         visit(root, frame, child, child + " beside the drawer");
 }
 
