@@ -1,5 +1,6 @@
 #include "layout_fit.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QGridLayout>
 #include <QLayout>
@@ -145,12 +146,14 @@ QStringList sidewaysScrolling(const QWidget* root) {
     for (const QAbstractScrollArea* area : root->findChildren<QAbstractScrollArea*>()) {
         if (!isShownIn(area, root))
             continue;
-        const int hidden = area->horizontalScrollBar()->maximum();
-        if (hidden > 0)
-            found.append(QStringLiteral("%1 (%2 wide) hides %3 px sideways")
+        const QScrollBar* bar = area->horizontalScrollBar();
+        const bool table = qobject_cast<const QAbstractItemView*>(area);
+        if (bar->maximum() > 0 && (!table || !bar->isVisible()))
+            found.append(QStringLiteral("%1 (%2 wide) hides %3 px sideways%4")
                              .arg(describe(area))
                              .arg(area->viewport()->width())
-                             .arg(hidden));
+                             .arg(bar->maximum())
+                             .arg(table ? QStringLiteral(" with no scroll bar") : QString()));
     }
     return found;
 }

@@ -16,7 +16,8 @@ QStringList overlappingSiblings(const QWidget* root);
 // parent cuts them off.
 QStringList widgetsCutByParent(const QWidget* root);
 
-// Visible scroll areas below root whose content is wider than their view.
+// Visible scroll areas below root whose content is wider than their view. A table may run
+// wider than its view when its columns need it, but only with the scroll bar that reaches them.
 QStringList sidewaysScrolling(const QWidget* root);
 
 // A widget as a reader finds it: its class and object name.

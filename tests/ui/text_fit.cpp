@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -173,6 +175,43 @@ void appendCutHeadings(const QHeaderView& header, QStringList& cut) {
     }
 }
 
+// A cell's text as the table's delegate lays it out in the cell: a word wider than the cell, or
+// more lines than its height, is cut when it is drawn.
+QString cellNeed(const QTableView& table, const QModelIndex& index) {
+    QStyleOptionViewItem option;
+    option.initFrom(&table);
+    option.widget = &table;
+    option.rect = table.visualRect(index);
+    if (table.wordWrap())
+        option.features |= QStyleOptionViewItem::WrapText;
+    const QSize need = table.itemDelegateForIndex(index)->sizeHint(option, index);
+    if (need.width() > option.rect.width())
+        return tooNarrow(need.width());
+    return need.height() > option.rect.height() ? tooLow(need.height()) : QString();
+}
+
+// Every row of a shown table counts: the ones under the last shown row are a scroll away.
+void appendCutCells(const QTableView& table, QStringList& cut) {
+    const QAbstractItemModel* model = table.model();
+    if (!model)
+        return;
+    for (int row = 0; row < model->rowCount(table.rootIndex()); ++row) {
+        for (int column = 0; column < model->columnCount(table.rootIndex()); ++column) {
+            const QModelIndex index = model->index(row, column, table.rootIndex());
+            const QString text = index.data().toString();
+            if (table.isRowHidden(row) || table.isColumnHidden(column) || text.isEmpty())
+                continue;
+            const QString need = cellNeed(table, index);
+            if (!need.isEmpty())
+                cut.append(QStringLiteral("%1 cell \"%2\" is %3x%4, %5")
+                               .arg(table.objectName(), text)
+                               .arg(table.columnWidth(column))
+                               .arg(table.rowHeight(row))
+                               .arg(need));
+        }
+    }
+}
+
 } // namespace
 
 QStringList cutTexts(const QWidget* root) {
@@ -182,6 +221,8 @@ QStringList cutTexts(const QWidget* root) {
             continue;
         if (const auto* header = qobject_cast<const QHeaderView*>(widget))
             appendCutHeadings(*header, cut);
+        if (const auto* table = qobject_cast<const QTableView*>(widget))
+            appendCutCells(*table, cut);
         const std::optional<ShownText> shown = shownText(*widget);
         if (shown && !shown->need.isEmpty())
             cut.append(QStringLiteral("%1 \"%2\" is %3x%4, %5")

@@ -26,8 +26,9 @@ void LanguageSwitch::apply() {
     emit languageChanged(code);
 }
 
-// Installing a translator also sends LanguageChange to every widget; without one for this
-// language the widgets are told directly.
+// Installing a translator also sends LanguageChange to every widget, but an empty one (the
+// toolkit's English) sends nothing; then, as without a translator for this language, the
+// widgets are told directly.
 void LanguageSwitch::installToolkitTexts(const QString& languageCode) {
     if (m_toolkitTranslator) {
         QCoreApplication::removeTranslator(m_toolkitTranslator);
@@ -39,9 +40,11 @@ void LanguageSwitch::installToolkitTexts(const QString& languageCode) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
         m_toolkitTranslator = translator;
-        return;
+        if (!translator->isEmpty())
+            return;
+    } else {
+        delete translator;
     }
-    delete translator;
     QEvent change(QEvent::LanguageChange);
     for (QWidget* widget : QApplication::allWidgets())
         QCoreApplication::sendEvent(widget, &change);

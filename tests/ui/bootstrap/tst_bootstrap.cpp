@@ -153,11 +153,19 @@ void TestBootstrap::languageSwitchRetitlesAndKeepsHolders() {
     QVERIFY(dashboardState.isEditingEnabled);
     QVERIFY(systemState.isEditingEnabled);
 
-    const QList<std::pair<QString, QString>> switches{
-        {"sv", QString::fromUtf8("Tavrolin för KMV-utresekort")}, {"en", "KMV Tavrolin"}};
-    for (const auto& [code, title] : switches) {
+    // Swedish has no toolkit texts and English an empty set of them: each switch reaches the
+    // pages all the same.
+    // The splash page stays for more than a second, longer than both switches take.
+    const QPointer<QLabel> splashText = root->findChild<QLabel*>("splashMessage");
+    QVERIFY(splashText);
+    const QList<std::tuple<QString, QString, QString>> switches{
+        {"sv", QString::fromUtf8("Tavrolin för KMV-utresekort"), "Användaren initieras"},
+        {"en", "KMV Tavrolin", "Initializing user"}};
+    for (const auto& [code, title, splash] : switches) {
         appCubit->change(code);
         QCOMPARE(root->windowTitle(), title);
+        QVERIFY(splashText);
+        QCOMPARE(splashText->text(), splash);
         QCOMPARE(scope.recipeCubit(), recipes);
         QCOMPARE(scope.categoryCubit(), menu);
         QCOMPARE(recipes->state(), recipeState);

@@ -699,6 +699,8 @@ void TestSharedElements::wrappingHeaderBreaksALongWord_data() {
     QTest::newRow("a hyphen marks the break") << "Seriennummer" << QStringList{"Seriennum-", "mer"};
     QTest::newRow("the word's own hyphen is the mark")
         << "Installations-datum" << QStringList{"Installations-", "datum"};
+    QTest::newRow("a title as wide as the room stays whole")
+        << "Punto vendita" << QStringList{"Punto vendita"};
 }
 
 void TestSharedElements::wrappingHeaderBreaksALongWord() {

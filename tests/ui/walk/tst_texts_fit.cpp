@@ -17,6 +17,8 @@
 #include "ui/features/oven/view/widgets/build_app_bar_labels.h"
 #include "ui/features/oven/view/widgets/oven_app_bar.h"
 #include "ui/features/oven/view/widgets/oven_app_bar_desktop.h"
+#include "ui/features/oven_settings/view/layouts/oven_settings_mobile_layout.h"
+#include "ui/features/oven_settings/view/settings/settings_groups.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview_desktop.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview_mobile.h"
@@ -43,6 +45,9 @@
 namespace {
 
 constexpr int stepCount = 3;
+// The pages of the frame beside the ones of the phone's bar: the administration pages have
+// one layout.
+const QStringList adminPages{"regions", "retail_chains", "stores", "users"};
 // Enough to read every fault of a run without drowning the log.
 constexpr qsizetype reportedProblems = 40;
 
@@ -84,10 +89,10 @@ QString whole(const QWidget* widget) {
 
 // Every page of the login and of the frame stays whole in each of the nine languages, on
 // the widest and the smallest desktop window and on a phone-sized one: no text is cut, the
-// window keeps its size, no page needs sideways scrolling, no two parts of a layout lie over
-// each other, the bar's buttons stay on screen and the recipe editor shows its three step
-// cards as its layout means to. Each page is built once per size and then switched through
-// the languages, as a user switches them.
+// window keeps its size, no page needs sideways scrolling, no table hides columns without a
+// scroll bar to reach them, no two parts of a layout lie over each other, the bar's buttons
+// stay on screen and the recipe editor shows its three step cards as its layout means to. Each page
+// is built once per size and then switched through the languages, as a user switches them.
 class TestTextsFit : public QObject {
     Q_OBJECT
 private slots:
@@ -99,6 +104,7 @@ private slots:
 private:
     void walkTheLogin(App* root);
     void walkTheFrame(App* root);
+    void walkThePhoneFooters(App* root, OvenPage* frame);
     void walkTheEditor(App* root, OvenPage* frame, const QString& where);
     void visit(App* root, OvenPage* frame, const QString& child, const QString& where);
     void goTo(App* root, OvenPage* frame, const QString& child);
@@ -174,6 +180,7 @@ void TestTextsFit::walkTheFrame(App* root) {
     if (frame->appBar()->showsMobile()) {
         for (const QString& child : buildAppBarLabels(frame, AppRouter::childRouteEntries()).keys())
             visit(root, frame, child, child);
+        walkThePhoneFooters(root, frame);
         walkTheEditor(root, frame, "editor");
         return;
     }
@@ -195,6 +202,20 @@ void TestTextsFit::walkTheFrame(App* root) {
     for (const QString child : {"home", "support", "user_options", "menu_transfer",
                                 "recipe_category", "oven_settings", "system_settings"})
         visit(root, frame, child, child + " beside the drawer");
+    for (const QString& child : adminPages)
+        visit(root, frame, child, child + " beside the drawer");
+}
+
+// The phone shows the settings' footer only inside a group.
+void TestTextsFit::walkThePhoneFooters(App* root, OvenPage* frame) {
+    goTo(root, frame, "oven_settings");
+    auto* settings = shown<OvenSettingsMobileLayout>(root);
+    QVERIFY(settings);
+    for (const oven_settings::OvenSettingsTabs tab : settings_groups::listOrder) {
+        settings->openGroup(tab);
+        inEveryLanguage(root, QStringLiteral("oven_settings group %1").arg(int(tab)));
+    }
+    settings->closeGroup();
 }
 
 // The editor of a recipe with three steps, with its title panel open and then its oven

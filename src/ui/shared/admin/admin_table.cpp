@@ -11,11 +11,58 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace {
+
+// The widest a cell's text may widen its column; a longer text wraps and is cut past its row.
+constexpr int widestCellNeed = 320;
+// Rows past these are not measured, so that a huge list costs no more than a long one.
+constexpr int measuredRows = 200;
+
+QStyleOptionViewItem cellOption(const QTableView& view, int width, int height, bool wraps) {
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.widget = &view;
+    option.rect = QRect(0, 0, width, height);
+    if (wraps)
+        option.features |= QStyleOptionViewItem::WrapText;
+    return option;
+}
+
+int longestWordWidth(const QFontMetrics& metrics, const QString& text) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int longest = 0;
+    qsizetype start = 0;
+    while (breaks.toNextBoundary() != -1) {
+        const qsizetype end = breaks.position();
+        longest = qMax(longest, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
+        start = end;
+    }
+    return longest;
+}
+
+// About the narrowest width at which the cell's text is drawn whole on the lines its row
+// holds, as the delegate lays it out: its longest word, or its line shared out over the row's
+// lines, and where that wraps onto too many lines, the whole line.
+int cellNeed(const QTableView& view, const QModelIndex& index, int rowHeight) {
+    const QAbstractItemDelegate& delegate = *view.itemDelegateForIndex(index);
+    const int line = delegate.sizeHint(cellOption(view, 0, 0, false), index).width();
+    const QFont font = index.data(Qt::FontRole).value<QFont>().resolve(view.font());
+    const QFontMetrics metrics(font);
+    const QString text = index.data().toString();
+    const int margins = qMax(0, line - metrics.horizontalAdvance(text));
+    const int lines = qMax(1, rowHeight / metrics.lineSpacing());
+    const int shared = qMax(longestWordWidth(metrics, text) + margins, (line + lines - 1) / lines);
+    const int whole = qMin(line, widestCellNeed);
+    if (shared >= whole)
+        return whole;
+    const QSize wrapped = delegate.sizeHint(cellOption(view, shared, rowHeight, true), index);
+    return wrapped.width() <= shared && wrapped.height() <= rowHeight ? shared : whole;
+}
+
 // Button cells read as text buttons in the primary colour; every cell gets a line under it.
 class AdminCellDelegate : public QStyledItemDelegate {
 public:
@@ -46,7 +93,9 @@ AdminTable::AdminTable(AdminTableModel* model, int headerHeight, int rowHeight, 
     , m_view(new QTableView(this))
     , m_header(new WrappingHeader(m_view))
     , m_empty(new QLabel(this))
-    , m_headerHeight(headerHeight) {
+    , m_headerHeight(headerHeight)
+    , m_rowHeight(rowHeight)
+    , m_cellNeeds(model->columnCount()) {
     setObjectName(QStringLiteral("adminTable"));
     m_view->setObjectName(QStringLiteral("adminTableView"));
     m_view->setHorizontalHeader(m_header);
@@ -58,7 +107,6 @@ AdminTable::AdminTable(AdminTableModel* model, int headerHeight, int rowHeight, 
     m_view->setShowGrid(false);
     m_view->setWordWrap(true);
     m_view->setFrameShape(QFrame::NoFrame);
-    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -134,44 +182,45 @@ bool AdminTable::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// Fixed columns keep their width, widened where a language's title needs more; the others
-// share what is left equally. When an equal share is too narrow for a title, each first gets
-// what its title needs and then an equal part of the rest; a table too narrow even for that
-// gives them the room in proportion, their titles broken inside words. Where the fixed
-// columns alone take the whole width the table scrolls sideways anyway, and the others keep
-// their titles' width instead of a share of nothing.
+// Fixed columns keep their width, widened where a language's title or a cell needs more; the
+// others share what is left equally. When an equal share is too narrow for a title or a cell,
+// each first gets what it needs and then an equal part of the rest; a table too narrow even
+// for that scrolls sideways.
 void AdminTable::applyWidths() {
     const QList<AdminTableModel::Column>& columns = m_model->columns();
     int fixed = 0;
     int needed = 0;
     int shares = 0;
-    QList<int> needs(columns.size(), 0);
-    QList<int> fixedWidths(columns.size(), 0);
+    QList<int> widths(columns.size(), 0);
     for (int index = 0; index < columns.size(); ++index) {
         if (m_view->isColumnHidden(index))
             continue;
+        const int need = qMax(m_header->wholeTitleWidth(index), cellsNeed(index));
         if (columns.at(index).width > 0) {
-            fixedWidths[index] = qMax(columns.at(index).width, m_header->wholeTitleWidth(index));
-            fixed += fixedWidths[index];
+            widths[index] = qMax(columns.at(index).width, need);
+            fixed += widths[index];
             continue;
         }
-        needs[index] = m_header->wholeTitleWidth(index);
-        needed += needs[index];
+        widths[index] = need;
+        needed += need;
         ++shares;
     }
     const int room = qMax(0, m_view->viewport()->width() - fixed);
     const int equal = room / qMax(1, shares);
-    const bool fitsEqually =
-        std::all_of(needs.begin(), needs.end(), [equal](int need) { return need <= equal; });
+    bool fitsEqually = true;
+    for (int index = 0; index < columns.size(); ++index) {
+        if (!m_view->isColumnHidden(index) && columns.at(index).width == 0)
+            fitsEqually = fitsEqually && widths.at(index) <= equal;
+    }
     const int extra = qMax(0, room - needed) / qMax(1, shares);
-    const bool squeezed = needed > room && room > 0;
-    const double scale = squeezed ? double(room) / needed : 1.0;
     // A hidden column gets its width when it is shown, which applies the widths anew.
     for (int index = 0; index < columns.size(); ++index) {
         if (m_view->isColumnHidden(index))
             continue;
-        const int flexible = fitsEqually ? equal : int(needs[index] * scale) + extra;
-        m_header->resizeSection(index, columns.at(index).width > 0 ? fixedWidths[index] : flexible);
+        const bool flexible = columns.at(index).width == 0;
+        m_header->resizeSection(index, !flexible     ? widths.at(index)
+                                       : fitsEqually ? equal
+                                                     : widths.at(index) + extra);
     }
     // Two lines of a title may need more than the usual height.
     int height = m_headerHeight;
@@ -181,6 +230,24 @@ void AdminTable::applyWidths() {
     }
     if (m_header->height() != height)
         m_header->setFixedHeight(height);
+}
+
+int AdminTable::cellsNeed(int column) {
+    QHash<QString, int>& needs = m_cellNeeds[column];
+    const int rows = qMin(m_model->rowCount(), measuredRows);
+    // A long run of changing lists starts its measures afresh.
+    if (needs.size() > 4 * measuredRows)
+        needs.clear();
+    int widest = 0;
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = m_model->index(row, column);
+        const QString text = index.data().toString();
+        auto need = needs.constFind(text);
+        if (need == needs.constEnd())
+            need = needs.insert(text, text.isEmpty() ? 0 : cellNeed(*m_view, index, m_rowHeight));
+        widest = qMax(widest, *need);
+    }
+    return widest;
 }
 
 void AdminTable::showEmptyText() {

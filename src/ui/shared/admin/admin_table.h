@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QWidget>
 
 class AdminTableModel;
@@ -9,7 +11,8 @@ class WrappingHeader;
 
 // The table of an administration page: the column titles over one row per record, a line
 // under each row, "No available items" under the titles while there is no row. A tap on a
-// row reports the row; a tap on a button cell reports the row and the column instead.
+// row reports the row; a tap on a button cell reports the row and the column instead. Columns
+// that need more than the width scroll sideways.
 class AdminTable : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +37,7 @@ protected:
 
 private:
     void applyWidths();
+    int cellsNeed(int column);
     void showEmptyText();
 
     AdminTableModel* m_model;
@@ -41,4 +45,7 @@ private:
     WrappingHeader* m_header;
     QLabel* m_empty;
     int m_headerHeight;
+    int m_rowHeight;
+    // Per column, what each text asked for, so that a selection's refresh measures nothing.
+    QList<QHash<QString, int>> m_cellNeeds;
 };

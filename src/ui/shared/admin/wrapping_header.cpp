@@ -53,7 +53,11 @@ QString twoLines(const QString& title, const QFontMetrics& metrics, int width) {
     QStringList rest = words.mid(next);
     if (!line.isEmpty())
         rest.prepend(line);
-    lines.append(metrics.elidedText(rest.join(QLatin1Char(' ')), Qt::ElideRight, width));
+    // The ellipsis cut rounds on its own and may cut a line that the advance above let fit.
+    const QString last = rest.join(QLatin1Char(' '));
+    lines.append(metrics.horizontalAdvance(last) <= width
+                     ? last
+                     : metrics.elidedText(last, Qt::ElideRight, width));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -25,7 +25,7 @@
 #include "ui/shared/dialogs/generic_dialog.h"
 #include "ui/shared/navigation/route_stack.h"
 #include "ui/shared/styles/app_themes.h"
-#include "ui/shared/widgets/atoms/elided_label.h"
+#include "ui/shared/widgets/atoms/line_clamp_label.h"
 #include "ui/shared/widgets/atoms/navigation_button.h"
 #include "ui/shared/widgets/atoms/styled_outlined_icon_button.h"
 #include "ui/shared/widgets/atoms/themed_combo_box.h"

@@ -26,7 +26,7 @@ OvenSettingsDesktopLayout::OvenSettingsDesktopLayout(OvenSettingsCubit& cubit,
                                           actions.importButton ? actions.importButton(nullptr)
                                                                : nullptr))
     , m_content(new OvenSettingsContent(cubit, createGroups(cubit)))
-    , m_footer(new OvenSettingsPageFooter(cubit, actions)) {
+    , m_footer(new OvenSettingsPageFooter(cubit, actions, false)) {
     setObjectName(QStringLiteral("ovenSettingsDesktop"));
     contentLayout()->setSpacing(groupSpacing);
     addChild(m_header);

@@ -37,7 +37,7 @@ QWidget* OvenSettingsMobileLayout::createNavigator(OvenSettingsCubit& cubit,
         m_groups.insert(tab, group);
         m_groupStack->addWidget(group);
     }
-    m_footer = new OvenSettingsPageFooter(cubit, actions);
+    m_footer = new OvenSettingsPageFooter(cubit, actions, true);
     auto* groupPage = new QWidget;
     groupPage->setObjectName(QStringLiteral("ovenSettingsGroupPage"));
     auto* column = new QVBoxLayout(groupPage);

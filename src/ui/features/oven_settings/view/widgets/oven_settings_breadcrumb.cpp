@@ -2,16 +2,21 @@
 
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/build_context_extensions/theme_getter.h"
-#include "ui/shared/widgets/atoms/elided_label.h"
+#include "ui/shared/widgets/atoms/line_clamp_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QToolButton>
 
+namespace {
+// A long title in a narrow row wraps once rather than losing its end.
+constexpr int titleLines = 2;
+} // namespace
+
 OvenSettingsBreadcrumb::OvenSettingsBreadcrumb(QWidget* parent)
     : QWidget(parent)
     , m_home(new QToolButton(this))
-    , m_title(new ElidedLabel(QString(), this)) {
+    , m_title(new LineClampLabel(titleLines, this)) {
     setObjectName(QStringLiteral("ovenSettingsBreadcrumb"));
     const QFont bold = ThemeGetter::font(this, ThemeGetter::textTheme(this).bodyMedium.bold());
     m_home->setObjectName(QStringLiteral("breadcrumbHome"));

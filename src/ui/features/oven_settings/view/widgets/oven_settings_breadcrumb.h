@@ -2,12 +2,13 @@
 
 #include <QWidget>
 
-class ElidedLabel;
+class LineClampLabel;
 class QToolButton;
 
 // The way back from an open group to the list of groups: a flat button "OVEN SETTINGS", then
 // "/ " and the group's title, both in upper case and bold. On a row under 400 pixels the
-// button's text is cut to 96 pixels; the title is cut to what is left.
+// button's text is cut to 96 pixels; the title takes up to two lines of what is left and is
+// cut only beyond them.
 class OvenSettingsBreadcrumb : public QWidget {
     Q_OBJECT
 public:
@@ -15,7 +16,7 @@ public:
 
     void setGroupTitle(const QString& title);
     QToolButton* homeButton() const { return m_home; }
-    ElidedLabel* titleLabel() const { return m_title; }
+    LineClampLabel* titleLabel() const { return m_title; }
 
     static constexpr int narrowRowWidth = 400;
     static constexpr int narrowButtonTextWidth = 96;
@@ -31,5 +32,5 @@ private:
     void showHomeText();
 
     QToolButton* m_home;
-    ElidedLabel* m_title;
+    LineClampLabel* m_title;
 };

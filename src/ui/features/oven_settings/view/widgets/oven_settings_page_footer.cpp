@@ -12,7 +12,8 @@
 #include <QVBoxLayout>
 
 OvenSettingsPageFooter::OvenSettingsPageFooter(OvenSettingsCubit& cubit,
-                                               const OvenSettingsActions& actions, QWidget* parent)
+                                               const OvenSettingsActions& actions, bool isMobile,
+                                               QWidget* parent)
     : QWidget(parent)
     , m_cubit(cubit)
     , m_sendToOven(actions.sendToOven)
@@ -21,6 +22,8 @@ OvenSettingsPageFooter::OvenSettingsPageFooter(OvenSettingsCubit& cubit,
     setObjectName(QStringLiteral("ovenSettingsFooter"));
     m_upload->setObjectName(QStringLiteral("cloudUploadButton"));
     m_send->setObjectName(QStringLiteral("sendToOvenButton"));
+    m_upload->setFillsWidth(isMobile);
+    m_send->setFillsWidth(isMobile);
     QList<QWidget*> buttons{m_upload, m_send};
     if (actions.exportButton) {
         m_export = actions.exportButton(this);

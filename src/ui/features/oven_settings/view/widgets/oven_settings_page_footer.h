@@ -13,12 +13,13 @@ class StyledOutlinedIconButton;
 // upload's progress and outcome; "Send to Oven" sends what the back-end holds, so with edits
 // not yet uploaded it first asks whether to send the stored settings anyway; then the settings
 // export button. Upload and send wait while a call of the settings holder runs; upload also
-// needs a loaded oven, so that a failed load can never upload to another oven.
+// needs a loaded oven, so that a failed load can never upload to another oven. On a phone the
+// buttons share the row.
 class OvenSettingsPageFooter : public QWidget {
     Q_OBJECT
 public:
     OvenSettingsPageFooter(OvenSettingsCubit& cubit, const OvenSettingsActions& actions,
-                           QWidget* parent = nullptr);
+                           bool isMobile, QWidget* parent = nullptr);
 
     StyledOutlinedIconButton* uploadButton() const { return m_upload; }
     StyledOutlinedIconButton* sendButton() const { return m_send; }
