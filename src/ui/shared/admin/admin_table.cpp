@@ -14,7 +14,6 @@
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
-
 namespace {
 
 // The widest a cell's text may widen its column; a longer text wraps and is cut past its row.
