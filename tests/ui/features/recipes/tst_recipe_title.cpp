@@ -424,6 +424,8 @@ void TestRecipeTitle::refusedPictureLeavesTheTitleAsItWas() {
     QCOMPARE(title->cropper()->isVisible(), pickedBefore);
     QCOMPARE(*driver().cubit().state().selectedRecipe, before);
     QCOMPARE(driver().cubit().state().pendingTitlePicture, pickedBefore);
+    // The picture once the layout has taken the message in.
+    QCoreApplication::processEvents();
     QVERIFY(screenshot::save(page, "recipe_title_picture_refused_" + kind +
                                        (pickedBefore ? "_after_a_pick" : "")));
 
