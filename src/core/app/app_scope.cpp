@@ -66,7 +66,9 @@ CategoryCubit* AppScope::categoryCubit() {
     return m_category ? m_category : lookUp(m_category, recipeListReload());
 }
 MenuTransferCubit* AppScope::menuTransferCubit() {
-    return lookUp(m_menuTransfer);
+    if (!m_menuTransfer)
+        forwardNewestMenus(lookUp(m_menuTransfer));
+    return m_menuTransfer;
 }
 OvenSettingsCubit* AppScope::ovenSettingsCubit() {
     return lookUp(m_ovenSettings);
@@ -101,6 +103,14 @@ void AppScope::forwardUserEvents(OvenCommunicationCubit* transfers) {
                 // Not awaited: two events may be posted at the same time.
                 userEventCubit()->createOne(event);
             });
+}
+
+void AppScope::forwardNewestMenus(MenuTransferCubit* revisions) {
+    // A category holder created later starts with nothing stored.
+    connect(revisions, &MenuTransferCubit::newestMenuReplaced, this, [this] {
+        if (m_category)
+            m_category->forgetStoredMenu();
+    });
 }
 
 RecipeListReload AppScope::recipeListReload() {

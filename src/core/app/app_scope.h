@@ -44,6 +44,7 @@ public:
     UserCubit* userCubit();
     RecipeCubit* recipeCubit();
     CategoryCubit* categoryCubit();
+    // A revision it makes the newest menu is told to the category holder, if there is one.
     MenuTransferCubit* menuTransferCubit();
     OvenSettingsCubit* ovenSettingsCubit();
     DashboardCubit* dashboardCubit();
@@ -74,6 +75,7 @@ private:
     T* lookUp(T*& slot, Arguments&&... arguments);
     RecipeListReload recipeListReload();
     void forwardUserEvents(OvenCommunicationCubit* transfers);
+    void forwardNewestMenus(MenuTransferCubit* revisions);
 
     RegionsCubit* m_regions = nullptr;
     RetailChainCubit* m_retailChain = nullptr;

@@ -328,7 +328,8 @@ void TestCategoryBackend::theBackEndRefusesMoreThanAHundredRecipes() {
 
 void TestCategoryBackend::menuNotUploaded_data() {
     // What the user does, in order: "download", "use" (the reference copied to work), "add" (a
-    // category), "delete" (the first working row), "clear" (every working row), "upload".
+    // category), "delete" (the first working row), "clear" (every working row), "upload",
+    // "replaced" (another menu made the back-end's newest).
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("notUploaded");
     QTest::newRow("nothing done") << QStringList{} << false;
@@ -341,6 +342,14 @@ void TestCategoryBackend::menuNotUploaded_data() {
     QTest::newRow("uploaded") << QStringList{"add", "upload"} << false;
     QTest::newRow("uploaded, then every row deleted")
         << QStringList{"add", "upload", "clear"} << true;
+    QTest::newRow("uploaded, then replaced") << QStringList{"add", "upload", "replaced"} << true;
+    QTest::newRow("put to work, then replaced")
+        << QStringList{"download", "use", "replaced"} << true;
+    QTest::newRow("downloaded only, then replaced") << QStringList{"download", "replaced"} << false;
+    QTest::newRow("replaced, then downloaded and put to work")
+        << QStringList{"replaced", "download", "use"} << false;
+    QTest::newRow("put to work, replaced, downloaded again")
+        << QStringList{"download", "use", "replaced", "download"} << false;
 }
 
 // Whether the working menu holds an edit that the back-end, and so the oven, does not have.
@@ -366,6 +375,8 @@ void TestCategoryBackend::menuNotUploaded() {
         }
         if (step == "upload")
             QVERIFY(QCoro::waitFor(cubit.uploadToCloud("Spring")));
+        if (step == "replaced")
+            cubit.forgetStoredMenu();
     }
     QCOMPARE(cubit.state().errorMessage, std::nullopt);
     QCOMPARE(cubit.hasUnuploadedMenu(), notUploaded);

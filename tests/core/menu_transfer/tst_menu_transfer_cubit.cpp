@@ -512,9 +512,14 @@ void TestMenuTransferCubit::useRevisionPostsOnlyATreeOfThisLogIn() {
     }
     if (before.endsWith("load"))
         loadRevision(cubit, sixRowMenu());
+    // Told once the state no longer loads.
+    QList<bool> loadingWhenTold;
+    QObject::connect(&cubit, &MenuTransferCubit::newestMenuReplaced, &cubit,
+                     [&] { loadingWhenTold.append(cubit.state().isLoading); });
 
     QCoro::waitFor(cubit.useSelectedHierarchy());
 
+    QCOMPARE(loadingWhenTold, posted ? QList<bool>{false} : QList<bool>{});
     QCOMPARE(backend().requestsTo("POST", "/Recipes/hierarchy").size(), posted ? 1 : 0);
     QCOMPARE(cubit.state().errorMessage.has_value(), !posted);
     QVERIFY(cubit.state().hierarchyRoot);
@@ -542,9 +547,11 @@ void TestMenuTransferCubit::failedUseRevisionKeepsTheTree() {
         backend().script("POST", "/Recipes/hierarchy", *answer);
     MenuTransferState loaded = cubit.state();
     StateLog log(cubit);
+    QSignalSpy replaced(&cubit, &MenuTransferCubit::newestMenuReplaced);
 
     QCoro::waitFor(cubit.useSelectedHierarchy());
 
+    QCOMPARE(replaced.count(), 0);
     QCOMPARE(log.loadingFlags(), (QList<bool>{true, false}));
     const MenuTransferState& state = cubit.state();
     QVERIFY(state.errorMessage);

@@ -1,6 +1,7 @@
 #include "ui/shared/dialogs/moment_picker_dialog.h"
 
 #include "ui/shared/build_context_extensions/localizations_getter.h"
+#include "ui/shared/utils/unfocused_wheel_guard.h"
 #include "ui/shared/widgets/atoms/filled_button.h"
 
 #include <QCalendarWidget>
@@ -56,6 +57,7 @@ MomentPickerDialog::pickTime(QWidget* context, const QString& title, QTime curre
     auto* edit = new QTimeEdit(QTime(current.hour(), current.minute()));
     edit->setObjectName(QStringLiteral("timeEdit"));
     edit->setDisplayFormat(QStringLiteral("HH:mm"));
+    UnfocusedWheelGuard::protect(edit);
     auto* dialog = new MomentPickerDialog(
         title, edit, [edit] { return QVariant(edit->time()); }, context);
     dialog->m_timeEdit = edit;

@@ -68,14 +68,14 @@ void nameRevision(CategoryWorld& world, const QString& name) {
 QString pictureFile(const QTemporaryDir& folder, const char* name, const QSize& size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(200, 120, 40));
-    const QString path = folder.filePath(QLatin1String(name));
+    QString path = folder.filePath(QLatin1String(name));
     image.save(path);
     return path;
 }
 
 QString fileOfSize(const QTemporaryDir& folder, const char* name, qint64 bytes,
                    const QByteArray& start) {
-    const QString path = folder.filePath(QLatin1String(name));
+    QString path = folder.filePath(QLatin1String(name));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
@@ -137,7 +137,7 @@ void TestCategoryDialogs::downloadDialogFollowsTheDownload() {
     QVERIFY(!world.cubit().state().isEditingEnabled);
     QTest::mouseClick(world.referenceScreen()->downloadButton(), Qt::LeftButton);
     QTRY_VERIFY(world.visible<CategoryDownloadDialog>());
-    CategoryDownloadDialog* dialog = world.visible<CategoryDownloadDialog>();
+    auto* dialog = world.visible<CategoryDownloadDialog>();
     QCOMPARE(dialog->titleLabel()->text(), "DOWNLOAD");
     QCOMPARE(dialog->content()->textLabel()->text(), "Downloading");
     QVERIFY(!dialog->content()->okButton());
@@ -185,7 +185,7 @@ void TestCategoryDialogs::uploadPostsOnceAndShowsTheOutcome() {
     nameRevision(world, "Spring");
     // The dialog is there at once, loading, and the button cannot start a second upload.
     QTRY_VERIFY(world.visible<CategoryUploadDialog>());
-    CategoryUploadDialog* dialog = world.visible<CategoryUploadDialog>();
+    auto* dialog = world.visible<CategoryUploadDialog>();
     QCOMPARE(dialog->content()->variant(), DialogContent::Variant::loading);
     QCOMPARE(dialog->content()->textLabel()->text(), "Uploading");
     QVERIFY(!upload->isEnabled());
@@ -224,7 +224,7 @@ void TestCategoryDialogs::categoryDialogCreatesAndEdits() {
     CategoryListScreen* working = world.workingScreen();
     QTest::mouseClick(working->newCategoryButton(), Qt::LeftButton);
     QTRY_VERIFY(world.visible<NewCategoryDialog>());
-    NewCategoryDialog* dialog = world.visible<NewCategoryDialog>();
+    auto* dialog = world.visible<NewCategoryDialog>();
     QCOMPARE(dialog->titleBar()->titleLabel()->text(), "NEW CATEGORY");
     const menu::CategoryModel start = dialog->categoryModel();
     QCOMPARE(start.id, 0);
@@ -294,7 +294,7 @@ void TestCategoryDialogs::categoryPictureIsCheckedBeforeItIsRead() {
     if (kind == "picture")
         path = pictureFile(folder, "title.png", QSize(600, 200));
     else if (kind == "large")
-        path = fileOfSize(folder, "huge.png", 21 * 1024 * 1024, "\x89PNG\r\n\x1a\n");
+        path = fileOfSize(folder, "huge.png", 21LL * 1024 * 1024, "\x89PNG\r\n\x1a\n");
     else
         path = fileOfSize(folder, "notes.png", 64, "just some words");
     const auto files = ScriptedFileDialogService::install();
@@ -302,7 +302,7 @@ void TestCategoryDialogs::categoryPictureIsCheckedBeforeItIsRead() {
     world.unlock();
     QTest::mouseClick(world.workingScreen()->newCategoryButton(), Qt::LeftButton);
     QTRY_VERIFY(world.visible<NewCategoryDialog>());
-    NewCategoryDialog* dialog = world.visible<NewCategoryDialog>();
+    auto* dialog = world.visible<NewCategoryDialog>();
     dialog->transparencySlider()->setInputs(0, 100, 30, 10, false);
     const menu::CategoryModel before = dialog->categoryModel();
 
@@ -366,7 +366,7 @@ void TestCategoryDialogs::deleteAndCreateListAskFirst() {
 
     QTest::mouseClick(working->deleteButton(), Qt::LeftButton);
     QTRY_VERIFY(world.visible<GenericDialog>());
-    GenericDialog* message = world.visible<GenericDialog>();
+    auto* message = world.visible<GenericDialog>();
     QCOMPARE(message->messageLabel()->text(),
              "Please select one or more categories to delete them.");
     QVERIFY(!message->dismissButton());
@@ -495,7 +495,7 @@ void TestCategoryDialogs::ovenPreviewPagesThroughTheMenu() {
 
     QTest::mouseClick(world.workingScreen()->ovenPreviewButton(), Qt::LeftButton);
     QTRY_VERIFY(world.visible<OvenPreviewDialog>());
-    OvenPreviewDialog* dialog = world.visible<OvenPreviewDialog>();
+    auto* dialog = world.visible<OvenPreviewDialog>();
     QCOMPARE(dialog->content()->columns().size(), 1);
     QCOMPARE(pageText(dialog, 0), "1 / 3");
     QCOMPARE(entryNames(column(dialog, 0)),
@@ -565,7 +565,7 @@ void TestCategoryDialogs::recipePreviewOpensAndCloses() {
     QVERIFY(working->previewButton()->isEnabled());
     QTest::mouseClick(working->previewButton(), Qt::LeftButton);
     QTRY_VERIFY(world.visible<PreviewDialog>());
-    PreviewDialog* preview = world.visible<PreviewDialog>();
+    auto* preview = world.visible<PreviewDialog>();
     QVERIFY(preview->recipeContent());
     QVERIFY(!preview->categoryContent());
     QTest::mouseClick(preview->okButton(), Qt::LeftButton);
@@ -584,7 +584,7 @@ void TestCategoryDialogs::dialogPictures() {
 
     world.cubit().previewOven();
     QTRY_VERIFY(world.visible<OvenPreviewDialog>());
-    OvenPreviewDialog* oven = world.visible<OvenPreviewDialog>();
+    auto* oven = world.visible<OvenPreviewDialog>();
     QTest::mouseClick(column(oven, 0)->items().at(0), Qt::LeftButton);
     settle();
     QTest::mouseClick(oven->content()->columns().last()->items().at(2), Qt::LeftButton);
@@ -596,7 +596,7 @@ void TestCategoryDialogs::dialogPictures() {
 
     QTest::mouseClick(world.workingScreen()->newCategoryButton(), Qt::LeftButton);
     QTRY_VERIFY(world.visible<NewCategoryDialog>());
-    NewCategoryDialog* dialog = world.visible<NewCategoryDialog>();
+    auto* dialog = world.visible<NewCategoryDialog>();
     QTest::keyClicks(dialog->nameInput()->lineEdit(), "Summer drinks");
     QVERIFY(dialog->pickFile(path));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

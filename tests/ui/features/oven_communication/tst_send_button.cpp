@@ -2,6 +2,7 @@
 
 #include "core/app/app_scope.h"
 #include "core/features/category/cubit/category_cubit.h"
+#include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
 #include "core/features/oven/cubit/oven_cubit.h"
 #include "core/features/oven_communication/cubit/oven_communication_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
@@ -70,8 +71,9 @@ void TestSendButton::pagesPlaceTheSendButton() {
 // that are not uploaded make the button ask first; a cancel sends nothing.
 void TestSendButton::editsNotUploadedAreAskedAbout_data() {
     QTest::addColumn<QString>("child");
-    // "none", "recipe", "title", "menu", "stored menu" (the downloaded menu put to work),
-    // "downloaded" (the menu downloaded only)
+    // Steps in order, split by ", ": "none", "recipe", "title", "menu", "stored menu" (the
+    // downloaded menu put to work), "downloaded" (the menu downloaded only), "revision used"
+    // (the history's first revision made the newest menu)
     QTest::addColumn<QString>("edit");
     QTest::addColumn<bool>("asks");
     QTest::addColumn<bool>("confirm");
@@ -95,9 +97,40 @@ void TestSendButton::editsNotUploadedAreAskedAbout_data() {
                                                          << "stored menu" << false << true;
     QTest::newRow("menu editor, the menu downloaded only") << "recipe_category"
                                                            << "downloaded" << false << true;
+    QTest::newRow("menu editor, the stored menu in use, a revision used since, cancel")
+        << "recipe_category"
+        << "stored menu, revision used" << true << false;
+    QTest::newRow("menu editor, the stored menu in use, a revision used since, send anyway")
+        << "recipe_category"
+        << "stored menu, revision used" << true << true;
+    QTest::newRow("recipes, the stored menu in use, a revision used since")
+        << "recipes"
+        << "stored menu, revision used" << true << false;
+    QTest::newRow("menu editor, the menu downloaded only, a revision used since")
+        << "recipe_category"
+        << "downloaded, revision used" << false << true;
+    QTest::newRow("menu editor, a revision used, then the stored menu in use")
+        << "recipe_category"
+        << "revision used, stored menu" << false << true;
     QTest::newRow("history, a new recipe") << "menu_transfer"
                                            << "recipe" << false << true;
 }
+
+namespace {
+// The history's first revision as the newest menu, as its Use Revision button posts it.
+bool useFirstRevision(MenuTransferCubit& revisions) {
+    QCoro::waitFor(revisions.getHistory());
+    const std::optional<QList<RecipeHistory>>& listed = revisions.state().recipeHistories;
+    if (!listed || listed->isEmpty())
+        return false;
+    revisions.selectRecipeHistory(listed->first());
+    QCoro::waitFor(revisions.getHierarchy());
+    if (!revisions.state().hierarchyRoot)
+        return false;
+    QCoro::waitFor(revisions.useSelectedHierarchy());
+    return !revisions.state().errorMessage;
+}
+} // namespace
 
 void TestSendButton::editsNotUploadedAreAskedAbout() {
     QFETCH(QString, child);
@@ -105,22 +138,28 @@ void TestSendButton::editsNotUploadedAreAskedAbout() {
     QFETCH(bool, asks);
     QFETCH(bool, confirm);
     RecipeCubit& recipes = *scope().recipeCubit();
-    if (edit == "recipe")
-        QVERIFY(recipes.createLocalRecipe());
-    if (edit == "title") {
-        QCoro::waitFor(recipes.getRecipes());
-        recipes.selectRecipe(recipes.state().recipes->first().deviceUuid);
-        recipes.updateSelectedRecipe(SetRecipeName{"Typed"});
-    }
-    if (edit == "downloaded")
-        QCoro::waitFor(scope().categoryCubit()->downloadRecipe());
-    if (edit == "menu" || edit == "stored menu") {
-        CategoryCubit& menu = *scope().categoryCubit();
-        QCoro::waitFor(menu.downloadRecipe());
-        menu.useReferenceRecipe();
-        QVERIFY(!menu.state().working.items.isEmpty());
-        if (edit == "menu")
-            menu.deleteCategory({menu.state().working.items.first().rowId});
+    for (const QString& step : edit.split(", ")) {
+        if (step == "recipe")
+            QVERIFY(recipes.createLocalRecipe());
+        if (step == "title") {
+            QCoro::waitFor(recipes.getRecipes());
+            recipes.selectRecipe(recipes.state().recipes->first().deviceUuid);
+            recipes.updateSelectedRecipe(SetRecipeName{"Typed"});
+        }
+        if (step == "downloaded")
+            QCoro::waitFor(scope().categoryCubit()->downloadRecipe());
+        if (step == "menu" || step == "stored menu") {
+            CategoryCubit& menu = *scope().categoryCubit();
+            QCoro::waitFor(menu.downloadRecipe());
+            menu.useReferenceRecipe();
+            QVERIFY(!menu.state().working.items.isEmpty());
+            if (step == "menu")
+                menu.deleteCategory({menu.state().working.items.first().rowId});
+        }
+        if (step == "revision used") {
+            QVERIFY(useFirstRevision(*scope().menuTransferCubit()));
+            QCOMPARE(backend().requestsTo("POST", "/Recipes/hierarchy").size(), 1);
+        }
     }
     QWidget* page = nullptr;
     SendRecipeSetButton* send = placePage(child, QSize(1280, 800), page);

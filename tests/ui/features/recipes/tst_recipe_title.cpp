@@ -53,6 +53,7 @@
 #include "ui/shared/widgets/atoms/filled_error_button.h"
 #include "ui/shared/widgets/atoms/lock_icon_switcher.h"
 #include "ui/shared/widgets/atoms/outlined_error_button.h"
+#include "ui/shared/widgets/atoms/slider_with_text_field.h"
 #include "ui/shared/widgets/atoms/styled_outlined_icon_button.h"
 #include "ui/shared/widgets/atoms/thumbnail_content.h"
 #include "ui/shared/widgets/molecules/color_input.h"
@@ -78,6 +79,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -85,21 +88,16 @@
 
 namespace {
 
-// A wheel turn over the widget, handed on to the parents as long as none takes it, as the
-// application does with the window system's wheel events.
+// A wheel turn over the middle of the widget as the window system delivers it (QTest has no
+// wheel): the application gives the wheel focus and hands the turn on to the parents as long
+// as none takes it. True when one took it.
 bool turnWheel(QWidget* target, int angle) {
-    QPointF at = QRectF(target->rect()).center();
-    for (QWidget* widget = target; widget; widget = widget->parentWidget()) {
-        QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(widget, &event);
-        if (event.isAccepted())
-            return true;
-        if (widget->isWindow())
-            break;
-        at = widget->mapToParent(at);
-    }
-    return false;
+    const QPointF at = QRectF(target->rect()).center();
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(target, &event);
+    return event.isAccepted();
 }
 
 // A title picture in a folder of its own, the answer of the next open dialog.
@@ -426,6 +424,8 @@ void TestRecipeTitle::refusedPictureLeavesTheTitleAsItWas() {
     QCOMPARE(title->cropper()->isVisible(), pickedBefore);
     QCOMPARE(*driver().cubit().state().selectedRecipe, before);
     QCOMPARE(driver().cubit().state().pendingTitlePicture, pickedBefore);
+    // The picture once the layout has taken the message in.
+    QCoreApplication::processEvents();
     QVERIFY(screenshot::save(page, "recipe_title_picture_refused_" + kind +
                                        (pickedBefore ? "_after_a_pick" : "")));
 
@@ -537,4 +537,57 @@ void TestRecipeTitle::wheelOverTheCropperScrollsThePhoneForm() {
     QVERIFY(form->verticalScrollBar()->value() > top);
     QCOMPARE(title->cropController().scale(), 1.0);
     QCOMPARE(driver().cubit().state().selectedRecipe->imageZoom, 100);
+}
+
+void TestRecipeTitle::wheelOverAnUnfocusedInputScrollsTheEditor_data() {
+    QTest::addColumn<QString>("input"); // "colour", "transparency", "zoom"
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("the colour") << "colour" << false;
+    QTest::newRow("the transparency") << "transparency" << false;
+    QTest::newRow("the zoom") << "zoom" << false;
+    QTest::newRow("the colour, focused") << "colour" << true;
+}
+
+// Scrolling the editor past an input never changes it, nor gives it the focus; a focused one
+// takes the wheel.
+void TestRecipeTitle::wheelOverAnUnfocusedInputScrollsTheEditor() {
+    QFETCH(QString, input);
+    QFETCH(bool, focused);
+    const PictureToPick picture;
+    QVERIFY(picture.folder.isValid());
+    RecipesPage* page = openOnCroissant(driver(), QSize(1280, 640));
+    QVERIFY(page);
+    RecipeContent* content = page->view()->desktopLayout()->content();
+    RecipeTitle* title = content->title();
+    QVERIFY(pickPicture(*title));
+    QWidget* target = title->colorInput()->dropdown();
+    if (input != "colour")
+        target =
+            (input == "zoom" ? title->zoomInput() : title->transparencyInput())->slider()->slider();
+    QVERIFY(target->isVisible());
+    auto* editor = content->findChild<QScrollArea*>("recipeEditor");
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->verticalScrollBar()->maximum() > 0);
+    if (focused) {
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+    }
+    const Recipe before = *driver().cubit().state().selectedRecipe;
+    const int top = editor->verticalScrollBar()->value();
+
+    turnWheel(target, -120);
+
+    const Recipe after = *driver().cubit().state().selectedRecipe;
+    if (focused) {
+        QVERIFY(after.color != before.color);
+        QCOMPARE(editor->verticalScrollBar()->value(), top);
+        return;
+    }
+    QCOMPARE(after, before);
+    QCOMPARE(title->colorInput()->dropdown()->currentText(), QString("Yellow"));
+    QVERIFY(!target->hasFocus());
+    QVERIFY(editor->verticalScrollBar()->value() > top);
+    QVERIFY(screenshot::save(page, "recipe_title_wheel_scrolls_past_the_" + input));
 }

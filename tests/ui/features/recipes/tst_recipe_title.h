@@ -20,4 +20,6 @@ private slots:
     void resetOfANewRecipeAsksFirst_data();
     void resetOfANewRecipeAsksFirst();
     void wheelOverTheCropperScrollsThePhoneForm();
+    void wheelOverAnUnfocusedInputScrollsTheEditor_data();
+    void wheelOverAnUnfocusedInputScrollsTheEditor();
 };

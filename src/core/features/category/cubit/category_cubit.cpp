@@ -159,8 +159,7 @@ bool CategoryCubit::isResourcesDataEmpty() const {
 }
 
 void CategoryCubit::resetEditing() {
-    m_storedMenu.clear();
-    m_untouchedWorking.clear();
+    forgetStoredMenu();
     emitState(CategoryCubitState{});
 }
 
@@ -493,6 +492,11 @@ QCoro::Task<bool> CategoryCubit::uploadToCloud(QString revisionName) {
 bool CategoryCubit::hasUnuploadedMenu() const {
     const QList<menu::HierarchyItem> working = menu_upload::numberedRows(state().working.items);
     return working != m_storedMenu && working != m_untouchedWorking;
+}
+
+void CategoryCubit::forgetStoredMenu() {
+    m_storedMenu.clear();
+    m_untouchedWorking.clear();
 }
 
 void CategoryCubit::preview() {

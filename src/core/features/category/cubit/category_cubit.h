@@ -122,6 +122,9 @@ public:
     // held none (empty at the start, as uploaded, as it was when a download came). What the
     // back-end holds, and so what the oven gets, is not this menu.
     bool hasUnuploadedMenu() const;
+    // The back-end's newest menu was replaced by another, not this holder's download or
+    // upload: until the next of those, a working menu with rows holds an edit not uploaded.
+    void forgetStoredMenu();
     void preview();
     void previewOven();
     // The working selection's payloads as the recipe preview shows them.

@@ -109,6 +109,8 @@ QCoro::Task<> MenuTransferCubit::useSelectedHierarchy() {
         if (!posted->ok())
             state.errorMessage = posted->error;
     });
+    if (posted->ok())
+        emit newestMenuReplaced();
 }
 
 void MenuTransferCubit::selectRecipeHistory(const RecipeHistory& revision) {

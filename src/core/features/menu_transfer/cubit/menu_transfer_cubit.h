@@ -29,7 +29,7 @@ public:
     // Posts the loaded tree as a new revision named after the version of the revision it was
     // loaded for, which is the selected one unless loading a later choice failed; nothing
     // happens without a tree, and a tree loaded before the last log-out is refused with an
-    // error. The menu editor's holder learns of it only by its own next download.
+    // error. newestMenuReplaced() follows a post the back-end took.
     QCoro::Task<> useSelectedHierarchy();
 
     // Announced even when the revision is already the selected one, so the page loads its
@@ -48,6 +48,8 @@ signals:
     // Each event arrives in a later turn of the event loop, after the state that holds the
     // announced selection has been emitted.
     void eventAdded(const MenuTransferEvent& event);
+    // The back-end's newest menu is now a posted tree, emitted after its state.
+    void newestMenuReplaced();
 
 private:
     void announce(const MenuTransferEvent& event);

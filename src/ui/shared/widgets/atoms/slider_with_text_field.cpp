@@ -2,6 +2,7 @@
 
 #include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/styles/app_icons.h"
+#include "ui/shared/utils/unfocused_wheel_guard.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -38,6 +39,7 @@ SliderWithTextField::SliderWithTextField(double minimum, double maximum, double 
     m_field->setEnabled(false);
     m_field->setFocusPolicy(Qt::NoFocus);
     m_field->setMaximumWidth(fieldMaximumWidth);
+    UnfocusedWheelGuard::protect(m_slider);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

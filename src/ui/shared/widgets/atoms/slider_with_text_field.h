@@ -8,7 +8,7 @@ class QToolButton;
 
 // A percent field, a minus button, a slider on a grid of equal divisions and a plus
 // button. The buttons step by 10 within the range; every effective change emits changed()
-// once with the new value.
+// once with the new value. The wheel moves the slider only while it has the focus.
 class SliderWithTextField : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "ui/shared/widgets/atoms/themed_combo_box.h"
 
 #include "ui/shared/build_context_extensions/theme_getter.h"
+#include "ui/shared/utils/unfocused_wheel_guard.h"
 
 #include <QPainter>
 #include <QStyleOptionComboBox>
@@ -13,7 +14,9 @@ constexpr int arrowSize = 24;
 
 ThemedComboBox::ThemedComboBox(AppIcons::Glyph arrow, QWidget* parent)
     : QComboBox(parent)
-    , m_arrow(arrow) {}
+    , m_arrow(arrow) {
+    UnfocusedWheelGuard::protect(this);
+}
 
 void ThemedComboBox::paintEvent(QPaintEvent* event) {
     QComboBox::paintEvent(event);

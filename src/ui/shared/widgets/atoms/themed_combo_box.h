@@ -5,7 +5,8 @@
 #include <QComboBox>
 
 // A combo box that draws its own arrow glyph in the theme's text colour; the style sheet
-// leaves the arrow out, as it can only take pictures from files.
+// leaves the arrow out, as it can only take pictures from files. The wheel changes it only
+// while it has the focus (UnfocusedWheelGuard).
 class ThemedComboBox : public QComboBox {
     Q_OBJECT
 public:
