@@ -22,22 +22,25 @@ void LanguageSwitch::apply() {
         return;
     m_languageCode = code;
     QLocale::setDefault(m_appCubit.state().locale);
-    installToolkitTexts(code);
+    installToolkitTexts(m_appCubit.state().locale);
     emit languageChanged(code);
 }
 
 // Installing a translator also sends LanguageChange to every widget, but an empty one (the
 // toolkit's English) sends nothing; then, as without a translator for this language, the
 // widgets are told directly.
-void LanguageSwitch::installToolkitTexts(const QString& languageCode) {
+void LanguageSwitch::installToolkitTexts(const QLocale& locale) {
     if (m_toolkitTranslator) {
         QCoreApplication::removeTranslator(m_toolkitTranslator);
         delete m_toolkitTranslator;
         m_toolkitTranslator = nullptr;
     }
     auto* translator = new QTranslator(this);
-    if (translator->load(QStringLiteral("qtbase_") + languageCode,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // By the locale, so that Portuguese finds its Brazilian file; Swedish has only the
+    // older catalogue of the whole toolkit.
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder) ||
+        translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"), folder)) {
         QCoreApplication::installTranslator(translator);
         m_toolkitTranslator = translator;
         if (!translator->isEmpty())

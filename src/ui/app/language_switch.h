@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 
@@ -21,7 +22,7 @@ signals:
 
 private:
     void apply();
-    void installToolkitTexts(const QString& languageCode);
+    void installToolkitTexts(const QLocale& locale);
 
     AppCubit& m_appCubit;
     QTranslator* m_toolkitTranslator = nullptr;

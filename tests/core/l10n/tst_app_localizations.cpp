@@ -87,8 +87,8 @@ class TestAppLocalizations : public QObject {
     Q_OBJECT
 private slots:
     void catalogueHoldsEveryKey() {
-        // 322 plain texts, 9 texts with a value and 4 keys that repeat another key's text.
-        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(326));
+        // 324 plain texts, 9 texts with a value and 4 keys that repeat another key's text.
+        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(328));
         QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(9));
     }
 

@@ -14,3 +14,7 @@ kmv_add_qtest(NAME test_ui_oven_transfer
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oven_transfer.cpp
   LIBS kmv_page_drivers)
 add_dependencies(test_ui_oven_transfer hub)
+
+kmv_add_qtest(NAME test_ui_language_switch
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_language_switch.cpp
+  LIBS tavrolin_ui)

@@ -153,8 +153,8 @@ void TestBootstrap::languageSwitchRetitlesAndKeepsHolders() {
     QVERIFY(dashboardState.isEditingEnabled);
     QVERIFY(systemState.isEditingEnabled);
 
-    // Swedish has no toolkit texts and English an empty set of them: each switch reaches the
-    // pages all the same.
+    // A toolkit translator reaches the pages in a later turn of the event loop, English's empty
+    // one not at all: each switch reaches them all the same.
     // The splash page stays for more than a second, longer than both switches take.
     const QPointer<QLabel> splashText = root->findChild<QLabel*>("splashMessage");
     QVERIFY(splashText);
@@ -165,7 +165,7 @@ void TestBootstrap::languageSwitchRetitlesAndKeepsHolders() {
         appCubit->change(code);
         QCOMPARE(root->windowTitle(), title);
         QVERIFY(splashText);
-        QCOMPARE(splashText->text(), splash);
+        QTRY_COMPARE(splashText->text(), splash);
         QCOMPARE(scope.recipeCubit(), recipes);
         QCOMPARE(scope.categoryCubit(), menu);
         QCOMPARE(recipes->state(), recipeState);

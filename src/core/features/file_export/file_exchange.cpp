@@ -103,8 +103,7 @@ QCoro::Task<Outcome<QByteArray>> FileExchange::exportFile(const AppLocalizations
         co_return Outcome<QByteArray>::failure(cipher.error);
     // The settings held then are those of the oven chosen before.
     if (links.ovenSettingsOnTheirWay())
-        co_return Outcome<QByteArray>::failure(
-            QStringLiteral("The oven's settings are still loading: export once they are shown"));
+        co_return Outcome<QByteArray>::failure(texts.ovenSettingsStillLoading());
     ExportFileContent content{.recipes = links.getRecipesWithChanges(),
                               .categories = links.resources(),
                               .settings = links.ovenSettings()};

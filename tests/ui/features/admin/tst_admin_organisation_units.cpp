@@ -258,66 +258,120 @@ void TestAdminOrganisationUnits::administratorOfTheLoginStepsAddsARegionAndAChai
     QCOMPARE(page->table()->model()->index(1, 2).data().toString(), QString("Crumbs"));
 }
 
+namespace {
+
+// The fields of an edit dialog that the edit test reads: the name, another field that the
+// edit leaves, and the password that a user's edit asks for again.
+struct EditFields {
+    TextInput* name = nullptr;
+    QString other;
+    TextInput* password = nullptr;
+    QPushButton* save = nullptr;
+};
+
+EditFields editFields(const QWidget* dialog) {
+    if (auto* form = dialog->findChild<AddressForm*>())
+        return {form->input(0), form->input(4)->text(), nullptr, form->saveButton()};
+    if (auto* form = dialog->findChild<EditUserForm*>()) {
+        const std::optional<qint64> role = form->roleChoice()->selectedValue();
+        return {form->userNameInput(), role ? QString::number(*role) : QString(),
+                form->passwordInput(), form->saveButton()};
+    }
+    if (auto* form = dialog->findChild<AddOvenForm*>())
+        return {form->nameInput(), form->ipInput()->text(), nullptr, form->saveButton()};
+    return {};
+}
+
+} // namespace
+
 void TestAdminOrganisationUnits::editSelectsTheStoredRecord_data() {
+    QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("route");
     QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("nameColumn");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("other"); // the address, the role's id or the oven's address
     QTest::addColumn<QString>("renamed");
-    QTest::newRow("regions") << "regions"
-                             << "/Region"
-                             << "South"
+    QTest::addColumn<bool>("signedDelete"); // the delete asks for the name to be typed
+    QTest::newRow("regions") << "admin"
+                             << "regions"
+                             << "/Region" << 2 << "South"
                              << "Marienplatz 1"
-                             << "South-East";
-    QTest::newRow("retail chains") << "retail_chains"
-                                   << "/RetailChain"
-                                   << "BakeHouse"
+                             << "South-East" << true;
+    QTest::newRow("retail chains") << "admin"
+                                   << "retail_chains"
+                                   << "/RetailChain" << 2 << "BakeHouse"
                                    << "Brienner Straße 20"
-                                   << "BakeHouse South";
-    QTest::newRow("stores") << "stores"
-                            << "/Stores"
-                            << "FreshMart Munich Station"
+                                   << "BakeHouse South" << true;
+    QTest::newRow("stores") << "admin"
+                            << "stores"
+                            << "/Stores" << 2 << "FreshMart Munich Station"
                             << "Bayerstraße 10"
-                            << "FreshMart Munich East";
+                            << "FreshMart Munich East" << true;
+    QTest::newRow("users") << "admin"
+                           << "users"
+                           << "/Users" << 1 << "store"
+                           << "2"
+                           << "store.south" << false;
+    QTest::newRow("ovens") << "store"
+                           << "system_settings"
+                           << "/Ovens/settings" << 3 << "Front counter"
+                           << "192.168.10.21"
+                           << "Front counter East" << false;
 }
 
 void TestAdminOrganisationUnits::editSelectsTheStoredRecord() {
+    QFETCH(QString, login);
     QFETCH(QString, route);
     QFETCH(QString, path);
+    QFETCH(int, nameColumn);
     QFETCH(QString, name);
-    QFETCH(QString, address);
+    QFETCH(QString, other);
     QFETCH(QString, renamed);
-    QVERIFY(driver().logIn("admin"));
+    QFETCH(bool, signedDelete);
+    QVERIFY(driver().logIn(login));
     AdminPage* page = driver().openLoaded(route);
     QVERIFY(page);
     QVERIFY(driver().unlock(page));
     driver().tapRow(page, 1);
     QWidget* dialog = driver().pressEdit(page);
     QVERIFY(dialog);
-    auto* form = dialog->findChild<AddressForm*>();
-    QCOMPARE(form->input(0)->text(), name);
-    QCOMPARE(form->input(4)->text(), address);
+    EditFields fields = editFields(dialog);
+    QVERIFY(fields.name);
+    QCOMPARE(fields.name->text(), name);
+    QCOMPARE(fields.other, other);
     if (route == "regions")
         QVERIFY(driver().picture("admin_regions_edit", dialog->window()));
-    driver().type(form->input(0), renamed);
-    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
-    QTRY_COMPARE(page->table()->model()->index(1, 2).data().toString(), renamed);
+    driver().type(fields.name, renamed);
+    if (fields.password)
+        driver().type(fields.password, "secret9");
+    QTest::mouseClick(fields.save, Qt::LeftButton);
+    QAbstractItemModel* model = page->table()->model();
+    QTRY_COMPARE(model->index(1, nameColumn).data().toString(), renamed);
     QCOMPARE(backend().requestsTo("PUT", path).size(), 1);
     QVERIFY(driver().awaitNoDialog("RecordFormDialog"));
     QVERIFY(page->editButton()->isEnabled());
-    QVERIFY(page->table()->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
+    QVERIFY(model->index(1, 0).data(Qt::BackgroundRole).isValid());
     if (route == "regions")
         QVERIFY(driver().picture("admin_regions_edited"));
 
     QVERIFY((dialog = driver().pressEdit(page)));
-    form = dialog->findChild<AddressForm*>();
-    QCOMPARE(form->input(0)->text(), renamed);
-    QCOMPARE(form->input(4)->text(), address);
+    fields = editFields(dialog);
+    QCOMPARE(fields.name->text(), renamed);
+    QCOMPARE(fields.other, other);
+    if (fields.password)
+        QCOMPARE(fields.password->text(), QString());
     qobject_cast<QDialog*>(dialog)->reject();
     QVERIFY(driver().awaitNoDialog("RecordFormDialog"));
     QCOMPARE(backend().requestsTo("PUT", path).size(), 1);
 
     QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+    if (!signedDelete) {
+        auto* confirm = driver().awaitChild<ConfirmDeleteDialog>();
+        QVERIFY(confirm);
+        confirm->reject();
+        return;
+    }
     auto* confirm = driver().awaitChild<SignConfirmDeleteDialog>();
     QVERIFY(confirm);
     QTest::keyClicks(confirm->nameInput()->lineEdit(), name);

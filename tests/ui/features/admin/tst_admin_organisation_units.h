@@ -4,7 +4,8 @@
 #include "driven_test_case.h"
 
 // The regions and retail chains pages, and the edit that every page of addresses shares: the
-// list, the lock, the record dialog and the delete guards.
+// list, the lock, the record dialog and the delete guards; a saved edit, also of a user or an
+// oven, selects what was stored.
 class TestAdminOrganisationUnits : public DrivenTestCase<AdminPageDriver> {
     Q_OBJECT
 private slots:

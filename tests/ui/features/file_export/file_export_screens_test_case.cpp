@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 void FileExportScreensTestCase::setUp() {
+    QLocale::setDefault(QLocale(QLocale::English));
     const auto config = EnvironmentConfig::parse(configuration(backend().baseUrl()), "test");
     QVERIFY2(config.ok(), qPrintable(config.error));
     ServiceRegistry::instance().registerSingleton(

@@ -259,6 +259,29 @@ void TestLocalFileScreens::exportWriteFailure() {
              qPrintable(text));
 }
 
+void TestLocalFileScreens::exportWhileTheSettingsLoadSpeaksTheChosenLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& code : AppLocalizations::supportedLanguageCodes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestLocalFileScreens::exportWhileTheSettingsLoadSpeaksTheChosenLanguage() {
+    QFETCH(QString, language);
+    prepare(*m_scope);
+    QLocale::setDefault(QLocale(language));
+    const AppLocalizations& texts = *lookupAppLocalizations(language);
+    backend().script("GET", "/Ovens/1/settings", FakeResponse::raw(500, "late").withDelay(1000));
+    QCoro::Task<> loading = m_scope->ovenSettingsCubit()->getSettings(1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The export file was not written: "));
+    choose(m_exportRecipes, FileMenuButton::kmv3Entry);
+    const QString text = closeResult();
+    QVERIFY2(text.endsWith(texts.fileSaveError() + '\n' + texts.ovenSettingsStillLoading()),
+             qPrintable(text));
+    QCoro::waitFor(std::move(loading));
+    QVERIFY(m_files->asked().isEmpty());
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
+}
+
 void TestLocalFileScreens::pagesPlaceTheButtons_data() {
     QTest::addColumn<QString>("child");
     QTest::addColumn<QSize>("window");

@@ -19,6 +19,8 @@ private slots:
     void cancelledDialogsDoNothing();
     void exportWriteFailure_data();
     void exportWriteFailure();
+    void exportWhileTheSettingsLoadSpeaksTheChosenLanguage_data();
+    void exportWhileTheSettingsLoadSpeaksTheChosenLanguage();
     void pagesPlaceTheButtons_data();
     void pagesPlaceTheButtons();
     void recipeImportAsksFirstAboutATitleEditNotApplied_data();

@@ -1,5 +1,8 @@
 #include "tst_menu_transfer_history.h"
 
+#include "core/features/auth/utils/authentication_flows.h"
+#include "core/l10n/app_localizations.h"
+
 void TestMenuTransferHistory::enteringAsksNothing_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("desktop") << desktopSize;
@@ -207,4 +210,32 @@ void TestMenuTransferHistory::failedUseRevisionShowsTheError() {
     closeFinishedDialog<MenuTransferSuccessDialog>();
     QVERIFY(!cubit().state().errorMessage);
     QCOMPARE(shownRows(tree()), shown);
+}
+
+void TestMenuTransferHistory::treeOfAnEarlierLogInIsRefusedInTheChosenLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& code : AppLocalizations::supportedLanguageCodes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestMenuTransferHistory::treeOfAnEarlierLogInIsRefusedInTheChosenLanguage() {
+    QFETCH(QString, language);
+    QLocale::setDefault(QLocale(language));
+    const AppLocalizations& texts = *lookupAppLocalizations(language);
+    QVERIFY(openPage());
+    download();
+    chooseRevision(0);
+    // A log-out and the next log-in, while the page and its tree stay.
+    AuthenticationFlows::clearEditableState(*m_scope);
+    logIn({lockPermission});
+    QTest::mouseClick(m_page->view()->sections().header->lock(), Qt::LeftButton);
+    QTest::mouseClick(m_page->view()->sections().historyFooter->useRevisionButton(),
+                      Qt::LeftButton);
+    auto* dialog = finishedDialog<MenuTransferSuccessDialog>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->content()->variant(), DialogContent::Variant::error);
+    const QString shown = dialog->content()->textLabel()->text();
+    QVERIFY2(shown.endsWith(texts.revisionLoadedBeforeLogin()), qPrintable(shown));
+    closeFinishedDialog<MenuTransferSuccessDialog>();
+    QVERIFY(backend().requestsTo("POST", "/Recipes/hierarchy").isEmpty());
 }

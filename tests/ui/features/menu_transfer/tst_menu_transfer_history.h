@@ -17,4 +17,6 @@ private slots:
     void useRevisionNeedsTheOpenLock_data();
     void useRevisionNeedsTheOpenLock();
     void failedUseRevisionShowsTheError();
+    void treeOfAnEarlierLogInIsRefusedInTheChosenLanguage_data();
+    void treeOfAnEarlierLogInIsRefusedInTheChosenLanguage();
 };

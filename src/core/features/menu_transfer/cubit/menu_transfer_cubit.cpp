@@ -88,8 +88,7 @@ QCoro::Task<> MenuTransferCubit::useSelectedHierarchy() {
     // another store's menu this one's newest.
     if (m_treeLogin != m_logins) {
         update([](MenuTransferState& state) {
-            state.errorMessage = QStringLiteral(
-                "This tree was loaded before the last log-in: choose its revision again first");
+            state.errorMessage = QString::fromLatin1(MenuTransferState::treeOfEarlierLogin);
         });
         co_return;
     }

@@ -28,8 +28,8 @@ public:
     QCoro::Task<> getHierarchy();
     // Posts the loaded tree as a new revision named after the version of the revision it was
     // loaded for, which is the selected one unless loading a later choice failed; nothing
-    // happens without a tree, and a tree loaded before the last log-out is refused with an
-    // error. newestMenuReplaced() follows a post the back-end took.
+    // happens without a tree, and a tree loaded before the last log-out is refused with the
+    // error treeOfEarlierLogin. newestMenuReplaced() follows a post the back-end took.
     QCoro::Task<> useSelectedHierarchy();
 
     // Announced even when the revision is already the selected one, so the page loads its

@@ -15,6 +15,8 @@
 struct MenuTransferState : FieldListRecord<MenuTransferState> {
     static constexpr const char* recordName = "MenuTransferState";
     static constexpr auto noSelectedRecipeHistory = "No selected recipe history";
+    // The error of Use Revision refused because the tree was loaded before the last log-in.
+    static constexpr auto treeOfEarlierLogin = "TREEOFEARLIERLOGIN";
 
     bool isLoading = false; // a back-end call of the holder is under way
     bool isEditingEnabled = false;

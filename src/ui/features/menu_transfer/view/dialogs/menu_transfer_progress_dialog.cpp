@@ -1,6 +1,7 @@
 #include "ui/features/menu_transfer/view/dialogs/menu_transfer_progress_dialog.h"
 
 #include "core/features/menu_transfer/cubit/menu_transfer_cubit.h"
+#include "ui/shared/build_context_extensions/localizations_getter.h"
 
 MenuTransferProgressDialog::MenuTransferProgressDialog(const QString& title,
                                                        MenuTransferCubit& cubit, QWidget* parent)
@@ -20,6 +21,9 @@ MenuTransferProgressDialog::Body
 MenuTransferProgressDialog::bodyFor(const MenuTransferState& state) const {
     if (state.isLoading)
         return Body{loadingText(), DialogContent::Variant::loading};
+    if (state.errorMessage == QLatin1String(MenuTransferState::treeOfEarlierLogin))
+        return Body{LocalizationsGetter::of(this).revisionLoadedBeforeLogin(),
+                    DialogContent::Variant::error};
     if (state.errorMessage)
         return Body{*state.errorMessage, DialogContent::Variant::error};
     return successBody();
