@@ -165,7 +165,6 @@ private:
 
     std::unique_ptr<AppWalk> m_walk;
     QSize m_size;
-    bool m_editorBesideDrawer = false;
     QStringList m_problems;
 };
 
@@ -180,19 +179,14 @@ void TestTextsFit::cleanup() {
 
 void TestTextsFit::everyTextFits_data() {
     QTest::addColumn<QSize>("size");
-    // Beside the open drawer the smallest desktop leaves the editor too little room for its
-    // cards; there only the list is looked at.
-    QTest::addColumn<bool>("editorBesideDrawer");
-    QTest::newRow("wide desktop") << desktopSize << true;
-    QTest::newRow("smallest desktop") << QSize(800, 600) << false;
-    QTest::newRow("phone") << phoneSize << false;
+    QTest::newRow("wide desktop") << desktopSize;
+    QTest::newRow("smallest desktop") << QSize(800, 600);
+    QTest::newRow("phone") << phoneSize;
 }
 
 void TestTextsFit::everyTextFits() {
     QFETCH(QSize, size);
-    QFETCH(bool, editorBesideDrawer);
     m_size = size;
-    m_editorBesideDrawer = editorBesideDrawer;
     App* root = m_walk->start();
     QVERIFY(root);
     root->resize(size);
@@ -314,8 +308,7 @@ void TestTextsFit::walkTheFrame(App* root) {
     AppNavigationDrawer* drawer = frame->drawer();
     QTest::mouseClick(drawer->toggleButton(), Qt::LeftButton);
     QTRY_COMPARE(drawer->width(), AppNavigationDrawer::expandedWidth);
-    if (m_editorBesideDrawer)
-        walkTheEditor(root, frame, "editor beside the drawer");
+    walkTheEditor(root, frame, "editor beside the drawer");
     if (QTest::currentTestFailed())
         return;
     root->scope().recipeCubit()->clearSelectedRecipe();
@@ -351,6 +344,9 @@ void TestTextsFit::walkTheEditor(App* root, OvenPage* frame, const QString& wher
     QVERIFY(recipes->state().recipes && !recipes->state().recipes->isEmpty());
     const Recipe recipe = recipes->state().recipes->first();
     QVERIFY(recipe.getStep(stepCount));
+    // The lock open, as while editing: the list takes its wider column with the check boxes.
+    if (!recipes->state().isEditingEnabled)
+        recipes->toggleEditing();
     recipes->selectRecipe(recipe.deviceUuid);
     ControlledExpansionTile* ovenPanel = nullptr;
     QTRY_VERIFY((ovenPanel = shown<ControlledExpansionTile>(root, "ovenPreview")));
