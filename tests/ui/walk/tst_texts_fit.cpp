@@ -23,6 +23,7 @@
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview_desktop.h"
 #include "ui/features/recipes/view/widgets/recipe_content/recipe_oven_preview_mobile.h"
 #include "ui/features/recipes/view/widgets/recipe_step_panel/recipe_step_panel.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/navigation/route_stack.h"
 #include "ui/shared/widgets/atoms/image_button.h"
 #include "ui/shared/widgets/molecules/controlled_expansion_tile.h"
@@ -38,6 +39,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVariantAnimation>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -45,9 +47,14 @@
 namespace {
 
 constexpr int stepCount = 3;
+const QSize desktopSize(1280, 800);
+const QSize phoneSize(400, 800);
 // The pages of the frame beside the ones of the phone's bar: the administration pages have
-// one layout.
+// one layout, and on a phone only a narrowing window reaches them.
 const QStringList adminPages{"regions", "retail_chains", "stores", "users"};
+const QStringList framePages{"home",          "recipes",       "recipe_category", "menu_transfer",
+                             "oven_settings", "support",       "system_settings", "user_options",
+                             "regions",       "retail_chains", "stores",          "users"};
 // Enough to read every fault of a run without drowning the log.
 constexpr qsizetype reportedProblems = 40;
 
@@ -85,14 +92,50 @@ QString whole(const QWidget* widget) {
     return QStringLiteral("%1x%2").arg(widget->width()).arg(widget->height());
 }
 
+// As a window system without a window manager does: the window takes the new size at once,
+// whatever least size it asked for, and its pages follow.
+void resizeAsTheWindowSystem(App* root, const QSize& size) {
+    root->windowHandle()->resize(size);
+    QTRY_COMPARE(root->windowHandle()->size(), size);
+    settleLayouts();
+}
+
+// What the pages show once filled as a user fills them: the menu editor's two lists, the
+// history's revisions with the tree of one, the locks open and a recipe edit not uploaded,
+// so that every list, footer and badge is shown.
+void fillThePages(AppScope& scope) {
+    CategoryCubit* menu = scope.categoryCubit();
+    QCoro::waitFor(menu->downloadRecipe());
+    menu->useReferenceRecipe();
+    menu->toggleEditing();
+    MenuTransferCubit* history = scope.menuTransferCubit();
+    QCoro::waitFor(history->getHistory());
+    const QList<RecipeHistory> revisions =
+        history->state().recipeHistories.value_or(QList<RecipeHistory>());
+    QVERIFY(!revisions.isEmpty());
+    history->selectRecipeHistory(revisions.first());
+    QCoro::waitFor(history->getHierarchy());
+    QVERIFY(history->state().hierarchyRoot);
+    history->toggleEditing();
+    RecipeCubit* recipes = scope.recipeCubit();
+    QCoro::waitFor(recipes->getRecipes());
+    QVERIFY(recipes->state().recipes && !recipes->state().recipes->isEmpty());
+    recipes->toggleEditing();
+    recipes->selectRecipe(recipes->state().recipes->first().deviceUuid);
+    recipes->applyChanges();
+    QCOMPARE(recipes->state().changesCount(), 1);
+}
+
 } // namespace
 
 // Every page of the login and of the frame stays whole in each of the nine languages, on
 // the widest and the smallest desktop window and on a phone-sized one: no text is cut, the
 // window keeps its size, no page needs sideways scrolling, no table hides columns without a
 // scroll bar to reach them, no two parts of a layout lie over each other, the bar's buttons
-// stay on screen and the recipe editor shows its three step cards as its layout means to. Each page
-// is built once per size and then switched through the languages, as a user switches them.
+// stay on screen and the recipe editor shows its three step cards as its layout means to.
+// Each page is built once per size and then switched through the languages, as a user
+// switches them. A window narrowed from the desktop to the phone in one step takes the
+// phone's size from every page.
 class TestTextsFit : public QObject {
     Q_OBJECT
 private slots:
@@ -100,11 +143,15 @@ private slots:
     void cleanup();
     void everyTextFits_data();
     void everyTextFits();
+    void narrowingInOneStepReachesThePhone_data();
+    void narrowingInOneStepReachesThePhone();
 
 private:
+    App* startFilled();
     void walkTheLogin(App* root);
     void walkTheFrame(App* root);
     void walkThePhoneFooters(App* root, OvenPage* frame);
+    void narrowFrom(App* root, OvenPage* frame, const QString& child);
     void walkTheEditor(App* root, OvenPage* frame, const QString& where);
     void visit(App* root, OvenPage* frame, const QString& child, const QString& where);
     void goTo(App* root, OvenPage* frame, const QString& child);
@@ -118,7 +165,6 @@ private:
 
     std::unique_ptr<AppWalk> m_walk;
     QSize m_size;
-    bool m_editorBesideDrawer = false;
     QStringList m_problems;
 };
 
@@ -133,19 +179,14 @@ void TestTextsFit::cleanup() {
 
 void TestTextsFit::everyTextFits_data() {
     QTest::addColumn<QSize>("size");
-    // Beside the open drawer the smallest desktop leaves the editor too little room for its
-    // cards; there only the list is looked at.
-    QTest::addColumn<bool>("editorBesideDrawer");
-    QTest::newRow("wide desktop") << QSize(1280, 800) << true;
-    QTest::newRow("smallest desktop") << QSize(800, 600) << false;
-    QTest::newRow("phone") << QSize(400, 800) << false;
+    QTest::newRow("wide desktop") << desktopSize;
+    QTest::newRow("smallest desktop") << QSize(800, 600);
+    QTest::newRow("phone") << phoneSize;
 }
 
 void TestTextsFit::everyTextFits() {
     QFETCH(QSize, size);
-    QFETCH(bool, editorBesideDrawer);
     m_size = size;
-    m_editorBesideDrawer = editorBesideDrawer;
     App* root = m_walk->start();
     QVERIFY(root);
     root->resize(size);
@@ -159,6 +200,80 @@ void TestTextsFit::everyTextFits() {
     const qsizetype count = m_problems.size();
     QVERIFY2(count == 0, qPrintable(QStringLiteral("%1 faults:\n").arg(count) +
                                     m_problems.mid(0, reportedProblems).join('\n')));
+}
+
+void TestTextsFit::narrowingInOneStepReachesThePhone_data() {
+    QTest::addColumn<bool>("drawerOpen");
+    QTest::newRow("drawer closed") << false;
+    QTest::newRow("drawer open") << true;
+}
+
+// From each page of the wide desktop, with the drawer as the user left it: the phone layout
+// takes the window at the phone's size, and a window manager that keeps a window at its
+// least size lets it narrow that far, as the desktop's least width stays under the phone's
+// threshold.
+void TestTextsFit::narrowingInOneStepReachesThePhone() {
+    QFETCH(bool, drawerOpen);
+    m_size = desktopSize;
+    App* root = startFilled();
+    if (QTest::currentTestFailed())
+        return;
+    auto* frame = root->findChild<OvenPage*>();
+    QVERIFY(frame && !frame->appBar()->showsMobile());
+    if (drawerOpen) {
+        QTest::mouseClick(frame->drawer()->toggleButton(), Qt::LeftButton);
+        QTRY_COMPARE(frame->drawer()->width(), AppNavigationDrawer::expandedWidth);
+    }
+    for (const QString& child : framePages) {
+        narrowFrom(root, frame, child);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const qsizetype count = m_problems.size();
+    QVERIFY2(count == 0, qPrintable(QStringLiteral("%1 faults:\n").arg(count) +
+                                    m_problems.mid(0, reportedProblems).join('\n')));
+}
+
+void TestTextsFit::narrowFrom(App* root, OvenPage* frame, const QString& child) {
+    resizeAsTheWindowSystem(root, desktopSize);
+    QTRY_VERIFY(!frame->appBar()->showsMobile());
+    goTo(root, frame, child);
+    settleLayouts();
+    if (!ThemeGetter::isMobileSize(QSizeF(root->minimumWidth(), desktopSize.height())))
+        m_problems.append(QStringLiteral("%1: the desktop's least width %2 keeps the window "
+                                         "out of the phone layout")
+                              .arg(child)
+                              .arg(root->minimumWidth()));
+    resizeAsTheWindowSystem(root, phoneSize);
+    QTRY_VERIFY(frame->appBar()->showsMobile() || root->size() != phoneSize);
+    m_size = phoneSize;
+    audit(root, child + " narrowed to the phone");
+    picture(root, "en", child + " narrowed");
+    m_size = desktopSize;
+}
+
+// Logged in as the administrator and every page filled.
+App* TestTextsFit::startFilled() {
+    App* root = m_walk->start();
+    if (!root) {
+        QTest::qFail("the application did not start", __FILE__, __LINE__);
+        return nullptr;
+    }
+    root->resize(m_size);
+    if (!QTest::qWaitFor([root] { return root->router().currentPath() == "/login"; }, 5000)) {
+        QTest::qFail("the login did not come up", __FILE__, __LINE__);
+        return nullptr;
+    }
+    AppWalk::logIn(root, "admin");
+    for (const char* step : {"selectRegionForm", "selectChainForm", "selectStoreForm"})
+        AppWalk::chooseFirstAndGoOn(root, step);
+    if (QTest::currentTestFailed() ||
+        !QTest::qWaitFor([root] { return root->router().currentPath() == "/oven/home"; }, 5000)) {
+        QTest::qFail("the frame did not come up", __FILE__, __LINE__);
+        return nullptr;
+    }
+    fillThePages(root->scope());
+    return root;
 }
 
 void TestTextsFit::walkTheLogin(App* root) {
@@ -193,8 +308,7 @@ void TestTextsFit::walkTheFrame(App* root) {
     AppNavigationDrawer* drawer = frame->drawer();
     QTest::mouseClick(drawer->toggleButton(), Qt::LeftButton);
     QTRY_COMPARE(drawer->width(), AppNavigationDrawer::expandedWidth);
-    if (m_editorBesideDrawer)
-        walkTheEditor(root, frame, "editor beside the drawer");
+    walkTheEditor(root, frame, "editor beside the drawer");
     if (QTest::currentTestFailed())
         return;
     root->scope().recipeCubit()->clearSelectedRecipe();
@@ -230,6 +344,9 @@ void TestTextsFit::walkTheEditor(App* root, OvenPage* frame, const QString& wher
     QVERIFY(recipes->state().recipes && !recipes->state().recipes->isEmpty());
     const Recipe recipe = recipes->state().recipes->first();
     QVERIFY(recipe.getStep(stepCount));
+    // The lock open, as while editing: the list takes its wider column with the check boxes.
+    if (!recipes->state().isEditingEnabled)
+        recipes->toggleEditing();
     recipes->selectRecipe(recipe.deviceUuid);
     ControlledExpansionTile* ovenPanel = nullptr;
     QTRY_VERIFY((ovenPanel = shown<ControlledExpansionTile>(root, "ovenPreview")));
@@ -263,6 +380,7 @@ void TestTextsFit::inEveryLanguage(App* root, const QString& where,
     for (const auto& [code, name] : LanguageMenuButton::languages()) {
         chooseLanguage(root, code);
         QCOMPARE(root->scope().appCubit()->state().languageCode(), code);
+        root->resize(m_size);
         audit(root, code + ' ' + where);
         picture(root, code, where);
         if (alsoCheck)
@@ -273,7 +391,6 @@ void TestTextsFit::inEveryLanguage(App* root, const QString& where,
 }
 
 void TestTextsFit::audit(App* root, const QString& where) {
-    root->resize(m_size);
     settleLayouts();
     QStringList found;
     if (root->size() != m_size)

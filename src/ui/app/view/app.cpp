@@ -7,11 +7,13 @@
 #include "ui/app/app_router.h"
 #include "ui/app/language_switch.h"
 #include "ui/app/view/oven_communication_listener.h"
+#include "ui/shared/build_context_extensions/theme_getter.h"
 #include "ui/shared/dialogs/unsaved_edits_question.h"
 
 #include <QCloseEvent>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,6 +24,9 @@ std::shared_ptr<QNetworkAccessManager> registeredNetwork() {
     ServiceRegistry::instance().registerSingleton(network);
     return network;
 }
+
+// The narrowest phone the pages are laid out for.
+constexpr int smallestPhoneSide = 320;
 } // namespace
 
 App::App(QWidget* parent)
@@ -30,11 +35,18 @@ App::App(QWidget* parent)
     , m_scope(new AppScope(this))
     , m_router(new AppRouter(*m_scope, this))
     , m_listener(new OvenCommunicationListener(*m_scope, this))
-    , m_languageSwitch(new LanguageSwitch(*m_scope->appCubit(), this)) {
+    , m_languageSwitch(new LanguageSwitch(*m_scope->appCubit(), this))
+    , m_leastSizeHold(new QTimer(this)) {
     setObjectName(QStringLiteral("App"));
     resize(1280, 800);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The window's least size is set once the layouts have settled (below), never by the
+    // layout itself while they change.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    m_leastSizeHold->setSingleShot(true);
+    m_leastSizeHold->setInterval(0);
+    connect(m_leastSizeHold, &QTimer::timeout, this, &App::holdSettledLeastSize);
     layout->addWidget(m_router->view());
 
     connect(m_languageSwitch, &LanguageSwitch::languageChanged, this, &App::showTitle);
@@ -50,6 +62,26 @@ App::~App() {
 void App::showTitle(const QString& languageCode) {
     if (const AppLocalizations* texts = lookupAppLocalizations(languageCode))
         setWindowTitle(texts->appBarTitle());
+}
+
+bool App::event(QEvent* event) {
+    // Laying out the pages may switch more of them between their layouts, which asks for
+    // another round; the least size is taken once no round is left.
+    if (event->type() == QEvent::LayoutRequest)
+        m_leastSizeHold->start();
+    return QWidget::event(event);
+}
+
+// A resize across the phone threshold switches the pages' layouts one after another; a least
+// size taken in between would mix the two. The wide layout's least size holds the window only
+// down to the smallest phone, so that a window manager which keeps a window at its least size
+// still lets it narrow into the phone layout in one step; the phone layout's own least size is
+// held whole.
+void App::holdSettledLeastSize() {
+    QSize least = layout()->totalMinimumSize();
+    if (!ThemeGetter::isMobileSize(QSizeF(size())))
+        least = least.boundedTo(QSize(smallestPhoneSide, smallestPhoneSide));
+    setMinimumSize(least);
 }
 
 void App::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@ class AppScope;
 class LanguageSwitch;
 class OvenCommunicationListener;
 class QNetworkAccessManager;
+class QTimer;
 
 // The root window: owns the network manager that every HttpClient shares (registered in the
 // ServiceRegistry), the state holders' scope and the router, follows the language of
@@ -28,9 +29,11 @@ public:
     LanguageSwitch& languageSwitch() const { return *m_languageSwitch; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void holdSettledLeastSize();
     QCoro::Task<> shutDown();
     void showTitle(const QString& languageCode);
 
@@ -39,6 +42,7 @@ private:
     AppRouter* m_router;
     OvenCommunicationListener* m_listener;
     LanguageSwitch* m_languageSwitch;
+    QTimer* m_leastSizeHold;
     bool m_shutDownDone = false;
     bool m_shuttingDown = false;
 };

@@ -23,9 +23,9 @@ RecipesPageDesktopLayout::RecipesPageDesktopLayout(AppScope& scope, const Recipe
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     row->addWidget(m_list);
+    // A narrow window shrinks the list before the editor, which keeps the room its panels
+    // need.
     row->addWidget(m_content, 1);
-    // A narrow window shrinks the list before the editor: the editor keeps room for a card.
-    m_content->setMinimumWidth(editorLeastWidth);
 
     auto* scaffold = new DesktopScaffold({m_header}, this);
     scaffold->contentLayout()->setSpacing(8);

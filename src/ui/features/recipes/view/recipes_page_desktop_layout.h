@@ -20,9 +20,6 @@ public:
     RecipesPageHeader* header() const { return m_header; }
     RecipeList* list() const { return m_list; }
     RecipeContent* content() const { return m_content; }
-    // The editor's least width: one step card with the editor's margins and scroll bar.
-    static constexpr int editorLeastWidth = 276;
-
     RecipesPageFooter* footer() const { return m_footer; }
 
 private:

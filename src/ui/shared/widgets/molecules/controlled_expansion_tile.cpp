@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int badgeSize = 24;
@@ -101,6 +103,12 @@ void ControlledExpansionTile::setExpanded(bool expanded) {
         style()->unpolish(part);
         style()->polish(part);
     }
+}
+
+int ControlledExpansionTile::leastOpenWidth() const {
+    // A body never shown has not taken its style's sizes yet.
+    m_bodyBox->ensurePolished();
+    return std::max(m_header->minimumSizeHint().width(), m_bodyBox->minimumSizeHint().width());
 }
 
 void ControlledExpansionTile::fadeInBody() {

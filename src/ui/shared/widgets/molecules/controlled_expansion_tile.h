@@ -16,6 +16,9 @@ public:
 
     void setExpanded(bool expanded);
     bool isExpanded() const { return m_expanded; }
+    // The least width the tile takes once open, open or not: an owner that keeps room for it
+    // does not change width as the tile opens.
+    int leastOpenWidth() const;
 
     QFrame* header() const { return m_header; }
     QWidget* body() const { return m_body; }

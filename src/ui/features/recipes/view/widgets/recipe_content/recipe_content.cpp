@@ -18,14 +18,18 @@
 #include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 RecipeContent::RecipeContent(RecipeCubit& cubit, OvenSettingsCubit& ovenSettings, bool isMobile,
                              QWidget* parent)
     : QWidget(parent)
     , m_cubit(cubit)
     , m_ovenSettings(ovenSettings)
+    , m_isMobile(isMobile)
     , m_pages(new QStackedLayout(this))
     , m_messagePanel(new QWidget(this))
     , m_message(new QLabel(m_messagePanel)) {
@@ -79,7 +83,26 @@ QWidget* RecipeContent::createEditor(bool isMobile) {
     layout->addWidget(m_ovenPanel);
     layout->addStretch();
     m_editor->setWidget(column);
+    // The column's needs change inside the scroll area, which does not pass them on.
+    column->installEventFilter(this);
     return m_editor;
+}
+
+QSize RecipeContent::minimumSizeHint() const {
+    QSize least = QWidget::minimumSizeHint();
+    if (m_isMobile)
+        return least;
+    const int panels = std::max(m_titlePanel->leastOpenWidth(), m_ovenPanel->leastOpenWidth());
+    const int frame = 2 * m_editor->frameWidth();
+    least.setWidth(std::max(least.width(),
+                            panels + m_editor->verticalScrollBar()->sizeHint().width() + frame));
+    return least;
+}
+
+bool RecipeContent::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool RecipeContent::showsEditor() const {

@@ -37,9 +37,13 @@ public:
     // The message shown instead of the panels; hidden while a recipe is edited.
     QLabel* messageLabel() const { return m_message; }
     bool showsEditor() const;
+    // Wide, the least width keeps room for either panel open beside the scroll bar, so that
+    // the editor never scrolls sideways and does not change width as a panel opens.
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* createEditor(bool isMobile);
@@ -49,6 +53,7 @@ private:
 
     RecipeCubit& m_cubit;
     OvenSettingsCubit& m_ovenSettings;
+    bool m_isMobile;
     QStackedLayout* m_pages;
     QWidget* m_messagePanel;
     QLabel* m_message;

@@ -100,6 +100,8 @@ QWidget* RecipeList::createTopLine() {
     row->setSpacing(4);
     m_title->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).bodyMedium.bold()));
     m_title->setVisible(!m_isMobile);
+    // The least column beside the open drawer has no room for a long title on one line.
+    m_title->setWordWrap(true);
     row->addWidget(m_title);
     row->addStretch();
     m_delete->setIcon(

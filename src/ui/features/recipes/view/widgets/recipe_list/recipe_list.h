@@ -35,7 +35,7 @@ public:
     // beside the open drawer) takes it down to the least width so the editor stays usable.
     static constexpr int editingWidth = 400;
     static constexpr int lockedWidth = 360;
-    static constexpr int leastWidth = 240;
+    static constexpr int leastWidth = 200;
 
     QSize sizeHint() const override;
 

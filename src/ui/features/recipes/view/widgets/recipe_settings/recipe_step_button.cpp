@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int verticalPadding = 16;
-constexpr int horizontalPadding = 8;
+constexpr int horizontalPadding = 4;
 constexpr int borderWidth = 2;
 constexpr int cornerRadius = 4;
 constexpr int glyphSize = 20;
