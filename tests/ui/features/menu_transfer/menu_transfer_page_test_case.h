@@ -171,6 +171,8 @@ protected:
     void closeFinishedDialog();
     void download();
     void chooseRevision(int row);
+    // Opens the lock and presses Use Revision; the dialog once its answer shows.
+    MenuTransferSuccessDialog* unlockAndUseRevision();
     void tapTreeRow(const QString& label);
     void tapExpand(const QString& label);
     OvenPreviewDialog* openOvenPreview();
