@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-namespace menuSamples {
+namespace menu_samples {
 
 using menu::CategoryModel;
 using menu::HierarchyItem;
@@ -151,4 +151,4 @@ MenuRow row(const CategoryCubit& cubit, const QString& name, bool reference) {
     return {};
 }
 
-} // namespace menuSamples
+} // namespace menu_samples

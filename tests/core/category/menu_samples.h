@@ -11,7 +11,7 @@ class CategoryCubit;
 
 // Menus for the menu editor's tests, written as outlines: one row per line, two blanks per
 // level, "C <name>#<id>" for a category and "R <name>#<id>/<number>" for a recipe.
-namespace menuSamples {
+namespace menu_samples {
 
 menu::HierarchyItem category(qint64 id, const QString& name, qint64 depth = 0,
                              const QString& parent = QString());
@@ -35,4 +35,4 @@ void prepare(CategoryCubit& cubit);
 // The first row of that name.
 MenuRow row(const CategoryCubit& cubit, const QString& name, bool reference);
 
-} // namespace menuSamples
+} // namespace menu_samples

@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-using namespace menuSamples;
+using namespace menu_samples;
 Q_DECLARE_METATYPE(FakeResponse)
 
 namespace {

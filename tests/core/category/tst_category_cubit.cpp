@@ -13,7 +13,7 @@
 
 using menu::CategoryModel;
 using menu::HierarchyItem;
-using namespace menuSamples;
+using namespace menu_samples;
 namespace errors = category_errors;
 
 namespace {

@@ -19,7 +19,7 @@ using menu::RecipeCategory;
 using menu::RecipeChild;
 using menu::RecipeHierarchy;
 using menu::RecipeSubcategory;
-using namespace menuSamples;
+using namespace menu_samples;
 Q_DECLARE_METATYPE(RecipeHierarchy)
 Q_DECLARE_METATYPE(QList<HierarchyItem>)
 Q_DECLARE_METATYPE(QList<qint64>)

@@ -65,7 +65,7 @@ ExportFileContent content() {
                           .secondLanguage = 22};
     // The menu rows keep the editors' ranges: their recipes have the three steps of the pizza.
     QList<menu::HierarchyItem> rows =
-        menuSamples::fromOutline({"C Snacks#5", "  R Pizza#21/3", "R Toast#9/4"});
+        menu_samples::fromOutline({"C Snacks#5", "  R Pizza#21/3", "R Toast#9/4"});
     for (menu::HierarchyItem& row : rows) {
         if (row.recipe)
             row.recipe->recipeSteps = menu::RecipeModel::fromRecipe(pizza).recipeSteps;

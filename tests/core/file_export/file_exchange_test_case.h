@@ -178,7 +178,7 @@ inline QList<menu::HierarchyItem> rowsOfCurrentMenu(const FakeBackend& backend) 
 // The rows of a menu that the editors could hold, a category and a recipe in it, as a file
 // holds them after change.
 inline QJsonObject menuRowsFile(const std::function<void(QList<menu::HierarchyItem>&)>& change) {
-    QList<menu::HierarchyItem> rows{menuSamples::category(5, "Bakery")};
+    QList<menu::HierarchyItem> rows{menu_samples::category(5, "Bakery")};
     rows.append(menu::HierarchyItem{.name = "Croissant",
                                     .id = 21,
                                     .recipeNumber = 4,

@@ -177,7 +177,7 @@ void TestFileImport::badFileChangesNothing_data() {
                notARecipeFile);
     const auto twice = [&rowsOnly](const QString& first, const QString& second) {
         QJsonArray rows;
-        for (const menu::HierarchyItem& row : menuSamples::fromOutline({first, second}))
+        for (const menu::HierarchyItem& row : menu_samples::fromOutline({first, second}))
             rows.append(row.toJson().toJsonObject());
         return rowsOnly(rows);
     };

@@ -2,6 +2,7 @@
 #include "backend_test_case.h"
 #include "core/features/auth/utils/lock_toggle.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
+#include "core/features/recipes/cubit/state/upload_merge.h"
 #include "core/features/recipes/utils/recipe_utils.h"
 #include "recipe_samples.h"
 
@@ -41,6 +42,97 @@ QList<Recipe> namedRecipes(const QStringList& entries) {
     for (const QString& entry : entries)
         recipes.append(namedRecipe(entry));
     return recipes;
+}
+
+// A list that counts every read of its entries, by at() or by iteration.
+template <typename T>
+class CountingList {
+public:
+    class const_iterator {
+    public:
+        const_iterator(typename QList<T>::const_iterator at, qsizetype* reads)
+            : m_at(at)
+            , m_reads(reads) {}
+        const T& operator*() const {
+            ++*m_reads;
+            return *m_at;
+        }
+        const_iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        bool operator!=(const const_iterator& other) const { return m_at != other.m_at; }
+
+    private:
+        typename QList<T>::const_iterator m_at;
+        qsizetype* m_reads;
+    };
+
+    CountingList(QList<T> items, qsizetype* reads)
+        : m_items(std::move(items))
+        , m_reads(reads) {}
+
+    qsizetype size() const { return m_items.size(); }
+    const T& at(qsizetype index) const {
+        ++*m_reads;
+        return m_items.at(index);
+    }
+    const_iterator begin() const { return const_iterator(m_items.cbegin(), m_reads); }
+    const_iterator end() const { return const_iterator(m_items.cend(), m_reads); }
+
+private:
+    QList<T> m_items;
+    qsizetype* m_reads;
+};
+
+// The lists an upload merges: the server's, the local changes and the deleted ids.
+struct MergeInput {
+    QList<Recipe> server;
+    QList<Recipe> changes;
+    QList<qint64> deleted;
+};
+
+// That many server recipes, and changes of the shape: "none", "every recipe edited" (last
+// first), "only new recipes", "every recipe edited twice" or "half deleted, a tenth new".
+MergeInput mergeInput(const QString& shape, qint64 count) {
+    MergeInput input;
+    for (qint64 id = 1; id <= count; ++id)
+        input.server.append(serverRecipe(id, id));
+    const auto edited = [](qint64 id, const QString& name) {
+        Recipe recipe = serverRecipe(id, id);
+        recipe.name = name;
+        return recipe;
+    };
+    if (shape == "every recipe edited" || shape == "every recipe edited twice") {
+        for (qint64 id = count; id >= 1; --id)
+            input.changes.append(edited(id, "first"));
+    }
+    if (shape == "every recipe edited twice") {
+        for (qint64 id = 1; id <= count; ++id)
+            input.changes.append(edited(id, "second"));
+    }
+    if (shape == "only new recipes") {
+        for (qint64 id = count + 1; id <= 2 * count; ++id)
+            input.changes.append(edited(id, "new"));
+    }
+    if (shape == "half deleted, a tenth new") {
+        for (qint64 id = 1; id <= count; id += 2)
+            input.deleted.append(id);
+        for (qint64 id = count + 1; id <= count + count / 10; ++id)
+            input.changes.append(edited(id, "new"));
+    }
+    return input;
+}
+
+// The reads of the three lists by the merge that an upload and an export use.
+qsizetype mergeReads(const MergeInput& input, QList<Recipe>* after = nullptr) {
+    qsizetype reads = 0;
+    QList<Recipe> merged = upload_merge::recipesAfterUpload(
+        CountingList<Recipe>(input.server, &reads), CountingList<Recipe>(input.changes, &reads),
+        CountingList<qint64>(input.deleted, &reads));
+    if (after)
+        *after = std::move(merged);
+    return reads;
 }
 
 QSet<QString> uuidsOf(const QList<Recipe>& recipes) {
@@ -124,6 +216,8 @@ private slots:
     void importAndTheListsWithChanges();
     void uploadKeepsTheLastChangeOfEachRecipe_data();
     void uploadKeepsTheLastChangeOfEachRecipe();
+    void uploadMergeReadsTheListsLinearly_data();
+    void uploadMergeReadsTheListsLinearly();
     void stateJsonNamesTheConstraints();
     void nameFilterMatchesTheLabel_data();
     void nameFilterMatchesTheLabel();
@@ -713,6 +807,31 @@ void TestRecipeCubit::uploadKeepsTheLastChangeOfEachRecipe() {
     RecipeCubitState state{.recipes = namedRecipes({"1=server", "2=server", "3=server"})};
     state.changes = RecipeChanges{.recipes = namedRecipes(changes), .deleteIds = deleted};
     QCOMPARE(state.recipesAfterUpload(), namedRecipes(after));
+}
+
+void TestRecipeCubit::uploadMergeReadsTheListsLinearly_data() {
+    QTest::addColumn<QString>("shape");
+    for (const char* shape : {"none", "every recipe edited", "only new recipes",
+                              "every recipe edited twice", "half deleted, a tenth new"})
+        QTest::newRow(shape) << QString::fromLatin1(shape);
+}
+
+// Counted rather than timed: twice the recipes take at most twice the reads, where a search of
+// one list for each entry of another would take four times as many.
+void TestRecipeCubit::uploadMergeReadsTheListsLinearly() {
+    QFETCH(QString, shape);
+    const MergeInput small = mergeInput(shape, 200);
+    const MergeInput large = mergeInput(shape, 400);
+    QList<Recipe> after;
+    const qsizetype smallReads = mergeReads(small);
+    const qsizetype largeReads = mergeReads(large, &after);
+
+    RecipeCubitState state{.recipes = large.server};
+    state.changes = RecipeChanges{.recipes = large.changes, .deleteIds = large.deleted};
+    QCOMPARE(after, state.recipesAfterUpload());
+    QVERIFY(smallReads >= small.server.size());
+    QVERIFY2(largeReads <= 2 * smallReads,
+             qPrintable(QStringLiteral("%1 reads, then %2").arg(smallReads).arg(largeReads)));
 }
 
 void TestRecipeCubit::stateJsonNamesTheConstraints() {

@@ -274,6 +274,8 @@ void TestLocalFileScreens::exportWhileTheSettingsLoadSpeaksTheChosenLanguage() {
     QCoro::Task<> loading = m_scope->ovenSettingsCubit()->getSettings(1);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The export file was not written: "));
     choose(m_exportRecipes, FileMenuButton::kmv3Entry);
+    QVERIFY(screenshot::save(awaitShown<DownloadCheckDialog>(),
+                             "export_while_the_settings_load_" + language));
     const QString text = closeResult();
     QVERIFY2(text.endsWith(texts.fileSaveError() + '\n' + texts.ovenSettingsStillLoading()),
              qPrintable(text));

@@ -61,6 +61,13 @@ void MenuTransferPageTestCase::chooseRevision(int row) {
     closeFinishedDialog<MenuTransferDownloadDialog>();
 }
 
+MenuTransferSuccessDialog* MenuTransferPageTestCase::unlockAndUseRevision() {
+    QTest::mouseClick(m_page->view()->sections().header->lock(), Qt::LeftButton);
+    QTest::mouseClick(m_page->view()->sections().historyFooter->useRevisionButton(),
+                      Qt::LeftButton);
+    return finishedDialog<MenuTransferSuccessDialog>();
+}
+
 void MenuTransferPageTestCase::tapTreeRow(const QString& label) {
     const QModelIndex index = rowLabelled(treeModel(), label);
     QVERIFY2(index.isValid(), qPrintable(label));

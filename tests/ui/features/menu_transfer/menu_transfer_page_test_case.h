@@ -84,7 +84,7 @@ inline QStringList shownRows(const HierarchyTreeView& view, const QModelIndex& p
     const QAbstractItemModel& model = *view.model();
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex index = model.index(row, 0, parent);
-        int depth = 0;
+        qsizetype depth = 0;
         for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
             ++depth;
         rows.append(QString(2 * depth, QLatin1Char(' ')) + index.data().toString());
@@ -171,6 +171,8 @@ protected:
     void closeFinishedDialog();
     void download();
     void chooseRevision(int row);
+    // Opens the lock and presses Use Revision; the dialog once its answer shows.
+    MenuTransferSuccessDialog* unlockAndUseRevision();
     void tapTreeRow(const QString& label);
     void tapExpand(const QString& label);
     OvenPreviewDialog* openOvenPreview();
@@ -195,7 +197,7 @@ Dialog* MenuTransferPageTestCase::finishedDialog() {
 
 template <typename Dialog>
 void MenuTransferPageTestCase::closeFinishedDialog() {
-    Dialog* dialog = finishedDialog<Dialog>();
+    auto* dialog = finishedDialog<Dialog>();
     QVERIFY(dialog);
     QVERIFY(dialog->content()->okButton());
     QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);

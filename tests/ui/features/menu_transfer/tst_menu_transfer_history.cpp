@@ -197,10 +197,7 @@ void TestMenuTransferHistory::failedUseRevisionShowsTheError() {
     chooseRevision(0);
     const QStringList shown = shownRows(tree());
     backend().script("POST", "/Recipes/hierarchy", FakeResponse::raw(500, "Database is read-only"));
-    QTest::mouseClick(m_page->view()->sections().header->lock(), Qt::LeftButton);
-    QTest::mouseClick(m_page->view()->sections().historyFooter->useRevisionButton(),
-                      Qt::LeftButton);
-    auto* dialog = finishedDialog<MenuTransferSuccessDialog>();
+    MenuTransferSuccessDialog* dialog = unlockAndUseRevision();
     QVERIFY(dialog);
     QCOMPARE(dialog->content()->variant(), DialogContent::Variant::error);
     QVERIFY(dialog->content()->textLabel()->text().startsWith("Error: "));
@@ -228,14 +225,13 @@ void TestMenuTransferHistory::treeOfAnEarlierLogInIsRefusedInTheChosenLanguage()
     // A log-out and the next log-in, while the page and its tree stay.
     AuthenticationFlows::clearEditableState(*m_scope);
     logIn({lockPermission});
-    QTest::mouseClick(m_page->view()->sections().header->lock(), Qt::LeftButton);
-    QTest::mouseClick(m_page->view()->sections().historyFooter->useRevisionButton(),
-                      Qt::LeftButton);
-    auto* dialog = finishedDialog<MenuTransferSuccessDialog>();
+    MenuTransferSuccessDialog* dialog = unlockAndUseRevision();
     QVERIFY(dialog);
     QCOMPARE(dialog->content()->variant(), DialogContent::Variant::error);
     const QString shown = dialog->content()->textLabel()->text();
     QVERIFY2(shown.endsWith(texts.revisionLoadedBeforeLogin()), qPrintable(shown));
+    QTest::qWait(300);
+    QVERIFY(screenshot::save(dialog, "menu_transfer_tree_of_an_earlier_login_" + language));
     closeFinishedDialog<MenuTransferSuccessDialog>();
     QVERIFY(backend().requestsTo("POST", "/Recipes/hierarchy").isEmpty());
 }

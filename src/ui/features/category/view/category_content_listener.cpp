@@ -49,7 +49,7 @@ QCoro::Task<> CategoryContentListener::run(CategoryCubitState state) {
 QCoro::Task<> CategoryContentListener::showError(QString key, std::optional<QVariantMap> payload) {
     // Bound before the dialog opens: the page may be gone when it closes.
     const QPointer<CategoryCubit> cubit(&m_cubit);
-    // Named arguments: this compiler destroys some temporaries of a co_await twice.
+    // See CODING_STYLE.md, "GCC 12 and co_await".
     QString message = getLocalizedErrorMessage(key, payload);
     co_await GenericDialog::showError(this, std::move(message));
     // However it was closed, the error is done with, so the same error can be shown again.

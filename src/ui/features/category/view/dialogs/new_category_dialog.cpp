@@ -223,7 +223,7 @@ QCoro::Task<> NewCategoryDialog::handleFilePick() {
     if (!m_isEditingEnabled)
         co_return;
     const QPointer<NewCategoryDialog> self(this);
-    // A named request: a braced temporary inside co_await is destroyed twice by this compiler.
+    // See CODING_STYLE.md, "GCC 12 and co_await".
     FileDialogService::Request request{.title = LocalizationsGetter::of(this).categoryImageFile(),
                                        .extensions = pictureExtensions};
     const std::optional<QString> path =

@@ -149,7 +149,7 @@ QCoro::Task<> CategoryListScreen::handleOnDeletePressed() {
     const QPointer<CategoryListScreen> self(this);
     const AppLocalizations& texts = LocalizationsGetter::of(this);
     const QList<MenuRowId> rowIds = m_cubit.getWorkingDataForDelete();
-    // Named arguments: this compiler destroys some temporaries of a co_await twice.
+    // See CODING_STYLE.md, "GCC 12 and co_await".
     QString confirm = texts.ok();
     QString title = texts.deleteCategory();
     if (rowIds.isEmpty()) {

@@ -107,7 +107,7 @@ QCoro::Task<> RecipeReferenceListScreen::handleUseReference() {
     const QPointer<RecipeReferenceListScreen> self(this);
     const AppLocalizations& texts = LocalizationsGetter::of(this);
     if (m_cubit.isResourcesDataEmpty()) {
-        // Named arguments: this compiler destroys some temporaries of a co_await twice.
+        // See CODING_STYLE.md, "GCC 12 and co_await".
         QString confirm = texts.ok();
         QString message = texts.firstDownload();
         QString title = texts.buttonUseReference();

@@ -27,7 +27,7 @@ QCoro::Task<> SendRecipeSetButton::send() {
     if (m_editsNotUploaded == EditsNotUploaded::AskFirst && m_scope.hasEditsNotUploaded()) {
         QPointer<SendRecipeSetButton> self(this);
         const AppLocalizations& texts = LocalizationsGetter::of(this);
-        // Built before the await: GCC mishandles temporaries inside a co_await expression.
+        // See CODING_STYLE.md, "GCC 12 and co_await".
         auto question = GenericDialog::ask(this, texts.ok(), texts.sendStoredRecipesQuestion(),
                                            texts.buttonSendToOven());
         const bool confirmed = co_await std::move(question);

@@ -73,7 +73,7 @@ QCoro::Task<> OvenSettingsPageFooter::sendToOven() {
     if (m_cubit.state().hasUnsavedEdits()) {
         QPointer<OvenSettingsPageFooter> self(this);
         const AppLocalizations& texts = LocalizationsGetter::of(this);
-        // Built before the await: GCC mishandles temporaries inside a co_await expression.
+        // See CODING_STYLE.md, "GCC 12 and co_await".
         auto question = GenericDialog::ask(this, texts.ok(), texts.sendStoredSettingsQuestion(),
                                            texts.buttonSendToOven());
         const bool confirmed = co_await std::move(question);
