@@ -1,8 +1,8 @@
 // The encrypted export of 999 recipes, as many as the oven numbers (three steps and a 254 by 56
 // title picture each) beside serialising the same records with QJsonDocument plus one EVP
-// encryption of those bytes, and its import beside one EVP decryption plus QJsonDocument parsing
-// the same bytes, once alone and once with the records read from the parsed document. Each may
-// cost at most 1.5 times its baseline.
+// encryption of those bytes, and its import (read on the pool, taken on the event loop) beside
+// one EVP decryption plus QJsonDocument parsing the same bytes, once alone and once with the
+// records read from the parsed document. Each may cost at most 1.5 times its baseline.
 //
 // The recipes an export writes when every one of 10,000 and of 100,000 server recipes has a local
 // change, beside a plain hash merge of the same lists: the time must grow with the count, 100,000
@@ -11,11 +11,9 @@
 // most 15 times 99.
 #include "core/configs/environment_config.h"
 #include "core/data/convertors/json_record_reading.h"
+#include "core/data/convertors/record_bounds.h"
 #include "core/features/file_export/file_exchange.h"
-#include "core/features/file_export/utils/imported_records.h"
 #include "core/features/recipes/cubit/state/recipe_cubit_state.h"
-#include "core/features/recipes/utils/menu_row_limits.h"
-#include "core/features/recipes/utils/recipe_limits.h"
 #include "core/foundation/crypto/aes_cbc_cipher.h"
 #include "core/foundation/service_registry.h"
 #include "core/l10n/app_localizations.h"
@@ -64,7 +62,7 @@ Recipe makeRecipe(qint64 index, const QString& picture) {
     Recipe recipe;
     recipe.id = index + 1;
     recipe.name = QStringLiteral("Recipe %1").arg(index);
-    recipe.number = index % recipe_limits::highestRecipeNumber + 1;
+    recipe.number = index % record_bounds::highestRecipeNumber + 1;
     recipe.color = QStringLiteral("Blue");
     recipe.deviceUuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     recipe.imageData = picture;
@@ -135,8 +133,6 @@ FileExchangeLinks links(Sink& sink) {
         .importFileRecipes = [&sink](const QList<Recipe>& taken) { sink.recipes = taken; },
         .selectRecipe = [](const QString&) {},
         .selectStep = [](const QString&) {},
-        .recipeOutsideItsRanges = &recipe_limits::firstBreak,
-        .menuRowOutsideItsRanges = &menu_row_limits::firstBreak,
         .resources = [] { return QList<menu::HierarchyItem>{}; },
         .setResources = [](const QList<menu::HierarchyItem>&) { return Outcome<void>::success(); },
         .ovenSettings = [] { return std::optional<OvenSettings>(settings); },
@@ -215,13 +211,16 @@ void BM_DecryptParseAndReadRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_DecryptParseAndReadRecords)->Unit(benchmark::kMillisecond);
 
+// Into an empty recipe editor, as many recipes as it holds.
 void BM_ImportRecipesFile(benchmark::State& state) {
     registerConfiguration();
     Sink sink;
-    const FileExchange exchange(links(sink));
-    const QByteArray file = *QCoro::waitFor(exchange.exportFile(english())).value;
+    const QByteArray file = *QCoro::waitFor(FileExchange(links(sink)).exportFile(english())).value;
+    FileExchangeLinks importLinks = links(sink);
+    importLinks.getRecipesWithChanges = [] { return QList<Recipe>{}; };
+    const FileExchange exchange(importLinks);
     for (auto _ : state) {
-        const Outcome<void> imported = exchange.importRecipesFile(file);
+        const Outcome<void> imported = QCoro::waitFor(exchange.importRecipesFile(file, english()));
         if (!imported.ok() || sink.recipes.size() != recipeCount)
             state.SkipWithError(qPrintable(imported.error));
     }
@@ -303,7 +302,7 @@ void BM_ExportOfChangedRecipes(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportOfChangedRecipes)
     ->Arg(99)
-    ->Arg(file_import::mostRecipes)
+    ->Arg(record_bounds::mostRecipes)
     ->Unit(benchmark::kMillisecond);
 } // namespace
 

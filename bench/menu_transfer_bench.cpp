@@ -148,11 +148,11 @@ void BM_ReadTree(benchmark::State& run) {
     const QByteArray bytes = treeAnswerOf(run.range(0));
     for (auto _ : run) {
         const auto menu = field_list::readJsonText<history::RecipeHierarchy>(bytes);
-        if (!menu) {
-            run.SkipWithError("the text reader left the answer");
+        if (!menu || !*menu) {
+            run.SkipWithError("the text reader did not take the answer");
             return;
         }
-        benchmark::DoNotOptimize(HierarchyNode::fromRecipeHierarchy(*menu));
+        benchmark::DoNotOptimize(HierarchyNode::fromRecipeHierarchy(**menu));
     }
     run.counters["nodes"] = double(nodeCount(treeOf(run.range(0))));
     run.SetItemsProcessed(run.iterations() * run.range(0));

@@ -66,7 +66,7 @@ void BM_ReadRecipeAnswerIntoRecords(benchmark::State& state) {
     const QByteArray bytes = answerBytes();
     for (auto _ : state) {
         const auto records = field_list::readJsonText<QList<Recipe>>(bytes);
-        if (!records || records->size() != recipeCount)
+        if (!records || !*records || (*records)->size() != recipeCount)
             state.SkipWithError("the answer did not read");
         benchmark::DoNotOptimize(records);
     }

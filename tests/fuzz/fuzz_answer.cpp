@@ -1,13 +1,15 @@
-// One libFuzzer target per back-end answer: KMV_FUZZ_RECORD names the record whose reader
-// the target feeds. Any input must be read or refused without a crash, and whatever is read
-// must write JSON that reads back as the same value. The text reader, which reads the bytes
-// without QJsonDocument, must either leave them or give what the document reading gives.
+// One libFuzzer target per back-end answer or file content: KMV_FUZZ_RECORD names the record
+// whose reader the target feeds. Any input must be read or refused without a crash, and
+// whatever is read must write JSON that reads back as the same value. The text reader, which
+// reads the bytes without QJsonDocument, must leave them, take what the document reading
+// takes, or refuse what it refuses.
 #include "core/data/convertors/field_list_reading.h"
 #include "core/data/convertors/json_record_reading.h"
 #include "core/data/convertors/json_text_value.h"
 #include "core/data/models/category/hierarchy_item.h"
 #include "core/data/models/category/recipe_hierarchy.h"
 #include "core/data/models/dashboard_export/dashboard_export.h"
+#include "core/data/models/export_file_content/export_file_recipes.h"
 #include "core/data/models/hierarchy_node/hierarchy_node.h"
 #include "core/data/models/oven/oven.h"
 #include "core/data/models/oven_settings/oven_settings.h"
@@ -71,15 +73,18 @@ QByteArray withFrontDropped(const QByteArray& text) {
 }
 
 // Read in place from a copy with room after it and copied from the fuzzer's exact buffer or
-// from one with room only in front, the text reader gives what the document reading gave, or
-// nothing.
+// from one with room only in front, the text reader takes what the document reading took,
+// refuses what it did not take, or leaves the text.
 template <typename Value>
 void requireTextReadingAgrees(const QByteArray& text, const std::optional<Value>& throughDocument) {
     QByteArray roomy(text.constData(), text.size());
     roomy.reserve(text.size() + JsonTextValue::padding);
     for (const QByteArray& form : {roomy, text, withFrontDropped(text)}) {
-        const std::optional<Value> read = field_list::readJsonText<Value>(form);
-        if (read && !(throughDocument && *read == *throughDocument))
+        const std::optional<JsonResult<Value>> read = field_list::readJsonText<Value>(form);
+        if (!read)
+            continue;
+        if (read->hasValue() ? !(throughDocument && read->value() == *throughDocument)
+                             : throughDocument.has_value())
             std::abort();
     }
 }

@@ -9,8 +9,6 @@
 #include "core/features/oven_communication/cubit/oven_communication_cubit.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
-#include "core/features/recipes/utils/menu_row_limits.h"
-#include "core/features/recipes/utils/recipe_limits.h"
 #include "core/features/regions/cubit/regions_cubit.h"
 #include "core/features/retail_chain/cubit/retail_chain_cubit.h"
 #include "core/features/store/cubit/store_cubit.h"
@@ -128,8 +126,6 @@ FileExchangeLinks AppScope::fileExchangeLinks() {
             [this](const QList<Recipe>& recipes) { recipeCubit()->importFileRecipes(recipes); },
         .selectRecipe = [this](const QString& uuid) { recipeCubit()->selectRecipe(uuid); },
         .selectStep = [this](const QString& uuid) { recipeCubit()->selectStep(uuid); },
-        .recipeOutsideItsRanges = &recipe_limits::firstBreak,
-        .menuRowOutsideItsRanges = &menu_row_limits::firstBreak,
         .resources =
             [this] {
                 Rows rows;

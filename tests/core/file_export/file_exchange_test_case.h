@@ -6,12 +6,12 @@
 #include "backend_test_case.h"
 #include "core/app/app_scope.h"
 #include "core/configs/environment_config.h"
+#include "core/data/convertors/record_bounds.h"
 #include "core/features/category/cubit/category_cubit.h"
 #include "core/features/file_export/file_exchange.h"
 #include "core/features/file_export/utils/export_file_codec.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
-#include "core/features/recipes/utils/recipe_limits.h"
 #include "core/foundation/service_registry.h"
 #include "core/l10n/app_localizations.h"
 #include "export_samples.h"
@@ -39,6 +39,44 @@ inline const QString importError = FileExchange::importErrorText;
 
 inline const AppLocalizations& english() {
     return *lookupAppLocalizations(QStringLiteral("en"));
+}
+
+// The exchange with its ".kmv3" imports waited for, every failure in the words of texts.
+class WaitedExchange {
+public:
+    explicit WaitedExchange(FileExchangeLinks links)
+        : m_exchange(std::move(links)) {}
+
+    QCoro::Task<Outcome<QByteArray>> exportFile(const AppLocalizations& texts) const {
+        return m_exchange.exportFile(texts);
+    }
+    Outcome<void> importRecipesFile(QByteArray file,
+                                    const AppLocalizations& texts = english()) const {
+        return QCoro::waitFor(m_exchange.importRecipesFile(std::move(file), texts));
+    }
+    Outcome<void> importSettingsFile(QByteArray file,
+                                     const AppLocalizations& texts = english()) const {
+        return QCoro::waitFor(m_exchange.importSettingsFile(std::move(file), texts));
+    }
+    QCoro::Task<Outcome<void>>
+    importUsbRecipesFile(QByteArray file, QString password, QPointer<QObject> requester,
+                         const AppLocalizations& texts = english()) const {
+        return m_exchange.importUsbRecipesFile(std::move(file), std::move(password), requester,
+                                               texts);
+    }
+    QCoro::Task<Outcome<void>>
+    importUsbSettingsFile(QByteArray file, QString password,
+                          const AppLocalizations& texts = english()) const {
+        return m_exchange.importUsbSettingsFile(std::move(file), std::move(password), texts);
+    }
+
+private:
+    FileExchange m_exchange;
+};
+
+// The refusal of an import, as the user reads it: the record's line, then the reason.
+inline QString refusal(const QString& record, const QString& reason) {
+    return FileExchange::importErrorText + record + QLatin1Char('\n') + reason;
 }
 
 // What a person has open: the server's recipes with one of them selected and a new local one,
@@ -259,7 +297,7 @@ changeMenu(FakeBackend& backend,
 
 inline const QString hugeName(100000, QChar('x'));
 // One character more than a name is kept.
-inline const QString longName(recipe_limits::longestKeptName + 1, QChar('n'));
+inline const QString longName(record_bounds::longestName + 1, QChar('n'));
 inline const QString shownHugeName = QString(32, QChar('x')) + QStringLiteral("…");
 inline const QString nulName = QStringLiteral("Pi") + QChar(0) + QStringLiteral("zza");
 inline const QString loneSurrogateName = QString(QChar(0xD800)) + QStringLiteral("Bakery");

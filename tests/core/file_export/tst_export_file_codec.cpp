@@ -1,11 +1,15 @@
 #include "tst_export_file_codec.h"
 
 #include "core/configs/environment_config.h"
+#include "core/data/convertors/record_bounds.h"
+#include "core/data/models/export_file_content/export_file_recipes.h"
 #include "core/features/file_export/utils/export_file_codec.h"
 #include "core/foundation/crypto/base64_text.h"
 #include "core/foundation/service_registry.h"
+#include "core/l10n/app_localizations.h"
 #include "export_samples.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QTest>
@@ -13,6 +17,20 @@
 using namespace export_samples;
 
 namespace {
+const AppLocalizations& english() {
+    return *lookupAppLocalizations(QStringLiteral("en"));
+}
+
+Outcome<QByteArray> encoded(const ExportFileContent& content,
+                            const AesCbcCipher& cipher = export_samples::cipher()) {
+    return ExportFileCodec::encode(content, cipher, english());
+}
+
+JsonResult<ExportFileContent> decoded(const QByteArray& file,
+                                      const AesCbcCipher& cipher = export_samples::cipher()) {
+    return ExportFileCodec::decode<ExportFileContent>(file, cipher);
+}
+
 QStringList opensslKey(const QByteArray& key, const QByteArray& iv) {
     const QString cipherName = QStringLiteral("-aes-%1-cbc").arg(key.size() * 8);
     return {cipherName,
@@ -43,7 +61,7 @@ void TestExportFileCodec::cleanup() {
 void TestExportFileCodec::fileIsCompactOrderedJson() {
     ExportFileContent withoutSettings = content();
     withoutSettings.settings.reset();
-    const QByteArray file = *ExportFileCodec::encode(withoutSettings, cipher()).value;
+    const QByteArray file = *encoded(withoutSettings).value;
 
     // One line of the standard alphabet, padded.
     QVERIFY(!file.contains('\n') && !file.contains('-') && !file.contains('_'));
@@ -68,7 +86,7 @@ void TestExportFileCodec::exportReadsBackWithOpenssl_data() {
 
 void TestExportFileCodec::exportReadsBackWithOpenssl() {
     QFETCH(QByteArray, key);
-    const QByteArray file = *ExportFileCodec::encode(content(), cipher(key)).value;
+    const QByteArray file = *encoded(content(), cipher(key)).value;
 
     QString error;
     const auto plain =
@@ -84,10 +102,10 @@ void TestExportFileCodec::fileMadeByOpensslDecodes() {
     const auto file = openssl(opensslKey(key, iv), json, &error);
     QVERIFY2(file, qPrintable(error));
 
-    const Outcome<QJsonObject> decoded = ExportFileCodec::decode(*file, cipher());
+    const JsonResult<ExportFileContent> read = decoded(*file);
 
-    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
-    QCOMPARE(*decoded.value, content().toJson().toJsonObject());
+    QVERIFY2(read, qPrintable(read.error()));
+    QCOMPARE(*read, content());
 }
 
 void TestExportFileCodec::badFiles_data() {
@@ -121,11 +139,11 @@ void TestExportFileCodec::badFiles() {
     QFETCH(QByteArray, file);
     QFETCH(QString, error);
 
-    const Outcome<QJsonObject> decoded = ExportFileCodec::decode(file, cipher());
+    const JsonResult<ExportFileContent> read = decoded(file);
 
-    QVERIFY2(decoded.error.startsWith(error), qPrintable(decoded.error));
-    QCOMPARE(decoded.ok(), error.isEmpty());
-    QVERIFY(!decoded.error.contains(QLatin1String(key)));
+    QVERIFY2(read.error().startsWith(error), qPrintable(read.error()));
+    QCOMPARE(read.hasValue(), error.isEmpty());
+    QVERIFY(!read.error().contains(QLatin1String(key)));
 }
 
 void TestExportFileCodec::keyFromTheConfiguration_data() {
@@ -150,8 +168,8 @@ void TestExportFileCodec::keyFromTheConfiguration() {
 
     QCOMPARE(configured.error, error);
     if (configured.ok()) {
-        const QByteArray file = *ExportFileCodec::encode(content(), *configured.value).value;
-        QCOMPARE(*ExportFileCodec::decode(file, cipher()).value, content().toJson().toJsonObject());
+        const QByteArray file = *encoded(content(), *configured.value).value;
+        QCOMPARE(*decoded(file), content());
     }
 }
 
@@ -239,28 +257,79 @@ void TestExportFileCodec::longDataMadeByOpensslDecrypts() {
     QVERIFY(!cipher().decrypt(damaged).ok());
 }
 
-// A file of thousands of recipes is parsed in pieces: it reads as one parse would read it,
-// and a bad recipe deep inside is named as one parse names it.
+// A file of thousands of recipes reads as Qt's parser and the records' QJsonObject reading
+// read it, and a break deep inside is named as that parser names it.
 void TestExportFileCodec::longFileReadsAsOneParse() {
     ExportFileContent many = content();
     while (many.recipes.size() < 6'000)
         many.recipes.append(many.recipes);
     QByteArray plain = many.toJsonText();
-    QVERIFY(plain.size() > 4 * 1024 * 1024);
+    QVERIFY(plain.size() > qsizetype(4) * 1024 * 1024);
 
-    const Outcome<QJsonObject> decoded = ExportFileCodec::decode(fileOf(plain), cipher());
-    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
-    QCOMPARE(*decoded.value, QJsonDocument::fromJson(plain).object());
+    const JsonResult<ExportFileContent> read = decoded(fileOf(plain));
+    QVERIFY2(read, qPrintable(read.error()));
+    QCOMPARE(*read, ExportFileContent::fromJson(QJsonDocument::fromJson(plain).object()).value());
 
     const qsizetype deepInside = plain.indexOf("{\"id\"", plain.size() * 4 / 5);
     plain.insert(deepInside + 1, "\"broken\":,");
     QJsonParseError error;
     QJsonDocument::fromJson(plain, &error);
     QVERIFY(error.error != QJsonParseError::NoError);
-    QCOMPARE(ExportFileCodec::decode(fileOf(plain), cipher()).error,
+    QCOMPARE(decoded(fileOf(plain)).error(),
              QStringLiteral("The decrypted data is not JSON: %1 at %2")
                  .arg(error.errorString())
                  .arg(error.offset));
+}
+
+void TestExportFileCodec::hostileFilesStopAtTheirFirstBreak_data() {
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QList<JsonPlace>>("place");
+    const qsizetype large = ExportFileCodec::largestParsedText + 1024;
+    QByteArray zeros = "{\"recipes\":[";
+    while (zeros.size() < large)
+        zeros += "0,";
+    zeros += "0]}";
+    QTest::newRow("a list of zeros for the recipes")
+        << zeros << R"(export file: "recipes"[0] must be an object)"
+        << QList<JsonPlace>{{.key = "recipes"}, {.index = 0}};
+    const QByteArray recipe = content().recipes.last().toJsonText();
+    QByteArray tooMany = "{\"recipes\":[" + recipe;
+    for (int count = 1; count <= record_bounds::mostRecipes; ++count)
+        tooMany += ',' + recipe;
+    // A break after the first recipe past the bound: the read stops before it.
+    QTest::newRow("one recipe more than the oven numbers, then a break")
+        << tooMany + R"(,{"id":nul}]})"
+        << R"(export file: "recipes" holds more than 999 entries)"
+        << QList<JsonPlace>{{.key = "recipes"}};
+    QByteArray longName = recipe;
+    const QByteArray nameKey = R"("name":")";
+    longName.replace(nameKey, nameKey + QByteArray(qsizetype(20) * 1024 * 1024, 'n'));
+    QTest::newRow("a name of 20 MB")
+        << R"({"recipes":[)" + longName + "]}"
+        << R"(export file: "recipes"[0]: Recipe: "name" is longer than 256 characters)"
+        << QList<JsonPlace>{{.key = "recipes"}, {.index = 0}, {.key = "name"}};
+    QTest::newRow("more than Qt's parser is given, not as this application writes it")
+        << R"({"recipes":[],"x":[)" + QByteArray(large, ' ') + "1.]}"
+        << "The decrypted data is not JSON as this application writes it" << QList<JsonPlace>{};
+}
+
+// What the editors cannot hold stops the read where it stands, without Qt's parser reading the
+// whole text: a hostile file takes no more than the text reader's pass over part of it.
+void TestExportFileCodec::hostileFilesStopAtTheirFirstBreak() {
+    QFETCH(QByteArray, plain);
+    QFETCH(QString, error);
+    QFETCH(QList<JsonPlace>, place);
+    const QByteArray file = fileOf(plain);
+    QElapsedTimer timer;
+    timer.start();
+
+    const JsonResult<ExportFileRecipes> read =
+        ExportFileCodec::decode<ExportFileRecipes>(file, cipher());
+
+    QCOMPARE(read.error(), error);
+    QCOMPARE(read.failure().place, place);
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
 }
 
 // The last block's padding, as the openssl tool encrypted it without padding of its own: one
@@ -315,8 +384,7 @@ void TestExportFileCodec::exportLargerThanAnImportReadsIsRefused() {
     huge.recipes.first().imageData = QString(ExportFileCodec::largestFile / 4 * 3, QChar('A'));
     QVERIFY(ExportFileCodec::fileSizeOf(huge.toJsonText().size()) > ExportFileCodec::largestFile);
 
-    const Outcome<QByteArray> file = ExportFileCodec::encode(huge, cipher());
+    const Outcome<QByteArray> file = encoded(huge);
 
-    QCOMPARE(file.error,
-             QStringLiteral("The export would be larger than 256 MB, more than an import reads"));
+    QCOMPARE(file.error, english().exportTooLarge("256"));
 }

@@ -22,6 +22,8 @@ private slots:
     void longTextDecodesInPieces();
     void longDataMadeByOpensslDecrypts();
     void longFileReadsAsOneParse();
+    void hostileFilesStopAtTheirFirstBreak_data();
+    void hostileFilesStopAtTheirFirstBreak();
     void paddingIsChecked_data();
     void paddingIsChecked();
     void fileSizeIsKnownBeforeEncrypting_data();

@@ -1,5 +1,6 @@
 #include "tst_file_export.h"
 
+#include "core/features/recipes/utils/recipe_limits.h"
 #include "global_pool_limit.h"
 
 void TestFileExport::exportHoldsTheThreeParts() {
@@ -8,7 +9,7 @@ void TestFileExport::exportHoldsTheThreeParts() {
     QVERIFY(!scope.recipeCubit()->state().changes.recipes.isEmpty());
 
     const Outcome<QByteArray> file =
-        QCoro::waitFor(FileExchange(scope.fileExchangeLinks()).exportFile(english()));
+        QCoro::waitFor(WaitedExchange(scope.fileExchangeLinks()).exportFile(english()));
 
     QVERIFY2(file.ok(), qPrintable(file.error));
     const QByteArray plain = *cipher().decrypt(QByteArray::fromBase64(*file.value)).value;
@@ -31,12 +32,12 @@ void TestFileExport::demoDataImportsBack() {
     }));
 
     const Outcome<QByteArray> file =
-        QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english()));
+        QCoro::waitFor(WaitedExchange(from.fileExchangeLinks()).exportFile(english()));
 
     QVERIFY2(file.ok(), qPrintable(file.error));
     AppScope to;
     QCoro::waitFor(to.ovenSettingsCubit()->getSettings(1));
-    const FileExchange exchange(to.fileExchangeLinks());
+    const WaitedExchange exchange(to.fileExchangeLinks());
     const Outcome<void> recipes = exchange.importRecipesFile(*file.value);
     QVERIFY2(recipes.ok(), qPrintable(recipes.error));
     const Outcome<void> settings = exchange.importSettingsFile(*file.value);
@@ -50,83 +51,88 @@ void TestFileExport::demoDataImportsBack() {
              from.ovenSettingsCubit()->state().ovenSettings);
 }
 
-void TestFileExport::exportRefusesWhatAnImportRefuses_data() {
-    QTest::addColumn<BackendChange>("change"); // what the back-end holds beyond the ranges
-    QTest::addColumn<bool>("row");             // a row of the reference list, else a recipe
-    QTest::addColumn<QString>("record");       // as the export names it
-    QTest::addColumn<QString>("reason");
-    const auto recipe = [](const char* name, const char* key, const QJsonValue& value,
-                           const QString& record, const QString& reason) {
+void TestFileExport::downloadedValuesExportAndImportBack_data() {
+    QTest::addColumn<BackendChange>("change"); // what the back-end holds beyond the tables
+    const auto recipe = [](const char* name, const char* key, const QJsonValue& value) {
         BackendChange change = [key = QString(key), value](FakeBackend& backend) {
             changeRecipe(backend, 3, [&](QJsonObject& pizza) { pizza.insert(key, value); });
         };
-        QTest::newRow(name) << change << false << record << reason;
+        QTest::newRow(name) << change;
     };
-    recipe("a recipe numbered 1000", "number", 1000, "1000 \"Pizza Margherita\"",
-           "the number 1000 is outside 0 to 999");
-    recipe("a recipe name longer than a name is kept", "name", longName,
-           "3 \"" + longName.left(32) + "…\"", "the name is longer than 256 characters");
-    recipe("a tab in a recipe name", "name", "Pizza\tMargherita", "3",
-           "the name holds a control character");
-    recipe("a recipe picture that is no picture", "imageData",
-           "bm8gcGljdHVyZQ==", "3 \"Pizza Margherita\"", "the picture data is no picture");
-    const auto row = [](const char* name, void (*change)(QJsonObject&, QJsonObject&),
-                        const QString& record, const QString& reason) {
+    const auto step = [](const char* name, int n, const char* key, const QJsonValue& value) {
+        BackendChange change = [n, key = QString(key), value](FakeBackend& backend) {
+            changeRecipe(backend, 3, [&](QJsonObject& pizza) { setStep(pizza, n, key, value); });
+        };
+        QTest::newRow(name) << change;
+    };
+    step("a grill of 3", 1, "grill", 3);
+    step("a fan speed of 25", 2, "fanSpeed", 25);
+    step("a convection of 99999", 1, "convectionOven", 99999);
+    recipe("a colour of no table", "color", "Sunset");
+    recipe("a recipe name as long as a name is kept", "name",
+           QString(record_bounds::longestName, QChar('n')));
+    recipe("a tab in a recipe name", "name", "Pizza\tMargherita");
+    recipe("a recipe picture that is no picture", "imageData", "bm8gcGljdHVyZQ==");
+    const auto row = [](const char* name, void (*change)(QJsonObject&, QJsonObject&)) {
         BackendChange changed = [change](FakeBackend& backend) { changeMenu(backend, change); };
-        QTest::newRow(name) << changed << true << record << reason;
+        QTest::newRow(name) << changed;
     };
-    row(
-        "a category name longer than a name is kept",
-        [](QJsonObject& category, QJsonObject&) { category.insert("name", longName); },
-        "1 \"" + longName.left(32) + "…\"", "the name is longer than 256 characters");
-    row(
-        "a menu recipe step outside its table",
-        [](QJsonObject&, QJsonObject& recipe) { setStep(recipe, 1, "grill", 3); }, "2 \"Baguette\"",
-        "its recipe: step 1: the grill is 3");
+    row("a category name as long as a name is kept", [](QJsonObject& category, QJsonObject&) {
+        category.insert("name", QString(record_bounds::longestName, QChar('c')));
+    });
+    row("a menu recipe step outside its table",
+        [](QJsonObject&, QJsonObject& recipe) { setStep(recipe, 1, "grill", 3); });
+    BackendChange sharedId = [](FakeBackend& backend) {
+        QJsonObject menu = currentMenu(backend);
+        QJsonArray categories = menu.value("recipeCategories").toArray();
+        QJsonObject first = categories.at(0).toObject();
+        QJsonObject second = categories.at(1).toObject();
+        QJsonArray recipes = second.value("recipes").toArray();
+        recipes.append(first.value("recipes").toArray().first());
+        second.insert("recipes", recipes);
+        categories.replace(1, second);
+        menu.insert("recipeCategories", categories);
+        setCurrentMenu(backend, menu);
+    };
+    QTest::newRow("one recipe id under two categories") << sharedId;
 }
 
-// The export writes no file that the recipe import would refuse, and says which record and why.
-void TestFileExport::exportRefusesWhatAnImportRefuses() {
+// The export writes what the editors hold, and what it writes imports back as it was.
+void TestFileExport::downloadedValuesExportAndImportBack() {
     QFETCH(BackendChange, change);
-    QFETCH(bool, row);
-    QFETCH(QString, record);
-    QFETCH(QString, reason);
     change(backend());
     AppScope from;
     download(from);
     QCOMPARE(from.categoryCubit()->state().errorMessage, std::nullopt);
+    QCOMPARE(from.recipeCubit()->state().errorMessage, std::nullopt);
+    const QList<Recipe> downloaded = from.recipeCubit()->getRecipesWithChanges();
+    const QList<menu::HierarchyItem> rows = itemsOf(from.categoryCubit()->state().resources.items);
 
     const Outcome<QByteArray> file =
-        QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english()));
+        QCoro::waitFor(WaitedExchange(from.fileExchangeLinks()).exportFile(english()));
 
-    const QString refused =
-        row ? english().exportMenuRowRefused(record) : english().exportRecipeRefused(record);
-    QCOMPARE(file.error, refused + '\n' + reason);
-    // The same records in a file written without the check: the import refuses them for the
-    // same reason.
-    const ExportFileContent content{.recipes = from.recipeCubit()->getRecipesWithChanges(),
-                                    .categories =
-                                        itemsOf(from.categoryCubit()->state().resources.items),
-                                    .settings = from.ovenSettingsCubit()->state().ovenSettings};
+    QVERIFY2(file.ok(), qPrintable(file.error));
     AppScope to;
     const Outcome<void> imported =
-        FileExchange(to.fileExchangeLinks())
-            .importRecipesFile(*ExportFileCodec::encode(content, cipher()).value);
-    QVERIFY2(imported.error.startsWith(importError + (row ? "Menu row " : "Recipe ")),
-             qPrintable(imported.error));
-    QVERIFY2(imported.error.endsWith(": " + reason), qPrintable(imported.error));
+        WaitedExchange(to.fileExchangeLinks()).importRecipesFile(*file.value);
+    QVERIFY2(imported.ok(), qPrintable(imported.error));
+    const QList<Recipe> added = to.recipeCubit()->state().changes.recipes.toList();
+    QCOMPARE(added.size(), downloaded.size());
+    for (qsizetype index = 0; index < added.size(); ++index)
+        QCOMPARE(withoutIdentity(added.at(index)), withoutIdentity(downloaded.at(index)));
+    QCOMPARE(itemsOf(to.categoryCubit()->state().resources.items), rows);
 }
 
 void TestFileExport::exportWithoutSettings() {
     AppScope from;
     prepare(from, std::nullopt);
     const QByteArray file =
-        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english())).value;
+        *QCoro::waitFor(WaitedExchange(from.fileExchangeLinks()).exportFile(english())).value;
     const QByteArray plain = *cipher().decrypt(QByteArray::fromBase64(file)).value;
     QVERIFY(plain.endsWith(",\"settings\":null}"));
     AppScope to;
     prepare(to);
-    const FileExchange exchange(to.fileExchangeLinks());
+    const WaitedExchange exchange(to.fileExchangeLinks());
     const Snapshot before(to);
 
     const Outcome<void> settings = exchange.importSettingsFile(file);
@@ -166,7 +172,7 @@ void TestFileExport::exportWaitsForTheCurrentOvensSettings() {
         holder.resetEditing();
 
     const Outcome<QByteArray> file =
-        QCoro::waitFor(FileExchange(scope.fileExchangeLinks()).exportFile(english()));
+        QCoro::waitFor(WaitedExchange(scope.fileExchangeLinks()).exportFile(english()));
 
     if (loading)
         QCoro::waitFor(std::move(*loading));
@@ -183,44 +189,32 @@ void TestFileExport::exportWaitsForTheCurrentOvensSettings() {
              settings);
 }
 
-void TestFileExport::exportHoldsNoMoreRecipesThanAnImportTakes_data() {
-    QTest::addColumn<int>("count"); // recipes to export
-    QTest::addColumn<bool>("written");
+void TestFileExport::exportOfAsManyRecipesAsTheOvenNumbers_data() {
     QTest::addColumn<int>("poolThreads"); // 0: as many as the machine runs
-    QTest::newRow("as many as the oven numbers") << 999 << true << 0;
-    QTest::newRow("one more") << 1000 << false << 0;
-    // The encoding, its check and the check's pieces all on the pool of a two-core machine.
-    QTest::newRow("on a pool of two threads") << 999 << true << 2;
+    QTest::newRow("on the machine's pool") << 0;
+    // The encoding and the import's pieces on the pool of a two-core machine.
+    QTest::newRow("on a pool of two threads") << 2;
 }
 
-void TestFileExport::exportHoldsNoMoreRecipesThanAnImportTakes() {
-    QFETCH(int, count);
-    QFETCH(bool, written);
+void TestFileExport::exportOfAsManyRecipesAsTheOvenNumbers() {
     QFETCH(int, poolThreads);
     const GlobalPoolLimit limit(poolThreads);
     AppScope from;
-    const FileExchange exchange(from.fileExchangeLinks());
-    // Made new recipes by two imports, since one file takes no more than 999.
-    for (int first = 0; first < count; first += 999) {
-        QJsonArray recipes;
-        for (int index = first; index < std::min(count, first + 999); ++index)
-            recipes.append(keptRecipe(index % 1000, false));
-        QVERIFY(exchange.importRecipesFile(jsonFile(QJsonObject{{"recipes", recipes}})).ok());
-    }
-    QCOMPARE(from.recipeCubit()->getRecipesWithChanges().size(), count);
+    const WaitedExchange exchange(from.fileExchangeLinks());
+    QJsonArray recipes;
+    for (int index = 0; index < record_bounds::mostRecipes; ++index)
+        recipes.append(keptRecipe(index, false));
+    QVERIFY(exchange.importRecipesFile(jsonFile(QJsonObject{{"recipes", recipes}})).ok());
+    QCOMPARE(from.recipeCubit()->getRecipesWithChanges().size(), record_bounds::mostRecipes);
 
     const Outcome<QByteArray> file = QCoro::waitFor(exchange.exportFile(english()));
 
-    if (!written) {
-        QCOMPARE(file.error, english().exportTooManyRecipes("999"));
-        return;
-    }
     QVERIFY2(file.ok(), qPrintable(file.error));
     AppScope to;
     const Outcome<void> imported =
-        FileExchange(to.fileExchangeLinks()).importRecipesFile(*file.value);
+        WaitedExchange(to.fileExchangeLinks()).importRecipesFile(*file.value);
     QVERIFY2(imported.ok(), qPrintable(imported.error));
-    QCOMPARE(to.recipeCubit()->state().changes.recipes.size(), count);
+    QCOMPARE(to.recipeCubit()->state().changes.recipes.size(), record_bounds::mostRecipes);
 }
 
 void TestFileExport::exportOfSettingsOutsideTheirTablesImportsBack() {
@@ -229,11 +223,11 @@ void TestFileExport::exportOfSettingsOutsideTheirTablesImportsBack() {
     from.ovenSettingsCubit()->updateLoudness(7);
     from.ovenSettingsCubit()->updateFirstLanguage(99);
     const QByteArray file =
-        *QCoro::waitFor(FileExchange(from.fileExchangeLinks()).exportFile(english())).value;
+        *QCoro::waitFor(WaitedExchange(from.fileExchangeLinks()).exportFile(english())).value;
     AppScope to;
     prepare(to, 1);
 
-    const Outcome<void> imported = FileExchange(to.fileExchangeLinks()).importSettingsFile(file);
+    const Outcome<void> imported = WaitedExchange(to.fileExchangeLinks()).importSettingsFile(file);
 
     QVERIFY2(imported.ok(), qPrintable(imported.error));
     QCOMPARE(to.ovenSettingsCubit()->state().ovenSettings->loudness, 7);
@@ -248,7 +242,7 @@ void TestFileExport::noKeyInTheConfiguration() {
     AppScope scope;
     prepare(scope);
     const Snapshot before(scope);
-    const FileExchange exchange(scope.fileExchangeLinks());
+    const WaitedExchange exchange(scope.fileExchangeLinks());
     const QString missing =
         QStringLiteral("The configuration key ENCRYPTION_KEY is missing in test");
 

@@ -2,8 +2,9 @@
 
 #include "file_exchange_test_case.h"
 
-// The import of a file: new recipes, the kept settings ids, bad files and values outside the
-// ranges, the bounded count, and the menu rows.
+// The import of a file: new recipes, the kept settings ids, bad files, records beyond the
+// bounds refused and values beyond the editors' tables kept, the count the editor would hold,
+// the menu rows, and refusals in the user's language.
 class TestFileImport : public FileExchangeTestCase {
     Q_OBJECT
 private slots:
@@ -14,13 +15,22 @@ private slots:
     void settingsImportNeedsTheCurrentOvensSettings();
     void badFileChangesNothing_data();
     void badFileChangesNothing();
-    void recipeOutsideTheRangesIsRefused_data();
-    void recipeOutsideTheRangesIsRefused();
+    void recipeBeyondTheBoundsIsRefused_data();
+    void recipeBeyondTheBoundsIsRefused();
+    void valuesBeyondTheTablesAreKept_data();
+    void valuesBeyondTheTablesAreKept();
     void recipesWithinTheRangesAreTaken();
     void recipeCountIsBounded_data();
     void recipeCountIsBounded();
+    void importsCountWhatTheEditorWouldHold_data();
+    void importsCountWhatTheEditorWouldHold();
+    void fileWithoutRowsKeepsTheReferenceList_data();
     void fileWithoutRowsKeepsTheReferenceList();
     void menuRowsWithinTheRangesAreTaken();
+    void menuRowsBeyondTheTablesAreKept_data();
+    void menuRowsBeyondTheTablesAreKept();
+    void refusalsInTheUsersLanguage_data();
+    void refusalsInTheUsersLanguage();
     void settingsOutsideTheirTablesAreKept_data();
     void settingsOutsideTheirTablesAreKept();
 };

@@ -8,7 +8,7 @@ void TestUsbFiles::usbMenuFile() {
     QObject page;
 
     const Outcome<void> imported = QCoro::waitFor(
-        FileExchange(scope.fileExchangeLinks()).importUsbRecipesFile(file, demoPassword, &page));
+        WaitedExchange(scope.fileExchangeLinks()).importUsbRecipesFile(file, demoPassword, &page));
 
     QVERIFY2(imported.ok(), qPrintable(imported.error));
     const QList<FakeRequest> posts = backend().requestsTo("POST", "/Ovens/usbrecipeset");
@@ -83,46 +83,30 @@ void TestUsbFiles::usbMenuFileRefused_data() {
     };
     QTest::newRow("more recipes than the oven numbers")
         << demoPassword << topRecipes(1000, [](int index) { return index; })
-        << "The file holds 1000 recipes; the oven numbers at most 999";
-    QTest::newRow("two recipe rows with one id")
-        << demoPassword << topRecipes(2, [](int) { return 7; })
-        << "Menu row 2 of the file (\"R\"): it has the id 7 of a recipe before it";
+        << english().importTooManyRecipes("999");
 
     using Change = void (*)(QJsonObject & category, QJsonObject & recipe);
     const auto decoded = [](const char* name, Change change, const QString& reason) {
         QTest::newRow(name) << demoPassword << std::optional<FakeResponse>(usbMenuAnswer(change))
                             << reason;
     };
-    const QString recipeRow = QStringLiteral("Menu row 2 of the file (\"Croissant\"): ");
+    // Refused while the answer is read, as a download's would be.
     decoded(
         "a category name of 100,000 characters",
-        [](QJsonObject& category, QJsonObject&) { category.insert("name", hugeName); },
-        "Menu row 1 of the file (\"" + shownHugeName +
-            "\"): the name is longer than 256 characters");
-    decoded(
-        "a lone surrogate in a category name",
-        [](QJsonObject& category, QJsonObject&) { category.insert("name", loneSurrogateName); },
-        "Menu row 1 of the file: the name is no whole text");
-    decoded(
-        "a NUL in a recipe name",
-        [](QJsonObject&, QJsonObject& recipe) { recipe.insert("name", nulName); },
-        "Menu row 2 of the file: the name holds a control character");
-    decoded(
-        "a category picture that is no picture",
-        [](QJsonObject& category, QJsonObject&) { category.insert("imageData", "not base64!"); },
-        "Menu row 1 of the file (\"Bakery\"): its category: the picture data is no picture");
+        [](QJsonObject& category, QJsonObject&) { category.insert("name", hugeName); }, QString());
+    const QString recipeRow = english().importMenuRowRefused("2") + '\n';
     decoded(
         "a recipe number beyond three digits",
         [](QJsonObject&, QJsonObject& recipe) { recipe.insert("number", 1000); },
-        recipeRow + "the recipe number 1000 is outside 0 to 999");
+        recipeRow + english().importRecipeNumber("1000"));
     decoded(
-        "a recipe colour of no table",
-        [](QJsonObject&, QJsonObject& recipe) { recipe.insert("color", "Sunset"); },
-        recipeRow + "its recipe: the colour is none of the colour table");
-    decoded(
-        "a recipe step outside its table",
-        [](QJsonObject&, QJsonObject& recipe) { setStep(recipe, 1, "convectionOven", 99999); },
-        recipeRow + "its recipe: step 1: the convection is 99999");
+        "a recipe of two steps",
+        [](QJsonObject&, QJsonObject& recipe) {
+            QJsonArray steps = recipe.value("recipeSteps").toArray();
+            steps.removeLast();
+            recipe.insert("recipeSteps", steps);
+        },
+        recipeRow + english().importRecipeSteps("2"));
 }
 
 void TestUsbFiles::usbMenuFileRefused() {
@@ -138,7 +122,7 @@ void TestUsbFiles::usbMenuFileRefused() {
     const LogCapture log;
 
     const Outcome<void> imported =
-        QCoro::waitFor(FileExchange(scope.fileExchangeLinks())
+        QCoro::waitFor(WaitedExchange(scope.fileExchangeLinks())
                            .importUsbRecipesFile(demoUsbMenuFile(backend()), password, &page));
 
     QCOMPARE(scope.recipeCubit()->state(), before.recipes);
@@ -165,12 +149,61 @@ void TestUsbFiles::usbMenuFileRefused() {
     }
 }
 
+void TestUsbFiles::usbMenuValuesBeyondTheTablesAreKept_data() {
+    QTest::addColumn<FakeResponse>("answer");
+    using Change = void (*)(QJsonObject & category, QJsonObject & recipe);
+    const auto decoded = [](const char* name, Change change) {
+        QTest::newRow(name) << usbMenuAnswer(change);
+    };
+    decoded("a lone surrogate in a category name", [](QJsonObject& category, QJsonObject&) {
+        category.insert("name", loneSurrogateName);
+    });
+    decoded("a NUL in a recipe name",
+            [](QJsonObject&, QJsonObject& recipe) { recipe.insert("name", nulName); });
+    decoded("a category picture that is no picture", [](QJsonObject& category, QJsonObject&) {
+        category.insert("imageData", "not base64!");
+    });
+    decoded("a recipe colour of no table",
+            [](QJsonObject&, QJsonObject& recipe) { recipe.insert("color", "Sunset"); });
+    decoded("a recipe step outside its table",
+            [](QJsonObject&, QJsonObject& recipe) { setStep(recipe, 1, "convectionOven", 99999); });
+    // The menu editor treats rows that share an id as one.
+    QJsonObject pizza = keptRecipe(3, false);
+    pizza.insert("indexNumber", 0);
+    QJsonObject toast = pizza;
+    toast.insert("indexNumber", 1);
+    toast.insert("name", "Toast");
+    QTest::newRow("two recipe rows with one id")
+        << FakeResponse::json(200, QJsonObject{{"recipesRoot", QJsonArray{pizza, toast}},
+                                               {"recipeCategories", QJsonArray{}}});
+}
+
+// What a download keeps as it came, the USB import keeps too.
+void TestUsbFiles::usbMenuValuesBeyondTheTablesAreKept() {
+    QFETCH(FakeResponse, answer);
+    backend().script("POST", "/Ovens/usbrecipeset", answer);
+    AppScope scope;
+    prepare(scope);
+    const Snapshot before(scope);
+    QObject page;
+
+    const Outcome<void> imported =
+        QCoro::waitFor(WaitedExchange(scope.fileExchangeLinks())
+                           .importUsbRecipesFile(demoUsbMenuFile(backend()), demoPassword, &page));
+
+    QVERIFY2(imported.ok(), qPrintable(imported.error));
+    const QList<Recipe> added =
+        scope.recipeCubit()->state().changes.recipes.mid(before.recipes.changes.recipes.size());
+    QVERIFY(!added.isEmpty());
+    QVERIFY(scope.categoryCubit()->state().resources != before.menu.resources);
+}
+
 void TestUsbFiles::usbMenuAnswerAfterThePageWentAway() {
     AppScope scope;
     prepare(scope);
     const Snapshot before(scope);
     auto page = std::make_unique<QObject>();
-    const FileExchange exchange(scope.fileExchangeLinks());
+    const WaitedExchange exchange(scope.fileExchangeLinks());
 
     auto import =
         exchange.importUsbRecipesFile(demoUsbMenuFile(backend()), demoPassword, page.get());
@@ -234,7 +267,7 @@ void TestUsbFiles::usbSettingsFile() {
     const LogCapture log;
 
     const Outcome<void> imported = QCoro::waitFor(
-        FileExchange(scope.fileExchangeLinks()).importUsbSettingsFile(file, password));
+        WaitedExchange(scope.fileExchangeLinks()).importUsbSettingsFile(file, password));
 
     const FakeRequest request = backend.requestsTo("POST", "/Ovens/usbsystemdata").first();
     QCOMPARE(request.queryValue("password"), std::optional<QString>(password));

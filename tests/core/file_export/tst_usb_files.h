@@ -10,6 +10,8 @@ private slots:
     void usbMenuFile();
     void usbMenuFileRefused_data();
     void usbMenuFileRefused();
+    void usbMenuValuesBeyondTheTablesAreKept_data();
+    void usbMenuValuesBeyondTheTablesAreKept();
     void usbMenuAnswerAfterThePageWentAway();
     void usbSettingsFile_data();
     void usbSettingsFile();

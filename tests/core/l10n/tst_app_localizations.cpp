@@ -18,25 +18,37 @@ const AppLocalizations& catalogue(const QString& code) {
 }
 
 QString valueText(const AppLocalizations& texts, const QString& key, const QString& value) {
-    if (key == u"depthOutOfRangeError")
-        return texts.depthOutOfRangeError(value);
-    if (key == u"maximumHierarchyDepthError")
-        return texts.maximumHierarchyDepthError(value);
-    if (key == u"discardRecipeChangesMessage")
-        return texts.discardRecipeChangesMessage(value);
-    if (key == u"ovenLanguageNumber")
-        return texts.ovenLanguageNumber(value);
-    if (key == u"fileTooLarge")
-        return texts.fileTooLarge(value);
-    if (key == u"exportTooManyRecipes")
-        return texts.exportTooManyRecipes(value);
-    if (key == u"exportRecipeRefused")
-        return texts.exportRecipeRefused(value);
-    if (key == u"exportMenuRowRefused")
-        return texts.exportMenuRowRefused(value);
-    if (key == u"usbImportFailed")
-        return texts.usbImportFailed(value);
-    qFatal("not a key with a value: %s", qPrintable(key));
+    using Accessor = QString (AppLocalizations::*)(const QString&) const;
+    static const QHash<QString, Accessor> accessors{
+        {u"depthOutOfRangeError"_s, &AppLocalizations::depthOutOfRangeError},
+        {u"maximumHierarchyDepthError"_s, &AppLocalizations::maximumHierarchyDepthError},
+        {u"discardRecipeChangesMessage"_s, &AppLocalizations::discardRecipeChangesMessage},
+        {u"ovenLanguageNumber"_s, &AppLocalizations::ovenLanguageNumber},
+        {u"fileTooLarge"_s, &AppLocalizations::fileTooLarge},
+        {u"usbImportFailed"_s, &AppLocalizations::usbImportFailed},
+        {u"exportTooLarge"_s, &AppLocalizations::exportTooLarge},
+        {u"importTooManyRecipes"_s, &AppLocalizations::importTooManyRecipes},
+        {u"importTooManyMenuRows"_s, &AppLocalizations::importTooManyMenuRows},
+        {u"importRecipeRefused"_s, &AppLocalizations::importRecipeRefused},
+        {u"importNamedRecipeRefused"_s, &AppLocalizations::importNamedRecipeRefused},
+        {u"importMenuRowRefused"_s, &AppLocalizations::importMenuRowRefused},
+        {u"importRecipeSteps"_s, &AppLocalizations::importRecipeSteps},
+        {u"importRecipeNumber"_s, &AppLocalizations::importRecipeNumber},
+        {u"importKeyWithoutValue"_s, &AppLocalizations::importKeyWithoutValue},
+        {u"importKeyNotNumber"_s, &AppLocalizations::importKeyNotNumber},
+        {u"importKeyNotText"_s, &AppLocalizations::importKeyNotText},
+        {u"importKeyNotList"_s, &AppLocalizations::importKeyNotList},
+        {u"importKeyNotRecord"_s, &AppLocalizations::importKeyNotRecord},
+        {u"importKeyBeyondRange"_s, &AppLocalizations::importKeyBeyondRange},
+        {u"importKeyTooLong"_s, &AppLocalizations::importKeyTooLong},
+        {u"importAtMostCharacters"_s, &AppLocalizations::importAtMostCharacters},
+        {u"importKeyTooMany"_s, &AppLocalizations::importKeyTooMany},
+        {u"importAtMostEntries"_s, &AppLocalizations::importAtMostEntries},
+    };
+    const auto found = accessors.constFind(key);
+    if (found == accessors.constEnd())
+        qFatal("not a key with a value: %s", qPrintable(key));
+    return (texts.*found.value())(value);
 }
 
 // Keys whose text is rightly the English one in some languages. Everything else that equals
@@ -87,9 +99,9 @@ class TestAppLocalizations : public QObject {
     Q_OBJECT
 private slots:
     void catalogueHoldsEveryKey() {
-        // 324 plain texts, 9 texts with a value and 4 keys that repeat another key's text.
-        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(328));
-        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(9));
+        // 328 plain texts, 24 texts with a value and 4 keys that repeat another key's text.
+        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(332));
+        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(24));
     }
 
     void everyKeyHasATextInEveryLanguage_data() { addRowPerLanguage(); }

@@ -13,9 +13,6 @@ kmv_add_qtest(NAME test_core_models_json_text
 kmv_add_qtest(NAME test_core_models_fields
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_record_fields.cpp
   LIBS tavrolin_core)
-kmv_add_qtest(NAME test_core_models_json_pieces
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_json_object_in_pieces.cpp
-  LIBS tavrolin_core)
 kmv_add_qtest(NAME test_core_models_text_reading
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_record_text_reading.cpp
   LIBS tavrolin_core kmv_sample_test_support)

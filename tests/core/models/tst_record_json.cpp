@@ -480,26 +480,16 @@ private slots:
                  QString("expected a JSON object"));
     }
 
-    // A long list read on several threads gives what one reading gives, and of two bad
-    // elements in different pieces the first is named.
-    void longListsReadInPiecesAsInOne() {
-        QJsonObject recipe = fixtureObject("recipe.json", "recipe");
-        QJsonArray array;
-        for (int id = 1; id <= 3'000; ++id) {
-            recipe.insert("id", id);
-            array.append(recipe);
-        }
-        const auto whole = readRecordList<Recipe>(array);
-        QVERIFY2(whole, qPrintable(whole.error()));
-        const auto pieces = readRecordListInPieces<Recipe>(array);
-        QVERIFY2(pieces, qPrintable(pieces.error()));
-        QCOMPARE(*pieces, *whole);
-
-        array.replace(2'900, QJsonObject());
-        array.replace(1'500, QJsonValue(7));
-        QCOMPARE(readRecordListInPieces<Recipe>(array).error(),
-                 QString("[1500] must be an object"));
-        QCOMPARE(readRecordList<Recipe>(array).error(), QString("[1500] must be an object"));
+    // A list holds at most what its reader takes; the first element past it ends the read.
+    void answerListsHoldAtMostTheirBound() {
+        const QJsonObject recipe = fixtureObject("recipe.json", "recipe");
+        const QJsonArray three{recipe, recipe, recipe};
+        const auto atTheBound = readRecordList<Recipe>(QJsonValue(three), 3);
+        QVERIFY2(atTheBound, qPrintable(atTheBound.error()));
+        QCOMPARE(atTheBound->size(), 3);
+        const auto past = readRecordList<Recipe>(QJsonValue(three), 2);
+        QCOMPARE(past.error(), QString("the list holds more than 2 entries"));
+        QCOMPARE(past.failure().reason.kind, JsonReason::Kind::tooMany);
     }
 
 private:

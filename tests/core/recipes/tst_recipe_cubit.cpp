@@ -7,6 +7,7 @@
 #include "recipe_samples.h"
 
 #include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -189,6 +190,8 @@ private slots:
     void initialStateWritesEveryField();
     void downloadReplacesTheListAndDropsTheLocalState();
     void failedDownloadKeepsTheList();
+    void hostileAnswersAreRefusedWhileRead_data();
+    void hostileAnswersAreRefusedWhileRead();
     void refreshKeepsEditsMadeWhileItRan();
     void uploadPostsTheChangesAsANamedRevision();
     void uploadRefusedAtTheRecipeLimitKeepsEverything();
@@ -200,6 +203,7 @@ private slots:
     void newRecipesAreNumberedAfterTheHighest_data();
     void newRecipesAreNumberedAfterTheHighest();
     void noRecipeIsCreatedWhenEveryNumberIsTaken();
+    void noRecipeIsCreatedPastAsManyAsTheOvenNumbers();
     void pendingTitleEditCountsAsUnsaved();
     void lockNeedsThePermission_data();
     void lockNeedsThePermission();
@@ -259,6 +263,54 @@ void TestRecipeCubit::downloadReplacesTheListAndDropsTheLocalState() {
     QCOMPARE(state.isLoading, false);
     QCOMPARE(state.isEditingEnabled, true);
     QCOMPARE(backend().requestsTo("GET", "/Recipes/complete").size(), 1);
+}
+
+void TestRecipeCubit::hostileAnswersAreRefusedWhileRead_data() {
+    QTest::addColumn<QByteArray>("answer"); // the download's body
+    QTest::addColumn<QString>("why");       // what the error names
+    const QByteArray recipe = serverRecipe(1, 1).toJsonText();
+    const auto with = [&recipe](const QString& key, const QJsonValue& value) {
+        QJsonObject changed = QJsonDocument::fromJson(recipe).object();
+        changed.insert(key, value);
+        return '[' + recipe + ',' + QJsonDocument(changed).toJson(QJsonDocument::Compact) + ']';
+    };
+    QTest::newRow("a name of 20 MB") << with("name", QString(qsizetype(20) * 1024 * 1024, 'n'))
+                                     << R"([1]: Recipe: "name" is longer than 256 characters)";
+    QTest::newRow("a picture past 1 MB")
+        << with("imageData", QString(1024 * 1024 + 1, 'A'))
+        << R"([1]: Recipe: "imageData" is longer than 1048576 characters)";
+    QTest::newRow("number -5") << with("number", -5) << R"([1]: Recipe: "number" is -5)";
+    QTest::newRow("number 99999") << with("number", 99999) << R"([1]: Recipe: "number" is 99999)";
+    const QJsonArray steps = QJsonDocument::fromJson(recipe).object()["recipeSteps"].toArray();
+    QTest::newRow("two steps") << with("recipeSteps", QJsonArray{steps.at(0), steps.at(1)})
+                               << R"([1]: Recipe: "recipeSteps" holds 2 steps instead of 3)";
+    // The read stops at the first recipe past the bound, whatever follows it.
+    QByteArrayList many(999, recipe);
+    many.append(QByteArrayList(200'000 - 999, "0"));
+    QTest::newRow("200,000 recipes")
+        << '[' + many.join(',') + ']' << "the list holds more than 999 entries";
+}
+
+// What the editor cannot hold is refused as the answer is read, quickly, and nothing changes.
+void TestRecipeCubit::hostileAnswersAreRefusedWhileRead() {
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, why);
+    HeldCubit cubit;
+    const RecipeCubitState start = editingState();
+    cubit.drive(start);
+    backend().script("GET", "/Recipes/complete",
+                     FakeResponse::raw(200, answer, "application/json"));
+    QElapsedTimer timer;
+    timer.start();
+
+    QCoro::waitFor(cubit.getRecipes());
+
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    RecipeCubitState expected = start;
+    expected.errorMessage = cubit.state().errorMessage;
+    QVERIFY2(expected.errorMessage && expected.errorMessage->contains(why),
+             qPrintable(expected.errorMessage.value_or(QString())));
+    QCOMPARE(cubit.state(), expected);
 }
 
 // The download a menu upload starts unasked: edits made while it was on its way stay.
@@ -499,6 +551,27 @@ void TestRecipeCubit::noRecipeIsCreatedWhenEveryNumberIsTaken() {
     QCOMPARE(RecipeUtils::nextRecipeNumber(server), std::nullopt);
     server.removeAt(499);
     QCOMPARE(RecipeUtils::nextRecipeNumber(server), 500);
+}
+
+// Numbers may be free while the list holds as many recipes as the oven numbers (two imports of
+// one file): no more are created, so that the list still exports and imports back.
+void TestRecipeCubit::noRecipeIsCreatedPastAsManyAsTheOvenNumbers() {
+    QList<Recipe> server;
+    for (qint64 number = 1; number <= 500; ++number)
+        server.append(serverRecipe(number, number));
+    QList<Recipe> imported;
+    for (qint64 number = 1; number <= 499; ++number)
+        imported.append(serverRecipe(1000 + number, number));
+    HeldCubit cubit;
+    const RecipeCubitState start{.recipes = server, .changes = RecipeChanges{.recipes = imported}};
+    cubit.drive(start);
+    QCOMPARE(RecipeUtils::nextRecipeNumber(start.recipesWithChanges()), 501);
+    QSignalSpy changes(&cubit, &CubitBase::stateChanged);
+
+    QVERIFY(!cubit.createLocalRecipe());
+
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(cubit.state(), start);
 }
 
 // What Apply has not recorded yet counts as unsaved, once, and only for the recipe it was

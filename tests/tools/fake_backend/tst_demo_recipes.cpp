@@ -1,7 +1,9 @@
 #include "core/data/models/recipe/recipe.h"
 #include "core/features/recipes/utils/recipe_limits.h"
 #include "core/features/recipes/utils/recipe_repair.h"
+#include "core/features/recipes/utils/recipe_settings_options.h"
 #include "core/features/recipes/utils/recipe_validator.h"
+#include "core/shared/utils/color_table.h"
 #include "fake_backend.h"
 
 #include <QJsonArray>
@@ -11,12 +13,63 @@
 #include <QNetworkReply>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
-// What the application does not take as it is: the first range the recipe leaves, which an
-// import refuses, or a change that the editor's repair makes at the next step edit.
+template <typename Value>
+bool offered(const QList<RecipeSettingsOption<Value>>& options, qint64 value) {
+    return std::any_of(options.cbegin(), options.cend(),
+                       [value](const auto& option) { return option.value == value; });
+}
+
+// What the fan and convection buttons reach: off, or from the lowest to the highest in steps.
+bool reached(qint64 value, qint64 lowest, qint64 highest, qint64 step) {
+    return value == 0 || (value >= lowest && value <= highest && (value - lowest) % step == 0);
+}
+
+// The first value of step n that the editor's panels cannot set, in words.
+std::optional<QString> stepBreak(const RecipeStep& step, qint64 n) {
+    const auto broken = [n](const char* what, qint64 value) {
+        return QStringLiteral("step %1: the %2 is %3").arg(n).arg(QLatin1String(what)).arg(value);
+    };
+    using namespace recipe_limits;
+    if (step.stepNumber != n)
+        return broken("step number", step.stepNumber);
+    if (!offered(recipe_settings_options::microwaveOptions(), step.microwavePower))
+        return broken("microwave power", step.microwavePower);
+    if (!offered(recipe_settings_options::grillOptions(), step.grill))
+        return broken("grill", step.grill);
+    if (!reached(step.convectionOven, convectionLowest, convectionHighest, convectionStep))
+        return broken("convection", step.convectionOven);
+    if (!reached(step.fanSpeed, fanLowest, fanOn, fanStep))
+        return broken("fan speed", step.fanSpeed);
+    if (step.cookingTime < 0 || step.cookingTime > timeLimit(step, n))
+        return broken("cooking time", step.cookingTime);
+    if (step.buzzer != 0 && step.buzzer != 1)
+        return broken("buzzer", step.buzzer);
+    if (step.sequence != 0 && step.sequence != 1)
+        return broken("sequence", step.sequence);
+    return std::nullopt;
+}
+
+// The first value of the recipe that the editor cannot set, in words.
+std::optional<QString> firstBreak(const Recipe& recipe) {
+    if (ColorTable::indexOfStoredValue(recipe.color) < 0)
+        return QStringLiteral("the colour is none of the colour table");
+    if (recipe.recipeSteps.size() != 3)
+        return QStringLiteral("it has %1 steps").arg(recipe.recipeSteps.size());
+    for (qint64 n = 1; n <= 3; ++n) {
+        if (std::optional<QString> broken = stepBreak(recipe.recipeSteps.at(n - 1), n))
+            return broken;
+    }
+    return std::nullopt;
+}
+
+// What the editor does not show as it is: the first value its panels cannot set, or a change
+// that the editor's repair makes at the next step edit.
 QStringList refusedSettings(const Recipe& recipe) {
-    if (const std::optional<QString> broken = recipe_limits::firstBreak(recipe))
+    if (const std::optional<QString> broken = firstBreak(recipe))
         return {recipe.name + ": " + *broken};
     if (recipe_repair::applyConstraints(RecipeValidator(), recipe).recipe != recipe)
         return {recipe.name + ": the editor's repair changes it"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/convertors/json_errors.h"
 #include "core/data/convertors/json_object_reader.h"
 #include "core/data/convertors/json_result.h"
 #include "core/data/convertors/json_text_value.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -39,22 +41,22 @@ void readField(JsonObjectReader& read, Record& record, const Field& field) {
             member = read.integer(field.name);
     } else if constexpr (std::is_same_v<Value, QString>) {
         if constexpr (Field::hasFallback) {
-            std::optional<QString> text = read.optionalText(field.name);
+            std::optional<QString> text = read.optionalText(field.name, field.longest());
             member = text ? std::move(*text) : field.fallbackValue();
         } else {
-            member = read.text(field.name);
+            member = read.text(field.name, field.longest());
         }
     } else if constexpr (std::is_same_v<Value, std::optional<qint64>>) {
         member = read.optionalInteger(field.name);
     } else if constexpr (std::is_same_v<Value, std::optional<QString>>) {
-        member = read.optionalText(field.name);
+        member = read.optionalText(field.name, field.longest());
     } else if constexpr (ordered_json::isOptional<Value>) {
         member = read.optionalRecord<typename Value::value_type>(field.name);
     } else if constexpr (ordered_json::isList<Value>) {
         if constexpr (Field::hasFallback)
-            member = read.listOrEmpty<typename Value::value_type>(field.name);
+            member = read.listOrEmpty<typename Value::value_type>(field.name, field.longest());
         else
-            member = read.list<typename Value::value_type>(field.name);
+            member = read.list<typename Value::value_type>(field.name, field.longest());
     } else {
         static_assert(dependentFalse<Value>, "no reading rule for this kind of field");
     }
@@ -69,6 +71,9 @@ JsonResult<Record> readFromObject(const QJsonObject& json) {
     return read.result(std::move(record));
 }
 
+// Reading from the text, each call answers true when it took the value and false when it
+// refused it (with the refusal in the value) or left the text; see JsonTextValue.
+
 template <typename Record>
 bool readFromText(JsonTextValue& object, Record& record);
 
@@ -81,7 +86,8 @@ bool readConverted(Record& record, const Field& field, const QJsonValue& value) 
     return true;
 }
 
-// A key that is missing, or null where the field takes null as missing.
+// A key that is missing, or null where the field takes null as missing; false when the field
+// needs a value.
 template <typename Record, typename Field>
 bool readAbsent(Record& record, const Field& field) {
     using Value = typename Field::ValueType;
@@ -96,48 +102,121 @@ bool readAbsent(Record& record, const Field& field) {
     return true;
 }
 
+template <typename T>
+constexpr QJsonValue::Type kindOf() {
+    if constexpr (std::is_same_v<T, qint64>)
+        return QJsonValue::Double;
+    else if constexpr (std::is_same_v<T, QString>)
+        return QJsonValue::String;
+    else if constexpr (ordered_json::isList<T>)
+        return QJsonValue::Array;
+    else
+        return QJsonValue::Object;
+}
+
+// The elements of a list of records, each refused as the QJsonObject reading names it: an
+// element that is no object, the first element that fails, an element past most.
+template <typename Record>
+bool readList(JsonTextValue& value, QList<Record>& into, qsizetype most) {
+    QList<Record> list;
+    const bool read = value.readElements([&](JsonTextValue& element) {
+        const qsizetype index = list.size();
+        if (index == most)
+            return element.refuse(json_errors::moreThan(most));
+        const std::optional<QJsonValue::Type> kind = element.kind();
+        if (!kind)
+            return false;
+        if (*kind != QJsonValue::Object)
+            return element.refuse(json_errors::elementNotObject(index));
+        Record record;
+        if (!readFromText(element, record)) {
+            if (std::optional<JsonError> why = element.takeRefusal())
+                return element.refuse(json_errors::inElement(index, *why));
+            return false;
+        }
+        list.append(std::move(record));
+        return true;
+    });
+    into = std::move(list);
+    return read;
+}
+
+// The value of a field that is present and not null, of the kind it reads; refused with the
+// detail that follows the field's name.
 template <typename Value>
-bool readValue(JsonTextValue& value, Value& into) {
+bool readPresentValue(JsonTextValue& value, Value& into, qsizetype longest) {
     if constexpr (std::is_same_v<Value, qint64>) {
-        return value.readInteger(into);
+        switch (value.readInteger(into)) {
+        case JsonTextValue::Number::taken:
+            return true;
+        case JsonTextValue::Number::beyondInt64:
+            return value.refuse(json_errors::outsideInt64());
+        case JsonTextValue::Number::left:
+            break;
+        }
+        return false;
     } else if constexpr (std::is_same_v<Value, QString>) {
-        return value.readText(into);
+        if (!value.readText(into))
+            return false;
+        if (into.size() <= longest)
+            return true;
+        into.clear();
+        return value.refuse(json_errors::longerThan(longest));
     } else if constexpr (ordered_json::isOptional<Value>) {
         typename Value::value_type inner{};
-        if (!readValue(value, inner))
+        if (!readPresentValue(value, inner, longest))
             return false;
         into = std::move(inner);
         return true;
     } else if constexpr (ordered_json::isList<Value>) {
-        Value list;
-        const bool read = value.readElements([&list](JsonTextValue& element) {
-            typename Value::value_type record;
-            if (!readFromText(element, record))
-                return false;
-            list.append(std::move(record));
-            return true;
-        });
-        into = std::move(list);
-        return read;
+        return readList(value, into, longest);
     } else {
         // Into a fresh record: a key given again replaces the whole record.
         Value record;
-        if (!readFromText(value, record))
+        if (!readFromText(value, record)) {
+            if (std::optional<JsonError> why = value.takeRefusal()) {
+                why->message.prepend(QStringLiteral(": "));
+                return value.refuse(std::move(*why));
+            }
             return false;
+        }
         into = std::move(record);
         return true;
     }
 }
 
+template <typename Value>
+constexpr QJsonValue::Type kindOfField() {
+    if constexpr (ordered_json::isOptional<Value>)
+        return kindOf<typename Value::value_type>();
+    else
+        return kindOf<Value>();
+}
+
 template <typename Record, typename Field>
 bool readPresent(JsonTextValue& value, Record& record, const Field& field) {
+    using Value = typename Field::ValueType;
     if constexpr (Field::converted) {
         QJsonValue scalar;
-        return value.readScalar(scalar) && readConverted(record, field, scalar);
+        if (!value.readScalar(scalar))
+            return false;
+        auto converted = Field::JsonConverter::fromJson(scalar);
+        if (!converted)
+            return value.refuse(json_errors::detail(converted.error()));
+        field.of(record) = std::move(converted).value();
+        return true;
     } else {
-        if (value.isNull())
-            return readAbsent(record, field);
-        return readValue(value, field.of(record));
+        const std::optional<QJsonValue::Type> kind = value.kind();
+        if (!kind)
+            return false;
+        if (*kind == QJsonValue::Null) {
+            if (!value.isNull())
+                return false;
+            return readAbsent(record, field) || value.refuse(json_errors::isNull());
+        }
+        if (*kind != kindOfField<Value>())
+            return value.refuse(json_errors::mustBe(kindOfField<Value>()));
+        return readPresentValue(value, field.of(record), field.longest());
     }
 }
 
@@ -177,42 +256,90 @@ bool visitField(std::size_t index, Visit&& visit) {
         Record::fields);
 }
 
+// What ends the read of a record once all its members are read: in field order, the first
+// field refused, under the field's name as the QJsonObject reading words it, or the first
+// required key missing.
+template <typename Record>
+std::optional<JsonError>
+firstFailure(Record& record, const std::array<bool, fieldCount<Record>>& seen,
+             const std::array<std::optional<JsonError>, fieldCount<Record>>& refused) {
+    std::optional<JsonError> first;
+    std::size_t at = 0;
+    const auto check = [&](const auto& field) {
+        if (refused[at])
+            first = json_errors::inField(Record::recordName, field.name, *refused[at]);
+        else if (!seen[at] && !readAbsent(record, field))
+            first = json_errors::inField(Record::recordName, field.name, json_errors::isMissing());
+        ++at;
+        return first.has_value();
+    };
+    std::apply([&](const auto&... field) { (check(field) || ...); }, Record::fields);
+    return first;
+}
+
+// Member by member in text order; a refused field does not end the read at once, since the
+// key may come again (the last one counts, as in Qt's parser) and the QJsonObject reading
+// names the first failure in field order.
 template <typename Record>
 bool readFromText(JsonTextValue& object, Record& record) {
     std::array<bool, fieldCount<Record>> seen{};
+    std::array<std::optional<JsonError>, fieldCount<Record>> refused{};
     std::size_t expected = 0;
     const bool read = object.readMembers([&](std::string_view key, JsonTextValue& value) {
         const std::size_t index = fieldIndex<Record>(key, expected);
         if (index == seen.size())
             return value.skip();
-        // A key given again reads over the first, as Qt's parser keeps the last.
         seen[index] = true;
         expected = index + 1;
-        return visitField<Record>(
+        const bool taken = visitField<Record>(
             index, [&](const auto& field) { return readPresent(value, record, field); });
+        refused[index] = taken ? std::nullopt : value.takeRefusal();
+        return taken || refused[index].has_value();
     });
     if (!read)
         return false;
-    std::size_t at = 0;
-    bool complete = true;
-    std::apply(
-        [&](const auto&... field) {
-            ((complete = complete && (seen[at] || readAbsent(record, field)), ++at), ...);
-        },
-        Record::fields);
-    return complete;
+    std::optional<JsonError> failure = firstFailure(record, seen, refused);
+    return !failure || object.refuse(std::move(*failure));
 }
 
-// A whole JSON text read straight into Value, a record or a list of records; none when the
-// text is left to the QJsonObject reading (see JsonTextValue), which then also names what
-// is wrong with it.
+// A whole JSON text read straight into Value, a record or a list of records (of at most
+// most): none when the text is left to the QJsonObject reading (see JsonTextValue), which then
+// decides it; else the value, or the failure as that reading names it.
 template <typename Value>
-std::optional<Value> readJsonText(const QByteArray& text) {
+std::optional<JsonResult<Value>>
+readJsonText(const QByteArray& text, qsizetype most = std::numeric_limits<qsizetype>::max()) {
     Value value;
-    if (!JsonTextValue::readDocument(
-            text, [&value](JsonTextValue& root) { return readValue(root, value); }))
-        return std::nullopt;
-    return value;
+    JsonError why;
+    const JsonTextValue::Reading reading = JsonTextValue::readDocument(
+        text,
+        [&](JsonTextValue& root) {
+            const std::optional<QJsonValue::Type> kind = root.kind();
+            if (!kind)
+                return false;
+            if constexpr (ordered_json::isList<Value>) {
+                if (*kind != QJsonValue::Array)
+                    return root.refuse(json_errors::expected(QJsonValue::Array));
+                if (readList(root, value, most))
+                    return true;
+                if (std::optional<JsonError> refusal = root.takeRefusal())
+                    root.refuse(json_errors::ofTopList(std::move(*refusal)));
+                return false;
+            } else {
+                if (*kind != QJsonValue::Object)
+                    return root.refuse(json_errors::expected(QJsonValue::Object));
+                return readFromText(root, value);
+            }
+        },
+        why);
+    switch (reading) {
+    case JsonTextValue::Reading::taken:
+        return JsonResult<Value>(std::move(value));
+    case JsonTextValue::Reading::refused:
+        return JsonResult<Value>(std::move(why));
+    case JsonTextValue::Reading::left:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace field_list

@@ -7,21 +7,6 @@ namespace {
 // 2^63: exactly representable as a double, the first value past the qint64 range.
 constexpr double int64Bound = 9223372036854775808.0;
 
-QString kindName(QJsonValue::Type kind) {
-    switch (kind) {
-    case QJsonValue::Double:
-        return QStringLiteral("a number");
-    case QJsonValue::String:
-        return QStringLiteral("a string");
-    case QJsonValue::Array:
-        return QStringLiteral("an array");
-    case QJsonValue::Object:
-        return QStringLiteral("an object");
-    default:
-        return QStringLiteral("a value");
-    }
-}
-
 // A JSON number as an integer, truncated toward zero; none when it lies outside qint64.
 std::optional<qint64> truncatedInteger(const QJsonValue& value) {
     // Whole numbers beyond 2^53 keep every digit only in Qt's integer form; two different
@@ -56,16 +41,16 @@ std::optional<qint64> JsonObjectReader::optionalInteger(const char* key) {
     return readInteger(key, Presence::Optional);
 }
 
-QString JsonObjectReader::text(const char* key) {
-    return readText(key, Presence::Required).value_or(QString());
+QString JsonObjectReader::text(const char* key, qsizetype longest) {
+    return readText(key, Presence::Required, longest).value_or(QString());
 }
 
-QString JsonObjectReader::text(const char* key, const QString& fallback) {
-    return readText(key, Presence::Optional).value_or(fallback);
+QString JsonObjectReader::text(const char* key, const QString& fallback, qsizetype longest) {
+    return readText(key, Presence::Optional, longest).value_or(fallback);
 }
 
-std::optional<QString> JsonObjectReader::optionalText(const char* key) {
-    return readText(key, Presence::Optional);
+std::optional<QString> JsonObjectReader::optionalText(const char* key, qsizetype longest) {
+    return readText(key, Presence::Optional, longest);
 }
 
 std::optional<QJsonValue> JsonObjectReader::take(const char* key, QJsonValue::Type kind,
@@ -75,11 +60,11 @@ std::optional<QJsonValue> JsonObjectReader::take(const char* key, QJsonValue::Ty
     const QJsonValue value = m_object.value(QLatin1StringView(key));
     if (value.isUndefined() || value.isNull()) {
         if (presence == Presence::Required)
-            fail(key, value.isNull() ? QStringLiteral(" is null") : QStringLiteral(" is missing"));
+            fail(key, value.isNull() ? json_errors::isNull() : json_errors::isMissing());
         return std::nullopt;
     }
     if (value.type() != kind) {
-        fail(key, QStringLiteral(" must be ") + kindName(kind));
+        fail(key, json_errors::mustBe(kind));
         return std::nullopt;
     }
     return value;
@@ -91,20 +76,24 @@ std::optional<qint64> JsonObjectReader::readInteger(const char* key, Presence pr
         return std::nullopt;
     const auto number = truncatedInteger(*value);
     if (!number)
-        fail(key, QStringLiteral(" is outside the 64-bit integer range"));
+        fail(key, json_errors::outsideInt64());
     return number;
 }
 
-std::optional<QString> JsonObjectReader::readText(const char* key, Presence presence) {
+std::optional<QString> JsonObjectReader::readText(const char* key, Presence presence,
+                                                  qsizetype longest) {
     const auto value = take(key, QJsonValue::String, presence);
     if (!value)
         return std::nullopt;
-    return value->toString();
+    QString text = value->toString();
+    if (text.size() > longest) {
+        fail(key, json_errors::longerThan(longest));
+        return std::nullopt;
+    }
+    return text;
 }
 
-void JsonObjectReader::fail(const char* key, const QString& detail) {
+void JsonObjectReader::fail(const char* key, const JsonError& detail, QLatin1StringView separator) {
     if (!m_error)
-        m_error = QStringLiteral("%1: \"%2\"")
-                      .arg(QLatin1StringView(m_recordName), QLatin1StringView(key)) +
-                  detail;
+        m_error = json_errors::inField(m_recordName, key, detail, separator);
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr int deepestNesting = 256;
 // A parser keeps its buffers, sized to the largest text it has read, for the next text; after
 // a text larger than this they are given back.
-constexpr qsizetype largestKeptText = 16 * 1024 * 1024;
+constexpr qsizetype largestKeptText = qsizetype(16) * 1024 * 1024;
 // 2^63: exactly representable as a double, the first value past the qint64 range.
 constexpr double int64Bound = 9223372036854775808.0;
 
@@ -52,7 +52,9 @@ bool readNumber(ondemand::value& value, ondemand::number& number) {
 }
 } // namespace
 
-bool JsonTextValue::readDocument(const QByteArray& text, FunctionRef<bool(JsonTextValue&)> read) {
+JsonTextValue::Reading JsonTextValue::readDocument(const QByteArray& text,
+                                                   FunctionRef<bool(JsonTextValue&)> read,
+                                                   JsonError& why) {
     ondemand::parser& parser = threadParser();
     simdjson::padded_string copy;
     ondemand::document document;
@@ -70,16 +72,45 @@ bool JsonTextValue::readDocument(const QByteArray& text, FunctionRef<bool(JsonTe
         error = parser.iterate(copy).get(document);
     }
     Parsed root;
-    bool taken = succeeded(error) && succeeded(document.get_value().get(root.value));
-    if (taken) {
-        JsonTextValue value(root, 1);
+    std::optional<JsonError> refusal;
+    Reading reading = Reading::left;
+    if (succeeded(error) && succeeded(document.get_value().get(root.value))) {
+        JsonTextValue value(root, refusal, 1);
         // What follows the value must be nothing: simdjson reports the end as out of bounds.
         const char* after = nullptr;
-        taken = read(value) && document.current_location().get(after) == simdjson::OUT_OF_BOUNDS;
+        if (read(value))
+            reading = document.current_location().get(after) == simdjson::OUT_OF_BOUNDS
+                          ? Reading::taken
+                          : Reading::left;
+        else if (refusal)
+            reading = Reading::refused;
     }
     if (text.size() > largestKeptText)
         parser = ondemand::parser();
-    return taken;
+    if (reading == Reading::refused)
+        why = std::move(*refusal);
+    return reading;
+}
+
+std::optional<QJsonValue::Type> JsonTextValue::kind() {
+    ondemand::json_type type{};
+    if (!succeeded(m_parsed.value.type().get(type)))
+        return std::nullopt;
+    switch (type) {
+    case ondemand::json_type::null:
+        return QJsonValue::Null;
+    case ondemand::json_type::boolean:
+        return QJsonValue::Bool;
+    case ondemand::json_type::number:
+        return QJsonValue::Double;
+    case ondemand::json_type::string:
+        return QJsonValue::String;
+    case ondemand::json_type::array:
+        return QJsonValue::Array;
+    case ondemand::json_type::object:
+        return QJsonValue::Object;
+    }
+    return std::nullopt;
 }
 
 bool JsonTextValue::isNull() {
@@ -87,31 +118,38 @@ bool JsonTextValue::isNull() {
     return succeeded(m_parsed.value.is_null().get(null)) && null;
 }
 
-bool JsonTextValue::readInteger(qint64& integer) {
+JsonTextValue::Number JsonTextValue::readInteger(qint64& integer) {
     ondemand::number number;
     if (!readNumber(m_parsed.value, number))
-        return false;
+        return Number::left;
     switch (number.get_number_type()) {
     case ondemand::number_type::signed_integer:
         integer = number.get_int64();
-        return true;
+        return Number::taken;
     case ondemand::number_type::unsigned_integer:
-        return false;
+        return Number::beyondInt64;
     case ondemand::number_type::floating_point_number:
         break;
     }
     const double truncated = std::trunc(number.get_double());
     if (truncated < -int64Bound || truncated >= int64Bound)
-        return false;
+        return Number::beyondInt64;
     integer = static_cast<qint64>(truncated);
-    return true;
+    return Number::taken;
 }
 
 bool JsonTextValue::readText(QString& text) {
+    const std::string_view raw = m_parsed.value.raw_json_token();
     std::string_view unescaped;
     if (!succeeded(m_parsed.value.get_string().get(unescaped)))
         return false;
     text = QString::fromUtf8(unescaped.data(), qsizetype(unescaped.size()));
+    // fromUtf8 drops a leading byte order mark; Qt's parser does so only where it stands
+    // unescaped in the text.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (unescaped.substr(0, byteOrderMark.size()) == byteOrderMark && raw.size() > 1 &&
+        raw[1] == '\\')
+        text.prepend(QChar(0xFEFF));
     return true;
 }
 
@@ -161,7 +199,7 @@ bool JsonTextValue::readElements(FunctionRef<bool(JsonTextValue&)> element) {
         Parsed parsed;
         if (!succeeded(item.get(parsed.value)))
             return false;
-        JsonTextValue value(parsed, m_depth + 1);
+        JsonTextValue value(parsed, m_refusal, m_depth + 1);
         if (!element(value))
             return false;
     }
@@ -178,7 +216,7 @@ bool JsonTextValue::readMembers(FunctionRef<bool(std::string_view key, JsonTextV
         if (!succeeded(std::move(item).get(field)) || !succeeded(field.unescaped_key().get(key)))
             return false;
         Parsed parsed{std::move(field.value())};
-        JsonTextValue value(parsed, m_depth + 1);
+        JsonTextValue value(parsed, m_refusal, m_depth + 1);
         if (!member(key, value))
             return false;
     }
@@ -210,4 +248,13 @@ bool JsonTextValue::skip() {
         return isNull();
     }
     return false;
+}
+
+bool JsonTextValue::refuse(JsonError why) {
+    m_refusal = std::move(why);
+    return false;
+}
+
+std::optional<JsonError> JsonTextValue::takeRefusal() {
+    return std::exchange(m_refusal, std::nullopt);
 }

@@ -1,36 +1,46 @@
 #pragma once
 
+#include "core/data/convertors/json_result.h"
 #include "core/foundation/utils/function_ref.h"
 
 #include <QByteArray>
 #include <QJsonValue>
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 // One value of a JSON text read in place by simdjson's on-demand parser, without building a
 // document first; the records' field lists read themselves from it (field_list_reading.h).
 //
-// Each value is read once, by exactly one of the calls below. A call answers false for
-// anything that Qt's parser with the QJsonObject readers would not give the same way:
-// text that parser refuses or takes only leniently, a value of another kind, a number beyond
-// the 64-bit range, nesting deeper than the readers go. The whole text is then left to those
-// readers, which decide it and name what is wrong, so this reader needs no error texts of
-// its own and can never disagree with them.
+// Each value is read once, by exactly one of the calls below. A read ends in one of three
+// ways. Taken: the value is what Qt's parser with the QJsonObject readers gives. Refused: the
+// readers decide it fails, for the same reason and in the same words as those readers would
+// (a wrong kind, a missing key, a bound broken; see refuse), and the text is not parsed again.
+// Left: anything that parser would not give the same way (text it refuses or takes only
+// leniently, a number beyond the 64-bit range, nesting deeper than the readers go); the calls
+// answer false without a refusal, and the whole text goes to those readers, which decide it.
 class JsonTextValue {
 public:
     // Bytes the parser may read past a text's end. A text with that much room after it in its
     // allocation is read in place; any other is copied once.
     static constexpr qsizetype padding = 64;
 
-    // The whole text as one array or object, handed to read; true when read took it and
-    // nothing but blanks follows it.
-    static bool readDocument(const QByteArray& text, FunctionRef<bool(JsonTextValue&)> read);
+    enum class Reading { taken, refused, left };
+    enum class Number { taken, beyondInt64, left };
 
+    // The whole text as one array or object, handed to read: taken when read took it and
+    // nothing but blanks follows it, refused with why when read refused it.
+    static Reading readDocument(const QByteArray& text, FunctionRef<bool(JsonTextValue&)> read,
+                                JsonError& why);
+
+    // The value's kind, without reading it; none when the text is left.
+    std::optional<QJsonValue::Type> kind();
     // True, with the value read, when it is null; false leaves it for another call.
     bool isNull();
-    // Any finite number within the 64-bit range, truncated toward zero.
-    bool readInteger(qint64& number);
+    // Any finite number, truncated toward zero when it lies within the 64-bit range.
+    Number readInteger(qint64& number);
+    // Exactly the text Qt's parser gives, a leading U+FEFF included.
     bool readText(QString& text);
     // A null, a flag, a number or a text as Qt's parser gives it; arrays and objects are not
     // taken.
@@ -42,13 +52,20 @@ public:
     // Any value, checked to its end and dropped: an ignored key's value must parse as well.
     bool skip();
 
+    // Refuses the read with why; answers false, so that every caller stops.
+    bool refuse(JsonError why);
+    // Whether the last call that answered false refused; the refusal is handed out once.
+    std::optional<JsonError> takeRefusal();
+
 private:
     struct Parsed;
 
-    JsonTextValue(Parsed& parsed, int depth)
+    JsonTextValue(Parsed& parsed, std::optional<JsonError>& refusal, int depth)
         : m_parsed(parsed)
+        , m_refusal(refusal)
         , m_depth(depth) {}
 
-    Parsed& m_parsed; // the parser's value, kept out of this header
+    Parsed& m_parsed;                    // the parser's value, kept out of this header
+    std::optional<JsonError>& m_refusal; // one for the whole text
     int m_depth;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/data/convertors/ordered_json_object.h"
+#include "core/data/convertors/record_bounds.h"
 
 #include <QString>
 
+#include <limits>
 #include <type_traits>
 
 // One entry of a record's ordered field list: the JSON key and the member it names. A record
@@ -17,7 +19,9 @@
 //
 // Reading, a key that is missing or null fails the read of an integer, a text or a list unless
 // the field gives a fallback (orElse, orEmpty); an optional member reads as none, a converted
-// field as its converter decides.
+// field as its converter decides. A text longer than its bound, or a list with more entries,
+// is refused while it is read: atMost names the bound, else a text takes
+// record_bounds::longestText and a list has none.
 struct NoFallback {};
 struct EmptyListFallback {};
 
@@ -33,6 +37,8 @@ struct RecordField {
     const char* name;
     Value Record::*member;
     Fallback fallback{};
+    // 0: the bound of the field's kind.
+    qsizetype most = 0;
 
     const Value& of(const Record& record) const { return record.*member; }
     Value& of(Record& record) const { return record.*member; }
@@ -40,16 +46,30 @@ struct RecordField {
     // What a missing or null key reads as.
     constexpr RecordField<Record, Value, Converter, Secret, qint64>
     orElse(qint64 number) const requires std::is_same_v<Value, qint64> {
-        return {name, member, number};
+        return {name, member, number, most};
     }
     // "" reads as the null text.
     constexpr RecordField<Record, Value, Converter, Secret, const char*>
     orElse(const char* text) const requires std::is_same_v<Value, QString> {
-        return {name, member, text};
+        return {name, member, text, most};
     }
     constexpr RecordField<Record, Value, Converter, Secret, EmptyListFallback>
     orEmpty() const requires ordered_json::isList<Value> {
-        return {name, member, {}};
+        return {name, member, {}, most};
+    }
+    // The longest text, or the most entries of a list, that the field holds.
+    constexpr RecordField atMost(qsizetype bound) const {
+        RecordField bounded = *this;
+        bounded.most = bound;
+        return bounded;
+    }
+    constexpr qsizetype longest() const {
+        if (most > 0)
+            return most;
+        if constexpr (ordered_json::isList<Value>)
+            return std::numeric_limits<qsizetype>::max();
+        else
+            return record_bounds::longestText;
     }
 
     Value fallbackValue() const requires hasFallback {

@@ -13,7 +13,7 @@ public:
 
     virtual ~JsonBodyReader() = default;
 
-    // True when the body was taken; false leaves it to the usual decoding, which then also
-    // names what is wrong with it.
+    // True when the body was taken, read or refused; false leaves it to the usual decoding,
+    // which then also names what is wrong with it.
     virtual bool read(const QByteArray& body) = 0;
 };

@@ -9,6 +9,7 @@
 #include <QJsonValue>
 #include <QList>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -32,19 +33,22 @@ public:
 
 protected:
     // A wrapped call whose answer is read straight from its text into records (TextBody), and
-    // as listRead and recordRead read it when the text reader leaves it.
+    // as listRead and recordRead read it when the text reader leaves it. A list of more than
+    // most records is refused as it is read.
     template <typename Record>
     QCoro::Task<DataRepositoryResult<QList<Record>>>
     requestList(HttpMethod method, QString path, JsonBody body = {},
-                ErrorBody errorBody = ErrorBody::Drop) {
+                ErrorBody errorBody = ErrorBody::Drop,
+                qsizetype most = std::numeric_limits<qsizetype>::max()) {
         auto [answer, taken] =
-            co_await readingText<QList<Record>>(method, std::move(path), std::move(body));
-        co_return listRead<Record>(answer, errorBody, std::move(taken));
+            co_await readingText<QList<Record>>(method, std::move(path), std::move(body), most);
+        co_return listRead<Record>(answer, errorBody, std::move(taken), most);
     }
 
     template <typename Record>
     QCoro::Task<DataRepositoryResult<Record>> requestRecord(HttpMethod method, QString path) {
-        auto [answer, taken] = co_await readingText<Record>(method, std::move(path), {});
+        auto [answer, taken] = co_await readingText<Record>(method, std::move(path), {},
+                                                            std::numeric_limits<qsizetype>::max());
         co_return recordRead<Record>(answer, ErrorBody::Drop, std::move(taken));
     }
 
@@ -52,11 +56,13 @@ protected:
 
 private:
     template <typename Value>
-    using TextAnswer = std::pair<DataRepositoryResult<QJsonValue>, std::optional<Value>>;
+    using TextAnswer =
+        std::pair<DataRepositoryResult<QJsonValue>, std::optional<JsonResult<Value>>>;
 
     template <typename Value>
-    QCoro::Task<TextAnswer<Value>> readingText(HttpMethod method, QString path, JsonBody body) {
-        const auto text = std::make_shared<TextBody<Value>>();
+    QCoro::Task<TextAnswer<Value>> readingText(HttpMethod method, QString path, JsonBody body,
+                                               qsizetype most) {
+        const auto text = std::make_shared<TextBody<Value>>(most);
         DataRepositoryResult<QJsonValue> answer =
             co_await wrapped(method, std::move(path), std::move(body), text);
         co_return TextAnswer<Value>{std::move(answer), text->take()};

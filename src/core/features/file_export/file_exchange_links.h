@@ -20,13 +20,6 @@ struct FileExchangeLinks {
     std::function<void(const QList<Recipe>&)> importFileRecipes;
     std::function<void(const QString&)> selectRecipe;
     std::function<void(const QString&)> selectStep;
-    // The first of the editor's ranges that a recipe from a file leaves, in words; none when
-    // it keeps them all. Called from several threads at once.
-    std::function<std::optional<QString>(const Recipe&)> recipeOutsideItsRanges;
-
-    // The first of the editors' ranges that a menu row from a file leaves, with its payload;
-    // none when it keeps them all. Called from several threads at once.
-    std::function<std::optional<QString>(const menu::HierarchyItem&)> menuRowOutsideItsRanges;
 
     // The menu editor's reference list.
     std::function<QList<menu::HierarchyItem>()> resources;

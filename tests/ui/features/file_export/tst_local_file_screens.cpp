@@ -87,30 +87,24 @@ void TestLocalFileScreens::exportThenImportRecipes() {
     QVERIFY(noneShown<DownloadCheckDialog>());
 }
 
-// What an import would refuse: the export says so, naming the record, and writes nothing.
-void TestLocalFileScreens::exportThatAnImportWouldRefuseIsNotWritten_data() {
-    QTest::addColumn<QString>("held"); // "too many recipes", "recipe", "row"
-    QTest::addColumn<QString>("message");
-    QTest::newRow("more recipes than a file takes")
-        << "too many recipes" << english().exportTooManyRecipes("999");
-    QTest::newRow("a back-end recipe numbered 1000")
-        << "recipe"
-        << english().exportRecipeRefused("1000 \"Pizza Margherita\"") +
-               "\nthe number 1000 is outside 0 to 999";
-    QTest::newRow("a back-end category picture that is no picture")
-        << "row"
-        << english().exportMenuRowRefused("1 \"Bakery\"") +
-               "\nits category: the picture data is no picture";
+// Downloaded values beyond the editors' tables: the export writes them as they are.
+void TestLocalFileScreens::exportWritesWhatTheEditorsHold_data() {
+    QTest::addColumn<QString>("held"); // "recipe", "row"
+    QTest::newRow("a back-end recipe step outside its table") << "recipe";
+    QTest::newRow("a back-end category picture that is no picture") << "row";
 }
 
-void TestLocalFileScreens::exportThatAnImportWouldRefuseIsNotWritten() {
+void TestLocalFileScreens::exportWritesWhatTheEditorsHold() {
     QFETCH(QString, held);
-    QFETCH(QString, message);
     FakeBackend& backend = world().backend();
     if (held == "recipe") {
         QJsonArray recipes = backend.collection("Recipes");
         QJsonObject pizza = recipes.at(2).toObject();
-        pizza.insert("number", 1000);
+        QJsonArray steps = pizza.value("recipeSteps").toArray();
+        QJsonObject first = steps.at(0).toObject();
+        first.insert("grill", 3);
+        steps.replace(0, first);
+        pizza.insert("recipeSteps", steps);
         recipes.replace(2, pizza);
         backend.setCollection("Recipes", recipes);
     }
@@ -125,31 +119,14 @@ void TestLocalFileScreens::exportThatAnImportWouldRefuseIsNotWritten() {
     }
     QCoro::waitFor(m_scope->recipeCubit()->getRecipes());
     QCoro::waitFor(m_scope->categoryCubit()->downloadRecipe());
-    if (held == "too many recipes") {
-        QList<Recipe> recipes;
-        for (qint64 index = 0; index < 1000; ++index) {
-            recipes.append(
-                Recipe{.name = QString("R%1").arg(index),
-                       .number = index % 1000,
-                       .color = "Blue",
-                       .deviceUuid = QUuid::createUuid().toString(QUuid::WithoutBraces)});
-        }
-        m_scope->recipeCubit()->importFileRecipes(recipes);
-    }
+    QCOMPARE(m_scope->recipeCubit()->state().errorMessage, std::nullopt);
+    QCOMPARE(m_scope->categoryCubit()->state().errorMessage, std::nullopt);
 
+    m_files->answerNext(path("menu.kmv3"));
     choose(m_exportRecipes, FileMenuButton::kmv3Entry);
-    auto* dialog = awaitShown<DownloadCheckDialog>();
-    QVERIFY(dialog);
-    QCOMPARE(contentText(dialog), errorPrefix + english().fileSaveError() + '\n' + message);
-    QCOMPARE(dialog->content()->variant(), DialogContent::Variant::error);
-    if (held != "too many recipes")
-        QVERIFY(screenshot::save(dialog, "export_refused_" + held));
-    else
-        QVERIFY(screenshot::save(dialog, "export_too_many_recipes"));
-    QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
-    QTRY_VERIFY(noneShown<DownloadCheckDialog>());
-    QCOMPARE(m_files->asked().size(), 0);
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
+
+    QCOMPARE(closeResult(), english().fileSaveSuccess() + ' ' + path("menu.kmv3"));
+    QVERIFY(QFile::exists(path("menu.kmv3")));
 }
 
 void TestLocalFileScreens::settingsImportKeepsTheOven() {
@@ -180,21 +157,31 @@ void TestLocalFileScreens::badFilesShowTheImportError_data() {
                                  << "The data could not be decrypted: wrong key or damaged data";
     QTest::newRow("not UTF-8") << QByteArray("\xff\xfe\x41\x42", 4) << 2
                                << "The file is not UTF-8 text";
-    QTest::newRow("settings null")
-        << fileOf(R"({"recipes":[],"categories":[],"settings":null})") << 3 << "";
+    QTest::newRow("settings null") << fileOf(R"({"recipes":[],"categories":[],"settings":null})")
+                                   << 3 << english().importSettingsRefused();
+    QTest::newRow("nothing to import")
+        << fileOf(R"({"recipes":[],"categories":[],"settings":null})") << 2
+        << english().importNothingToImport();
     ExportFileContent outside = content();
     outside.recipes[0].number = 1000;
-    QTest::newRow("a recipe outside the editor's ranges")
+    QTest::newRow("a recipe beyond the bounds")
         << fileOf(outside.toJsonText()) << 2
-        << "Recipe 1 of the file (number 1000, \"Pizza \"Rösti\" 日本\"): the number 1000 is "
-           "outside 0 to 999";
+        << english().importNamedRecipeRefused("1000 \"Pizza \"Rösti\" 日本\"") + '\n' +
+               english().importRecipeNumber("1000");
     ExportFileContent overridden = outside;
     overridden.recipes[0].name = QString::fromUtf8("Pizza \u202Efdp.exe");
     QTest::newRow("a refused recipe whose name turns the text around")
-        << fileOf(overridden.toJsonText()) << 2
-        << QString::fromUtf8("\"Pizza \uFFFDfdp.exe\"): the number 1000");
+        << fileOf(overridden.toJsonText()) << 2 << QString::fromUtf8("\"Pizza \uFFFDfdp.exe\"");
+    QByteArray zeros = "{\"recipes\":[";
+    for (int index = 0; index < 100000; ++index)
+        zeros += "0,";
+    zeros += "0]}";
+    QTest::newRow("a list of zeros for the recipes")
+        << fileOf(zeros) << 2
+        << english().importRecipeRefused("1") + '\n' + english().importNotARecord();
 }
 
+// The failure is shown under the import's name in the error style.
 void TestLocalFileScreens::badFilesShowTheImportError() {
     QFETCH(QByteArray, file);
     QFETCH(int, button);
@@ -212,18 +199,22 @@ void TestLocalFileScreens::badFilesShowTheImportError() {
     m_files->answerNext(path("bad.kmv3"));
     choose(button == 2 ? static_cast<FileMenuButton*>(m_importRecipes) : m_importSettings,
            FileMenuButton::kmv3Entry);
-    auto* dialog = awaitShown<DownloadCheckDialog>();
+    auto* dialog = awaitShown<GenericDialog>();
     QVERIFY(dialog);
-    const QString text = contentText(dialog);
-    QVERIFY2(text.startsWith(errorPrefix + FileExchange::importErrorText), qPrintable(text));
+    QCOMPARE(dialog->titleLabel()->text(), english().importKMV3File());
+    const QString text = dialog->messageLabel()->text();
+    QVERIFY2(text.startsWith(FileExchange::importErrorText), qPrintable(text));
     QVERIFY2(text.contains(reason), qPrintable(text));
-    QCOMPARE(dialog->content()->variant(), DialogContent::Variant::error);
+    QCOMPARE(dialog->shape().border,
+             std::optional<QColor>(GenericDialog::accentColor(dialog, GenericDialogType::error)));
+    QVERIFY(noneShown<DownloadCheckDialog>());
     if (QTest::currentDataTag() == QByteArray("another key"))
         QVERIFY(screenshot::save(dialog, "file_import_error_dialog"));
-    if (QTest::currentDataTag() == QByteArray("a recipe outside the editor's ranges"))
+    if (QTest::currentDataTag() == QByteArray("a recipe beyond the bounds"))
         QVERIFY(screenshot::save(dialog, "file_import_recipe_refused_dialog"));
     QCOMPARE(snapshot(), before);
-    QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
+    QTRY_VERIFY(noneShown<GenericDialog>());
 }
 
 void TestLocalFileScreens::cancelledDialogsDoNothing() {
@@ -234,6 +225,7 @@ void TestLocalFileScreens::cancelledDialogsDoNothing() {
     QTRY_COMPARE(m_files->asked().size(), 2);
     QTest::qWait(100);
     QVERIFY(noneShown<DownloadCheckDialog>());
+    QVERIFY(noneShown<GenericDialog>());
     QCOMPARE(snapshot(), before);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
 }

@@ -3,16 +3,16 @@
 #include "file_export_screens_test_case.h"
 
 // The local file entries of the buttons: export and import of the recipes and the settings,
-// refused and bad files, cancels, write failures, the pages that place the buttons, and the
-// progress of an export.
+// downloaded values beyond the tables, bad files, cancels, write failures, the pages that place
+// the buttons, and the progress of an export.
 class TestLocalFileScreens : public FileExportScreensTestCase {
     Q_OBJECT
 private slots:
     void buttonsOfferTwoEntries_data();
     void buttonsOfferTwoEntries();
     void exportThenImportRecipes();
-    void exportThatAnImportWouldRefuseIsNotWritten_data();
-    void exportThatAnImportWouldRefuseIsNotWritten();
+    void exportWritesWhatTheEditorsHold_data();
+    void exportWritesWhatTheEditorsHold();
     void settingsImportKeepsTheOven();
     void badFilesShowTheImportError_data();
     void badFilesShowTheImportError();

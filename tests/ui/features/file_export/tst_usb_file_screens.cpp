@@ -156,9 +156,8 @@ void TestUsbFileScreens::usbImportFailureSaysWhy_data() {
                                                 << "status 500";
     QTest::newRow("settings, no back-end") << true << "gone"
                                            << "Connection refused";
-    QTest::newRow("menu, a row outside the ranges")
-        << false << "row"
-        << "Menu row 1 of the file: the name holds a control character";
+    QTest::newRow("menu, a recipe of two steps")
+        << false << "row" << english().importRecipeSteps("2");
 }
 
 void TestUsbFileScreens::usbImportFailureSaysWhy() {
@@ -177,7 +176,13 @@ void TestUsbFileScreens::usbImportFailureSaysWhy() {
         QJsonObject menu = currentMenu(backend());
         QJsonArray categories = menu.value("recipeCategories").toArray();
         QJsonObject first = categories.first().toObject();
-        first.insert("name", QString("Bak") + QChar(0x7) + "ery");
+        QJsonArray recipes = first.value("recipes").toArray();
+        QJsonObject recipe = recipes.first().toObject();
+        QJsonArray steps = recipe.value("recipeSteps").toArray();
+        steps.removeLast();
+        recipe.insert("recipeSteps", steps);
+        recipes.replace(0, recipe);
+        first.insert("recipes", recipes);
         categories.replace(0, first);
         menu.insert("recipeCategories", categories);
         backend().script("POST", endpoint, FakeResponse::json(200, menu));

@@ -1,5 +1,7 @@
 #include "tst_menu_transfer_tree.h"
 
+#include "core/data/convertors/record_bounds.h"
+
 void TestMenuTransferTree::treeIsLoadedAndBrowsed() {
     QVERIFY(openPage());
     download();
@@ -60,7 +62,8 @@ void TestMenuTransferTree::treeIsLoadedAndBrowsed() {
 // line high, pictures that cannot be or should not be decoded are left out, opacity stays
 // between 0 and 1.
 void TestMenuTransferTree::hostileTreeRowsShowSafely() {
-    const QString longName(5000, QLatin1Char('N'));
+    // As long as a name is kept.
+    const QString longName(record_bounds::longestName, QLatin1Char('N'));
     Recipe longRecipe = recipe(1, longName, 123456789);
     longRecipe.imageData = QStringLiteral("not base64 at all!");
     longRecipe.transparency = 500;
@@ -89,7 +92,7 @@ void TestMenuTransferTree::hostileTreeRowsShowSafely() {
     QVERIFY(bombRow.data(HierarchyTreeModel::pictureRole).value<QImage>().isNull());
     QCOMPARE(longRow.data(HierarchyTreeModel::opacityRole).toDouble(), 1.0);
     QCOMPARE(bombRow.data(HierarchyTreeModel::opacityRole).toDouble(), 0.0);
-    const QImage folderPicture = folderRow.data(HierarchyTreeModel::pictureRole).value<QImage>();
+    const auto folderPicture = folderRow.data(HierarchyTreeModel::pictureRole).value<QImage>();
     QVERIFY(!folderPicture.isNull());
     QVERIFY(folderPicture.width() <= HierarchyTreeModel::pictureSize.width());
     QVERIFY(folderPicture.height() <= HierarchyTreeModel::pictureSize.height());

@@ -1,5 +1,7 @@
 #include "tst_oven_frame_bar.h"
 
+#include "core/data/convertors/record_bounds.h"
+
 void TestOvenFrameBar::scopeLabels_data() {
     QTest::addColumn<bool>("withUserIds");
     QTest::addColumn<qint64>("storedStoreId");
@@ -238,7 +240,7 @@ void TestOvenFrameBar::barGivesWayGracefully() {
     const QStringList cut = cutTexts(&bar);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
     // The title and the buttons with their icons keep their whole size.
-    QLabel* title = bar.findChild<QLabel*>("appBarTitle");
+    auto* title = bar.findChild<QLabel*>("appBarTitle");
     QCOMPARE(title->text(), lookupAppLocalizations(language)->appBarTitle());
     for (QWidget* whole :
          QList<QWidget*>{title, bar.manualButton(), bar.languageButton(), bar.userButton()}) {
@@ -284,7 +286,8 @@ void TestOvenFrameBar::barGivesWayGracefully() {
 void TestOvenFrameBar::hostileScopeNameIsCut() {
     QJsonArray stores = backend().collection("Stores");
     QJsonObject first = stores.at(0).toObject();
-    const QString endless(1'000'000, QChar('W'));
+    // As long as a text is kept.
+    const QString endless(record_bounds::longestText, QChar('W'));
     first.insert("name", endless);
     stores.replace(0, first);
     backend().setCollection("Stores", stores);

@@ -185,13 +185,8 @@ void TestRecipeList::filterMatchesTheLabel() {
     QJsonArray recipes;
     const QList<std::pair<int, QString>> seeded{
         {3, "Pizza Margherita"}, {7, "Toast"}, {70, "pizza"}, {107, "Rolls"}};
-    for (const auto& [number, name] : seeded) {
-        recipes.append(QJsonObject{{"id", number},
-                                   {"number", number},
-                                   {"name", name},
-                                   {"color", "Blue"},
-                                   {"recipeSteps", QJsonArray{}}});
-    }
+    for (const auto& [number, name] : seeded)
+        recipes.append(recipes_test::recipeJson(number, number, name));
     backend().setCollection("Recipes", recipes);
     RecipesPage* page = driver().openDownloaded();
     QVERIFY(page);

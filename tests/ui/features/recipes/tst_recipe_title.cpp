@@ -264,7 +264,7 @@ void TestRecipeTitle::leavingATitleEditNotAppliedAsksFirst() {
 // longer name from the back-end is shown whole.
 void TestRecipeTitle::titleEditorLimitsNumberAndName() {
     QJsonArray recipes{recipes_test::recipeJson(1, 5, "Pizza"),
-                       recipes_test::recipeJson(2, 1234, "Sourdough loaves")};
+                       recipes_test::recipeJson(2, 999, "Sourdough loaves")};
     backend().setCollection("Recipes", recipes);
     RecipesPage* page = driver().openDownloaded();
     QVERIFY(page);
@@ -295,7 +295,7 @@ void TestRecipeTitle::titleEditorLimitsNumberAndName() {
     QCOMPARE(driver().cubit().state().selectedRecipe->name, QString());
 
     driver().cubit().selectRecipe(driver().serverRecipe("Sourdough loaves").deviceUuid);
-    QCOMPARE(number->text(), QString("1234"));
+    QCOMPARE(number->text(), QString("999"));
     QCOMPARE(name->text(), QString("Sourdough loaves"));
     QCOMPARE(title->nameInput()->counter()->text(), QString("16/12"));
     name->end(false);

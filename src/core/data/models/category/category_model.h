@@ -2,6 +2,7 @@
 
 #include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
+#include "core/data/convertors/record_bounds.h"
 #include "core/data/mixins/image_properties.h"
 #include "core/data/models/category/recipe_category.h"
 #include "core/data/models/category/recipe_subcategory.h"
@@ -34,13 +35,13 @@ struct CategoryModel : ImageProperties<CategoryModel>, FieldListRecord<CategoryM
 
     static constexpr auto fields = std::tuple{
         field("id", &CategoryModel::id),
-        field("name", &CategoryModel::name),
+        field("name", &CategoryModel::name).atMost(record_bounds::longestName),
         field("image", &CategoryModel::image),
         field("color", &CategoryModel::color),
         field("categoryLevel", &CategoryModel::categoryLevel),
         field("imageZoom", &CategoryModel::imageZoom).orElse(defaultImageZoom),
         field("transparency", &CategoryModel::transparency).orElse(defaultTransparency),
-        field("imageData", &CategoryModel::imageData),
+        field("imageData", &CategoryModel::imageData).atMost(record_bounds::longestPicture),
         field("indexNumber", &CategoryModel::indexNumber).orElse(0),
     };
 

@@ -2,6 +2,7 @@
 
 #include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
+#include "core/data/convertors/record_bounds.h"
 #include "core/data/models/category/category_model.h"
 #include "core/data/models/category/recipe_model.h"
 
@@ -34,7 +35,7 @@ struct HierarchyItem : FieldListRecord<HierarchyItem> {
     std::optional<QString> imageData;
 
     static constexpr auto fields = std::tuple{
-        field("name", &HierarchyItem::name),
+        field("name", &HierarchyItem::name).atMost(record_bounds::longestName),
         field("id", &HierarchyItem::id),
         field("recipeNumber", &HierarchyItem::recipeNumber),
         field("parent", &HierarchyItem::parent),
@@ -44,7 +45,7 @@ struct HierarchyItem : FieldListRecord<HierarchyItem> {
         field("recipe", &HierarchyItem::recipe),
         field("indexNumber", &HierarchyItem::indexNumber).orElse(0),
         field("parentId", &HierarchyItem::parentId).orElse(noParentId),
-        field("imageData", &HierarchyItem::imageData),
+        field("imageData", &HierarchyItem::imageData).atMost(record_bounds::longestPicture),
     };
 
     bool operator==(const HierarchyItem&) const = default;

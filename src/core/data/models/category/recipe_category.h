@@ -2,6 +2,7 @@
 
 #include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
+#include "core/data/convertors/record_bounds.h"
 #include "core/data/models/category/recipe_child.h"
 #include "core/data/models/category/recipe_subcategory.h"
 
@@ -35,7 +36,7 @@ struct RecipeCategory : FieldListRecord<RecipeCategory> {
 
     static constexpr auto fields = std::tuple{
         field("id", &RecipeCategory::id),
-        field("name", &RecipeCategory::name),
+        field("name", &RecipeCategory::name).atMost(record_bounds::longestName),
         field("indexNumber", &RecipeCategory::indexNumber),
         field("image", &RecipeCategory::image),
         field("color", &RecipeCategory::color),
@@ -44,7 +45,7 @@ struct RecipeCategory : FieldListRecord<RecipeCategory> {
         field("transparency", &RecipeCategory::transparency).orElse(defaultTransparency),
         field("recipeSubCategories", &RecipeCategory::recipeSubCategories).orEmpty(),
         field("recipes", &RecipeCategory::recipes).orEmpty(),
-        field("imageData", &RecipeCategory::imageData),
+        field("imageData", &RecipeCategory::imageData).atMost(record_bounds::longestPicture),
     };
 
     bool operator==(const RecipeCategory&) const = default;

@@ -2,6 +2,7 @@
 
 #include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
+#include "core/data/convertors/record_bounds.h"
 #include "core/data/models/recipe_step/recipe_step.h"
 
 #include <QJsonObject>
@@ -31,14 +32,14 @@ struct RecipeChild : FieldListRecord<RecipeChild> {
 
     static constexpr auto fields = std::tuple{
         field("id", &RecipeChild::id),
-        field("name", &RecipeChild::name),
+        field("name", &RecipeChild::name).atMost(record_bounds::longestName),
         field("indexNumber", &RecipeChild::indexNumber),
         field("number", &RecipeChild::number),
         field("image", &RecipeChild::image),
         field("imageZoom", &RecipeChild::imageZoom),
         field("transparency", &RecipeChild::transparency),
         field("color", &RecipeChild::color),
-        field("imageData", &RecipeChild::imageData),
+        field("imageData", &RecipeChild::imageData).atMost(record_bounds::longestPicture),
         field("recipeCategoryId", &RecipeChild::recipeCategoryId),
         field("recipeSteps", &RecipeChild::recipeSteps).orEmpty(),
     };

@@ -2,6 +2,7 @@
 
 #include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
+#include "core/data/convertors/record_bounds.h"
 #include "core/data/models/category/recipe_child.h"
 #include "core/data/models/category/step_model.h"
 #include "core/data/models/recipe/recipe.h"
@@ -33,13 +34,13 @@ struct RecipeModel : FieldListRecord<RecipeModel> {
 
     static constexpr auto fields = std::tuple{
         field("id", &RecipeModel::id),
-        field("name", &RecipeModel::name),
+        field("name", &RecipeModel::name).atMost(record_bounds::longestName),
         field("number", &RecipeModel::number),
         field("image", &RecipeModel::image),
         field("imageZoom", &RecipeModel::imageZoom),
         field("transparency", &RecipeModel::transparency),
         field("color", &RecipeModel::color),
-        field("imageData", &RecipeModel::imageData),
+        field("imageData", &RecipeModel::imageData).atMost(record_bounds::longestPicture),
         field("recipeSteps", &RecipeModel::recipeSteps).orEmpty(),
         field("indexNumber", &RecipeModel::indexNumber).orElse(0),
     };

@@ -2,6 +2,7 @@
 
 #include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
+#include "core/data/convertors/record_bounds.h"
 #include "core/data/models/category/recipe_child.h"
 
 #include <QJsonObject>
@@ -34,7 +35,7 @@ struct RecipeSubcategory : FieldListRecord<RecipeSubcategory> {
 
     static constexpr auto fields = std::tuple{
         field("id", &RecipeSubcategory::id),
-        field("name", &RecipeSubcategory::name),
+        field("name", &RecipeSubcategory::name).atMost(record_bounds::longestName),
         field("indexNumber", &RecipeSubcategory::indexNumber),
         field("image", &RecipeSubcategory::image),
         field("color", &RecipeSubcategory::color),
@@ -42,7 +43,7 @@ struct RecipeSubcategory : FieldListRecord<RecipeSubcategory> {
         field("imageZoom", &RecipeSubcategory::imageZoom).orElse(defaultImageZoom),
         field("transparency", &RecipeSubcategory::transparency).orElse(defaultTransparency),
         field("recipes", &RecipeSubcategory::recipes).orEmpty(),
-        field("imageData", &RecipeSubcategory::imageData),
+        field("imageData", &RecipeSubcategory::imageData).atMost(record_bounds::longestPicture),
     };
 
     bool operator==(const RecipeSubcategory&) const = default;

@@ -2,6 +2,7 @@
 
 #include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
+#include "core/data/convertors/record_bounds.h"
 #include "core/data/mixins/image_properties.h"
 #include "core/data/models/recipe_category/recipe_category.h"
 #include "core/data/models/recipe_step/recipe_step.h"
@@ -35,7 +36,7 @@ struct Recipe : ImageProperties<Recipe>, FieldListRecord<Recipe> {
 
     static constexpr auto fields = std::tuple{
         field("id", &Recipe::id),
-        field("name", &Recipe::name),
+        field("name", &Recipe::name).atMost(record_bounds::longestName),
         field("number", &Recipe::number),
         field("color", &Recipe::color),
         field("transparency", &Recipe::transparency).orElse(defaultTransparency),
@@ -45,7 +46,7 @@ struct Recipe : ImageProperties<Recipe>, FieldListRecord<Recipe> {
         field("recipeCategory", &Recipe::recipeCategory),
         field("recipeCategoryId", &Recipe::recipeCategoryId),
         field("image", &Recipe::image),
-        field("imageData", &Recipe::imageData),
+        field("imageData", &Recipe::imageData).atMost(record_bounds::longestPicture),
     };
 
     bool operator==(const Recipe&) const = default;

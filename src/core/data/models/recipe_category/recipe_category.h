@@ -2,6 +2,7 @@
 
 #include "core/data/convertors/field_list_record.h"
 #include "core/data/convertors/json_result.h"
+#include "core/data/convertors/record_bounds.h"
 #include "core/data/mixins/image_properties.h"
 
 #include <QJsonObject>
@@ -35,7 +36,7 @@ struct RecipeCategory : ImageProperties<RecipeCategory>, FieldListRecord<RecipeC
 
     static constexpr auto fields = std::tuple{
         field("id", &RecipeCategory::id),
-        field("name", &RecipeCategory::name),
+        field("name", &RecipeCategory::name).atMost(record_bounds::longestName),
         field("color", &RecipeCategory::color),
         field("categoryLevel", &RecipeCategory::categoryLevel),
         field("indexNumber", &RecipeCategory::indexNumber),
@@ -43,7 +44,7 @@ struct RecipeCategory : ImageProperties<RecipeCategory>, FieldListRecord<RecipeC
         field("recipeSubCategories", &RecipeCategory::recipeSubCategories).orEmpty(),
         field("recipeCategoryId", &RecipeCategory::recipeCategoryId),
         field("transparency", &RecipeCategory::transparency).orElse(defaultTransparency),
-        field("imageData", &RecipeCategory::imageData),
+        field("imageData", &RecipeCategory::imageData).atMost(record_bounds::longestPicture),
     };
 
     // Defaulted where Recipe is complete.

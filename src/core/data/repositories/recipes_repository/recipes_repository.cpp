@@ -1,5 +1,7 @@
 #include "core/data/repositories/recipes_repository/recipes_repository.h"
 
+#include "core/data/convertors/record_bounds.h"
+#include "core/data/models/recipe/recipe_intake.h"
 #include "core/data/repositories/repository_support/answer_reading.h"
 
 #include <QUuid>
@@ -16,7 +18,13 @@ Recipe withFreshIdentities(Recipe recipe) {
     return recipe;
 }
 
-DataRepositoryResult<QList<Recipe>> withFreshIdentities(DataRepositoryResult<QList<Recipe>> read) {
+// The recipes the editor can hold, each with new identities; none when one of them is refused.
+DataRepositoryResult<QList<Recipe>> held(DataRepositoryResult<QList<Recipe>> read) {
+    if (const std::optional<JsonError> refused = recipe_intake::firstRefused(*read.data)) {
+        read.data = QList<Recipe>();
+        read.message = unreadableAnswer(refused->message);
+        return read;
+    }
     for (Recipe& recipe : *read.data)
         recipe = withFreshIdentities(std::move(recipe));
     return read;
@@ -29,15 +37,15 @@ RecipeStep emptyStep(qint64 stepNumber) {
 } // namespace
 
 QCoro::Task<DataRepositoryResult<QList<Recipe>>> RecipesRepository::getAll() {
-    co_return withFreshIdentities(
-        co_await requestList<Recipe>(HttpMethod::Get, m_endpoints.recipesGetAll()));
+    co_return held(co_await requestList<Recipe>(HttpMethod::Get, m_endpoints.recipesGetAll(), {},
+                                                ErrorBody::Drop, record_bounds::mostRecipes));
 }
 
 QCoro::Task<DataRepositoryResult<QList<Recipe>>>
 RecipesRepository::createChanges(RecipeChanges changes) {
-    co_return withFreshIdentities(co_await requestList<Recipe>(
-        HttpMethod::Post, m_endpoints.recipes(), JsonBody::fromText(changes.toJson().toJsonText()),
-        ErrorBody::Pass));
+    co_return held(co_await requestList<Recipe>(HttpMethod::Post, m_endpoints.recipes(),
+                                                JsonBody::fromText(changes.toJson().toJsonText()),
+                                                ErrorBody::Pass, record_bounds::mostRecipes));
 }
 
 Recipe RecipesRepository::createLocal(qint64 number) {

@@ -10,7 +10,8 @@
 #include <QList>
 
 // The recipes of the back-end. Every recipe read from an answer, and each of its steps, gets
-// a new random deviceUuid: identities from the back-end are never kept.
+// a new random deviceUuid: identities from the back-end are never kept. An answer with a
+// recipe the editor cannot hold (recipe_intake.h) fails whole.
 class RecipesRepository : public AuthenticatedRepository {
 public:
     using AuthenticatedRepository::AuthenticatedRepository;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <limits>
 #include <optional>
 #include <variant>
 
@@ -43,21 +44,21 @@ inline DataRepositoryResult<NoData> messageOnly(const DataRepositoryResult<QJson
     return withoutPayload<NoData>(answer, errorBody);
 }
 
-// The body read as a list of records; a missing body, also on failure, is the empty list.
-// taken: the records a TextBody read from the body's text, which then has no data.
+// The body read as a list of records (of at most most); a missing body, also on failure, is
+// the empty list. taken: what a TextBody read or refused of the body's text, which then has no
+// data.
 template <typename Record>
-DataRepositoryResult<QList<Record>> listRead(const DataRepositoryResult<QJsonValue>& answer,
-                                             ErrorBody errorBody = ErrorBody::Drop,
-                                             std::optional<QList<Record>> taken = std::nullopt) {
+DataRepositoryResult<QList<Record>>
+listRead(const DataRepositoryResult<QJsonValue>& answer, ErrorBody errorBody = ErrorBody::Drop,
+         std::optional<JsonResult<QList<Record>>> taken = std::nullopt,
+         qsizetype most = std::numeric_limits<qsizetype>::max()) {
     auto result = withoutPayload<QList<Record>>(answer, errorBody);
     result.data = QList<Record>();
-    if (answer.isSuccess() && taken) {
-        result.data = std::move(taken);
+    if (!answer.isSuccess())
         return result;
-    }
-    if (!answer.isSuccess() || !answer.data)
-        return result;
-    auto records = readRecordList<Record>(*answer.data);
+    JsonResult<QList<Record>> records = taken         ? std::move(*taken)
+                                        : answer.data ? readRecordList<Record>(*answer.data, most)
+                                                      : JsonResult<QList<Record>>(QList<Record>());
     if (records)
         result.data = std::move(records).value();
     else
@@ -69,15 +70,11 @@ DataRepositoryResult<QList<Record>> listRead(const DataRepositoryResult<QJsonVal
 template <typename Record>
 DataRepositoryResult<Record> recordRead(const DataRepositoryResult<QJsonValue>& answer,
                                         ErrorBody errorBody = ErrorBody::Drop,
-                                        std::optional<Record> taken = std::nullopt) {
+                                        std::optional<JsonResult<Record>> taken = std::nullopt) {
     auto result = withoutPayload<Record>(answer, errorBody);
-    if (answer.isSuccess() && taken) {
-        result.data = std::move(taken);
+    if (!answer.isSuccess() || (!taken && !answer.data))
         return result;
-    }
-    if (!answer.isSuccess() || !answer.data)
-        return result;
-    auto record = readRecord<Record>(*answer.data);
+    JsonResult<Record> record = taken ? std::move(*taken) : readRecord<Record>(*answer.data);
     if (record)
         result.data = std::move(record).value();
     else

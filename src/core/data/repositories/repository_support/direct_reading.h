@@ -10,19 +10,17 @@
 // Readers for the calls a repository makes on its client directly: a failed request comes
 // back as the client's error with its body, an answer that does not fit as the read's error.
 
-// The body must hold the record. taken: the record a TextBody read from the body's text,
+// The body must hold the record. taken: what a TextBody read or refused of the body's text,
 // which then has no data.
 template <typename Record>
 Outcome<Record> requiredRecord(const HttpResult& result,
-                               std::optional<Record> taken = std::nullopt) {
+                               std::optional<JsonResult<Record>> taken = std::nullopt) {
     if (!result.isOk())
         return result.error().toOutcome<Record>();
-    if (taken)
-        return Outcome<Record>::success(std::move(*taken));
     const std::optional<QJsonValue> data = result.response().data();
-    if (!data)
+    if (!taken && !data)
         return Outcome<Record>::failure(unreadableAnswer(QStringLiteral("the answer has no body")));
-    auto record = readRecord<Record>(*data);
+    JsonResult<Record> record = taken ? std::move(*taken) : readRecord<Record>(*data);
     if (!record)
         return Outcome<Record>::failure(unreadableAnswer(record.error()));
     return Outcome<Record>::success(std::move(record).value());

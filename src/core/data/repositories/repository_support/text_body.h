@@ -6,24 +6,30 @@
 
 #include <QByteArray>
 
+#include <limits>
 #include <optional>
 #include <utility>
 
 static_assert(JsonBodyReader::roomAfterBody >= JsonTextValue::padding);
 
-// An answer's body read straight from its text into Value, a record or a list of records, by
-// the records' field lists; a body the text reader leaves is decoded and read as before.
+// An answer's body read straight from its text into Value, a record or a list of records (of
+// at most most), by the records' field lists. A body the text reader refuses is not decoded
+// again; one it leaves is decoded and read as before.
 template <typename Value>
 class TextBody final : public JsonBodyReader {
 public:
+    explicit TextBody(qsizetype most = std::numeric_limits<qsizetype>::max())
+        : m_most(most) {}
+
     bool read(const QByteArray& body) override {
-        m_value = field_list::readJsonText<Value>(body);
-        return m_value.has_value();
+        m_read = field_list::readJsonText<Value>(body, m_most);
+        return m_read.has_value();
     }
 
-    // What read took, once; none when it took nothing.
-    std::optional<Value> take() { return std::exchange(m_value, std::nullopt); }
+    // What read took or refused, once; none when it left the body.
+    std::optional<JsonResult<Value>> take() { return std::exchange(m_read, std::nullopt); }
 
 private:
-    std::optional<Value> m_value;
+    qsizetype m_most;
+    std::optional<JsonResult<Value>> m_read;
 };

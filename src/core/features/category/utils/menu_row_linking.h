@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/convertors/record_bounds.h"
 #include "core/data/models/category/hierarchy_item.h"
 #include "core/features/category/cubit/state/menu_row.h"
 #include "core/features/category/utils/menu_row_ids.h"
@@ -11,8 +12,8 @@
 // parent, found through its "parent" key.
 namespace menu_row_linking {
 
-// More rows than any oven menu holds; a list beyond it is refused.
-inline constexpr qsizetype maximumRows = 10000;
+// A list of more rows than the application holds is refused.
+inline constexpr qsizetype maximumRows = record_bounds::mostMenuRows;
 
 // A row of depth 1 or 2 hangs under the last category one level up before it whose key is
 // the row's "parent". Rows come back with each category followed by its whole subtree, in

@@ -1,7 +1,6 @@
 #include "core/features/file_export/utils/export_file_codec.h"
 
 #include "core/configs/environment_config.h"
-#include "core/data/convertors/json_object_in_pieces.h"
 #include "core/foundation/crypto/base64_text.h"
 
 #include <QJsonDocument>
@@ -10,7 +9,6 @@
 
 namespace {
 constexpr qsizetype bytesPerMegabyte = qsizetype(1024) * 1024;
-using Decoded = Outcome<QJsonObject>;
 
 bool isUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -26,27 +24,6 @@ Outcome<QByteArray> fromBase64(const QByteArray& file) {
     return Outcome<QByteArray>::failure(isUtf8(file)
                                             ? QStringLiteral("The file is not base64 text")
                                             : QStringLiteral("The file is not UTF-8 text"));
-}
-
-Decoded fromJsonText(const QByteArray& plain) {
-    // A file's recipes come first and make up nearly all of it.
-    if (std::optional<QJsonObject> object =
-            json_in_pieces::parseObject(plain, QLatin1StringView("recipes")))
-        return Decoded::success(std::move(*object));
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(plain, &error);
-    // The parser checks the UTF-8 of texts; what else it refuses may be bad UTF-8 too.
-    const bool failed = error.error != QJsonParseError::NoError;
-    if (failed && (error.error == QJsonParseError::IllegalUTF8String || !isUtf8(plain)))
-        return Decoded::failure(QStringLiteral("The decrypted data is not UTF-8 text"));
-    if (failed) {
-        return Decoded::failure(QStringLiteral("The decrypted data is not JSON: %1 at %2")
-                                    .arg(error.errorString())
-                                    .arg(error.offset));
-    }
-    if (!document.isObject())
-        return Decoded::failure(QStringLiteral("The decrypted data is not a JSON object"));
-    return Decoded::success(document.object());
 }
 } // namespace
 
@@ -69,13 +46,13 @@ qsizetype ExportFileCodec::fileSizeOf(qsizetype plainSize) {
 }
 
 Outcome<QByteArray> ExportFileCodec::encode(const ExportFileContent& content,
-                                            const AesCbcCipher& cipher) {
+                                            const AesCbcCipher& cipher,
+                                            const AppLocalizations& texts) {
     QByteArray plain = content.toJsonText();
     // A file the import would refuse is not written.
     if (fileSizeOf(plain.size()) > largestFile) {
         return Outcome<QByteArray>::failure(
-            QStringLiteral("The export would be larger than %1 MB, more than an import reads")
-                .arg(largestFile / bytesPerMegabyte));
+            texts.exportTooLarge(QString::number(largestFile / bytesPerMegabyte)));
     }
     Outcome<QByteArray> encrypted = cipher.encrypt(std::move(plain));
     if (!encrypted.ok())
@@ -83,16 +60,41 @@ Outcome<QByteArray> ExportFileCodec::encode(const ExportFileContent& content,
     return Outcome<QByteArray>::success(base64_text::encode(*encrypted.value));
 }
 
-Decoded ExportFileCodec::decode(const QByteArray& file, const AesCbcCipher& cipher) {
+Outcome<QByteArray> ExportFileCodec::decrypt(const QByteArray& file, const AesCbcCipher& cipher) {
     if (file.size() > largestFile) {
-        return Decoded::failure(
+        return Outcome<QByteArray>::failure(
             QStringLiteral("The file is larger than %1 MB").arg(largestFile / bytesPerMegabyte));
     }
     Outcome<QByteArray> encrypted = fromBase64(file);
     if (!encrypted.ok())
-        return Decoded::failure(encrypted.error);
-    const Outcome<QByteArray> plain = cipher.decrypt(std::move(*encrypted.value));
-    if (!plain.ok())
-        return Decoded::failure(plain.error);
-    return fromJsonText(*plain.value);
+        return encrypted;
+    return cipher.decrypt(std::move(*encrypted.value));
+}
+
+Outcome<QJsonObject> ExportFileCodec::parsed(const QByteArray& plain) {
+    using Parsed = Outcome<QJsonObject>;
+    const bool utf8 = isUtf8(plain);
+    if (plain.size() > largestParsedText) {
+        return Parsed::failure(utf8 ? QStringLiteral("The decrypted data is not JSON as this "
+                                                     "application writes it")
+                                    : QStringLiteral("The decrypted data is not UTF-8 text"));
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(plain, &error);
+    // The parser checks the UTF-8 of texts; what else it refuses may be bad UTF-8 too.
+    const bool failed = error.error != QJsonParseError::NoError;
+    if (failed && (error.error == QJsonParseError::IllegalUTF8String || !utf8))
+        return Parsed::failure(QStringLiteral("The decrypted data is not UTF-8 text"));
+    if (failed) {
+        return Parsed::failure(QStringLiteral("The decrypted data is not JSON: %1 at %2")
+                                   .arg(error.errorString())
+                                   .arg(error.offset));
+    }
+    if (!document.isObject())
+        return Parsed::failure(notAnObject().message);
+    return Parsed::success(document.object());
+}
+
+JsonError ExportFileCodec::notAnObject() {
+    return JsonError{QStringLiteral("The decrypted data is not a JSON object")};
 }

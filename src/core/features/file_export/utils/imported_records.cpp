@@ -1,35 +1,24 @@
 #include "core/features/file_export/utils/imported_records.h"
 
-#include "core/data/convertors/json_object_reader.h"
+#include "core/data/convertors/json_errors.h"
+#include "core/data/convertors/record_bounds.h"
+#include "core/data/models/export_file_content/export_file_recipes.h"
+#include "core/data/models/export_file_content/export_file_settings.h"
+#include "core/data/models/recipe/recipe_intake.h"
+#include "core/features/file_export/utils/export_file_codec.h"
 #include "core/foundation/utils/parallel_pieces.h"
+#include "core/foundation/utils/three_digit_number.h"
 
-#include <QJsonArray>
-#include <QSet>
+#include <algorithm>
 
 namespace file_import {
 namespace {
-constexpr const char* fileRecordName = "export file";
-constexpr const char* recipesKey = "recipes";
-constexpr const char* categoriesKey = "categories";
+constexpr auto recipesKey = QLatin1StringView("recipes");
+constexpr auto categoriesKey = QLatin1StringView("categories");
+constexpr auto settingsKey = QLatin1StringView("settings");
 constexpr qsizetype minimumPiece = 256;
 // A message shows a name only as far as the menu editor's name field takes it.
 constexpr qsizetype shownNameLength = 32;
-
-bool holds(const QJsonObject& file, const char* key) {
-    const QJsonValue value = file.value(QLatin1String(key));
-    return !value.isUndefined() && !value.isNull();
-}
-
-template <typename Record>
-Outcome<QList<Record>> listOf(const QJsonObject& file, const char* key) {
-    JsonObjectReader read(file, fileRecordName);
-    // A file may hold thousands of recipes, each with its picture.
-    QList<Record> records = read.longListOrEmpty<Record>(key);
-    JsonResult<QList<Record>> result = read.result(std::move(records));
-    if (!result)
-        return Outcome<QList<Record>>::failure(result.error());
-    return Outcome<QList<Record>>::success(std::move(result).value());
-}
 
 // A file's thousands of recipes take their new identities on several threads, each piece
 // with its own source of numbers.
@@ -60,64 +49,100 @@ QString quoted(const QString& name) {
         .arg(shown, name.size() > shownNameLength ? QStringLiteral("…") : QString());
 }
 
-Refusal recipeRefusal(qsizetype index, const Recipe& recipe, QString reason) {
-    return Refusal{.kind = Refusal::Kind::recipe,
-                   .place = index + 1,
-                   .number = recipe.number,
-                   .shownName = quoted(recipe.name),
-                   .reason = std::move(reason)};
+// The recipe by which the user finds it: its number, and its name when it is plain text.
+QString labelOf(const Recipe& recipe) {
+    const QString name = quoted(recipe.name);
+    const bool shown = recipe.number >= 0 && recipe.number <= highestThreeDigitNumber;
+    const QString number = shown ? threeDigitNumber(recipe.number) : QString::number(recipe.number);
+    return name.isEmpty() ? number : number + QLatin1Char(' ') + name;
 }
 
-Refusal rowRefusal(qsizetype index, const menu::HierarchyItem& row, QString reason) {
-    return Refusal{.kind = Refusal::Kind::menuRow,
-                   .place = index + 1,
-                   .shownName = quoted(row.name),
-                   .reason = std::move(reason)};
+// The places below a record as a key path: recipeSteps[1].grill.
+QString keyOf(const QList<JsonPlace>& path) {
+    QString key;
+    for (const JsonPlace& place : path) {
+        if (place.key.isEmpty())
+            key += QStringLiteral("[%1]").arg(place.index);
+        else
+            key += (key.isEmpty() ? QString() : QStringLiteral(".")) + place.key;
+    }
+    return key;
 }
 
-std::optional<Refusal> countRefusal(qsizetype count) {
-    if (count <= mostRecipes)
-        return std::nullopt;
-    return Refusal{.kind = Refusal::Kind::tooManyRecipes, .count = count};
+QString wrongKindText(const QString& key, QJsonValue::Type expected,
+                      const AppLocalizations& texts) {
+    switch (expected) {
+    case QJsonValue::Double:
+        return texts.importKeyNotNumber(key);
+    case QJsonValue::String:
+        return texts.importKeyNotText(key);
+    case QJsonValue::Array:
+        return texts.importKeyNotList(key);
+    default:
+        break;
+    }
+    return texts.importKeyNotRecord(key);
 }
 
-// The first record that fails the check, as refusalOf describes it, checked in pieces side by
-// side (pictures decode).
-template <typename Record, typename Check, typename Describe>
-std::optional<Refusal> firstRefused(const QList<Record>& records, const Check& check,
-                                    const Describe& refusalOf) {
-    const QList<std::optional<Refusal>> pieces = inParallelPieces<std::optional<Refusal>>(
-        records.size(), minimumPiece, [&](qsizetype begin, qsizetype end) {
-            for (qsizetype index = begin; index < end; ++index) {
-                if (std::optional<QString> broken = check(records.at(index)))
-                    return std::optional<Refusal>(
-                        refusalOf(index, records.at(index), std::move(*broken)));
-            }
-            return std::optional<Refusal>();
-        });
-    for (const std::optional<Refusal>& piece : pieces) {
-        if (piece)
-            return piece;
+// What is wrong with the value under key, below the record it belongs to; the record itself
+// when the key is empty.
+QString reasonText(const QString& key, const JsonError& error, const AppLocalizations& texts) {
+    const JsonReason& reason = error.reason;
+    if (key.isEmpty()) {
+        const bool notARecord =
+            reason.kind == JsonReason::Kind::wrongKind && reason.expected == QJsonValue::Object;
+        return notARecord ? texts.importNotARecord() : error.message;
+    }
+    const QString most = QString::number(reason.most);
+    switch (reason.kind) {
+    case JsonReason::Kind::missing:
+    case JsonReason::Kind::null:
+        return texts.importKeyWithoutValue(key);
+    case JsonReason::Kind::wrongKind:
+        return wrongKindText(key, reason.expected, texts);
+    case JsonReason::Kind::beyondInt64:
+        return texts.importKeyBeyondRange(key);
+    case JsonReason::Kind::tooLong:
+        return texts.importKeyTooLong(key) + QLatin1Char(' ') + texts.importAtMostCharacters(most);
+    case JsonReason::Kind::tooMany:
+        return texts.importKeyTooMany(key) + QLatin1Char(' ') + texts.importAtMostEntries(most);
+    case JsonReason::Kind::other:
+        break;
+    }
+    return error.message;
+}
+
+// The record's line, then the reason on a line of its own.
+QString refused(const QString& record, const QString& reason) {
+    return record + QLatin1Char('\n') + reason;
+}
+
+QString intakeText(const recipe_intake::Break& reason, const AppLocalizations& texts) {
+    switch (reason.kind) {
+    case recipe_intake::Break::Kind::steps:
+        return texts.importRecipeSteps(QString::number(reason.value));
+    case recipe_intake::Break::Kind::number:
+        break;
+    }
+    return texts.importRecipeNumber(QString::number(reason.value));
+}
+
+// The first recipe of the file the editor cannot hold, in the user's words.
+std::optional<QString> intakeRefusal(const QList<Recipe>& recipes, const AppLocalizations& texts) {
+    for (const Recipe& recipe : recipes) {
+        if (const std::optional<recipe_intake::Break> reason = recipe_intake::breakOf(recipe))
+            return refused(texts.importNamedRecipeRefused(labelOf(recipe)),
+                           intakeText(*reason, texts));
     }
     return std::nullopt;
 }
 
-std::optional<Refusal> duplicateRow(const QList<menu::HierarchyItem>& rows) {
-    QSet<std::pair<qint64, qint64>> seen;
-    seen.reserve(rows.size());
-    for (qsizetype index = 0; index < rows.size(); ++index) {
-        const menu::HierarchyItem& row = rows.at(index);
-        if (!seen.contains({row.type, row.id})) {
-            seen.insert({row.type, row.id});
-            continue;
-        }
-        const QString kind = row.type == menu::HierarchyItem::categoryType
-                                 ? QStringLiteral("category")
-                                 : QStringLiteral("recipe");
-        return rowRefusal(
-            index, row, QStringLiteral("it has the id %1 of a %2 before it").arg(row.id).arg(kind));
-    }
-    return std::nullopt;
+template <typename Content>
+JsonResult<Content> decodedFile(const QByteArray& file) {
+    const Outcome<AesCbcCipher> cipher = ExportFileCodec::configuredCipher();
+    if (!cipher.ok())
+        return JsonError{cipher.error};
+    return ExportFileCodec::decode<Content>(file, *cipher.value);
 }
 } // namespace
 
@@ -133,88 +158,86 @@ Recipe asNewRecipe(Recipe recipe, RandomUuids& uuids) {
     return recipe;
 }
 
-QString Refusal::text() const {
-    switch (kind) {
-    case Kind::tooManyRecipes:
-        return QStringLiteral("The file holds %1 recipes; the oven numbers at most %2")
-            .arg(count)
-            .arg(mostRecipes);
-    case Kind::recipe: {
-        QString name = QStringLiteral("Recipe %1 of the file (number %2").arg(place).arg(number);
-        if (!shownName.isEmpty())
-            name += QStringLiteral(", ") + shownName;
-        return name + QStringLiteral("): ") + reason;
+Outcome<ImportedRecipes> recipesOfFile(const QByteArray& file, const AppLocalizations& texts) {
+    using Result = Outcome<ImportedRecipes>;
+    JsonResult<ExportFileRecipes> content = decodedFile<ExportFileRecipes>(file);
+    if (!content)
+        return Result::failure(refusalText(content.failure(), texts));
+    if (content->recipes.isEmpty() && content->categories.isEmpty())
+        return Result::failure(texts.importNothingToImport());
+    if (const std::optional<QString> refusal = intakeRefusal(content->recipes, texts))
+        return Result::failure(*refusal);
+    ExportFileRecipes read = std::move(content).value();
+    return Result::success(
+        ImportedRecipes{.recipes = madeNew(std::move(read.recipes)), .rows = read.categories});
+}
+
+Outcome<OvenSettings> settingsOfFile(const QByteArray& file, const AppLocalizations& texts) {
+    const JsonResult<ExportFileSettings> content = decodedFile<ExportFileSettings>(file);
+    if (!content)
+        return Outcome<OvenSettings>::failure(refusalText(content.failure(), texts));
+    const JsonResult<OvenSettings> settings = content->settings
+                                                  ? JsonResult<OvenSettings>(*content->settings)
+                                                  : OvenSettings::fromJson(QJsonObject());
+    if (!settings) {
+        // Named as the settings of the file, as a record there that fails to read is.
+        const JsonError inFile = json_errors::inField(ExportFileSettings::recordName, "settings",
+                                                      settings.failure(), QLatin1StringView(": "));
+        return Outcome<OvenSettings>::failure(refusalText(inFile, texts));
     }
-    case Kind::menuRow: {
-        QString name = QStringLiteral("Menu row %1 of the file").arg(place);
-        if (!shownName.isEmpty())
-            name += QStringLiteral(" (") + shownName + QLatin1Char(')');
-        return name + QStringLiteral(": ") + reason;
-    }
-    }
-    return reason;
-}
-
-bool isRecipeFile(const QJsonObject& file) {
-    return holds(file, recipesKey) || holds(file, categoriesKey);
-}
-
-std::optional<Refusal> firstRefusal(const QList<Recipe>& recipes,
-                                    const QList<menu::HierarchyItem>& rows, const Checks& checks) {
-    if (std::optional<Refusal> count = countRefusal(recipes.size()))
-        return count;
-    // The rows first: a row's refusal names the row of a decoded USB file whose recipe payload
-    // is refused, rather than the recipe made of it.
-    if (std::optional<Refusal> duplicate = duplicateRow(rows))
-        return duplicate;
-    if (std::optional<Refusal> row = firstRefused(rows, checks.row, &rowRefusal))
-        return row;
-    return firstRefused(recipes, checks.recipe, &recipeRefusal);
-}
-
-Outcome<QList<Recipe>> acceptedRecipes(QList<Recipe> recipes,
-                                       const QList<menu::HierarchyItem>& rows,
-                                       const Checks& checks) {
-    if (const std::optional<Refusal> refusal = firstRefusal(recipes, rows, checks))
-        return Outcome<QList<Recipe>>::failure(refusal->text());
-    return Outcome<QList<Recipe>>::success(madeNew(std::move(recipes)));
-}
-
-Outcome<QList<Recipe>> recipesOf(const QJsonObject& file) {
-    // Counted before a single record is read.
-    const qsizetype count = file.value(QLatin1String(recipesKey)).toArray().size();
-    if (const std::optional<Refusal> refusal = countRefusal(count))
-        return Outcome<QList<Recipe>>::failure(refusal->text());
-    return listOf<Recipe>(file, recipesKey);
-}
-
-Outcome<QList<menu::HierarchyItem>> categoriesOf(const QJsonObject& file) {
-    if (!holds(file, categoriesKey))
-        return Outcome<QList<menu::HierarchyItem>>::success(std::nullopt);
-    return listOf<menu::HierarchyItem>(file, categoriesKey);
-}
-
-Outcome<OvenSettings> settingsOf(const QJsonObject& file) {
-    const QJsonValue value = file.value(QLatin1String("settings"));
-    if (!value.isObject() && !value.isNull() && !value.isUndefined())
-        return Outcome<OvenSettings>::failure(QStringLiteral("The file's settings are no object"));
-    const JsonResult<OvenSettings> settings = OvenSettings::fromJson(value.toObject());
-    if (!settings)
-        return Outcome<OvenSettings>::failure(settings.error());
     return Outcome<OvenSettings>::success(*settings);
 }
 
-Outcome<QList<Recipe>> recipesOfRows(const QList<menu::HierarchyItem>& rows) {
+Outcome<ImportedRecipes> recipesOfRows(QList<menu::HierarchyItem> rows,
+                                       const AppLocalizations& texts) {
+    using Result = Outcome<ImportedRecipes>;
     QList<Recipe> recipes;
-    for (const menu::HierarchyItem& row : rows) {
-        if (!row.recipe)
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        const std::optional<menu::RecipeModel>& payload = rows.at(index).recipe;
+        if (!payload)
             continue;
-        JsonResult<Recipe> recipe = Recipe::fromJson(row.recipe->toJson().toJsonObject());
-        if (!recipe)
-            return Outcome<QList<Recipe>>::failure(recipe.error());
+        JsonResult<Recipe> recipe = Recipe::fromJson(payload->toJson().toJsonObject());
+        const QString row = texts.importMenuRowRefused(QString::number(index + 1));
+        if (!recipe) {
+            const JsonError& error = recipe.failure();
+            return Result::failure(refused(row, reasonText(keyOf(error.place), error, texts)));
+        }
+        if (const std::optional<recipe_intake::Break> reason = recipe_intake::breakOf(*recipe))
+            return Result::failure(refused(row, intakeText(*reason, texts)));
         recipes.append(std::move(recipe).value());
     }
-    return Outcome<QList<Recipe>>::success(std::move(recipes));
+    return Result::success(
+        ImportedRecipes{.recipes = madeNew(std::move(recipes)), .rows = std::move(rows)});
+}
+
+std::optional<QString> countRefusal(qsizetype held, qsizetype added,
+                                    const AppLocalizations& texts) {
+    if (held + added <= record_bounds::mostRecipes)
+        return std::nullopt;
+    return texts.importTooManyRecipes(QString::number(record_bounds::mostRecipes));
+}
+
+QString refusalText(const JsonError& error, const AppLocalizations& texts) {
+    const QList<JsonPlace>& place = error.place;
+    if (place.isEmpty())
+        return error.message;
+    const QString& top = place.first().key;
+    const bool inList = top == recipesKey || top == categoriesKey;
+    if (inList && place.size() == 1 && error.reason.kind == JsonReason::Kind::tooMany) {
+        const QString most = QString::number(error.reason.most);
+        return top == recipesKey ? texts.importTooManyRecipes(most)
+                                 : texts.importTooManyMenuRows(most);
+    }
+    if (inList && place.size() > 1) {
+        const QString number = QString::number(place.at(1).index + 1);
+        const QString record = top == recipesKey ? texts.importRecipeRefused(number)
+                                                 : texts.importMenuRowRefused(number);
+        return refused(record, reasonText(keyOf(place.mid(2)), error, texts));
+    }
+    if (top == settingsKey && place.size() > 1)
+        return refused(texts.importSettingsRefused(),
+                       reasonText(keyOf(place.mid(1)), error, texts));
+    return reasonText(keyOf(place), error, texts);
 }
 
 } // namespace file_import

@@ -1,5 +1,6 @@
 #include "core/features/recipes/cubit/recipe_cubit.h"
 
+#include "core/data/convertors/record_bounds.h"
 #include "core/data/repositories/recipes_repository/recipes_repository.h"
 #include "core/data/repositories/repository_support/answer_reading.h"
 #include "core/features/recipes/utils/recipe_commands.h"
@@ -77,6 +78,9 @@ QList<Recipe> RecipeCubit::getRecipesWithChanges() const {
 }
 
 bool RecipeCubit::createLocalRecipe() {
+    // No more than an import takes, so that every export imports back.
+    if (state().recipesAfterUpload().size() >= record_bounds::mostRecipes)
+        return false;
     const std::optional<qint64> number =
         RecipeUtils::nextRecipeNumber(state().recipesWithChanges());
     if (!number)

@@ -32,7 +32,8 @@ public:
 
     // A new local recipe numbered after the highest shown number, selected with its step 1.
     // Numbers keep three digits: past 999 the smallest free number is taken, and with none
-    // free nothing is created and false is returned.
+    // free, or with as many recipes as the oven numbers, nothing is created and false is
+    // returned.
     bool createLocalRecipe();
     // Selects the first shown recipe with that deviceUuid and its step 1; none clears the
     // selection and the constraints.

@@ -1,6 +1,6 @@
 #include "core/features/recipes/utils/recipe_utils.h"
 
-#include "core/features/recipes/utils/recipe_limits.h"
+#include "core/data/convertors/record_bounds.h"
 #include "core/foundation/utils/three_digit_number.h"
 
 #include <QSet>
@@ -13,14 +13,14 @@ std::optional<qint64> nextRecipeNumber(const QList<Recipe>& recipes) {
     qint64 highest = 0;
     for (const Recipe& recipe : recipes)
         highest = std::max(highest, recipe.number);
-    if (highest < recipe_limits::highestRecipeNumber)
+    if (highest < record_bounds::highestRecipeNumber)
         return highest + 1;
     QSet<qint64> taken;
     for (const Recipe& recipe : recipes) {
-        if (recipe.number >= 1 && recipe.number <= recipe_limits::highestRecipeNumber)
+        if (recipe.number >= 1 && recipe.number <= record_bounds::highestRecipeNumber)
             taken.insert(recipe.number);
     }
-    for (qint64 number = 1; number <= recipe_limits::highestRecipeNumber; ++number) {
+    for (qint64 number = 1; number <= record_bounds::highestRecipeNumber; ++number) {
         if (!taken.contains(number))
             return number;
     }

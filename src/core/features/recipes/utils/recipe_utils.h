@@ -11,7 +11,7 @@
 namespace RecipeUtils {
 
 // The number of a new recipe: one after the highest of the recipes (1 for none), or, past
-// the highest number the oven shows (recipe_limits), the smallest number from 1 that none of them
+// the highest number the oven shows (record_bounds), the smallest number from 1 that none of them
 // has; none when all are taken.
 std::optional<qint64> nextRecipeNumber(const QList<Recipe>& recipes);
 

@@ -16,10 +16,12 @@
 #include "ui/shared/dialogs/title_edit_question.h"
 #include "ui/shared/file_dialogs/file_dialog_service.h"
 
+#include <QCoro/QCoroFuture>
 #include <QDebug>
 #include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -27,20 +29,24 @@ constexpr auto exportFileName = "zelmora-kmv3-export.kmv3";
 constexpr auto exportExtension = "kmv3";
 constexpr auto usbExtension = "bin";
 
-using FileImport = Outcome<void> (FileExchange::*)(const QByteArray&) const;
-// One of the exchange's USB imports with the file's bytes, a password and the element that
-// asked for it.
+// One of the exchange's two ".kmv3" imports.
+using FileImport = QCoro::Task<Outcome<void>> (FileExchange::*)(QByteArray, const AppLocalizations&,
+                                                                QPointer<QObject>) const;
+// One of the exchange's USB imports with the file's bytes, a password, the element that asked
+// for it and the texts of its failures.
 using UsbImport = QCoro::Task<Outcome<void>> (*)(const FileExchange&, QByteArray, QString,
-                                                 QPointer<QObject>);
+                                                 QPointer<QObject>, const AppLocalizations&);
 
 QCoro::Task<Outcome<void>> importUsbRecipes(const FileExchange& exchange, QByteArray file,
-                                            QString password, QPointer<QObject> requester) {
-    return exchange.importUsbRecipesFile(std::move(file), std::move(password), requester);
+                                            QString password, QPointer<QObject> requester,
+                                            const AppLocalizations& texts) {
+    return exchange.importUsbRecipesFile(std::move(file), std::move(password), requester, texts);
 }
 
 QCoro::Task<Outcome<void>> importUsbSettings(const FileExchange& exchange, QByteArray file,
-                                             QString password, QPointer<QObject>) {
-    return exchange.importUsbSettingsFile(std::move(file), std::move(password));
+                                             QString password, QPointer<QObject>,
+                                             const AppLocalizations& texts) {
+    return exchange.importUsbSettingsFile(std::move(file), std::move(password), texts);
 }
 
 // What tells the two USB imports apart.
@@ -65,14 +71,16 @@ public:
             co_await DownloadCheckDialog::show(m_context, std::move(text), true);
     }
 
-    // A failure of the USB import, under the import's name in the error style.
-    QCoro::Task<> showUsbImportError(QString text) const {
+    // A failure of an import, under the import's name in the error style.
+    QCoro::Task<> showImportError(QString text, QString title) const {
         if (!isShown())
             co_return;
-        QCoro::Task<std::optional<GenericDialogResponse>> shown =
-            GenericDialog::show(m_context, texts().ok(), std::move(text), texts().importUSBFile(),
-                                GenericDialogType::error);
+        QCoro::Task<std::optional<GenericDialogResponse>> shown = GenericDialog::show(
+            m_context, texts().ok(), std::move(text), std::move(title), GenericDialogType::error);
         co_await std::move(shown);
+    }
+    QCoro::Task<> showUsbImportError(QString text) const {
+        return showImportError(std::move(text), texts().importUSBFile());
     }
 
 private:
@@ -128,17 +136,26 @@ QCoro::Task<> importKmv3File(QWidget* context, AppScope& scope, FileImport impor
         co_await pickFile(caller, caller.texts().importKMV3File(), QLatin1String(exportExtension));
     if (!path)
         co_return;
+    // The file is read and its records taken off the window's thread; nothing changes when
+    // the page is gone by then. See CODING_STYLE.md, "GCC 12 and co_await".
     const FileExchange exchange(scope.fileExchangeLinks());
-    const Outcome<QByteArray> file = readWholeFile(*path, ExportFileCodec::largestFile);
-    const Outcome<void> imported =
-        file.ok() ? (exchange.*import)(*file.value)
-                  : Outcome<void>::failure(FileExchange::importErrorText + file.error);
+    QFuture<Outcome<QByteArray>> reading =
+        QtConcurrent::run(&readWholeFile, *path, ExportFileCodec::largestFile);
+    Outcome<QByteArray> file = co_await reading;
+    if (!caller.isShown())
+        co_return;
+    Outcome<void> imported = Outcome<void>::failure(FileExchange::importErrorText + file.error);
+    if (file.ok()) {
+        QCoro::Task<Outcome<void>> importing =
+            (exchange.*import)(std::move(*file.value), caller.texts(), caller.widget());
+        imported = co_await std::move(importing);
+    }
     if (!imported.ok()) {
         // The reasons may quote the file's name and its recipes' names.
         QString reasons = shownText(imported.error, LineBreaks::Keep);
         qWarning().noquote()
             << QStringLiteral("The file %1 was not imported: %2").arg(shownText(*path), reasons);
-        co_await caller.showError(std::move(reasons));
+        co_await caller.showImportError(std::move(reasons), caller.texts().importKMV3File());
     }
 }
 
@@ -174,7 +191,7 @@ QCoro::Task<std::optional<QString>> tryUsbPassword(UsbImport import, FileExchang
                                                    QPointer<QObject> requester,
                                                    const AppLocalizations* texts) {
     QCoro::Task<Outcome<void>> importing =
-        import(exchange, std::move(file), std::move(password), requester);
+        import(exchange, std::move(file), std::move(password), requester, *texts);
     const Outcome<void> imported = co_await std::move(importing);
     if (imported.ok())
         co_return std::nullopt;
