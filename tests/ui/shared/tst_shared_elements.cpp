@@ -718,7 +718,7 @@ void TestSharedElements::wrappingHeaderBreaksALongWord() {
 
 void TestSharedElements::lineClampLabelCutsATextOfMegabytes() {
     QString text;
-    while (text.size() < 5 * 1024 * 1024)
+    while (text.size() < qsizetype{5} * 1024 * 1024)
         text += QStringLiteral("ERROR_CODE_FROM_THE_SERVER ");
     LineClampLabel label(3);
     label.resize(400, 100);

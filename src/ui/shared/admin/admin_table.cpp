@@ -235,7 +235,7 @@ int AdminTable::cellsNeed(int column) {
     QHash<QString, int>& needs = m_cellNeeds[column];
     const int rows = qMin(m_model->rowCount(), measuredRows);
     // A long run of changing lists starts its measures afresh.
-    if (needs.size() > 4 * measuredRows)
+    if (needs.size() > qsizetype{4} * measuredRows)
         needs.clear();
     int widest = 0;
     for (int row = 0; row < rows; ++row) {
