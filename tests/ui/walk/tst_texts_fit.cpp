@@ -128,14 +128,14 @@ void fillThePages(AppScope& scope) {
 
 } // namespace
 
-// Every page of the login and of the frame stays whole in each of the nine languages, on
-// the widest and the smallest desktop window and on a phone-sized one: no text is cut, the
-// window keeps its size, no page needs sideways scrolling, no table hides columns without a
-// scroll bar to reach them, no two parts of a layout lie over each other, the bar's buttons
-// stay on screen and the recipe editor shows its three step cards as its layout means to.
-// Each page is built once per size and then switched through the languages, as a user
-// switches them. A window narrowed from the desktop to the phone in one step takes the
-// phone's size from every page.
+// Every page of the login and of the frame, filled as a user fills them, stays whole in each
+// of the nine languages, on the widest and the smallest desktop window and on a phone-sized
+// one: no text is cut, the window keeps its size, no page needs sideways scrolling, no table
+// hides columns without a scroll bar to reach them, no two parts of a layout lie over each
+// other, the bar's buttons stay on screen and the recipe editor shows its three step cards
+// as its layout means to. Each page is built once per size and then switched through the
+// languages, as a user switches them. A window narrowed from the desktop to the phone in one
+// step takes the phone's size from every page.
 class TestTextsFit : public QObject {
     Q_OBJECT
 private slots:
@@ -147,7 +147,7 @@ private slots:
     void narrowingInOneStepReachesThePhone();
 
 private:
-    App* startFilled();
+    App* startFilled(bool walkTheSteps);
     void walkTheLogin(App* root);
     void walkTheFrame(App* root);
     void walkThePhoneFooters(App* root, OvenPage* frame);
@@ -187,11 +187,7 @@ void TestTextsFit::everyTextFits_data() {
 void TestTextsFit::everyTextFits() {
     QFETCH(QSize, size);
     m_size = size;
-    App* root = m_walk->start();
-    QVERIFY(root);
-    root->resize(size);
-    QTRY_COMPARE_WITH_TIMEOUT(root->router().currentPath(), QString("/login"), 5000);
-    walkTheLogin(root);
+    App* root = startFilled(true);
     if (QTest::currentTestFailed())
         return;
     walkTheFrame(root);
@@ -215,7 +211,7 @@ void TestTextsFit::narrowingInOneStepReachesThePhone_data() {
 void TestTextsFit::narrowingInOneStepReachesThePhone() {
     QFETCH(bool, drawerOpen);
     m_size = desktopSize;
-    App* root = startFilled();
+    App* root = startFilled(false);
     if (QTest::currentTestFailed())
         return;
     auto* frame = root->findChild<OvenPage*>();
@@ -252,8 +248,9 @@ void TestTextsFit::narrowFrom(App* root, OvenPage* frame, const QString& child) 
     m_size = desktopSize;
 }
 
-// Logged in as the administrator and every page filled.
-App* TestTextsFit::startFilled() {
+// Logged in as the administrator and every page filled; the login's steps are looked at in
+// every language on the way when asked.
+App* TestTextsFit::startFilled(bool walkTheSteps) {
     App* root = m_walk->start();
     if (!root) {
         QTest::qFail("the application did not start", __FILE__, __LINE__);
@@ -264,9 +261,13 @@ App* TestTextsFit::startFilled() {
         QTest::qFail("the login did not come up", __FILE__, __LINE__);
         return nullptr;
     }
-    AppWalk::logIn(root, "admin");
-    for (const char* step : {"selectRegionForm", "selectChainForm", "selectStoreForm"})
-        AppWalk::chooseFirstAndGoOn(root, step);
+    if (walkTheSteps) {
+        walkTheLogin(root);
+    } else {
+        AppWalk::logIn(root, "admin");
+        for (const char* step : {"selectRegionForm", "selectChainForm", "selectStoreForm"})
+            AppWalk::chooseFirstAndGoOn(root, step);
+    }
     if (QTest::currentTestFailed() ||
         !QTest::qWaitFor([root] { return root->router().currentPath() == "/oven/home"; }, 5000)) {
         QTest::qFail("the frame did not come up", __FILE__, __LINE__);
@@ -286,7 +287,6 @@ void TestTextsFit::walkTheLogin(App* root) {
         inEveryLanguage(root, step);
         AppWalk::chooseFirstAndGoOn(root, step);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(root->router().currentPath(), QString("/oven/home"), 5000);
 }
 
 void TestTextsFit::walkTheFrame(App* root) {
@@ -339,8 +339,6 @@ void TestTextsFit::walkTheEditor(App* root, OvenPage* frame, const QString& wher
     if (QTest::currentTestFailed())
         return;
     RecipeCubit* recipes = root->scope().recipeCubit();
-    if (recipes->state().recipes.value_or(QList<Recipe>()).isEmpty())
-        QCoro::waitFor(recipes->getRecipes());
     QVERIFY(recipes->state().recipes && !recipes->state().recipes->isEmpty());
     const Recipe recipe = recipes->state().recipes->first();
     QVERIFY(recipe.getStep(stepCount));

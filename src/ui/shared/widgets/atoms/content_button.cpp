@@ -111,6 +111,45 @@ QSize ContentButton::sizeHint() const {
     return m_row->sizeHint();
 }
 
+int ContentButton::oneLineLabelWidth() const {
+    const QMargins margins = m_label->contentsMargins();
+    return m_label->fontMetrics().horizontalAdvance(m_label->text()) + margins.left() +
+           margins.right() + 2 * m_label->margin() + 1;
+}
+
+// A wrapping label's own hint may already break a short text onto two lines.
+QSize ContentButton::oneLineSizeHint() const {
+    QSize hint = m_row->sizeHint();
+    if (!m_label->wordWrap() || m_label->text().isEmpty())
+        return hint;
+    const QSize labelHint = m_label->sizeHint();
+    const int lineHeight = m_label->heightForWidth(QWIDGETSIZE_MAX);
+    hint.rwidth() += std::max(0, oneLineLabelWidth() - labelHint.width());
+    if (lineHeight > 0)
+        hint.rheight() -= std::max(0, labelHint.height() - lineHeight);
+    return hint;
+}
+
+// A wrapping label could go down to its longest word, on more lines than it may take: the
+// least width is the one that keeps it within its lines.
 QSize ContentButton::minimumSizeHint() const {
-    return m_row->minimumSize();
+    QSize least = m_row->minimumSize();
+    if (m_maximumLines < 2 || m_label->text().isEmpty())
+        return least;
+    const int lineHeight = m_label->heightForWidth(QWIDGETSIZE_MAX);
+    if (lineHeight <= 0)
+        return least;
+    const QLayoutItem* labelItem = m_row->itemAt(m_row->indexOf(m_label));
+    const int labelLeast = labelItem->minimumSize().width();
+    int fits = std::max(labelLeast, oneLineLabelWidth());
+    int tooNarrow = labelLeast - 1;
+    while (fits - tooNarrow > 1) {
+        const int width = (fits + tooNarrow) / 2;
+        if (m_label->heightForWidth(width) <= m_maximumLines * lineHeight)
+            fits = width;
+        else
+            tooNarrow = width;
+    }
+    least.setWidth(least.width() + fits - labelLeast);
+    return least;
 }

@@ -32,8 +32,11 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The size with the whole label on one line, whatever lines it may take.
+    QSize oneLineSizeHint() const;
 
 private:
+    int oneLineLabelWidth() const;
     void limitLabelHeight();
     void fitLabel();
 

@@ -20,6 +20,20 @@ void StyledOutlinedIconButton::setFillsWidth(bool fillsWidth) {
     applyStyle();
 }
 
+void StyledOutlinedIconButton::setWrapsWhenNarrow(bool wraps) {
+    m_wrapsWhenNarrow = wraps;
+    // Never wider than its one line; a second line makes it taller than a button's one-line
+    // height.
+    setSizePolicy(wraps ? QSizePolicy::Maximum : QSizePolicy::Minimum,
+                  wraps ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    setMaximumLines(wraps ? 2 : 1);
+    applyStyle();
+}
+
+QSize StyledOutlinedIconButton::sizeHint() const {
+    return m_wrapsWhenNarrow ? oneLineSizeHint() : ContentButton::sizeHint();
+}
+
 void StyledOutlinedIconButton::applyStyle() {
     ButtonStyle style = ThemedPrimaryOutlinedButtonStyle::fromContext(this);
     if (m_fillsWidth && style.maximumSize)
@@ -27,5 +41,5 @@ void StyledOutlinedIconButton::applyStyle() {
     setButtonStyle(style);
     // The row is centred in every layout; the style only widens it on desktop.
     setContentAlignment(Qt::AlignCenter);
-    setLabelFillsRow(m_fillsWidth);
+    setLabelFillsRow(m_fillsWidth || m_wrapsWhenNarrow);
 }

@@ -8,5 +8,7 @@ ContentButton* createCategoryButton(const QString& objectName, const QIcon& icon
     button->setObjectName(objectName);
     if (isMobile)
         button->setFillsWidth(true);
+    else
+        button->setWrapsWhenNarrow(true);
     return button;
 }

@@ -72,6 +72,7 @@ QWidget* CategoryListScreen::buildCategoryButtons() {
         auto* button = new StyledOutlinedIconButton(
             QString(), AppIcons::icon(AppIcons::Glyph::AddCircle, primary, 16), row);
         button->setMinimumSize(94, 32);
+        button->setWrapsWhenNarrow(true);
         connect(button, &QPushButton::clicked, &m_cubit, &CategoryCubit::addNewCategory);
         m_newCategory = button;
     }
