@@ -11,6 +11,7 @@
 #include "ui/app/app_router.h"
 #include "ui/app/kmv_application.h"
 #include "ui/app/view/app.h"
+#include "ui/features/category/view/category_content.h"
 #include "ui/features/login/view/forms/select_form.h"
 #include "ui/features/oven/view/oven_page.h"
 #include "ui/features/oven/view/widgets/app_navigation_drawer.h"
@@ -30,6 +31,7 @@
 #include "ui/shared/widgets/molecules/language_menu_button.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -129,13 +131,14 @@ void fillThePages(AppScope& scope) {
 } // namespace
 
 // Every page of the login and of the frame, filled as a user fills them, stays whole in each
-// of the nine languages, on the widest and the smallest desktop window and on a phone-sized
-// one: no text is cut, the window keeps its size, no page needs sideways scrolling, no table
-// hides columns without a scroll bar to reach them, no two parts of a layout lie over each
-// other, the bar's buttons stay on screen and the recipe editor shows its three step cards
-// as its layout means to. Each page is built once per size and then switched through the
-// languages, as a user switches them. A window narrowed from the desktop to the phone in one
-// step takes the phone's size from every page.
+// of the nine languages, on the widest and the smallest desktop window (with the drawer
+// closed and open) and on a phone-sized one: no text is cut, the window keeps its size, no
+// page needs sideways scrolling, no table hides columns without a scroll bar to reach them,
+// no two parts of a layout lie over each other, the bar's buttons stay on screen, the recipe
+// editor shows its three step cards as its layout means to and, beside the closed drawer,
+// the menu editor's buttons show without scrolling. Each page is built once per size and
+// then switched through the languages, as a user switches them. A window narrowed from the
+// desktop to the phone in one step takes the phone's size from every page.
 class TestTextsFit : public QObject {
     Q_OBJECT
 private slots:
@@ -160,6 +163,7 @@ private:
     void audit(App* root, const QString& where);
     QStringList barButtonsOffScreen(const App* root) const;
     void checkStepCards(App* root, const QString& where);
+    void checkListButtonsShown(App* root, const QString& where);
     void noteCard(const QWidget* card, int stepNumber, const QString& where);
     void picture(App* root, const QString& language, const QString& what);
 
@@ -305,6 +309,14 @@ void TestTextsFit::walkTheFrame(App* root) {
     walkTheEditor(root, frame, "editor");
     if (QTest::currentTestFailed())
         return;
+    for (const QString& child : framePages) {
+        if (child == "recipe_category") {
+            goTo(root, frame, child);
+            inEveryLanguage(root, child, [&] { checkListButtonsShown(root, child); });
+        } else if (child != "recipes") {
+            visit(root, frame, child, child);
+        }
+    }
     AppNavigationDrawer* drawer = frame->drawer();
     QTest::mouseClick(drawer->toggleButton(), Qt::LeftButton);
     QTRY_COMPARE(drawer->width(), AppNavigationDrawer::expandedWidth);
@@ -421,6 +433,33 @@ QStringList TestTextsFit::barButtonsOffScreen(const App* root) const {
                              .arg(whole(button)));
     }
     return found;
+}
+
+// The menu editor's lists shrink to the window's height before its page scrolls: every
+// button of the two lists shows whole without scrolling.
+void TestTextsFit::checkListButtonsShown(App* root, const QString& where) {
+    auto* content = shown<CategoryContent>(root);
+    QVERIFY(content);
+    const auto nearestScrollArea = [](const QWidget* widget) {
+        for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(up))
+                return area;
+        }
+        return static_cast<QAbstractScrollArea*>(nullptr);
+    };
+    QAbstractScrollArea* page = nearestScrollArea(content);
+    QVERIFY(page);
+    const QRect room = page->viewport()->rect();
+    for (const QAbstractButton* button : content->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || nearestScrollArea(button) != page)
+            continue;
+        const QRect at(button->mapTo(page->viewport(), QPoint(0, 0)), button->size());
+        if (!room.contains(at))
+            m_problems.append(QStringLiteral("%1: %2 shows %3 of its %4 px height unscrolled")
+                                  .arg(where, describe(button))
+                                  .arg(room.intersected(at).height())
+                                  .arg(at.height()));
+    }
 }
 
 // Scrolled to as the user would, each card shows whole: side by side on the desktop, paged

@@ -16,3 +16,7 @@ CategoryContent::CategoryContent(CategoryCubit& cubit, QWidget* parent)
     row->addWidget(m_categoryList, 1);
     row->addWidget(m_referenceList, 1);
 }
+
+int CategoryContent::heightForWidth(int width) const {
+    return layout()->totalMinimumHeightForWidth(width);
+}

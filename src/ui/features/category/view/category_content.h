@@ -15,6 +15,9 @@ public:
 
     CategoryListScreen* categoryList() const { return m_categoryList; }
     RecipeReferenceListScreen* referenceList() const { return m_referenceList; }
+    // The least height at that width: in its scroll area the lists take the room there is and
+    // the page scrolls only once they cannot shrink further.
+    int heightForWidth(int width) const override;
 
 private:
     CategoryListScreen* m_categoryList;
