@@ -211,7 +211,7 @@ void TestTextsFit::narrowingInOneStepReachesThePhone_data() {
 // From each page of the wide desktop, with the drawer as the user left it: the phone layout
 // takes the window at the phone's size, and a window manager that keeps a window at its
 // least size lets it narrow that far, as the desktop's least width stays under the phone's
-// threshold.
+// threshold. The pages, built on the desktop, then stay whole on the phone in every language.
 void TestTextsFit::narrowingInOneStepReachesThePhone() {
     QFETCH(bool, drawerOpen);
     m_size = desktopSize;
@@ -247,8 +247,10 @@ void TestTextsFit::narrowFrom(App* root, OvenPage* frame, const QString& child) 
     resizeAsTheWindowSystem(root, phoneSize);
     QTRY_VERIFY(frame->appBar()->showsMobile() || root->size() != phoneSize);
     m_size = phoneSize;
-    audit(root, child + " narrowed to the phone");
-    picture(root, "en", child + " narrowed");
+    inEveryLanguage(root, child + " narrowed to the phone");
+    // The footer of a settings group shows only on the phone, in a page built on the desktop.
+    if (child == "oven_settings")
+        walkThePhoneFooters(root, frame);
     m_size = desktopSize;
 }
 

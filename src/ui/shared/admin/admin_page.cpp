@@ -99,6 +99,8 @@ QWidget* AdminPage::buildContent(AdminTableModel* model) {
     m_listTitle = new QLabel(box);
     m_listTitle->setObjectName(QStringLiteral("listTitle"));
     m_listTitle->setFont(ThemeGetter::font(this, ThemeGetter::textTheme(this).titleLarge));
+    // A window narrowed to a phone's width has no room for a long title on one line.
+    m_listTitle->setWordWrap(true);
     column->addWidget(m_listTitle);
 
     auto* actions = new QHBoxLayout;
@@ -123,7 +125,7 @@ QWidget* AdminPage::buildContent(AdminTableModel* model) {
     auto* add = new StyledOutlinedIconButton(
         QString(),
         AppIcons::icon(AppIcons::Glyph::AddCircle, ThemeGetter::colorScheme(this).primary), box);
-    // The narrow layout's button is 128 wide: longer labels take a second line.
+    // Longer labels take a second line.
     add->setMaximumLines(2);
     m_add = add;
     m_add->setObjectName(QStringLiteral("addButton"));
@@ -181,6 +183,12 @@ void AdminPage::setMobile(bool mobile) {
     m_mobile = mobile;
     if (m_view)
         m_view->setVisible(mobile);
+    if (auto* add = qobject_cast<StyledOutlinedIconButton*>(m_add)) {
+        // The narrow layout's button is 128 wide: there its label stands alone, on up to three
+        // lines, as the longest labels need.
+        add->setIconShown(!mobile);
+        add->setMaximumLines(mobile ? 3 : 2);
+    }
     applyTexts();
 }
 

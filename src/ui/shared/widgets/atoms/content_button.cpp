@@ -92,14 +92,16 @@ void ContentButton::changeEvent(QEvent* event) {
 }
 
 void ContentButton::setContentAlignment(Qt::Alignment alignment) {
-    m_row->setAlignment(alignment);
+    m_alignment = alignment;
     m_label->setAlignment(alignment);
+    // An aligned row would give a label that fills it only one line's height again.
+    m_row->setAlignment(m_labelFillsRow ? Qt::Alignment() : alignment);
 }
 
 void ContentButton::setLabelFillsRow(bool fills) {
+    m_labelFillsRow = fills;
     m_row->setStretchFactor(m_label, fills ? 1 : 0);
-    if (fills)
-        m_row->setAlignment(Qt::Alignment());
+    m_row->setAlignment(fills ? Qt::Alignment() : m_alignment);
 }
 
 void ContentButton::setIconShown(bool shown) {

@@ -22,7 +22,8 @@ public:
     void setMaximumLines(int lines);
     void setContentAlignment(Qt::Alignment alignment);
     // The label takes the row's free width (its text keeps its alignment), so that a wide
-    // button wraps a long label only when the whole width is not enough.
+    // button wraps a long label only when the whole width is not enough; a style set later
+    // keeps it so.
     void setLabelFillsRow(bool fills);
     // Hides or shows again the icon given at construction.
     void setIconShown(bool shown);
@@ -41,6 +42,8 @@ private:
     void fitLabel();
 
     int m_maximumLines = 1;
+    Qt::Alignment m_alignment;
+    bool m_labelFillsRow = false;
     QHBoxLayout* m_row;
     QLabel* m_icon;
     QLabel* m_label;

@@ -41,7 +41,6 @@ void FileMenuButton::applyLayoutMode(bool withIcon, bool isMobile) {
     setSizePolicy(isMobile ? QSizePolicy::Expanding : QSizePolicy::Minimum,
                   sizePolicy().verticalPolicy());
     setMaximumLines(isMobile || !withIcon ? 2 : 1);
-    // After the alignment, which would otherwise shrink the row to one line's height again.
     if (isMobile)
         setContentAlignment(Qt::AlignCenter);
     setLabelFillsRow(isMobile);
