@@ -151,6 +151,7 @@ private slots:
 
 private:
     App* startFilled(bool walkTheSteps);
+    void reportProblems();
     void walkTheLogin(App* root);
     void walkTheFrame(App* root);
     void walkThePhoneFooters(App* root, OvenPage* frame);
@@ -197,6 +198,10 @@ void TestTextsFit::everyTextFits() {
     walkTheFrame(root);
     if (QTest::currentTestFailed())
         return;
+    reportProblems();
+}
+
+void TestTextsFit::reportProblems() {
     const qsizetype count = m_problems.size();
     QVERIFY2(count == 0, qPrintable(QStringLiteral("%1 faults:\n").arg(count) +
                                     m_problems.mid(0, reportedProblems).join('\n')));
@@ -229,9 +234,7 @@ void TestTextsFit::narrowingInOneStepReachesThePhone() {
         if (QTest::currentTestFailed())
             return;
     }
-    const qsizetype count = m_problems.size();
-    QVERIFY2(count == 0, qPrintable(QStringLiteral("%1 faults:\n").arg(count) +
-                                    m_problems.mid(0, reportedProblems).join('\n')));
+    reportProblems();
 }
 
 void TestTextsFit::narrowFrom(App* root, OvenPage* frame, const QString& child) {
