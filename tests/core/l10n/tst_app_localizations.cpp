@@ -36,6 +36,10 @@ QString valueText(const AppLocalizations& texts, const QString& key, const QStri
         return texts.exportMenuRowRefused(value);
     if (key == u"usbImportFailed")
         return texts.usbImportFailed(value);
+    if (key == u"tooManyTextsToSend")
+        return texts.tooManyTextsToSend(value);
+    if (key == u"textTooLongToSend")
+        return texts.textTooLongToSend(value);
     qFatal("not a key with a value: %s", qPrintable(key));
 }
 
@@ -87,9 +91,9 @@ class TestAppLocalizations : public QObject {
     Q_OBJECT
 private slots:
     void catalogueHoldsEveryKey() {
-        // 324 plain texts, 9 texts with a value and 4 keys that repeat another key's text.
-        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(328));
-        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(9));
+        // 325 plain texts, 11 texts with a value and 4 keys that repeat another key's text.
+        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(329));
+        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(11));
     }
 
     void everyKeyHasATextInEveryLanguage_data() { addRowPerLanguage(); }
