@@ -91,8 +91,8 @@ class TestAppLocalizations : public QObject {
     Q_OBJECT
 private slots:
     void catalogueHoldsEveryKey() {
-        // 325 plain texts, 11 texts with a value and 4 keys that repeat another key's text.
-        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(329));
+        // 326 plain texts, 11 texts with a value and 4 keys that repeat another key's text.
+        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(330));
         QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(11));
     }
 
