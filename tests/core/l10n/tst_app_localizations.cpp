@@ -40,6 +40,8 @@ QString valueText(const AppLocalizations& texts, const QString& key, const QStri
         return texts.tooManyTextsToSend(value);
     if (key == u"textTooLongToSend")
         return texts.textTooLongToSend(value);
+    if (key == u"menuHasTooManyRows")
+        return texts.menuHasTooManyRows(value);
     qFatal("not a key with a value: %s", qPrintable(key));
 }
 
@@ -91,9 +93,9 @@ class TestAppLocalizations : public QObject {
     Q_OBJECT
 private slots:
     void catalogueHoldsEveryKey() {
-        // 326 plain texts, 11 texts with a value and 4 keys that repeat another key's text.
-        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(330));
-        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(11));
+        // 327 plain texts, 12 texts with a value and 4 keys that repeat another key's text.
+        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(331));
+        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(12));
     }
 
     void everyKeyHasATextInEveryLanguage_data() { addRowPerLanguage(); }

@@ -39,8 +39,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -568,15 +566,13 @@ void TestOvenSettingsPage::answerWithAnotherOvenSpeaksTheChosenLanguage() {
                      FakeResponse::json(200, withoutSettings(backend(), bakeryCorner)));
     QCoro::waitFor(m_scope->ovenSettingsCubit()->getSettings(frontCounter));
     QCOMPARE(dialog->content()->variant(), DialogContent::Variant::error);
-    // The picture once the error box has grown to the text, which needs no scrolling.
-    const auto* scroll = dialog->content()->findChild<QScrollArea*>("dialogContentErrorScroll");
-    QVERIFY(scroll);
-    QTRY_VERIFY(dialog->content()->isVisible() && !scroll->verticalScrollBar()->isVisible());
     const QString shown = dialog->content()->textLabel()->text();
     QVERIFY2(shown.endsWith(lookupAppLocalizations(language)->settingsOfAnotherOven()),
              qPrintable(shown));
-    if (language == "de" || language == "ja")
+    if (language == "de" || language == "ja") {
+        QVERIFY(screenshot::awaitErrorBoxGrown(dialog));
         QVERIFY(screenshot::save(dialog, "oven_settings_upload_dialog_another_oven_" + language));
+    }
     QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
     QTRY_VERIFY(!view->findChild<OvenSettingsUploadDialog*>());
 }
