@@ -4,7 +4,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace screenshot {
 
@@ -31,6 +36,15 @@ bool saveWithDialog(QWidget* window, QWidget* dialog, const QString& name) {
     painter.drawPixmap(dialog->geometry().topLeft() - window->geometry().topLeft(), dialog->grab());
     painter.end();
     return saveImage(picture.toImage(), name);
+}
+
+bool awaitErrorBoxGrown(const QWidget* dialog) {
+    return QTest::qWaitFor([dialog] {
+        const auto boxes = dialog->findChildren<QScrollArea*>("dialogContentErrorScroll");
+        return std::any_of(boxes.cbegin(), boxes.cend(), [](const QScrollArea* box) {
+            return box->isVisible() && !box->verticalScrollBar()->isVisible();
+        });
+    });
 }
 
 } // namespace screenshot

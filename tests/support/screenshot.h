@@ -16,5 +16,8 @@ bool saveImage(const QImage& image, const QString& name);
 // The window with the dialog over it, as the user sees them: a dialog is a window of its own,
 // which the window's grab leaves out.
 bool saveWithDialog(QWidget* window, QWidget* dialog, const QString& name);
+// Waits until the error box that a dialog shows has grown to its text, one layout pass after
+// it appeared, so that a picture shows it as the user does; false while it still scrolls.
+bool awaitErrorBoxGrown(const QWidget* dialog);
 
 } // namespace screenshot

@@ -3,6 +3,7 @@
 #include "core/features/category/cubit/category_cubit.h"
 
 #include <QHash>
+#include <QJsonArray>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -25,6 +26,23 @@ HierarchyItem category(qint64 id, const QString& name, qint64 depth, const QStri
                                                    .categoryLevel = depth + 1,
                                                    .imageZoom = 70,
                                                    .indexNumber = 40 + id}};
+}
+
+QJsonObject treeOfCategories(qsizetype count) {
+    QJsonArray categories;
+    for (qsizetype index = 1; index <= count; ++index)
+        categories.append(QJsonObject{{"id", index},
+                                      {"name", QStringLiteral("Category %1").arg(index)},
+                                      {"indexNumber", index},
+                                      {"image", QJsonValue::Null},
+                                      {"color", "Yellow"},
+                                      {"categoryLevel", 1},
+                                      {"imageZoom", 80},
+                                      {"transparency", 40},
+                                      {"recipeSubCategories", QJsonArray()},
+                                      {"recipes", QJsonArray()},
+                                      {"imageData", QJsonValue::Null}});
+    return {{"recipesRoot", QJsonArray()}, {"recipeCategories", categories}};
 }
 
 HierarchyItem recipe(qint64 id, qint64 number, const QString& name, qint64 depth,

@@ -3,6 +3,7 @@
 #include "core/data/models/category/hierarchy_item.h"
 #include "core/features/category/cubit/state/menu_row.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,10 @@ QStringList outline(const QList<menu::HierarchyItem>& rows);
 // it with its whole subtree after it and whose key the row names; no category lies at depth
 // 2 and nothing deeper. Otherwise what is wrong.
 QString shapeProblem(const QList<MenuRow>& rows);
+
+// A menu as the back-end sends it, of that many top-level categories without rows of their
+// own, numbered from 1.
+QJsonObject treeOfCategories(qsizetype count);
 
 // The working menu of the placement tests, and the reference menu rows are copied from.
 QStringList workingOutline();

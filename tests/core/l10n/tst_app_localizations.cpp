@@ -44,6 +44,9 @@ QString valueText(const AppLocalizations& texts, const QString& key, const QStri
         {u"importAtMostCharacters"_s, &AppLocalizations::importAtMostCharacters},
         {u"importKeyTooMany"_s, &AppLocalizations::importKeyTooMany},
         {u"importAtMostEntries"_s, &AppLocalizations::importAtMostEntries},
+        {u"tooManyTextsToSend"_s, &AppLocalizations::tooManyTextsToSend},
+        {u"textTooLongToSend"_s, &AppLocalizations::textTooLongToSend},
+        {u"menuHasTooManyRows"_s, &AppLocalizations::menuHasTooManyRows},
     };
     const auto found = accessors.constFind(key);
     if (found == accessors.constEnd())
@@ -99,9 +102,9 @@ class TestAppLocalizations : public QObject {
     Q_OBJECT
 private slots:
     void catalogueHoldsEveryKey() {
-        // 328 plain texts, 24 texts with a value and 4 keys that repeat another key's text.
-        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(332));
-        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(24));
+        // 331 plain texts, 27 texts with a value and 4 keys that repeat another key's text.
+        QCOMPARE(AppLocalizations::plainKeyCount, std::size_t(335));
+        QCOMPARE(AppLocalizations::valueKeyCount, std::size_t(27));
     }
 
     void everyKeyHasATextInEveryLanguage_data() { addRowPerLanguage(); }

@@ -398,35 +398,48 @@ private slots:
     }
 
     // Neither an empty nor an unreadable nor a runaway payload reaches the oven; nothing waits.
+    // The holder's own refusals are codes for the send dialog to word, their figures logged.
     void payloadThatCannotBeSent_data() {
         QTest::addColumn<FakeResponse>("answer");
         QTest::addColumn<QString>("error"); // a part of the error text
+        QTest::addColumn<QString>("logged");
         QTest::addColumn<QList<qint64>>("events");
-        QTest::newRow("empty list") << FakeResponse::json(200, QJsonArray())
-                                    << "No data to send to the oven." << QList<qint64>{7};
-        QTest::newRow("no body") << FakeResponse::empty(204) << "No data to send to the oven."
+        using Transfers = OvenCommunicationCubit;
+        QTest::newRow("empty list") << FakeResponse::json(200, QJsonArray()) << Transfers::noPayload
+                                    << "" << QList<qint64>{7};
+        QTest::newRow("no body") << FakeResponse::empty(204) << Transfers::noPayload << ""
                                  << QList<qint64>{7};
         QTest::newRow("refused request")
-            << FakeResponse::json(500, QJsonObject{{"message", "X"}}) << "500" << QList<qint64>();
+            << FakeResponse::json(500, QJsonObject{{"message", "X"}}) << "500"
+            << "" << QList<qint64>();
         QTest::newRow("garbage bytes")
             << FakeResponse::raw(200, QByteArray("\x00\xff{[\"", 5), "application/json")
-            << "does not decode" << QList<qint64>();
+            << "does not decode"
+            << "" << QList<qint64>();
         QTest::newRow("not a list of texts")
             << FakeResponse::json(200, QJsonArray{"one", QJsonObject()}) << "must be a text"
-            << QList<qint64>();
+            << "" << QList<qint64>();
         QStringList many(20001, QStringLiteral("t"));
         QTest::newRow("too many texts")
-            << FakeResponse::json(200, jsonTexts(many)) << "20001 texts" << QList<qint64>{7};
+            << FakeResponse::json(200, jsonTexts(many)) << Transfers::tooManyPayloadTexts
+            << "The payload holds 20001 texts; at most 20000 can be sent to the oven."
+            << QList<qint64>{7};
         QTest::newRow("a huge text")
-            << FakeResponse::json(200, jsonTexts({"one", QString(5 * 1024 * 1024, 'x')}))
-            << "Text 2 of the payload" << QList<qint64>{7};
+            << FakeResponse::json(200, jsonTexts({"one", QString(qsizetype(5) * 1024 * 1024, 'x')}))
+            << Transfers::payloadTextTooLong
+            << "Text 2 of the payload holds 5242880 characters; at most 4194304 can be sent to "
+               "the oven."
+            << QList<qint64>{7};
     }
     void payloadThatCannotBeSent() {
         QFETCH(FakeResponse, answer);
         QFETCH(QString, error);
+        QFETCH(QString, logged);
         QFETCH(QList<qint64>, events);
         Transfer transfer;
         transfer.world.backend().script("GET", recipeSetPath, answer);
+        if (!logged.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
 
         transfer.start();
         transfer.settle();

@@ -259,6 +259,8 @@ void TestOvenSettingsCubit::uploadDialogTexts_data() {
                                   << "Unauthorized";
     QTest::newRow("NO_DATA") << "NO_DATA"
                              << "No available items";
+    QTest::newRow("ANOTHER_OVEN") << "ANOTHER_OVEN"
+                                  << "The back-end answered with another oven";
     QTest::newRow("another code as it is") << "INVALIDDATA"
                                            << "INVALIDDATA";
     QTest::newRow("only the exact code") << "unauthorized"
@@ -402,7 +404,7 @@ void TestOvenSettingsCubit::answerForAnotherOvenLoadsNothing() {
     QCOMPARE(cubit->state().oven, std::nullopt);
     QCOMPARE(cubit->state().ovenSettings, std::nullopt);
     QCOMPARE(cubit->state().isLoading, false);
-    QVERIFY(cubit->state().errorMessage);
+    QCOMPARE(cubit->state().errorMessage, QString::fromLatin1(OvenSettingsCubit::anotherOven));
 }
 
 void TestOvenSettingsCubit::uploadAnswerAfterAnotherLoadOnlyReportsTheOutcome() {

@@ -96,13 +96,20 @@ void TestAdminStores::storesTableShowsTheStatistics() {
     qobject_cast<QDialog*>(address)->reject();
 }
 
+AdminPage* TestAdminStores::openStoresToExport() {
+    if (!driver().logIn("admin"))
+        return nullptr;
+    AdminPage* page = driver().openLoaded("stores");
+    if (page)
+        driver().scope().dashboardCubit()->toggleEditing();
+    return page;
+}
+
 void TestAdminStores::storesExportWritesTheRowsWhereTheUserChose() {
     const std::shared_ptr<ScriptedFileDialogService> dialogs = ScriptedFileDialogService::install();
     QTemporaryDir folder;
-    QVERIFY(driver().logIn("admin"));
-    AdminPage* page = driver().openLoaded("stores");
+    AdminPage* page = openStoresToExport();
     QVERIFY(page);
-    driver().scope().dashboardCubit()->toggleEditing();
     QVERIFY(page->exportButton()->isEnabled());
 
     dialogs->answerNext(std::nullopt);
@@ -138,6 +145,40 @@ void TestAdminStores::storesExportWritesTheRowsWhereTheUserChose() {
     QVERIFY((result = driver().awaitDialog("DownloadCheckDialog")));
     QCOMPARE(result->findChild<DialogContent*>()->variant(), DialogContent::Variant::error);
     QVERIFY(driver().picture("admin_stores_export_failed", result->window()));
+    qobject_cast<QDialog*>(result)->reject();
+    ServiceRegistry::instance().clear();
+}
+
+// The chosen path is the user's file system's: its controls and direction overrides are not
+// shown in the save messages.
+void TestAdminStores::storesExportShowsThePathWithoutItsControls_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("shown"); // how the message starts, after the folder
+    QTest::newRow("saved, an escape code and a bell in the name")
+        << "report\x1b[2J\x07.csv"
+        << QString::fromUtf8("File saved successfully  %1/report\uFFFD[2J\uFFFD.csv");
+    QTest::newRow("not saved, a direction override in the folder")
+        << QString::fromUtf8("missing\u202Evsc/report.csv")
+        << QString::fromUtf8("Error: Failed to save file %1/missing\uFFFDvsc/report.csv\n");
+}
+
+void TestAdminStores::storesExportShowsThePathWithoutItsControls() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, shown);
+    const std::shared_ptr<ScriptedFileDialogService> dialogs = ScriptedFileDialogService::install();
+    QTemporaryDir folder;
+    AdminPage* page = openStoresToExport();
+    QVERIFY(page);
+
+    dialogs->answerNext(folder.filePath(chosen));
+    QTest::mouseClick(page->exportButton(), Qt::LeftButton);
+    QWidget* result = driver().awaitDialog("DownloadCheckDialog");
+    QVERIFY(result);
+    const QString text = result->findChild<DialogContent*>()->textLabel()->text();
+    QVERIFY2(text.startsWith(shown.arg(folder.path())), qPrintable(text));
+    QVERIFY(screenshot::save(
+        result, "admin_stores_export_path_" +
+                    QString(QTest::currentDataTag()).section(',', 0, 0).replace(' ', '_')));
     qobject_cast<QDialog*>(result)->reject();
     ServiceRegistry::instance().clear();
 }

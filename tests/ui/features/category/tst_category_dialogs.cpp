@@ -1,7 +1,9 @@
 #include "tst_category_dialogs.h"
 
+#include "../../../core/category/menu_samples.h"
 #include "category_world.h"
 #include "core/features/category/cubit/category_cubit.h"
+#include "core/features/category/utils/menu_row_linking.h"
 #include "core/foundation/service_registry.h"
 #include "core/l10n/app_localizations.h"
 #include "fake_backend.h"
@@ -152,6 +154,39 @@ void TestCategoryDialogs::downloadDialogFollowsTheDownload() {
     QTRY_VERIFY(!world.visible<CategoryDownloadDialog>());
     QTRY_VERIFY(!world.cubit().state().errorMessage);
     QCOMPARE(world.fixture().backend().requestsTo("GET", menuPath).size(), 1);
+}
+
+// A downloaded menu with more rows than the editor takes is refused in the user's language,
+// and the reference list stays as it was.
+void TestCategoryDialogs::tooLargeMenuIsRefusedInTheChosenLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& code : AppLocalizations::supportedLanguageCodes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestCategoryDialogs::tooLargeMenuIsRefusedInTheChosenLanguage() {
+    QFETCH(QString, language);
+    CategoryWorld world;
+    QVERIFY2(world.problem().isEmpty(), qPrintable(world.problem()));
+    QLocale::setDefault(QLocale(language));
+    static const QJsonObject tooLarge =
+        menu_samples::treeOfCategories(menu_row_linking::maximumRows + 1);
+    world.fixture().backend().script("GET", menuPath, FakeResponse::json(200, tooLarge));
+    QTest::mouseClick(world.referenceScreen()->downloadButton(), Qt::LeftButton);
+    QTRY_VERIFY(world.visible<CategoryDownloadDialog>());
+    auto* dialog = world.visible<CategoryDownloadDialog>();
+    QTRY_COMPARE(dialog->content()->variant(), DialogContent::Variant::error);
+    const QString shown = dialog->content()->textLabel()->text();
+    const QString expected = lookupAppLocalizations(language)->menuHasTooManyRows(
+        QString::number(menu_row_linking::maximumRows));
+    QVERIFY2(shown.endsWith(expected), qPrintable(shown));
+    QVERIFY(world.cubit().state().resources.items.isEmpty());
+    if (language == "de" || language == "ja") {
+        QVERIFY(screenshot::awaitErrorBoxGrown(dialog));
+        QVERIFY(screenshot::save(dialog, "category_download_dialog_too_large_" + language));
+    }
+    QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
+    QTRY_VERIFY(!world.visible<CategoryDownloadDialog>());
 }
 
 void TestCategoryDialogs::uploadPostsOnceAndShowsTheOutcome_data() {

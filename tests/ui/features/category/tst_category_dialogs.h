@@ -13,6 +13,8 @@ private slots:
 
     void downloadDialogFollowsTheDownload_data();
     void downloadDialogFollowsTheDownload();
+    void tooLargeMenuIsRefusedInTheChosenLanguage_data();
+    void tooLargeMenuIsRefusedInTheChosenLanguage();
     void uploadPostsOnceAndShowsTheOutcome_data();
     void uploadPostsOnceAndShowsTheOutcome();
     void cancelledRevisionNameUploadsNothing();

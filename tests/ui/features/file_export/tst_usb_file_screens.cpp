@@ -1,5 +1,8 @@
 #include "tst_usb_file_screens.h"
 
+#include "../../../core/category/menu_samples.h"
+#include "core/features/category/utils/menu_row_linking.h"
+
 void TestUsbFileScreens::passwordDialog_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("closedWithIcon");
@@ -211,6 +214,55 @@ void TestUsbFileScreens::usbImportFailureSaysWhy() {
     QCOMPARE(m_scope->ovenSettingsCubit()->state().ovenSettings, before.settings.ovenSettings);
     if (failure == "row")
         QVERIFY(screenshot::save(dialog, "usb_import_failure"));
+    QTest::mouseClick(dialog->titleBar()->closeButton(), Qt::LeftButton);
+    QTRY_VERIFY(noneShown<PasswordDialog>());
+}
+
+// A USB menu file that the back-end decodes to no menu, or to more rows than the menu editor
+// takes, is refused under the password in the user's language, and nothing changes.
+void TestUsbFileScreens::usbMenuRefusalSpeaksTheChosenLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("tooLarge"); // more rows, else no menu
+    for (const QString& code : AppLocalizations::supportedLanguageCodes()) {
+        QTest::addRow("%s no menu", qPrintable(code)) << code << false;
+        QTest::addRow("%s too many rows", qPrintable(code)) << code << true;
+    }
+}
+
+void TestUsbFileScreens::usbMenuRefusalSpeaksTheChosenLanguage() {
+    QFETCH(QString, language);
+    QFETCH(bool, tooLarge);
+    prepare(*m_scope);
+    QLocale::setDefault(QLocale(language));
+    const AppLocalizations& texts = *lookupAppLocalizations(language);
+    writeUsbMenuFile();
+    static const QJsonObject tooLargeMenu =
+        menu_samples::treeOfCategories(menu_row_linking::maximumRows + 1);
+    backend().script("POST", "/Ovens/usbrecipeset",
+                     tooLarge ? FakeResponse::json(200, tooLargeMenu) : FakeResponse::empty(204));
+    const auto before = snapshot();
+
+    m_files->answerNext(path("usbmenu.bin"));
+    choose(m_importRecipes, FileMenuButton::usbEntry);
+    auto* dialog = awaitShown<PasswordDialog>();
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->form()->passwordInput()->lineEdit(), demoPassword);
+    QTest::mouseClick(dialog->form()->importButton(), Qt::LeftButton);
+    LineClampLabel* refusal = dialog->form()->refusalLabel();
+    QTRY_VERIFY(refusal->isVisible());
+    const QString why =
+        tooLarge ? texts.menuHasTooManyRows(QString::number(menu_row_linking::maximumRows))
+                 : texts.noMenuForFile();
+    QCOMPARE(refusal->text(), texts.usbImportFailed(why));
+    QCOMPARE(m_scope->recipeCubit()->state().changes, before.recipes.changes);
+    QCOMPARE(m_scope->categoryCubit()->state().resources, before.menu.resources);
+    if (language == "de" || language == "ja") {
+        // The picture once the dialog has grown to the refusal, the field at its full height.
+        const QLineEdit* field = dialog->form()->passwordInput()->lineEdit();
+        QTRY_VERIFY(field->height() >= field->sizeHint().height());
+        QVERIFY(screenshot::save(dialog, "usb_menu_refused_" +
+                                             QString(QTest::currentDataTag()).replace(' ', '_')));
+    }
     QTest::mouseClick(dialog->titleBar()->closeButton(), Qt::LeftButton);
     QTRY_VERIFY(noneShown<PasswordDialog>());
 }

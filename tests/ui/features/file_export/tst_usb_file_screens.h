@@ -15,6 +15,8 @@ private slots:
     void usbPasswordBeingTriedKeepsTheDialog();
     void usbImportFailureSaysWhy_data();
     void usbImportFailureSaysWhy();
+    void usbMenuRefusalSpeaksTheChosenLanguage_data();
+    void usbMenuRefusalSpeaksTheChosenLanguage();
     void usbEmptyPasswordEndsTheImport();
     void usbFileThatCannotBeImported_data();
     void usbFileThatCannotBeImported();

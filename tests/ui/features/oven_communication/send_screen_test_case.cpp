@@ -25,6 +25,7 @@ SendScreenTestCase::SendScreenTestCase()
 SendScreenTestCase::~SendScreenTestCase() = default;
 
 void SendScreenTestCase::setUp() {
+    QLocale::setDefault(QLocale(QLocale::English));
     m_files = ScriptedFileDialogService::install();
     DrivenTestCase::setUp();
     window().resize(1280, 800);

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -244,6 +245,48 @@ void TestSendDialog::failedTransferShowsTheError() {
     closeWithOk(dialog);
     QTRY_VERIFY(!shown<RecipeSetSendDialog>());
     QCOMPARE(transfers().state().errorMessage, std::nullopt);
+}
+
+// A payload the link refuses is told in the user's language; the oven hears nothing of it.
+void TestSendDialog::refusedPayloadSpeaksTheChosenLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("payload");
+    QTest::addColumn<QString>("expected");
+    using Transfers = OvenCommunicationCubit;
+    const QStringList tooMany(Transfers::maxPayloadTexts + 1, QStringLiteral("t"));
+    const QStringList tooLong{"one", QString(Transfers::maxPayloadTextLength + 1, 'x')};
+    for (const QString& code : AppLocalizations::supportedLanguageCodes()) {
+        const AppLocalizations& texts = *lookupAppLocalizations(code);
+        QTest::addRow("%s empty", qPrintable(code))
+            << code << QStringList() << texts.noDataToSend();
+        QTest::addRow("%s too many texts", qPrintable(code))
+            << code << tooMany
+            << texts.tooManyTextsToSend(QString::number(Transfers::maxPayloadTexts));
+        QTest::addRow("%s text too long", qPrintable(code))
+            << code << tooLong
+            << texts.textTooLongToSend(QString::number(Transfers::maxPayloadTextLength));
+    }
+}
+
+void TestSendDialog::refusedPayloadSpeaksTheChosenLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, payload);
+    QFETCH(QString, expected);
+    QLocale::setDefault(QLocale(language));
+    driver().serveRecipeSet(payload);
+    if (!payload.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(" can be sent to the oven\\.$"));
+    auto* dialog = pressSend();
+    QVERIFY(dialog);
+    driver().awaitEvents({7});
+    QTRY_COMPARE(dialog->content()->variant(), DialogContent::Variant::error);
+    QVERIFY2(contentText(dialog).endsWith(expected), qPrintable(contentText(dialog)));
+    QVERIFY(oven().events().isEmpty());
+    if (language == "de" || language == "ja")
+        QVERIFY(screenshot::save(dialog, "send_dialog_refused_payload_" +
+                                             QString(QTest::currentDataTag()).replace(' ', '_')));
+    closeWithOk(dialog);
+    QTRY_VERIFY(!shown<RecipeSetSendDialog>());
 }
 
 void TestSendDialog::cancelFromTheSendDialog_data() {

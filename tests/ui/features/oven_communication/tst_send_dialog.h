@@ -12,6 +12,8 @@ private slots:
     void successfulTransfer();
     void failedTransferShowsTheError_data();
     void failedTransferShowsTheError();
+    void refusedPayloadSpeaksTheChosenLanguage_data();
+    void refusedPayloadSpeaksTheChosenLanguage();
     void cancelFromTheSendDialog_data();
     void cancelFromTheSendDialog();
     void noOvenConfigured_data();

@@ -3,6 +3,7 @@
 #include "core/features/auth/cubit/auth_cubit.h"
 #include "core/features/oven/cubit/oven_cubit.h"
 #include "core/features/oven_settings/cubit/oven_settings_cubit.h"
+#include "core/l10n/app_localizations.h"
 #include "fake_backend.h"
 #include "screenshot.h"
 #include "settings_test_support.h"
@@ -93,6 +94,8 @@ private slots:
     void uploadShowsProgressThenOutcome_data();
     void uploadShowsProgressThenOutcome();
     void uploadOutcomeWaitsForTheUploadsAnswer();
+    void answerWithAnotherOvenSpeaksTheChosenLanguage_data();
+    void answerWithAnotherOvenSpeaksTheChosenLanguage();
     void uploadOfAnOvenWithoutSettings();
     void uploadedEditsAreWhatTheNextLoadShows();
     void pageShownAgainKeepsTheEditsNotUploaded();
@@ -537,6 +540,39 @@ void TestOvenSettingsPage::uploadOutcomeWaitsForTheUploadsAnswer() {
 
     QTRY_COMPARE(dialog->content()->variant(), DialogContent::Variant::error);
     QCOMPARE(dialog->content()->textLabel()->text(), QString("Error: Oven is locked"));
+    QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
+    QTRY_VERIFY(!view->findChild<OvenSettingsUploadDialog*>());
+}
+
+// A load answered with another oven shows in the open upload dialog, in the user's language.
+void TestOvenSettingsPage::answerWithAnotherOvenSpeaksTheChosenLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& code : AppLocalizations::supportedLanguageCodes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestOvenSettingsPage::answerWithAnotherOvenSpeaksTheChosenLanguage() {
+    QFETCH(QString, language);
+    QLocale::setDefault(QLocale(language));
+    logInWithOvens();
+    OvenSettingsView* view = showLoadedView();
+    QVERIFY(view);
+    QTest::mouseClick(view->desktop()->footer()->uploadButton(), Qt::LeftButton);
+    auto* dialog = openDialog<OvenSettingsUploadDialog>();
+    QVERIFY(dialog);
+    QTRY_COMPARE(dialog->content()->variant(), DialogContent::Variant::success);
+
+    backend().script("GET", QString("/Ovens/%1/settings").arg(frontCounter),
+                     FakeResponse::json(200, withoutSettings(backend(), bakeryCorner)));
+    QCoro::waitFor(m_scope->ovenSettingsCubit()->getSettings(frontCounter));
+    QCOMPARE(dialog->content()->variant(), DialogContent::Variant::error);
+    const QString shown = dialog->content()->textLabel()->text();
+    QVERIFY2(shown.endsWith(lookupAppLocalizations(language)->settingsOfAnotherOven()),
+             qPrintable(shown));
+    if (language == "de" || language == "ja") {
+        QVERIFY(screenshot::awaitErrorBoxGrown(dialog));
+        QVERIFY(screenshot::save(dialog, "oven_settings_upload_dialog_another_oven_" + language));
+    }
     QTest::mouseClick(dialog->content()->okButton(), Qt::LeftButton);
     QTRY_VERIFY(!view->findChild<OvenSettingsUploadDialog*>());
 }

@@ -281,7 +281,7 @@ QCoro::Task<Outcome<QList<HierarchyItem>>> CategoryCubit::decodeRecipesUsbFile(Q
     if (decoded->ok() && decoded->value)
         co_return Result::success(mapRestModelToInternal(*decoded->value));
     const QString error =
-        decoded->ok() ? QStringLiteral("The back-end gave no menu for this file") : decoded->error;
+        decoded->ok() ? QString(category_errors::noMenuForFileMessage) : decoded->error;
     failLoad(error, "decodeRecipesUsbFile");
     co_return Result::failure(error, decoded->errorBody);
 }

@@ -1,5 +1,6 @@
 #include "core/features/category/utils/category_errors.h"
 
+#include "core/features/category/utils/menu_row_linking.h"
 #include "core/l10n/app_localizations.h"
 
 #include <array>
@@ -25,6 +26,10 @@ QString depthText(const std::optional<QVariantMap>& payload) {
 }
 } // namespace
 
+QString tooManyRowsMessage() {
+    return QStringLiteral("The menu has more than %1 rows").arg(menu_row_linking::maximumRows);
+}
+
 QString getLocalizedErrorMessage(const AppLocalizations& texts, const QString& key,
                                  const std::optional<QVariantMap>& payload) {
     if (key == depthOutOfRangeError)
@@ -36,6 +41,16 @@ QString getLocalizedErrorMessage(const AppLocalizations& texts, const QString& k
             return texts.text(plain);
     }
     return key;
+}
+
+QString shownErrorMessage(const AppLocalizations& texts, const QString& errorMessage) {
+    if (errorMessage == noMenuForFileMessage)
+        return texts.noMenuForFile();
+    if (errorMessage == tooManyRowsMessage())
+        return texts.menuHasTooManyRows(QString::number(menu_row_linking::maximumRows));
+    if (errorMessage == recipeLimitCode)
+        return texts.maximumRecipeLimitReached();
+    return errorMessage;
 }
 
 } // namespace category_errors

@@ -1,5 +1,7 @@
 #include "core/features/category/utils/menu_row_linking.h"
 
+#include "core/features/category/utils/category_errors.h"
+
 #include <QHash>
 
 #include <array>
@@ -57,7 +59,7 @@ QList<MenuRow> inTreeOrder(const QList<MenuRow>& rows) {
 Outcome<QList<MenuRow>> link(const QList<HierarchyItem>& items, MenuRowIds& ids) {
     using Result = Outcome<QList<MenuRow>>;
     if (items.size() > maximumRows)
-        return Result::failure(QStringLiteral("The menu has more than %1 rows").arg(maximumRows));
+        return Result::failure(category_errors::tooManyRowsMessage());
     // The last category seen at depth 0 and 1, by key.
     std::array<QHash<QString, MenuRowId>, deepestLevel> categories;
     QList<MenuRow> rows;

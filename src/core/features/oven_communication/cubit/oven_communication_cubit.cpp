@@ -12,26 +12,31 @@
 namespace oc = oven_communication;
 
 namespace {
-// Far beyond a real menu, small enough that a hostile answer cannot flood the oven link.
-constexpr qsizetype maxPayloadTexts = 20000;
-constexpr qsizetype maxPayloadTextLength = qsizetype(4) * 1024 * 1024;
 // The library's connection status is shown to the user; a runaway text is cut.
 constexpr qsizetype maxStatusLength = 1000;
 
+using Transfers = OvenCommunicationCubit;
+
+// The error code of a payload that cannot be sent; the figures go to the log.
 std::optional<QString> payloadProblem(const QStringList& texts) {
     if (texts.isEmpty())
-        return QStringLiteral("No data to send to the oven.");
-    if (texts.size() > maxPayloadTexts)
-        return QStringLiteral("The payload holds %1 texts; at most %2 can be sent to the oven.")
-            .arg(texts.size())
-            .arg(maxPayloadTexts);
+        return QString::fromLatin1(Transfers::noPayload);
+    if (texts.size() > Transfers::maxPayloadTexts) {
+        qWarning().noquote() << QStringLiteral("The payload holds %1 texts; at most %2 can be "
+                                               "sent to the oven.")
+                                    .arg(texts.size())
+                                    .arg(Transfers::maxPayloadTexts);
+        return QString::fromLatin1(Transfers::tooManyPayloadTexts);
+    }
     for (qsizetype index = 0; index < texts.size(); ++index) {
-        if (texts.at(index).size() > maxPayloadTextLength)
-            return QStringLiteral("Text %1 of the payload holds %2 characters; at most %3 can be "
-                                  "sent to the oven.")
-                .arg(index + 1)
-                .arg(texts.at(index).size())
-                .arg(maxPayloadTextLength);
+        if (texts.at(index).size() > Transfers::maxPayloadTextLength) {
+            qWarning().noquote() << QStringLiteral("Text %1 of the payload holds %2 characters; "
+                                                   "at most %3 can be sent to the oven.")
+                                        .arg(index + 1)
+                                        .arg(texts.at(index).size())
+                                        .arg(Transfers::maxPayloadTextLength);
+            return QString::fromLatin1(Transfers::payloadTextTooLong);
+        }
     }
     return std::nullopt;
 }

@@ -23,6 +23,15 @@ struct TransferKind;
 class OvenCommunicationCubit : public Cubit<OvenCommunicationState> {
     Q_OBJECT
 public:
+    // Error codes of payloads that cannot be sent, worded by transferErrorText: none, more
+    // than maxPayloadTexts texts, a text longer than maxPayloadTextLength.
+    static constexpr auto noPayload = "NO_PAYLOAD";
+    static constexpr auto tooManyPayloadTexts = "TOO_MANY_PAYLOAD_TEXTS";
+    static constexpr auto payloadTextTooLong = "PAYLOAD_TEXT_TOO_LONG";
+    // Far beyond a real menu, small enough that a hostile answer cannot flood the oven link.
+    static constexpr qsizetype maxPayloadTexts = 20000;
+    static constexpr qsizetype maxPayloadTextLength = qsizetype(4) * 1024 * 1024;
+
     // Talks to the native oven library.
     explicit OvenCommunicationCubit(QObject* parent = nullptr);
     // Talks to the given bridge and owns it.

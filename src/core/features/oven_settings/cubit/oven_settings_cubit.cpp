@@ -40,7 +40,7 @@ QCoro::Task<> OvenSettingsCubit::getSettings(qint64 ovenId) {
         if (!result->ok())
             state.errorMessage = result->error;
         else if (!forThisOven)
-            state.errorMessage = QStringLiteral("The back-end answered with another oven");
+            state.errorMessage = QString::fromLatin1(anotherOven);
     });
 }
 

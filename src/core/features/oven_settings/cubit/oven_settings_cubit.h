@@ -14,9 +14,10 @@
 class OvenSettingsCubit : public Cubit<OvenSettingsCubitState>, public EditableFeature {
     Q_OBJECT
 public:
-    // Error codes this holder sets itself.
+    // Error codes this holder sets itself; ANOTHER_OVEN for a load answered with another oven.
     static constexpr auto noData = "NO_DATA";
     static constexpr auto noOvenAvailable = "NO_OVEN_AVAILABLE";
+    static constexpr auto anotherOven = "ANOTHER_OVEN";
 
     explicit OvenSettingsCubit(QObject* parent = nullptr);
 

@@ -7,5 +7,7 @@ QString uploadErrorText(const QString& errorMessage, const AppLocalizations& tex
         return texts.unauthorized();
     if (errorMessage == QLatin1String(OvenSettingsCubit::noData))
         return texts.noAvailableItems();
+    if (errorMessage == QLatin1String(OvenSettingsCubit::anotherOven))
+        return texts.settingsOfAnotherOven();
     return errorMessage;
 }

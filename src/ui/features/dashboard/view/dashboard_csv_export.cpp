@@ -2,6 +2,7 @@
 
 #include "core/features/store/utils/dashboard_csv.h"
 #include "core/foundation/utils/file_writing.h"
+#include "core/foundation/utils/shown_text.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 #include "ui/shared/dialogs/download_check_dialog.h"
 #include "ui/shared/file_dialogs/file_dialog_service.h"
@@ -32,12 +33,13 @@ QCoro::Task<> exportDashboardCsv(QWidget* page, StoreCubitState held) {
     if (!alive)
         co_return;
     const AppLocalizations& shown = LocalizationsGetter::of(page);
+    const QString shownPath = shownText(*path);
     QCoro::Task<> result =
         written.ok() ? DownloadCheckDialog::show(page, shown.fileSaveSuccess() +
-                                                           QStringLiteral("  ") + *path)
+                                                           QStringLiteral("  ") + shownPath)
                      : DownloadCheckDialog::show(page,
-                                                 shown.fileSaveError() + QLatin1Char(' ') + *path +
-                                                     QLatin1Char('\n') + written.error,
+                                                 shown.fileSaveError() + QLatin1Char(' ') +
+                                                     shownPath + QLatin1Char('\n') + written.error,
                                                  true);
     co_await std::move(result);
 }

@@ -1,6 +1,7 @@
 #include "ui/features/file_export/utils/file_export_handlers.h"
 
 #include "core/app/app_scope.h"
+#include "core/features/category/utils/category_errors.h"
 #include "core/features/file_export/file_exchange.h"
 #include "core/features/file_export/utils/export_file_codec.h"
 #include "core/features/recipes/cubit/recipe_cubit.h"
@@ -197,7 +198,7 @@ QCoro::Task<std::optional<QString>> tryUsbPassword(UsbImport import, FileExchang
         co_return std::nullopt;
     if (imported.errorBody)
         co_return texts->noDataReturnedFromThisFile();
-    co_return texts->usbImportFailed(imported.error);
+    co_return texts->usbImportFailed(category_errors::shownErrorMessage(*texts, imported.error));
 }
 
 // Imported recipes leave nothing selected: false when the user keeps a title edit not applied

@@ -1,6 +1,7 @@
 #include "ui/features/category/view/dialogs/category_download_dialog.h"
 
 #include "core/features/category/cubit/category_cubit.h"
+#include "core/features/category/utils/category_errors.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 
 CategoryDownloadDialog::CategoryDownloadDialog(CategoryCubit& cubit, QWidget* parent)
@@ -20,5 +21,6 @@ CategoryDownloadDialog::bodyFor(const CategoryCubitState& state) const {
         return {texts.downloading(), DialogContent::Variant::loading};
     if (!state.errorMessage)
         return {texts.downloadComplete(), DialogContent::Variant::success};
-    return {*state.errorMessage, DialogContent::Variant::error};
+    return {category_errors::shownErrorMessage(texts, *state.errorMessage),
+            DialogContent::Variant::error};
 }

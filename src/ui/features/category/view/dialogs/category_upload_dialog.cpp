@@ -20,7 +20,6 @@ CategoryProgressDialog::Body CategoryUploadDialog::bodyFor(const CategoryCubitSt
         return {texts.uploading(), DialogContent::Variant::loading};
     if (!state.errorMessage)
         return {texts.uploadSuccessful(), DialogContent::Variant::success};
-    if (*state.errorMessage == category_errors::recipeLimitCode)
-        return {texts.maximumRecipeLimitReached(), DialogContent::Variant::error};
-    return {*state.errorMessage, DialogContent::Variant::error};
+    return {category_errors::shownErrorMessage(texts, *state.errorMessage),
+            DialogContent::Variant::error};
 }

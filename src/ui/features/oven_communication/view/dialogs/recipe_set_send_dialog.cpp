@@ -1,6 +1,7 @@
 #include "ui/features/oven_communication/view/dialogs/recipe_set_send_dialog.h"
 
 #include "core/features/oven_communication/cubit/oven_communication_cubit.h"
+#include "core/features/oven_communication/utils/transfer_error_text.h"
 #include "ui/shared/build_context_extensions/localizations_getter.h"
 
 #include <QPushButton>
@@ -39,6 +40,6 @@ void RecipeSetSendDialog::render() {
     } else if (!state.errorMessage) {
         showContent(texts.transferCompleted(), DialogContent::Variant::success);
     } else {
-        showContent(*state.errorMessage, DialogContent::Variant::error);
+        showContent(transferErrorText(*state.errorMessage, texts), DialogContent::Variant::error);
     }
 }

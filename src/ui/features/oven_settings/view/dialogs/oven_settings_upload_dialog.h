@@ -7,9 +7,9 @@
 class OvenSettingsCubit;
 
 // The progress and outcome of an upload of the oven settings, following the settings holder:
-// "Uploading" while it runs, then "Upload Successful" or the error ("UNAUTHORIZED" and
-// "NO_DATA" in the user's language, any other text as it came). Closing it leaves the error
-// in the holder; the next upload clears it.
+// "Uploading" while it runs, then "Upload Successful" or the error (the codes uploadErrorText
+// knows in the user's language, any other text as it came). Closing it leaves the error in
+// the holder; the next upload clears it.
 //
 // The holder's loading flag is shared with its loads, which may start and end while the
 // upload still waits for its answer: the dialog also waits for the upload it shows, so it
