@@ -225,7 +225,8 @@ void BM_ImportRecipesFile(benchmark::State& state) {
             state.SkipWithError(qPrintable(imported.error));
     }
 }
-BENCHMARK(BM_ImportRecipesFile)->Unit(benchmark::kMillisecond);
+// The file is read on the pool: the clock on the wall counts, not this thread's.
+BENCHMARK(BM_ImportRecipesFile)->UseRealTime()->Unit(benchmark::kMillisecond);
 // A state whose every one of count server recipes has a local change, and added new recipes,
 // each with picture as its title picture.
 RecipeCubitState changedState(qint64 count, qint64 added, const QString& picture = QString()) {

@@ -19,6 +19,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // A record read by its field list (record_field.h), from either source: a QJsonObject, read
 // field by field in list order so that the first failure in that order is the one named, or
@@ -123,19 +124,16 @@ bool readList(JsonTextValue& value, QList<Record>& into, qsizetype most) {
         const qsizetype index = list.size();
         if (index == most)
             return element.refuse(json_errors::moreThan(most));
-        const std::optional<QJsonValue::Type> kind = element.kind();
-        if (!kind)
-            return false;
-        if (*kind != QJsonValue::Object)
-            return element.refuse(json_errors::elementNotObject(index));
         Record record;
-        if (!readFromText(element, record)) {
-            if (std::optional<JsonError> why = element.takeRefusal())
-                return element.refuse(json_errors::inElement(index, *why));
-            return false;
+        if (readFromText(element, record)) {
+            list.append(std::move(record));
+            return true;
         }
-        list.append(std::move(record));
-        return true;
+        if (std::optional<JsonError> why = element.takeRefusal())
+            return element.refuse(json_errors::inElement(index, *why));
+        if (!element.isOtherKind())
+            return false;
+        return element.kind() && element.refuse(json_errors::elementNotObject(index));
     });
     into = std::move(list);
     return read;
@@ -193,9 +191,21 @@ constexpr QJsonValue::Type kindOfField() {
         return kindOf<Value>();
 }
 
+// A value that is not of the field's kind: null where the field takes it as missing, else
+// refused under the field's name; left when the kind cannot be told (a broken literal).
+template <typename Record, typename Field>
+bool readOtherKind(JsonTextValue& value, Record& record, const Field& field) {
+    if (value.isNull())
+        return readAbsent(record, field) || value.refuse(json_errors::isNull());
+    constexpr QJsonValue::Type expected = kindOfField<typename Field::ValueType>();
+    const std::optional<QJsonValue::Type> kind = value.kind();
+    if (!kind || *kind == expected || *kind == QJsonValue::Null)
+        return false;
+    return value.refuse(json_errors::mustBe(expected));
+}
+
 template <typename Record, typename Field>
 bool readPresent(JsonTextValue& value, Record& record, const Field& field) {
-    using Value = typename Field::ValueType;
     if constexpr (Field::converted) {
         QJsonValue scalar;
         if (!value.readScalar(scalar))
@@ -206,17 +216,9 @@ bool readPresent(JsonTextValue& value, Record& record, const Field& field) {
         field.of(record) = std::move(converted).value();
         return true;
     } else {
-        const std::optional<QJsonValue::Type> kind = value.kind();
-        if (!kind)
-            return false;
-        if (*kind == QJsonValue::Null) {
-            if (!value.isNull())
-                return false;
-            return readAbsent(record, field) || value.refuse(json_errors::isNull());
-        }
-        if (*kind != kindOfField<Value>())
-            return value.refuse(json_errors::mustBe(kindOfField<Value>()));
-        return readPresentValue(value, field.of(record), field.longest());
+        // Read as the field's kind, as it mostly is; a value of another kind is still unread.
+        return readPresentValue(value, field.of(record), field.longest()) ||
+               (value.isOtherKind() && readOtherKind(value, record, field));
     }
 }
 
@@ -256,18 +258,33 @@ bool visitField(std::size_t index, Visit&& visit) {
         Record::fields);
 }
 
+// The refusals of a record's fields by field index; a record mostly has none, and then this
+// costs no allocation.
+using FieldRefusals = std::vector<std::pair<std::size_t, JsonError>>;
+
+inline void forgetRefusal(FieldRefusals& refused, std::size_t index) {
+    std::erase_if(refused, [index](const auto& entry) { return entry.first == index; });
+}
+
 // What ends the read of a record once all its members are read: in field order, the first
 // field refused, under the field's name as the QJsonObject reading words it, or the first
 // required key missing.
 template <typename Record>
-std::optional<JsonError>
-firstFailure(Record& record, const std::array<bool, fieldCount<Record>>& seen,
-             const std::array<std::optional<JsonError>, fieldCount<Record>>& refused) {
+std::optional<JsonError> firstFailure(Record& record,
+                                      const std::array<bool, fieldCount<Record>>& seen,
+                                      const FieldRefusals& refused) {
     std::optional<JsonError> first;
     std::size_t at = 0;
+    const auto refusalAt = [&refused](std::size_t index) -> const JsonError* {
+        for (const auto& [field, why] : refused) {
+            if (field == index)
+                return &why;
+        }
+        return nullptr;
+    };
     const auto check = [&](const auto& field) {
-        if (refused[at])
-            first = json_errors::inField(Record::recordName, field.name, *refused[at]);
+        if (const JsonError* why = refused.empty() ? nullptr : refusalAt(at))
+            first = json_errors::inField(Record::recordName, field.name, *why);
         else if (!seen[at] && !readAbsent(record, field))
             first = json_errors::inField(Record::recordName, field.name, json_errors::isMissing());
         ++at;
@@ -283,21 +300,40 @@ firstFailure(Record& record, const std::array<bool, fieldCount<Record>>& seen,
 template <typename Record>
 bool readFromText(JsonTextValue& object, Record& record) {
     std::array<bool, fieldCount<Record>> seen{};
-    std::array<std::optional<JsonError>, fieldCount<Record>> refused{};
+    FieldRefusals refused;
     std::size_t expected = 0;
     const bool read = object.readMembers([&](std::string_view key, JsonTextValue& value) {
         const std::size_t index = fieldIndex<Record>(key, expected);
         if (index == seen.size())
             return value.skip();
+        const bool again = seen[index];
         seen[index] = true;
         expected = index + 1;
         const bool taken = visitField<Record>(
             index, [&](const auto& field) { return readPresent(value, record, field); });
-        refused[index] = taken ? std::nullopt : value.takeRefusal();
-        return taken || refused[index].has_value();
+        // A key given again replaces the value and the refusal of the one before.
+        if (again && !refused.empty())
+            forgetRefusal(refused, index);
+        if (taken)
+            return true;
+        std::optional<JsonError> why = value.takeRefusal();
+        if (!why)
+            return false;
+        refused.emplace_back(index, std::move(*why));
+        return true;
     });
     if (!read)
         return false;
+    // Mostly every field was read or may be missing; only a failure needs its words.
+    std::size_t at = 0;
+    bool complete = refused.empty();
+    std::apply(
+        [&](const auto&... field) {
+            ((complete = complete && (seen[at] || readAbsent(record, field)), ++at), ...);
+        },
+        Record::fields);
+    if (complete)
+        return true;
     std::optional<JsonError> failure = firstFailure(record, seen, refused);
     return !failure || object.refuse(std::move(*failure));
 }

@@ -44,11 +44,21 @@ bool underflows(std::string_view token) {
     return false;
 }
 
-bool readNumber(ondemand::value& value, ondemand::number& number) {
-    if (!succeeded(value.get_number().get(number)))
-        return false;
-    return !(number.is_double() && number.get_double() == 0.0 &&
-             underflows(value.raw_json_token()));
+// A read that failed because the value is of another kind, before any of it was read.
+bool ofAnotherKind(simdjson::error_code error) {
+    return error == simdjson::INCORRECT_TYPE;
+}
+
+bool readNumber(ondemand::value& value, ondemand::number& number, bool& otherKind) {
+    otherKind = false;
+    if (succeeded(value.get_number().get(number)))
+        return !(number.is_double() && number.get_double() == 0.0 &&
+                 underflows(value.raw_json_token()));
+    // simdjson tells no number from a broken one: what starts as no number does is none.
+    const std::string_view token = value.raw_json_token();
+    const char first = token.empty() ? '\0' : token.front();
+    otherKind = first != '-' && (first < '0' || first > '9');
+    return false;
 }
 } // namespace
 
@@ -120,7 +130,7 @@ bool JsonTextValue::isNull() {
 
 JsonTextValue::Number JsonTextValue::readInteger(qint64& integer) {
     ondemand::number number;
-    if (!readNumber(m_parsed.value, number))
+    if (!readNumber(m_parsed.value, number, m_otherKind))
         return Number::left;
     switch (number.get_number_type()) {
     case ondemand::number_type::signed_integer:
@@ -141,7 +151,9 @@ JsonTextValue::Number JsonTextValue::readInteger(qint64& integer) {
 bool JsonTextValue::readText(QString& text) {
     const std::string_view raw = m_parsed.value.raw_json_token();
     std::string_view unescaped;
-    if (!succeeded(m_parsed.value.get_string().get(unescaped)))
+    const simdjson::error_code error = m_parsed.value.get_string().get(unescaped);
+    m_otherKind = ofAnotherKind(error);
+    if (!succeeded(error))
         return false;
     text = QString::fromUtf8(unescaped.data(), qsizetype(unescaped.size()));
     // fromUtf8 drops a leading byte order mark; Qt's parser does so only where it stands
@@ -170,7 +182,8 @@ bool JsonTextValue::readScalar(QJsonValue& scalar) {
     }
     case ondemand::json_type::number: {
         ondemand::number number;
-        if (!readNumber(m_parsed.value, number))
+        bool otherKind = false;
+        if (!readNumber(m_parsed.value, number, otherKind))
             return false;
         // Qt keeps a whole number within 64 bits as an integer, any other as a double.
         scalar = number.is_int64() ? QJsonValue(qint64(number.get_int64()))
@@ -193,7 +206,11 @@ bool JsonTextValue::readScalar(QJsonValue& scalar) {
 
 bool JsonTextValue::readElements(FunctionRef<bool(JsonTextValue&)> element) {
     ondemand::array array;
-    if (m_depth >= deepestNesting || !succeeded(m_parsed.value.get_array().get(array)))
+    if (m_depth >= deepestNesting)
+        return false;
+    const simdjson::error_code error = m_parsed.value.get_array().get(array);
+    m_otherKind = ofAnotherKind(error);
+    if (!succeeded(error))
         return false;
     for (auto item : array) {
         Parsed parsed;
@@ -208,7 +225,11 @@ bool JsonTextValue::readElements(FunctionRef<bool(JsonTextValue&)> element) {
 
 bool JsonTextValue::readMembers(FunctionRef<bool(std::string_view key, JsonTextValue&)> member) {
     ondemand::object object;
-    if (m_depth >= deepestNesting || !succeeded(m_parsed.value.get_object().get(object)))
+    if (m_depth >= deepestNesting)
+        return false;
+    const simdjson::error_code error = m_parsed.value.get_object().get(object);
+    m_otherKind = ofAnotherKind(error);
+    if (!succeeded(error))
         return false;
     for (auto item : object) {
         ondemand::field field;
@@ -234,7 +255,8 @@ bool JsonTextValue::skip() {
         return readMembers([](std::string_view, JsonTextValue& member) { return member.skip(); });
     case ondemand::json_type::number: {
         ondemand::number number;
-        return readNumber(m_parsed.value, number);
+        bool otherKind = false;
+        return readNumber(m_parsed.value, number, otherKind);
     }
     case ondemand::json_type::string: {
         std::string_view text;
