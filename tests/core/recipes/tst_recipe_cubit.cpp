@@ -189,6 +189,8 @@ void TestRecipeCubit::hostileAnswersAreRefusedWhileRead_data() {
     const QJsonArray steps = QJsonDocument::fromJson(recipe).object()["recipeSteps"].toArray();
     QTest::newRow("two steps") << with("recipeSteps", QJsonArray{steps.at(0), steps.at(1)})
                                << R"([1]: Recipe: "recipeSteps" holds 2 steps instead of 3)";
+    QTest::newRow("1000 recipes") << '[' + QByteArrayList(1000, recipe).join(',') + ']'
+                                  << "the list holds more than 999 entries";
     // The read stops at the first recipe past the bound, whatever follows it.
     QByteArrayList many(999, recipe);
     many.append(QByteArrayList(200'000 - 999, "0"));
