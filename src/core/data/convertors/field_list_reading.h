@@ -10,6 +10,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 #include <cstddef>
@@ -115,6 +116,33 @@ constexpr QJsonValue::Type kindOf() {
         return QJsonValue::Object;
 }
 
+// The refusals, out of line: they are rare, and their words would crowd the reads that take
+// a value.
+Q_NEVER_INLINE Q_DECL_COLD_FUNCTION inline bool refuseElementPast(JsonTextValue& element,
+                                                                  qsizetype most) {
+    return element.refuse(json_errors::moreThan(most));
+}
+
+// An element that was not taken: refused in its list's words, or left.
+Q_NEVER_INLINE Q_DECL_COLD_FUNCTION inline bool refuseElement(JsonTextValue& element,
+                                                              qsizetype index) {
+    if (std::optional<JsonError> why = element.takeRefusal())
+        return element.refuse(json_errors::inElement(index, *why));
+    if (!element.isOtherKind())
+        return false;
+    return element.kind() && element.refuse(json_errors::elementNotObject(index));
+}
+
+Q_NEVER_INLINE Q_DECL_COLD_FUNCTION inline bool refuseBeyondInt64(JsonTextValue& value) {
+    return value.refuse(json_errors::outsideInt64());
+}
+
+Q_NEVER_INLINE Q_DECL_COLD_FUNCTION inline bool refuseLongerText(JsonTextValue& value,
+                                                                 QString& text, qsizetype longest) {
+    text.clear();
+    return value.refuse(json_errors::longerThan(longest));
+}
+
 // The elements of a list of records, each refused as the QJsonObject reading names it: an
 // element that is no object, the first element that fails, an element past most.
 template <typename Record>
@@ -123,17 +151,12 @@ bool readList(JsonTextValue& value, QList<Record>& into, qsizetype most) {
     const bool read = value.readElements([&](JsonTextValue& element) {
         const qsizetype index = list.size();
         if (index == most)
-            return element.refuse(json_errors::moreThan(most));
+            return refuseElementPast(element, most);
         Record record;
-        if (readFromText(element, record)) {
-            list.append(std::move(record));
-            return true;
-        }
-        if (std::optional<JsonError> why = element.takeRefusal())
-            return element.refuse(json_errors::inElement(index, *why));
-        if (!element.isOtherKind())
-            return false;
-        return element.kind() && element.refuse(json_errors::elementNotObject(index));
+        if (!readFromText(element, record))
+            return refuseElement(element, index);
+        list.append(std::move(record));
+        return true;
     });
     into = std::move(list);
     return read;
@@ -148,7 +171,7 @@ bool readPresentValue(JsonTextValue& value, Value& into, qsizetype longest) {
         case JsonTextValue::Number::taken:
             return true;
         case JsonTextValue::Number::beyondInt64:
-            return value.refuse(json_errors::outsideInt64());
+            return refuseBeyondInt64(value);
         case JsonTextValue::Number::left:
             break;
         }
@@ -156,10 +179,7 @@ bool readPresentValue(JsonTextValue& value, Value& into, qsizetype longest) {
     } else if constexpr (std::is_same_v<Value, QString>) {
         if (!value.readText(into))
             return false;
-        if (into.size() <= longest)
-            return true;
-        into.clear();
-        return value.refuse(json_errors::longerThan(longest));
+        return into.size() <= longest || refuseLongerText(value, into, longest);
     } else if constexpr (ordered_json::isOptional<Value>) {
         typename Value::value_type inner{};
         if (!readPresentValue(value, inner, longest))
@@ -194,7 +214,7 @@ constexpr QJsonValue::Type kindOfField() {
 // A value that is not of the field's kind: null where the field takes it as missing, else
 // refused under the field's name; left when the kind cannot be told (a broken literal).
 template <typename Record, typename Field>
-bool readOtherKind(JsonTextValue& value, Record& record, const Field& field) {
+Q_NEVER_INLINE bool readOtherKind(JsonTextValue& value, Record& record, const Field& field) {
     if (value.isNull())
         return readAbsent(record, field) || value.refuse(json_errors::isNull());
     constexpr QJsonValue::Type expected = kindOfField<typename Field::ValueType>();
@@ -216,7 +236,12 @@ bool readPresent(JsonTextValue& value, Record& record, const Field& field) {
         field.of(record) = std::move(converted).value();
         return true;
     } else {
-        // Read as the field's kind, as it mostly is; a value of another kind is still unread.
+        // A field that may be missing is often null; any other is read as its kind, as it
+        // mostly is, and a value of another kind is still unread.
+        if constexpr (ordered_json::isOptional<typename Field::ValueType>) {
+            if (value.isNull())
+                return readAbsent(record, field);
+        }
         return readPresentValue(value, field.of(record), field.longest()) ||
                (value.isOtherKind() && readOtherKind(value, record, field));
     }
@@ -262,17 +287,28 @@ bool visitField(std::size_t index, Visit&& visit) {
 // costs no allocation.
 using FieldRefusals = std::vector<std::pair<std::size_t, JsonError>>;
 
-inline void forgetRefusal(FieldRefusals& refused, std::size_t index) {
+Q_NEVER_INLINE Q_DECL_COLD_FUNCTION inline void forgetRefusal(FieldRefusals& refused,
+                                                              std::size_t index) {
     std::erase_if(refused, [index](const auto& entry) { return entry.first == index; });
+}
+
+// A field that was not taken: its refusal kept for the end of the record, or the text left.
+Q_NEVER_INLINE Q_DECL_COLD_FUNCTION inline bool
+keepRefusal(JsonTextValue& value, FieldRefusals& refused, std::size_t index) {
+    std::optional<JsonError> why = value.takeRefusal();
+    if (!why)
+        return false;
+    refused.emplace_back(index, std::move(*why));
+    return true;
 }
 
 // What ends the read of a record once all its members are read: in field order, the first
 // field refused, under the field's name as the QJsonObject reading words it, or the first
 // required key missing.
 template <typename Record>
-std::optional<JsonError> firstFailure(Record& record,
-                                      const std::array<bool, fieldCount<Record>>& seen,
-                                      const FieldRefusals& refused) {
+Q_NEVER_INLINE std::optional<JsonError>
+firstFailure(Record& record, const std::array<bool, fieldCount<Record>>& seen,
+             const FieldRefusals& refused) {
     std::optional<JsonError> first;
     std::size_t at = 0;
     const auto refusalAt = [&refused](std::size_t index) -> const JsonError* {
@@ -314,13 +350,7 @@ bool readFromText(JsonTextValue& object, Record& record) {
         // A key given again replaces the value and the refusal of the one before.
         if (again && !refused.empty())
             forgetRefusal(refused, index);
-        if (taken)
-            return true;
-        std::optional<JsonError> why = value.takeRefusal();
-        if (!why)
-            return false;
-        refused.emplace_back(index, std::move(*why));
-        return true;
+        return taken || keepRefusal(value, refused, index);
     });
     if (!read)
         return false;

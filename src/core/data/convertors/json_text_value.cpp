@@ -49,16 +49,19 @@ bool ofAnotherKind(simdjson::error_code error) {
     return error == simdjson::INCORRECT_TYPE;
 }
 
-bool readNumber(ondemand::value& value, ondemand::number& number, bool& otherKind) {
-    otherKind = false;
-    if (succeeded(value.get_number().get(number)))
-        return !(number.is_double() && number.get_double() == 0.0 &&
-                 underflows(value.raw_json_token()));
-    // simdjson tells no number from a broken one: what starts as no number does is none.
+bool readNumber(ondemand::value& value, ondemand::number& number) {
+    if (!succeeded(value.get_number().get(number)))
+        return false;
+    return !(number.is_double() && number.get_double() == 0.0 &&
+             underflows(value.raw_json_token()));
+}
+
+// After a failed number read: simdjson tells no number from a broken one, so what starts as
+// no number does is none.
+bool startsAsNoNumber(ondemand::value& value) {
     const std::string_view token = value.raw_json_token();
     const char first = token.empty() ? '\0' : token.front();
-    otherKind = first != '-' && (first < '0' || first > '9');
-    return false;
+    return first != '-' && (first < '0' || first > '9');
 }
 } // namespace
 
@@ -130,8 +133,10 @@ bool JsonTextValue::isNull() {
 
 JsonTextValue::Number JsonTextValue::readInteger(qint64& integer) {
     ondemand::number number;
-    if (!readNumber(m_parsed.value, number, m_otherKind))
+    if (!readNumber(m_parsed.value, number)) {
+        m_otherKind = startsAsNoNumber(m_parsed.value);
         return Number::left;
+    }
     switch (number.get_number_type()) {
     case ondemand::number_type::signed_integer:
         integer = number.get_int64();
@@ -149,19 +154,21 @@ JsonTextValue::Number JsonTextValue::readInteger(qint64& integer) {
 }
 
 bool JsonTextValue::readText(QString& text) {
-    const std::string_view raw = m_parsed.value.raw_json_token();
     std::string_view unescaped;
     const simdjson::error_code error = m_parsed.value.get_string().get(unescaped);
-    m_otherKind = ofAnotherKind(error);
-    if (!succeeded(error))
+    if (!succeeded(error)) {
+        m_otherKind = ofAnotherKind(error);
         return false;
+    }
     text = QString::fromUtf8(unescaped.data(), qsizetype(unescaped.size()));
     // fromUtf8 drops a leading byte order mark; Qt's parser does so only where it stands
-    // unescaped in the text.
+    // unescaped in the text. The raw token still stands where the value began.
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (unescaped.substr(0, byteOrderMark.size()) == byteOrderMark && raw.size() > 1 &&
-        raw[1] == '\\')
-        text.prepend(QChar(0xFEFF));
+    if (unescaped.starts_with(byteOrderMark)) {
+        const std::string_view raw = m_parsed.value.raw_json_token();
+        if (raw.size() > 1 && raw[1] == '\\')
+            text.prepend(QChar(0xFEFF));
+    }
     return true;
 }
 
@@ -182,8 +189,7 @@ bool JsonTextValue::readScalar(QJsonValue& scalar) {
     }
     case ondemand::json_type::number: {
         ondemand::number number;
-        bool otherKind = false;
-        if (!readNumber(m_parsed.value, number, otherKind))
+        if (!readNumber(m_parsed.value, number))
             return false;
         // Qt keeps a whole number within 64 bits as an integer, any other as a double.
         scalar = number.is_int64() ? QJsonValue(qint64(number.get_int64()))
@@ -209,9 +215,10 @@ bool JsonTextValue::readElements(FunctionRef<bool(JsonTextValue&)> element) {
     if (m_depth >= deepestNesting)
         return false;
     const simdjson::error_code error = m_parsed.value.get_array().get(array);
-    m_otherKind = ofAnotherKind(error);
-    if (!succeeded(error))
+    if (!succeeded(error)) {
+        m_otherKind = ofAnotherKind(error);
         return false;
+    }
     for (auto item : array) {
         Parsed parsed;
         if (!succeeded(item.get(parsed.value)))
@@ -228,9 +235,10 @@ bool JsonTextValue::readMembers(FunctionRef<bool(std::string_view key, JsonTextV
     if (m_depth >= deepestNesting)
         return false;
     const simdjson::error_code error = m_parsed.value.get_object().get(object);
-    m_otherKind = ofAnotherKind(error);
-    if (!succeeded(error))
+    if (!succeeded(error)) {
+        m_otherKind = ofAnotherKind(error);
         return false;
+    }
     for (auto item : object) {
         ondemand::field field;
         std::string_view key;
@@ -255,8 +263,7 @@ bool JsonTextValue::skip() {
         return readMembers([](std::string_view, JsonTextValue& member) { return member.skip(); });
     case ondemand::json_type::number: {
         ondemand::number number;
-        bool otherKind = false;
-        return readNumber(m_parsed.value, number, otherKind);
+        return readNumber(m_parsed.value, number);
     }
     case ondemand::json_type::string: {
         std::string_view text;
