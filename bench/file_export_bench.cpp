@@ -2,7 +2,8 @@
 // title picture each) beside serialising the same records with QJsonDocument plus one EVP
 // encryption of those bytes, and its import (read on the pool, taken on the event loop) beside
 // one EVP decryption plus QJsonDocument parsing the same bytes, once alone and once with the
-// records read from the parsed document. Each may cost at most 1.5 times its baseline.
+// records read from the parsed document. Each may cost at most 1.5 times its baseline. A
+// hostile file of zeros for recipes is refused at the first of them.
 //
 // The recipes an export writes when every one of 10,000 and of 100,000 server recipes has a local
 // change, beside a plain hash merge of the same lists: the time must grow with the count, 100,000
@@ -225,7 +226,26 @@ void BM_ImportRecipesFile(benchmark::State& state) {
             state.SkipWithError(qPrintable(imported.error));
     }
 }
-BENCHMARK(BM_ImportRecipesFile)->Unit(benchmark::kMillisecond);
+// The file is read on the pool: the clock on the wall counts, not this thread's.
+BENCHMARK(BM_ImportRecipesFile)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A hostile file of 64 MB of zeros for recipes, refused at the first of them.
+void BM_RefuseImportOfZeros(benchmark::State& state) {
+    registerConfiguration();
+    Sink sink;
+    QByteArray plain = R"({"recipes":[0)";
+    while (plain.size() < qsizetype(64) * 1024 * 1024)
+        plain += ",0";
+    plain += "]}";
+    const QByteArray file = evp(true, plain).toBase64();
+    const FileExchange exchange(links(sink));
+    for (auto _ : state) {
+        const Outcome<void> imported = QCoro::waitFor(exchange.importRecipesFile(file, english()));
+        if (imported.ok())
+            state.SkipWithError("the file was taken");
+    }
+}
+BENCHMARK(BM_RefuseImportOfZeros)->UseRealTime()->Unit(benchmark::kMillisecond);
 // A state whose every one of count server recipes has a local change, and added new recipes,
 // each with picture as its title picture.
 RecipeCubitState changedState(qint64 count, qint64 added, const QString& picture = QString()) {

@@ -1,5 +1,5 @@
-// Reading a recipe-list answer into records beside parsing the same bytes alone, and
-// writing the upload body beside serialising an equal plain JSON document.
+// Reading a recipe-list answer into records beside parsing the same bytes alone, refusing a
+// hostile one, and writing the upload body beside serialising an equal plain JSON document.
 #include "core/data/convertors/field_list_reading.h"
 #include "core/data/convertors/json_record_reading.h"
 #include "core/data/http/json_body_reader.h"
@@ -84,6 +84,21 @@ void BM_ReadRecipeAnswerThroughDocument(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadRecipeAnswerThroughDocument)->Unit(benchmark::kMillisecond);
+
+// A hostile answer, one recipe named by 20 MB: refused at the name, as the reader takes it in.
+void BM_RefuseAnswerWithAHugeName(benchmark::State& state) {
+    Recipe recipe = makeRecipe(0);
+    recipe.name = QString(qsizetype(20) * 1024 * 1024, QLatin1Char('n'));
+    QByteArray bytes = '[' + recipe.toJsonText() + ']';
+    bytes.reserve(bytes.size() + JsonBodyReader::roomAfterBody);
+    for (auto _ : state) {
+        const auto records = field_list::readJsonText<QList<Recipe>>(bytes);
+        if (!records || records->hasValue())
+            state.SkipWithError("the answer was not refused while it was read");
+        benchmark::DoNotOptimize(records);
+    }
+}
+BENCHMARK(BM_RefuseAnswerWithAHugeName)->Unit(benchmark::kMillisecond);
 
 void BM_SerialisePlainUploadBody(benchmark::State& state) {
     const RecipeChanges changes{

@@ -9,7 +9,6 @@
 #include "core/l10n/app_localizations.h"
 #include "export_samples.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QTest>
@@ -314,22 +313,19 @@ void TestExportFileCodec::hostileFilesStopAtTheirFirstBreak_data() {
         << "The decrypted data is not JSON as this application writes it" << QList<JsonPlace>{};
 }
 
-// What the editors cannot hold stops the read where it stands, without Qt's parser reading the
-// whole text: a hostile file takes no more than the text reader's pass over part of it.
+// What the editors cannot hold stops the read where it stands, named by the text reader: Qt's
+// parser never reads the whole text.
 void TestExportFileCodec::hostileFilesStopAtTheirFirstBreak() {
     QFETCH(QByteArray, plain);
     QFETCH(QString, error);
     QFETCH(QList<JsonPlace>, place);
     const QByteArray file = fileOf(plain);
-    QElapsedTimer timer;
-    timer.start();
 
     const JsonResult<ExportFileRecipes> read =
         ExportFileCodec::decode<ExportFileRecipes>(file, cipher());
 
     QCOMPARE(read.error(), error);
     QCOMPARE(read.failure().place, place);
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
 }
 
 // The last block's padding, as the openssl tool encrypted it without padding of its own: one

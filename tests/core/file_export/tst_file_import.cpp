@@ -59,6 +59,45 @@ void TestFileImport::importingTwiceAppendsTwice() {
              itemsOf(from.categoryCubit()->state().resources.items));
 }
 
+void TestFileImport::importsReadTheFileOffTheEventLoop_data() {
+    QTest::addColumn<bool>("settings"); // the settings import, else the recipe import
+    QTest::addColumn<bool>("gone");     // the page that asked goes before the file is read
+    for (const bool settings : {false, true}) {
+        for (const bool gone : {false, true}) {
+            QTest::addRow("%s, page %s", settings ? "settings" : "recipes", gone ? "gone" : "kept")
+                << settings << gone;
+        }
+    }
+}
+
+// The call comes back before the file is read; what it read is taken only while the page that
+// asked is there.
+void TestFileImport::importsReadTheFileOffTheEventLoop() {
+    QFETCH(bool, settings);
+    QFETCH(bool, gone);
+    AppScope from;
+    prepare(from, 3);
+    const QByteArray file =
+        *QCoro::waitFor(WaitedExchange(from.fileExchangeLinks()).exportFile(english())).value;
+    AppScope to;
+    prepare(to, 1);
+    const Snapshot before(to);
+    auto page = std::make_unique<QObject>();
+    const FileExchange exchange(to.fileExchangeLinks());
+
+    QCoro::Task<Outcome<void>> importing =
+        settings ? exchange.importSettingsFile(file, english(), page.get())
+                 : exchange.importRecipesFile(file, english(), page.get());
+
+    QVERIFY(!importing.isReady());
+    QCOMPARE(Snapshot(to), before);
+    if (gone)
+        page.reset();
+    const Outcome<void> imported = QCoro::waitFor(std::move(importing));
+    QVERIFY2(imported.ok(), qPrintable(imported.error));
+    QCOMPARE(Snapshot(to) == before, gone);
+}
+
 void TestFileImport::settingsImportNeedsTheCurrentOvensSettings_data() {
     QTest::addColumn<bool>("loadAnotherOven");
     QTest::newRow("no oven's settings loaded") << false;

@@ -10,6 +10,8 @@ class TestFileImport : public FileExchangeTestCase {
 private slots:
     void recipeImportMakesNewRecipes();
     void importingTwiceAppendsTwice();
+    void importsReadTheFileOffTheEventLoop_data();
+    void importsReadTheFileOffTheEventLoop();
     void settingsImportKeepsTheLoadedIds();
     void settingsImportNeedsTheCurrentOvensSettings_data();
     void settingsImportNeedsTheCurrentOvensSettings();

@@ -10,6 +10,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 #include <cstddef>
@@ -19,6 +20,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // A record read by its field list (record_field.h), from either source: a QJsonObject, read
 // field by field in list order so that the first failure in that order is the one named, or
@@ -114,6 +116,33 @@ constexpr QJsonValue::Type kindOf() {
         return QJsonValue::Object;
 }
 
+// The refusals, out of line: they are rare, and their words would crowd the reads that take
+// a value.
+Q_NEVER_INLINE Q_DECL_COLD_FUNCTION inline bool refuseElementPast(JsonTextValue& element,
+                                                                  qsizetype most) {
+    return element.refuse(json_errors::moreThan(most));
+}
+
+// An element that was not taken: refused in its list's words, or left.
+Q_NEVER_INLINE Q_DECL_COLD_FUNCTION inline bool refuseElement(JsonTextValue& element,
+                                                              qsizetype index) {
+    if (std::optional<JsonError> why = element.takeRefusal())
+        return element.refuse(json_errors::inElement(index, *why));
+    if (!element.isOtherKind())
+        return false;
+    return element.kind() && element.refuse(json_errors::elementNotObject(index));
+}
+
+Q_NEVER_INLINE Q_DECL_COLD_FUNCTION inline bool refuseBeyondInt64(JsonTextValue& value) {
+    return value.refuse(json_errors::outsideInt64());
+}
+
+Q_NEVER_INLINE Q_DECL_COLD_FUNCTION inline bool refuseLongerText(JsonTextValue& value,
+                                                                 QString& text, qsizetype longest) {
+    text.clear();
+    return value.refuse(json_errors::longerThan(longest));
+}
+
 // The elements of a list of records, each refused as the QJsonObject reading names it: an
 // element that is no object, the first element that fails, an element past most.
 template <typename Record>
@@ -122,18 +151,10 @@ bool readList(JsonTextValue& value, QList<Record>& into, qsizetype most) {
     const bool read = value.readElements([&](JsonTextValue& element) {
         const qsizetype index = list.size();
         if (index == most)
-            return element.refuse(json_errors::moreThan(most));
-        const std::optional<QJsonValue::Type> kind = element.kind();
-        if (!kind)
-            return false;
-        if (*kind != QJsonValue::Object)
-            return element.refuse(json_errors::elementNotObject(index));
+            return refuseElementPast(element, most);
         Record record;
-        if (!readFromText(element, record)) {
-            if (std::optional<JsonError> why = element.takeRefusal())
-                return element.refuse(json_errors::inElement(index, *why));
-            return false;
-        }
+        if (!readFromText(element, record))
+            return refuseElement(element, index);
         list.append(std::move(record));
         return true;
     });
@@ -150,7 +171,7 @@ bool readPresentValue(JsonTextValue& value, Value& into, qsizetype longest) {
         case JsonTextValue::Number::taken:
             return true;
         case JsonTextValue::Number::beyondInt64:
-            return value.refuse(json_errors::outsideInt64());
+            return refuseBeyondInt64(value);
         case JsonTextValue::Number::left:
             break;
         }
@@ -158,10 +179,7 @@ bool readPresentValue(JsonTextValue& value, Value& into, qsizetype longest) {
     } else if constexpr (std::is_same_v<Value, QString>) {
         if (!value.readText(into))
             return false;
-        if (into.size() <= longest)
-            return true;
-        into.clear();
-        return value.refuse(json_errors::longerThan(longest));
+        return into.size() <= longest || refuseLongerText(value, into, longest);
     } else if constexpr (ordered_json::isOptional<Value>) {
         typename Value::value_type inner{};
         if (!readPresentValue(value, inner, longest))
@@ -193,9 +211,21 @@ constexpr QJsonValue::Type kindOfField() {
         return kindOf<Value>();
 }
 
+// A value that is not of the field's kind: null where the field takes it as missing, else
+// refused under the field's name; left when the kind cannot be told (a broken literal).
+template <typename Record, typename Field>
+Q_NEVER_INLINE bool readOtherKind(JsonTextValue& value, Record& record, const Field& field) {
+    if (value.isNull())
+        return readAbsent(record, field) || value.refuse(json_errors::isNull());
+    constexpr QJsonValue::Type expected = kindOfField<typename Field::ValueType>();
+    const std::optional<QJsonValue::Type> kind = value.kind();
+    if (!kind || *kind == expected || *kind == QJsonValue::Null)
+        return false;
+    return value.refuse(json_errors::mustBe(expected));
+}
+
 template <typename Record, typename Field>
 bool readPresent(JsonTextValue& value, Record& record, const Field& field) {
-    using Value = typename Field::ValueType;
     if constexpr (Field::converted) {
         QJsonValue scalar;
         if (!value.readScalar(scalar))
@@ -206,17 +236,14 @@ bool readPresent(JsonTextValue& value, Record& record, const Field& field) {
         field.of(record) = std::move(converted).value();
         return true;
     } else {
-        const std::optional<QJsonValue::Type> kind = value.kind();
-        if (!kind)
-            return false;
-        if (*kind == QJsonValue::Null) {
-            if (!value.isNull())
-                return false;
-            return readAbsent(record, field) || value.refuse(json_errors::isNull());
+        // A field that may be missing is often null; any other is read as its kind, as it
+        // mostly is, and a value of another kind is still unread.
+        if constexpr (ordered_json::isOptional<typename Field::ValueType>) {
+            if (value.isNull())
+                return readAbsent(record, field);
         }
-        if (*kind != kindOfField<Value>())
-            return value.refuse(json_errors::mustBe(kindOfField<Value>()));
-        return readPresentValue(value, field.of(record), field.longest());
+        return readPresentValue(value, field.of(record), field.longest()) ||
+               (value.isOtherKind() && readOtherKind(value, record, field));
     }
 }
 
@@ -256,18 +283,44 @@ bool visitField(std::size_t index, Visit&& visit) {
         Record::fields);
 }
 
+// The refusals of a record's fields by field index; a record mostly has none, and then this
+// costs no allocation.
+using FieldRefusals = std::vector<std::pair<std::size_t, JsonError>>;
+
+Q_NEVER_INLINE Q_DECL_COLD_FUNCTION inline void forgetRefusal(FieldRefusals& refused,
+                                                              std::size_t index) {
+    std::erase_if(refused, [index](const auto& entry) { return entry.first == index; });
+}
+
+// A field that was not taken: its refusal kept for the end of the record, or the text left.
+Q_NEVER_INLINE Q_DECL_COLD_FUNCTION inline bool
+keepRefusal(JsonTextValue& value, FieldRefusals& refused, std::size_t index) {
+    std::optional<JsonError> why = value.takeRefusal();
+    if (!why)
+        return false;
+    refused.emplace_back(index, std::move(*why));
+    return true;
+}
+
 // What ends the read of a record once all its members are read: in field order, the first
 // field refused, under the field's name as the QJsonObject reading words it, or the first
 // required key missing.
 template <typename Record>
-std::optional<JsonError>
+Q_NEVER_INLINE std::optional<JsonError>
 firstFailure(Record& record, const std::array<bool, fieldCount<Record>>& seen,
-             const std::array<std::optional<JsonError>, fieldCount<Record>>& refused) {
+             const FieldRefusals& refused) {
     std::optional<JsonError> first;
     std::size_t at = 0;
+    const auto refusalAt = [&refused](std::size_t index) -> const JsonError* {
+        for (const auto& [field, why] : refused) {
+            if (field == index)
+                return &why;
+        }
+        return nullptr;
+    };
     const auto check = [&](const auto& field) {
-        if (refused[at])
-            first = json_errors::inField(Record::recordName, field.name, *refused[at]);
+        if (const JsonError* why = refused.empty() ? nullptr : refusalAt(at))
+            first = json_errors::inField(Record::recordName, field.name, *why);
         else if (!seen[at] && !readAbsent(record, field))
             first = json_errors::inField(Record::recordName, field.name, json_errors::isMissing());
         ++at;
@@ -283,21 +336,34 @@ firstFailure(Record& record, const std::array<bool, fieldCount<Record>>& seen,
 template <typename Record>
 bool readFromText(JsonTextValue& object, Record& record) {
     std::array<bool, fieldCount<Record>> seen{};
-    std::array<std::optional<JsonError>, fieldCount<Record>> refused{};
+    FieldRefusals refused;
     std::size_t expected = 0;
     const bool read = object.readMembers([&](std::string_view key, JsonTextValue& value) {
         const std::size_t index = fieldIndex<Record>(key, expected);
         if (index == seen.size())
             return value.skip();
+        const bool again = seen[index];
         seen[index] = true;
         expected = index + 1;
         const bool taken = visitField<Record>(
             index, [&](const auto& field) { return readPresent(value, record, field); });
-        refused[index] = taken ? std::nullopt : value.takeRefusal();
-        return taken || refused[index].has_value();
+        // A key given again replaces the value and the refusal of the one before.
+        if (again && !refused.empty())
+            forgetRefusal(refused, index);
+        return taken || keepRefusal(value, refused, index);
     });
     if (!read)
         return false;
+    // Mostly every field was read or may be missing; only a failure needs its words.
+    std::size_t at = 0;
+    bool complete = refused.empty();
+    std::apply(
+        [&](const auto&... field) {
+            ((complete = complete && (seen[at] || readAbsent(record, field)), ++at), ...);
+        },
+        Record::fields);
+    if (complete)
+        return true;
     std::optional<JsonError> failure = firstFailure(record, seen, refused);
     return !failure || object.refuse(std::move(*failure));
 }

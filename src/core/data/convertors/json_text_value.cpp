@@ -44,11 +44,24 @@ bool underflows(std::string_view token) {
     return false;
 }
 
+// A read that failed because the value is of another kind, before any of it was read.
+bool ofAnotherKind(simdjson::error_code error) {
+    return error == simdjson::INCORRECT_TYPE;
+}
+
 bool readNumber(ondemand::value& value, ondemand::number& number) {
     if (!succeeded(value.get_number().get(number)))
         return false;
     return !(number.is_double() && number.get_double() == 0.0 &&
              underflows(value.raw_json_token()));
+}
+
+// After a failed number read: simdjson tells no number from a broken one, so what starts as
+// no number does is none.
+bool startsAsNoNumber(ondemand::value& value) {
+    const std::string_view token = value.raw_json_token();
+    const char first = token.empty() ? '\0' : token.front();
+    return first != '-' && (first < '0' || first > '9');
 }
 } // namespace
 
@@ -120,8 +133,10 @@ bool JsonTextValue::isNull() {
 
 JsonTextValue::Number JsonTextValue::readInteger(qint64& integer) {
     ondemand::number number;
-    if (!readNumber(m_parsed.value, number))
+    if (!readNumber(m_parsed.value, number)) {
+        m_otherKind = startsAsNoNumber(m_parsed.value);
         return Number::left;
+    }
     switch (number.get_number_type()) {
     case ondemand::number_type::signed_integer:
         integer = number.get_int64();
@@ -139,17 +154,21 @@ JsonTextValue::Number JsonTextValue::readInteger(qint64& integer) {
 }
 
 bool JsonTextValue::readText(QString& text) {
-    const std::string_view raw = m_parsed.value.raw_json_token();
     std::string_view unescaped;
-    if (!succeeded(m_parsed.value.get_string().get(unescaped)))
+    const simdjson::error_code error = m_parsed.value.get_string().get(unescaped);
+    if (!succeeded(error)) {
+        m_otherKind = ofAnotherKind(error);
         return false;
+    }
     text = QString::fromUtf8(unescaped.data(), qsizetype(unescaped.size()));
     // fromUtf8 drops a leading byte order mark; Qt's parser does so only where it stands
-    // unescaped in the text.
+    // unescaped in the text. The raw token still stands where the value began.
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (unescaped.substr(0, byteOrderMark.size()) == byteOrderMark && raw.size() > 1 &&
-        raw[1] == '\\')
-        text.prepend(QChar(0xFEFF));
+    if (unescaped.starts_with(byteOrderMark)) {
+        const std::string_view raw = m_parsed.value.raw_json_token();
+        if (raw.size() > 1 && raw[1] == '\\')
+            text.prepend(QChar(0xFEFF));
+    }
     return true;
 }
 
@@ -193,8 +212,13 @@ bool JsonTextValue::readScalar(QJsonValue& scalar) {
 
 bool JsonTextValue::readElements(FunctionRef<bool(JsonTextValue&)> element) {
     ondemand::array array;
-    if (m_depth >= deepestNesting || !succeeded(m_parsed.value.get_array().get(array)))
+    if (m_depth >= deepestNesting)
         return false;
+    const simdjson::error_code error = m_parsed.value.get_array().get(array);
+    if (!succeeded(error)) {
+        m_otherKind = ofAnotherKind(error);
+        return false;
+    }
     for (auto item : array) {
         Parsed parsed;
         if (!succeeded(item.get(parsed.value)))
@@ -208,8 +232,13 @@ bool JsonTextValue::readElements(FunctionRef<bool(JsonTextValue&)> element) {
 
 bool JsonTextValue::readMembers(FunctionRef<bool(std::string_view key, JsonTextValue&)> member) {
     ondemand::object object;
-    if (m_depth >= deepestNesting || !succeeded(m_parsed.value.get_object().get(object)))
+    if (m_depth >= deepestNesting)
         return false;
+    const simdjson::error_code error = m_parsed.value.get_object().get(object);
+    if (!succeeded(error)) {
+        m_otherKind = ofAnotherKind(error);
+        return false;
+    }
     for (auto item : object) {
         ondemand::field field;
         std::string_view key;

@@ -56,6 +56,11 @@ public:
     bool refuse(JsonError why);
     // Whether the last call that answered false refused; the refusal is handed out once.
     std::optional<JsonError> takeRefusal();
+    // Whether a refusal waits to be taken.
+    bool hasRefusal() const { return m_refusal.has_value(); }
+    // Whether the last of readInteger, readText, readElements and readMembers answered false
+    // because the value is of another kind; the value is then still unread.
+    bool isOtherKind() const { return m_otherKind; }
 
 private:
     struct Parsed;
@@ -68,4 +73,5 @@ private:
     Parsed& m_parsed;                    // the parser's value, kept out of this header
     std::optional<JsonError>& m_refusal; // one for the whole text
     int m_depth;
+    bool m_otherKind = false;
 };
